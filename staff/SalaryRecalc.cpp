@@ -18,6 +18,9 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+#include <utility>
+
 namespace vc::staff {
 
 namespace {
@@ -198,25 +201,11 @@ private:
             // heading a department: kind 105 on the head's staff row, written in the run's
             // transaction (so "no save" shows it and keeps nothing)
             if (m_o.Pay105 && (r.staffType == 1 || r.staffType == 4) && r.postCode == 301) {
-                const TSupplement added = TPaymentRows::SetHeadSubdivisionStaffPayment(&m_tr, r.key, m_o.Date, 0, false);
-                if (added.Applies && added.Outcome == TWriteOutcome::Written) {
-                    TRecalcLine line;
-                    line.Mode = 1;
-                    line.Number = int(result.Lines.size()) + 1;
-                    line.Subdivision = sub.name;
-                    line.Post = r.name;
-                    line.Rates = r.rates;
-                    line.SalaryNew = added.Value;
-                    line.Notes = writes() ? QCoreApplication::translate("vc::staff::SalaryRecalc", "додано") : QCoreApplication::translate("vc::staff::SalaryRecalc", "буде додано");
-                    line.PaymentName = payName(paykind::HeadOfSubdivision);
-                    line.Tariff = r.grade;
-                    line.Staff = r.key;
-                    result.Lines.append(line);
-                    if (writes()) {
-                        ++result.Added;
-                        ++result.Written;
-                    }
-                }
+                TRecalcLine line = newLine(1, sub, r.name, r.rates);
+                line.PaymentName = payName(paykind::HeadOfSubdivision);
+                line.Tariff = r.grade;
+                line.Staff = r.key;
+                listAdded(line, TPaymentRows::SetHeadSubdivisionStaffPayment(&m_tr, r.key, m_o.Date, 0, false));
             }
             const bool percentRow = r.calcType == 2 || r.calcType == 3;
             const bool flat = IsFlatSalaryRow(r.staffType, r.postCode);
@@ -259,12 +248,7 @@ private:
             const bool same = SameKopecks(newValue, r.s0);
             if (m_o.OnlyChanges && missing.isEmpty() && ((same && !correction) || (r.grade == 0 && !percentRow)))
                 continue;
-            TRecalcLine line;
-            line.Mode = 1;
-            line.Number = int(result.Lines.size()) + 1;
-            line.Subdivision = sub.name;
-            line.Post = r.name;
-            line.Rates = r.rates;
+            TRecalcLine line = newLine(1, sub, r.name, r.rates);
             line.SalaryOld = r.s0;
             line.SalaryNew = newValue;
             line.Tariff = r.grade;
@@ -407,12 +391,7 @@ private:
                 release(sp);
                 continue;
             }
-            TRecalcLine line;
-            line.Mode = 2;
-            line.Number = int(result.Lines.size()) + 1;
-            line.Subdivision = sub.name;
-            line.Post = r.name;
-            line.Rates = r.rates;
+            TRecalcLine line = newLine(2, sub, r.name, r.rates);
             line.SalaryOld = oldValue;
             line.SalaryNew = newValue;
             line.PaymentName = name && !isNullValue(*name) ? name->toString() : QString();
@@ -485,6 +464,69 @@ private:
         release(sp);
     }
 
+    // A line of the list: its number, subdivision, staff row's or worker's name and rates.
+    TRecalcLine newLine(int mode, const Subdivision& sub, const QString& name, const db::Decimal& rates) const
+    {
+        TRecalcLine line;
+        line.Mode = mode;
+        line.Number = int(result.Lines.size()) + 1;
+        line.Subdivision = sub.name;
+        line.Post = name;
+        line.Rates = rates;
+        return line;
+    }
+
+    // A supplement the run wrote in its transaction ("no save" lists it and keeps nothing):
+    // listed as added, and counted when the run saves.
+    void listAdded(TRecalcLine line, const TSupplement& added)
+    {
+        if (!added.Applies || added.Outcome != TWriteOutcome::Written)
+            return;
+        line.SalaryNew = added.Value;
+        line.Notes = writes() ? QCoreApplication::translate("vc::staff::SalaryRecalc", "додано")
+                              : QCoreApplication::translate("vc::staff::SalaryRecalc", "буде додано");
+        result.Lines.append(line);
+        if (writes()) {
+            ++result.Added;
+            ++result.Written;
+        }
+    }
+
+    // A line of a worker's post and component kind.
+    TRecalcLine workerLine(int mode, const Subdivision& sub, const QString& fio, const db::Decimal& rates, const TPostKey& post,
+                           int staffRowId, int kind)
+    {
+        TRecalcLine line = newLine(mode, sub, fio, rates);
+        line.PostName = postName(post);
+        line.PaymentName = payName(kind);
+        line.Staff = {m_o.Institution, staffRowId};
+        line.Worker = post.Worker;
+        return line;
+    }
+
+    // One component of a worker's post recalculated in a savepoint of its own (`recalc` gives
+    // the new value and whether the calculation failed): listed on the line `makeLine` gives with
+    // the old and new value (unless only changes are listed and it stays the same), then kept or
+    // taken back.
+    void recalcWorkerComponent(const std::function<TRecalcLine()>& makeLine, const QString& extra, const db::Decimal& oldValue,
+                               const std::function<std::pair<db::Decimal, bool>(QString& report)>& recalc)
+    {
+        const QString sp = savepoint();
+        QString report;
+        const auto [newValue, failed] = recalc(report);
+        if (m_o.OnlyChanges && SameKopecks(oldValue, newValue)) {
+            rollbackTo(sp);
+            release(sp);
+            return;
+        }
+        TRecalcLine line = makeLine();
+        line.SalaryOld = oldValue;
+        line.SalaryNew = newValue;
+        workerOutcome(line, sp, report, line.Subdivision, failed);
+        line.Notes = followUp(extra, line.Notes);
+        result.Lines.append(line);
+    }
+
     // Mode 3: the percents of the automatic components (101, 103, 105, 301, 320) of the workers.
     void workerPercents(const Subdivision& sub, const QString& extra = QString())
     {
@@ -539,33 +581,13 @@ private:
         for (const Item& it : items) {
             if (!kindChosen(it.kind, it.postCode, true))
                 continue;
-            const db::Decimal oldValue = Kopecks(SumWorkerBonusPercents(it.post, it.componentId));
-            const QString sp = savepoint();
-            QString report;
-            // only this component: the others of the post keep what their options say
-            const double computed =
-                RecalcWorkerBonusPercents(false, it.post, work, m_tr, report, it.componentId, m_o.EmergencyCare);
-            const db::Decimal newValue = Kopecks(computed);
-            if (m_o.OnlyChanges && SameKopecks(oldValue, newValue)) {
-                rollbackTo(sp);
-                release(sp);
-                continue;
-            }
-            TRecalcLine line;
-            line.Mode = 3;
-            line.Number = int(result.Lines.size()) + 1;
-            line.Subdivision = sub.name;
-            line.Post = it.fio;
-            line.Rates = it.rates;
-            line.SalaryOld = oldValue;
-            line.SalaryNew = newValue;
-            line.PostName = postName(it.post);
-            line.PaymentName = payName(it.kind);
-            line.Staff = {m_o.Institution, it.staffRowId};
-            line.Worker = it.post.Worker;
-            workerOutcome(line, sp, report, sub.name, computed < 0);
-            line.Notes = followUp(extra, line.Notes);
-            result.Lines.append(line);
+            recalcWorkerComponent([&] { return workerLine(3, sub, it.fio, it.rates, it.post, it.staffRowId, it.kind); }, extra,
+                                  Kopecks(SumWorkerBonusPercents(it.post, it.componentId)), [&](QString& report) {
+                                      // only this component: the others of the post keep what their options say
+                                      const double computed = RecalcWorkerBonusPercents(false, it.post, work, m_tr, report,
+                                                                                        it.componentId, m_o.EmergencyCare);
+                                      return std::make_pair(Kopecks(computed), computed < 0);
+                                  });
         }
     }
 
@@ -622,25 +644,7 @@ private:
             const bool doctor = p.staffType == 1 || p.staffType == 4;
             if (m_o.AddMissing) {
                 auto added = [&](int kind, const TSupplement& s) {
-                    if (!s.Applies || s.Outcome != TWriteOutcome::Written)
-                        return;
-                    TRecalcLine line;
-                    line.Mode = 4;
-                    line.Number = int(result.Lines.size()) + 1;
-                    line.Subdivision = sub.name;
-                    line.Post = p.fio;
-                    line.Rates = p.rates;
-                    line.SalaryNew = s.Value;
-                    line.Notes = writes() ? QCoreApplication::translate("vc::staff::SalaryRecalc", "додано") : QCoreApplication::translate("vc::staff::SalaryRecalc", "буде додано");
-                    line.PostName = postName(p.post);
-                    line.PaymentName = payName(kind);
-                    line.Staff = {m_o.Institution, p.staffRowId};
-                    line.Worker = p.post.Worker;
-                    result.Lines.append(line);
-                    if (writes()) {
-                        ++result.Added;
-                        ++result.Written;
-                    }
+                    listAdded(workerLine(4, sub, p.fio, p.rates, p.post, p.staffRowId, kind), s);
                 };
                 // written in the run's transaction: "no save" lists them and keeps nothing
                 const bool calcOnly = false;
@@ -676,31 +680,12 @@ private:
             for (int kind : kinds) {
                 if (!kindChosen(kind, p.postCode, false))
                     continue;
-                const db::Decimal oldValue = SumWorkerPaymentAmount(p.post, kind, m_o.Date, &m_tr);
-                const QString sp = savepoint();
-                QString report;
-                const db::Decimal newValue = RecalcWorkerPaymentAmounts(false, p.post, p.staffRowId, qMax(category, 0),
-                                                                        kind, work, m_tr, report, m_o.Date);
-                if (m_o.OnlyChanges && SameKopecks(oldValue, newValue)) {
-                    rollbackTo(sp);
-                    release(sp);
-                    continue;
-                }
-                TRecalcLine line;
-                line.Mode = 4;
-                line.Number = int(result.Lines.size()) + 1;
-                line.Subdivision = sub.name;
-                line.Post = p.fio;
-                line.Rates = p.rates;
-                line.SalaryOld = oldValue;
-                line.SalaryNew = newValue;
-                line.PostName = postName(p.post);
-                line.PaymentName = payName(kind);
-                line.Staff = {m_o.Institution, p.staffRowId};
-                line.Worker = p.post.Worker;
-                workerOutcome(line, sp, report, sub.name, newValue.units < 0);
-                line.Notes = followUp(extra, line.Notes);
-                result.Lines.append(line);
+                recalcWorkerComponent([&] { return workerLine(4, sub, p.fio, p.rates, p.post, p.staffRowId, kind); }, extra,
+                                      SumWorkerPaymentAmount(p.post, kind, m_o.Date, &m_tr), [&](QString& report) {
+                                          const db::Decimal newValue = RecalcWorkerPaymentAmounts(
+                                              false, p.post, p.staffRowId, qMax(category, 0), kind, work, m_tr, report, m_o.Date);
+                                          return std::make_pair(newValue, newValue.units < 0);
+                                      });
             }
         }
     }
@@ -739,12 +724,7 @@ private:
             const bool same = SameKopecks(newValue, r.s0);
             if (m_o.OnlyChanges && same)
                 continue;
-            TRecalcLine line;
-            line.Mode = 5;
-            line.Number = int(result.Lines.size()) + 1;
-            line.Subdivision = sub.name;
-            line.Post = r.name;
-            line.Rates = r.rates;
+            TRecalcLine line = newLine(5, sub, r.name, r.rates);
             line.SalaryOld = r.s0;
             line.SalaryNew = newValue;
             line.Tariff = r.grade;

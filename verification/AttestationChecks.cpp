@@ -144,43 +144,11 @@ void TRegisterVerification::checkAttestationRecord(const TVerifyRow& card, const
     f.attestationDate = date(a, "ATTEST_DATE");
     f.termTo = date(a, "TERMIN_DATE_TO");
     f.birthDate = date(card, "NARODG_DATE");
-    // the record's codes as the codes of the worker's attestation tab (the term is the repair's,
-    // the order number only the editor's): a row per code of the record's checks, with its
-    // importance and the text that names the worker's staff type or the speciality
-    enum class Quote { Nothing, StaffType, Speciality };
-    struct AsWorkerCode {
-        int recordCode, code;
-        bool warning;
-        Quote quote;
-        const char* message;
-    };
-    static const QList<AsWorkerCode> asWorkerCode = {
-        {58, 40, false, Quote::Nothing, nullptr},     {59, 42, false, Quote::Nothing, nullptr},
-        {60, 153, false, Quote::Nothing, nullptr},    {61, 39, false, Quote::Nothing, nullptr},
-        {63, 43, false, Quote::Nothing, nullptr},     {64, 160, false, Quote::Nothing, nullptr},
-        {65, 161, false, Quote::Nothing, nullptr},    {66, 159, false, Quote::Nothing, nullptr},
-        {152, 135, false, Quote::Nothing, nullptr},   {154, 41, false, Quote::Nothing, nullptr},
-        {162, 149, false, Quote::Nothing, nullptr},   {163, 150, false, Quote::Nothing, nullptr},
-        {164, 151, false, Quote::Nothing, nullptr},   {165, 165, false, Quote::Nothing, nullptr},
-        {166, 166, false, Quote::Nothing, nullptr},   {167, 167, false, Quote::Nothing, nullptr},
-        {124, 155, true, Quote::StaffType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає "
-                                                    "типу мед. персоналу працівника - \"%1\".")},
-        {148, 156, false, Quote::Speciality,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація спеціальність \"%1\" дозволено "
-                                                    "використовувати лише для категорії \"лікар-спеціаліст\"")},
-    };
+    // the record's codes as the codes of the worker's attestation tab
     for (int code : VerifyAttestation(f))
-        for (const AsWorkerCode& row : asWorkerCode) {
-            if (row.recordCode != code)
-                continue;
-            QString text;
-            if (row.message)
-                text = QCoreApplication::translate("TRegisterVerification", row.message)
-                           .arg(row.quote == Quote::StaffType ? m_typeNames.value(f.workerStaffType) : f.specialityText);
-            addWorker(card, row.code, text, row.warning);
-            break;
-        }
+        if (const std::optional<TAttestationWorkerFinding> finding =
+                AttestationWorkerFinding(code, f.specialityText, m_typeNames.value(f.workerStaffType)))
+            addWorker(card, finding->code, finding->text, finding->warning);
 }
 
 void TRegisterVerification::checkSpecialistTraining(const TVerifyRow& card, const TVerifyRow& a,
@@ -228,8 +196,8 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const TV
     // attestation by attestation: the categories of the posts, the required fields (up to the
     // first row that misses one), the record's own checks, the term, the training behind a
     // specialist title
-    bool fieldsFailed = false;
-    QString fieldErrors, fieldWarnings;
+    // (the rules see each record as it was read: the term's repair below comes after)
+    const std::optional<TRuleFindings> fieldFindings = ruleFailure(m_attestationRules, rows.attestations);
     // what the categories of the posts are worked out from, taken out of the rows once
     QList<PostLink> links;
     bool onStaff = false;
@@ -252,25 +220,12 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const TV
         TVerifyRow& a = rows.attestations[i];
         if (onStaff)
             updatePostCategories(tr, card, links, attested, i);
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_attestationRules, e, w, a)) {
-                fieldsFailed = true;
-                fieldErrors = e;
-                fieldWarnings = w;
-            }
-        }
         checkAttestationRecord(card, a);
         correctAttestationTerm(tr, card, a);
         attested[i].term = date(a, "TERMIN_DATE_TO");
         checkSpecialistTraining(card, a, rows.qualifications);
     }
-    if (fieldsFailed) {
-        if (!fieldErrors.isEmpty())
-            addWorker(card, 70, QStringLiteral(": ") + fieldErrors, false);
-        if (!fieldWarnings.isEmpty())
-            addWorker(card, 70, QStringLiteral(": ") + fieldWarnings, true);
-    }
+    reportRuleFindings(card, 70, fieldFindings);
     if (status == 8 || status == 9)
         return;
     // the main post on the institution's own staff schedule: of the working ones the first by its

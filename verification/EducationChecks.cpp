@@ -15,27 +15,6 @@ int wholeYears(const QDate& from, const QDate& to) { return int(std::floor(doubl
 
 bool isDoctorType(int type) { return type == 1 || type == 4; }
 
-// The qualifications a diploma speciality allows, by the base level of the education.
-QString allowedQualifications(int base, int speciality) {
-    struct Row {
-        int base;
-        QList<int> specialities;
-        const char* allowed;
-    };
-    static const QList<Row> table = {
-        {1, {1, 40}, "1, 2, 3"}, {1, {2}, "1, 4"},      {1, {3, 4, 11, 12}, "6"}, {1, {5}, "1"},       {1, {6}, "10"},
-        {1, {7}, "11"},          {1, {8}, "12"},        {1, {9}, "13"},           {1, {10}, "14"},     {1, {41}, "5"},
-        {1, {42}, "1, 8"},       {1, {43}, "7"},        {1, {44}, "9"},           {1, {45}, "15"},     {2, {40, 62}, "61, 54"},
-        {2, {41}, "76, 77, 78"}, {2, {42}, "68, 69"},   {2, {43, 70}, "68"},      {2, {44, 73}, "71, 52"},
-        {2, {45}, "74, 75, 53"}, {2, {60, 61}, "60"},   {2, {63}, "62"},          {2, {64, 65}, "63, 51, 50"},
-        {2, {66}, "64"},         {2, {67}, "65"},       {2, {68}, "66"},          {2, {69}, "67"},     {2, {71, 72}, "70"},
-        {2, {74}, "72, 73"},     {2, {75}, "74, 53"},   {2, {77}, "76"},          {2, {78}, "75"},     {2, {79}, "74"}};
-    for (const Row& r : table)
-        if (r.base == base && r.specialities.contains(speciality))
-            return QString::fromLatin1(r.allowed);
-    return {};
-}
-
 } // namespace
 
 void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
@@ -48,15 +27,14 @@ void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
         m_diplomaSpecialities.insert(integer(r, "ID"), str(r, "NAZVA"));
     for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_kval_dipl_id id, nazva from dic_kval_dipl"), {}))
         m_diplomaQualifications.insert(integer(r, "ID"), str(r, "NAZVA"));
-    const char* fields[3] = {"NAZVA_INSTITUT", "DIPLOM_NOM", "DIPLOM_VID_DATE"};
-    for (int i = 0; i < 3; ++i) {
+    m_diplomaFieldNames.clear();
+    for (const QString& field : {QStringLiteral("NAZVA_INSTITUT"), QStringLiteral("DIPLOM_NOM"), QStringLiteral("DIPLOM_VID_DATE")}) {
         const QList<TVerifyRow> r = select(
             m_db, tr,
             QStringLiteral("select first 1 f.nazva_rus from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
                            "where upper(trim(t.nazva)) = 'REG_KADR_OBRAZ' and upper(trim(f.nazva)) = :f"),
-            {{QStringLiteral("f"), QString::fromLatin1(fields[i])}});
-        m_diplomaFieldNames[i] = r.isEmpty() || str(r.front(), "NAZVA_RUS").isEmpty() ? QString::fromLatin1(fields[i])
-                                                                                      : str(r.front(), "NAZVA_RUS");
+            {{QStringLiteral("f"), field}});
+        m_diplomaFieldNames.insert(field, r.isEmpty() || str(r.front(), "NAZVA_RUS").isEmpty() ? field : str(r.front(), "NAZVA_RUS"));
     }
 }
 
@@ -81,107 +59,25 @@ TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const TVer
 }
 
 void TRegisterVerification::checkWorkerEducation(const TVerifyRow& card, const QList<TVerifyRow>& rows, WorkerFacts& facts) {
-    const int type = facts.type;
-    const QString typeName = facts.typeName;
-    const QDate birth = date(card, "NARODG_DATE");
     const int mainId = integer(card, "REG_KADR_OBRAZ_ID");
-    bool fieldsFailed = false, d14 = false, d70 = false, d17 = false, d50 = false, dnull = false, levelWrong = false;
-    bool missingAsError = false;
-    QString fieldErrors, fieldWarnings, levelName;
-    QStringList missing;
+    // every diploma against the birth date, the main one's speciality, qualification, school,
+    // level and data, by the rows of the field checks
+    FieldSubject subject;
+    subject.type = facts.type;
+    subject.typeName = facts.typeName;
+    subject.typedAsText = facts.type == 3 || facts.type == 6;
+    subject.birth = date(card, "NARODG_DATE");
+    QMap<int, TVerifyRow> once;
     for (const TVerifyRow& o : rows) {
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_educationRules, e, w, o)) {
-                fieldsFailed = true;
-                fieldErrors = e;
-                fieldWarnings = w;
-            }
-        }
-        const QDate diploma = date(o, "DIPLOM_VID_DATE");
-        if (isMedicalType(type)) {
-            if (!diploma.isValid()) {
-                dnull = true;
-            } else if (birth.isValid()) {
-                d14 = d14 || diploma < birth.addYears(14);
-                d70 = d70 || diploma > birth.addYears(70);
-                d17 = d17 || (integer(o, "DIC_RIVEN_OSVIT_ID") != 1 && diploma < birth.addYears(17));
-                d50 = d50 || diploma > birth.addYears(50);
-            }
-        }
+        subject.medical = str(o, "MED_NOT") == QStringLiteral("медична");
+        applyFieldChecks(card, FieldRecord::Education, o, subject, &once);
         if (mainId <= 0 || integer(o, "REG_KADR_OBRAZ_ID") != mainId)
             continue;
-        facts.graduated = diploma;
-        const bool medical = str(o, "MED_NOT") == QStringLiteral("медична");
-        const QString baseText = str(o, "VC_RIVEN_BASE");
-        const int base = baseText.isEmpty() ? -1 : baseText.toInt();
-        if (medical && base != 1 && base != 2) {
-            levelWrong = true;
-            levelName = base == 3 ? QStringLiteral("-") : QString();
-        }
-        // the diploma's data
-        const bool noNumber = str(o, "DIPLOM_NOM").isEmpty(), noDate = !diploma.isValid();
-        if (medical && isMedicalType(type) && (base == 1 || base == 2)) {
-            missingAsError = true;
-            if (str(o, "NAZVA_INSTITUT").isEmpty())
-                missing << m_diplomaFieldNames[0];
-            if (noNumber)
-                missing << m_diplomaFieldNames[1];
-            if (noDate)
-                missing << m_diplomaFieldNames[2];
-        } else if (!medical && base == 1) {
-            if (noNumber)
-                missing << m_diplomaFieldNames[1];
-            if (noDate)
-                missing << m_diplomaFieldNames[2];
-        }
-        // the diploma's speciality, qualification and school, by the rows of the field checks
-        FieldSubject subject;
-        subject.type = type;
-        subject.typeName = typeName;
-        subject.medical = medical;
-        subject.typedAsText = type == 3 || type == 6;
-        applyFieldChecks(card, FieldRecord::Education, o, subject);
-        const int s = dictionaryCode(o, "DIC_SPEC_DIPL_ID");
-        const QString sName = m_diplomaSpecialities.value(s);
-        const int q = dictionaryCode(o, "DIC_KVAL_DIPL_ID");
-        const QString qName = m_diplomaQualifications.value(q);
-        // the qualification the speciality allows
-        const QString allowed = allowedQualifications(base, s);
-        if (!allowed.isEmpty()) {
-            QStringList ids = allowed.split(QStringLiteral(", "));
-            if (!ids.contains(QString::number(q))) {
-                QStringList names;
-                for (const QString& id : ids)
-                    names << m_diplomaQualifications.value(id.toInt());
-                addWorker(card, 122,
-                          QCoreApplication::translate("TRegisterVerification",
-                                                      "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає значенню "
-                                                      "поля \"Спеціальність по диплому\" - \"%2\". Коректні значення: ")
-                                  .arg(qName, sName) +
-                              names.join(QStringLiteral("; ")) + QLatin1Char('.'),
-                          true);
-            }
-        }
+        facts.graduated = date(o, "DIPLOM_VID_DATE");
+        applyFieldChecks(card, FieldRecord::MainEducation, o, subject, &once);
     }
-    if (d17 && !dnull && !d14)
-        addWorker(card, 77, {}, true);
-    if (d50 && !dnull && !d70)
-        addWorker(card, 78, {}, true);
-    if (d14 && !dnull)
-        addWorker(card, 103, {}, false);
-    if (d70 && !dnull)
-        addWorker(card, 104, {}, false);
-    if (levelWrong)
-        addWorker(card, 128, QStringLiteral("\"") + levelName + QStringLiteral("\""), false);
-    if (!missing.isEmpty())
-        addWorker(card, 106, missing.join(QStringLiteral(", ")), !missingAsError);
-    if (fieldsFailed) {
-        if (!fieldErrors.isEmpty())
-            addWorker(card, 106, fieldErrors, false);
-        if (!fieldWarnings.isEmpty())
-            addWorker(card, 106, fieldWarnings, true);
-    }
+    reportOnceFieldChecks(card, once, subject);
+    reportRuleFindings(card, 106, ruleFailure(m_educationRules, rows), QString());
 }
 
 void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& rows,
@@ -205,18 +101,9 @@ void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, con
     subject.type = type;
     subject.typeName = facts.typeName;
     subject.institutionKind = integer(card, "VC_TIP_ZAKLADU");
-    QSet<int> once; // the rows of the field checks reported once for the worker
-    bool fieldsFailed = false, f168 = false, internship = false;
-    QString fieldErrors, fieldWarnings;
+    QMap<int, TVerifyRow> once; // the rows of the field checks reported once for the worker
+    bool internship = false;
     for (const TVerifyRow& k : rows) {
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_qualificationRules, e, w, k)) {
-                fieldsFailed = true;
-                fieldErrors = e;
-                fieldWarnings = w;
-            }
-        }
         const bool specNull = isNull(k.value(QStringLiteral("DIC_SPEC_ID")));
         const int speciality = integer(k, "DIC_SPEC_ID");
         const bool kindNull = isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID")));
@@ -242,13 +129,6 @@ void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, con
                               true);
                     break;
                 }
-        }
-        const QVariant specType = k.value(QStringLiteral("VC_MED_PRAC_SPEC")), kindType = k.value(QStringLiteral("VC_MED_PRAC_VID"));
-        if (!isNull(specType) && !isNull(kindType)) {
-            const int st = specType.toInt(), kt = kindType.toInt();
-            if ((isDoctorType(st) && !isDoctorType(kt)) || ((st == 2 || st == 5) && kt != 2 && kt != 5) ||
-                (st == 6 && kt != 6 && !(isDoctorType(kt) && isDoctorLikeSpeciality(speciality))))
-                f168 = true;
         }
         if (isDoctorType(type) && !facts.intern && basicKind && young && to.isValid() && to.daysTo(today) > 90 &&
             !attested(speciality, {1}, to.addDays(-90), to.addDays(90)))
@@ -281,15 +161,8 @@ void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, con
     }
     if (isDoctorType(ownType) && !internship && young)
         addWorker(card, 188, {}, false);
-    if (f168)
-        addWorker(card, 168, {}, false);
     reportOnceFieldChecks(card, once, subject);
-    if (fieldsFailed) {
-        if (!fieldErrors.isEmpty())
-            addWorker(card, 71, QStringLiteral(": ") + fieldErrors, false);
-        if (!fieldWarnings.isEmpty())
-            addWorker(card, 71, QStringLiteral(": ") + fieldWarnings, true);
-    }
+    reportRuleFindings(card, 71, ruleFailure(m_qualificationRules, rows));
 }
 
 } // namespace vc

@@ -311,13 +311,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<T
 void TRegisterVerification::checkWorker(db::Transaction& tr, TVerifyRow& card, WorkerRows& rows, bool sameIdent,
                                         bool sameNumber, int* statusAfter) {
     // required fields of the card
-    QString errors, warnings;
-    if (!VerifyCheckFields(m_workerRules, errors, warnings, card)) {
-        if (!errors.isEmpty())
-            addWorker(card, 69, QStringLiteral(": ") + errors, false);
-        if (!warnings.isEmpty())
-            addWorker(card, 69, QStringLiteral(": ") + warnings, true);
-    }
+    reportRuleFindings(card, 69, ruleFailure(m_workerRules, card));
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     if (!date(card, "ZVILN_DATA").isNull() && status != 9)
         addWorker(card, 81, {}, true);
@@ -470,19 +464,10 @@ void TRegisterVerification::checkWorkerPosts(const TVerifyRow& card, const QList
         educationKind = main ? str(*main, "MED_NOT")
                              : (first ? str(*first, "MED_NOT") : QStringLiteral("немедична"));
     }
-    bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
+    bool f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
     bool f79 = false, f83 = false, f108 = false, f139 = false;
-    QString postErrors, postWarnings;
     double sums[4] = {0, 0, 0, 0};
     for (const TVerifyRow& post : posts) {
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_postRules, e, w, post)) {
-                fieldsFailed = true;
-                postErrors = e;
-                postWarnings = w;
-            }
-        }
         const int state = integer(post, "STAN_ZAPISI");
         if (state == 1 || state == 3)
             anyWorking = true;
@@ -568,12 +553,7 @@ void TRegisterVerification::checkWorkerPosts(const TVerifyRow& card, const QList
         addWorker(card, 33, {}, false);
     if (cents(sums[3]) > 50)
         addWorker(card, 34, {}, false);
-    if (fieldsFailed) {
-        if (!postErrors.isEmpty())
-            addWorker(card, 72, QStringLiteral(": ") + postErrors, false);
-        if (!postWarnings.isEmpty())
-            addWorker(card, 72, QStringLiteral(": ") + postWarnings, true);
-    }
+    reportRuleFindings(card, 72, ruleFailure(m_postRules, posts));
     checkPostKinds(card, posts);
     const int now = integer(card, "DIC_STAN_ZAPISI_ID");
     // two posts alike (the same staff row, kind of employment and of term, state and absent

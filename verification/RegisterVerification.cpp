@@ -107,6 +107,22 @@ void TRegisterVerification::addWorker(const TVerifyRow& card, int code, const QS
              integer(card, "REG_KADR_PD_ID"), code, text);
 }
 
+void TRegisterVerification::reportRuleFindings(const TVerifyRow& subject, int code, const std::optional<TRuleFindings>& findings,
+                                               const QString& prefix, bool staff) {
+    if (!findings)
+        return;
+    auto add = [&](const QString& fields, bool warning) {
+        if (fields.isEmpty())
+            return;
+        if (staff)
+            addStaff(subject, code, prefix + fields, warning);
+        else
+            addWorker(subject, code, prefix + fields, warning);
+    };
+    add(findings->errors, false);
+    add(findings->warnings, true);
+}
+
 void TRegisterVerification::addStaff(const TVerifyRow& row, int code, const QString& text, bool warning) {
     TVerifyResult& list = warning ? StaffWarnings : StaffErrors;
     list.Add(integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"), integer(row, "NOM_USTAN"),

@@ -63,6 +63,12 @@ struct TRegisterVerifyOptions {
     std::optional<bool> verifyIdentNumber;      // the identification number tested (the settings when not given)
 };
 
+// What the rules of the field dictionary find in a record: the fields missing (errors) and those
+// advised (warnings).
+struct TRuleFindings {
+    QString errors, warnings;
+};
+
 // One line of a protocol.
 struct TVerifyProtocolLine {
     enum Register { Personnel, Staff, Institution };
@@ -121,8 +127,9 @@ public:
     int WorkersChecked() const { return m_workers; }
     int StaffRowsChecked() const { return m_staffRows; }
 
-    // The records the rows of the field checks are written for.
-    enum class FieldRecord { Education, Qualification, Staff };
+    // The records the rows of the field checks are written for: each of the worker's educations,
+    // his main one, each of his courses, a staff row.
+    enum class FieldRecord { Education, MainEducation, Qualification, Staff };
 
 private:
     // The rows of one worker the checks read, each table read once per run in the worker's order.
@@ -138,7 +145,9 @@ private:
     void repairStaffSchedule(db::Transaction& tr);
     void checkInstitutions(db::Transaction& tr);
     void checkStaffRows(db::Transaction& tr, QList<TVerifyRow>& rows);
-    void checkStaffSpeciality(const TVerifyRow& row);
+    // What the rows of the field checks of a staff row compare it to: its post and speciality in
+    // the dictionaries, its staff type's name.
+    void addStaffFacts(TVerifyRow& row) const;
     void repairStaffRow(db::Transaction& tr, TVerifyRow& row);
     void checkPersonnel(db::Transaction& tr);
     void repairPosts(db::Transaction& tr);
@@ -233,14 +242,15 @@ private:
         bool medical = false;     // the record is of medical education
         bool typedAsText = false; // the record's fields may be typed rather than chosen
         int institutionKind = 0;
+        QDate birth;              // the worker's birth date
     };
     // Applies the rows of the field checks of one kind of record to a record of `subject` (the
     // worker's card, or the staff row): the findings of each record are added at once, those the
-    // rows report once for the worker are gathered in `once` (by the row's place) for
-    // reportOnceFieldChecks after all his records.
+    // rows report once for the worker are gathered in `once` (by the row's place, with the first
+    // record that failed it) for reportOnceFieldChecks after all his records.
     void applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const TVerifyRow& row, const FieldSubject& s,
-                          QSet<int>* once = nullptr);
-    void reportOnceFieldChecks(const TVerifyRow& subject, const QSet<int>& failed, const FieldSubject& s);
+                          QMap<int, TVerifyRow>* once = nullptr);
+    void reportOnceFieldChecks(const TVerifyRow& subject, const QMap<int, TVerifyRow>& failed, const FieldSubject& s);
     void reportFieldCheck(const TVerifyRow& subject, int index, const TVerifyRow& row, const FieldSubject& s, bool warning);
     QString fieldName(int dictionary, int code) const;
     void checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& qualifications,
@@ -248,6 +258,10 @@ private:
     void loadDictionaries(db::Transaction& tr);
     void writeAudit(db::Transaction& tr);
     void noteBadRules(const TCheckFieldList& rules);
+    // The findings of the field dictionary's rules as the code of the worker (or of the staff
+    // row), the fields after `prefix`: the missing ones an error, the advised ones a warning.
+    void reportRuleFindings(const TVerifyRow& subject, int code, const std::optional<TRuleFindings>& findings,
+                            const QString& prefix = QStringLiteral(": "), bool staff = false);
     void addWorker(const TVerifyRow& card, int code, const QString& text, bool warning);
     void addStaff(const TVerifyRow& row, int code, const QString& text, bool warning);
     void change(const QString& table, const QString& record, const QString& column, const QVariant& oldValue,
@@ -266,7 +280,7 @@ private:
     TCheckFieldList m_workerRules, m_postRules, m_staffRules, m_educationRules, m_qualificationRules, m_attestationRules;
     // names of the dictionaries the education and qualification texts quote
     QHash<int, QString> m_typeNames, m_diplomaSpecialities, m_diplomaQualifications;
-    QString m_diplomaFieldNames[3]; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE of the field dictionary
+    QHash<QString, QString> m_diplomaFieldNames; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE as the field dictionary names them
     // what the staff checks quote of the post, speciality and staff type dictionaries
     struct PostEntry {
         QVariant name, speciality, type, kind, education, level; // education: med_not, level: riven_base

@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <optional>
 
 namespace vc {
 
@@ -266,6 +267,23 @@ inline bool isMedicalType(int type) { return type == 1 || type == 2 || type == 4
 inline int dictionaryCode(const TVerifyRow& row, const char* column) {
     const int v = integer(row, column);
     return v <= 0 ? -1 : v;
+}
+
+// The rules of the field dictionary over one record, and over a worker's records: the first that
+// fails them.
+inline std::optional<TRuleFindings> ruleFailure(const TCheckFieldList& rules, const TVerifyRow& record) {
+    TRuleFindings f;
+    if (VerifyCheckFields(rules, f.errors, f.warnings, record))
+        return std::nullopt;
+    return f;
+}
+
+template <typename Rows>
+std::optional<TRuleFindings> ruleFailure(const TCheckFieldList& rules, const Rows& records) {
+    for (const TVerifyRow& record : records)
+        if (std::optional<TRuleFindings> f = ruleFailure(rules, record))
+            return f;
+    return std::nullopt;
 }
 
 } // namespace

@@ -240,45 +240,26 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<TVerifyRow
             continue;
         ++m_staffRows;
         repairStaffRow(tr, row);
-        QString errors, warnings;
-        if (!VerifyCheckFields(m_staffRules, errors, warnings, row)) {
-            if (!errors.isEmpty())
-                addStaff(row, 69, QStringLiteral(": ") + errors, false);
-            if (!warnings.isEmpty())
-                addStaff(row, 69, QStringLiteral(": ") + warnings, true);
-        }
+        reportRuleFindings(row, 69, ruleFailure(m_staffRules, row), QStringLiteral(": "), true);
         const qint64 rates = cents(num(row.value(QStringLiteral("STAVKA"))));
-        if (rates % 25 != 0)
-            addStaff(row, 126, {}, false);
         const QVariantMap p = institutionParams(institutionOf(row));
         const StaffSums sums = m_staffSums.value(staffRecord(row));
         const qint64 occupied = sums.occupied, tempFree = sums.tempFree, substitutes = sums.substitutes,
                      combined = sums.combined;
         const int persons = sums.persons, persons20 = sums.persons20;
-        if (occupied > rates)
-            addStaff(row, 73, {}, false);
-        else if (rates - occupied < tempFree - substitutes)
-            addStaff(row, 74, {}, false);
-        if (tempFree - substitutes < 0)
-            addStaff(row, 75, {}, false);
-        checkStaffSpeciality(row);
-        // the speciality's range for the row's staff type, and the post and speciality the
-        // reports count the row under, by the rows of the field checks
-        {
-            const QVariant reportPost = row.value(QStringLiteral("K4_PROF_Z")), reportSpec = row.value(QStringLiteral("DIC_SPEC_ID_Z"));
-            if (!isNull(reportPost))
-                row.insert(QStringLiteral("VC_POST_Z_TYPE"), m_posts.value(compared(reportPost)).type);
-            if (!isNull(reportSpec))
-                row.insert(QStringLiteral("VC_SPEC_Z_TYPE"), m_specialities.value(reportSpec.toInt()).type);
-            const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
-            FieldSubject subject;
-            subject.type = isNull(type) ? -1 : type.toInt();
-            subject.typeName = m_staffTypeNames.value(subject.type);
-            applyFieldChecks(row, FieldRecord::Staff, row, subject);
-        }
-        // duplicate names in one subdivision and schedule kind
-        if (rates > 0 && !isNull(row.value(QStringLiteral("NAZVA"))) && withRates.value(nameKey(row)) > 1)
-            addStaff(row, 170, {}, false);
+        // the row's rates, speciality, post and name by the rows of the field checks, with what
+        // they compare them to
+        addStaffFacts(row);
+        row.insert(QStringLiteral("VC_OCCUPIED"), double(occupied) / 100.0);
+        row.insert(QStringLiteral("VC_FREE"), double(rates - occupied) / 100.0);
+        row.insert(QStringLiteral("VC_TEMP_FREE"), double(tempFree - substitutes) / 100.0);
+        row.insert(QStringLiteral("VC_SAME_NAME"),
+                   rates > 0 && !isNull(row.value(QStringLiteral("NAZVA"))) ? withRates.value(nameKey(row)) : 0);
+        const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
+        FieldSubject subject;
+        subject.type = isNull(type) ? -1 : type.toInt();
+        subject.typeName = m_staffTypeNames.value(subject.type);
+        applyFieldChecks(row, FieldRecord::Staff, row, subject);
         // the counters the posts give
         struct Counter {
             const char* column;
@@ -381,64 +362,34 @@ void TRegisterVerification::repairStaffRow(db::Transaction& tr, TVerifyRow& row)
              u);
 }
 
-void TRegisterVerification::checkStaffSpeciality(const TVerifyRow& row) {
-    const int speciality = integer(row, "DIC_SPEC_ID");
-    const int type = integer(row, "DIC_MED_PRAC_ID");
+void TRegisterVerification::addStaffFacts(TVerifyRow& row) const {
+    // the post the row's classifier code names: its name, its speciality and that one's name,
+    // and whether it is an intern's post
     const QVariant post = row.value(QStringLiteral("K4_PROF"));
-    const bool intern = isInternCode(post);
-    // what the dictionaries hold of the row's post, speciality and staff type
-    TVerifyRow dictionary;
+    row.insert(QStringLiteral("VC_INTERN"), isInternCode(post) ? 1 : 0);
     if (!isNull(post) && m_posts.contains(compared(post))) {
         const PostEntry& d = m_posts[compared(post)];
-        dictionary.insert(QStringLiteral("POST_NAME"), d.name);
-        dictionary.insert(QStringLiteral("POST_SPEC"), d.speciality);
+        row.insert(QStringLiteral("VC_POST_NAME"), d.name);
+        row.insert(QStringLiteral("VC_POST_SPEC"), d.speciality);
         if (!isNull(d.speciality) && m_specialities.contains(d.speciality.toInt()))
-            dictionary.insert(QStringLiteral("POST_SPEC_NAME"), m_specialities[d.speciality.toInt()].name);
+            row.insert(QStringLiteral("VC_POST_SPEC_NAME"), m_specialities[d.speciality.toInt()].name);
     }
-    if (m_specialities.contains(speciality)) {
-        const SpecialityEntry& s = m_specialities[speciality];
-        dictionary.insert(QStringLiteral("SPEC_NAME"), s.name);
-        dictionary.insert(QStringLiteral("SPEC_TYPE"), s.type);
-        if (!isNull(s.type) && m_staffTypeNames.contains(s.type.toInt()))
-            dictionary.insert(QStringLiteral("SPEC_TYPE_NAME"), m_staffTypeNames[s.type.toInt()]);
+    // the staff type the speciality dictionary gives the row's speciality, when it names it
+    const auto speciality = m_specialities.constFind(integer(row, "DIC_SPEC_ID"));
+    if (speciality != m_specialities.constEnd() && !valueText(speciality->name).isEmpty()) {
+        row.insert(QStringLiteral("VC_SPEC_TYPE"), speciality->type);
+        if (!isNull(speciality->type))
+            row.insert(QStringLiteral("VC_SPEC_TYPE_NAME"), m_staffTypeNames.value(speciality->type.toInt()));
     }
-    if (m_staffTypeNames.contains(type))
-        dictionary.insert(QStringLiteral("TYPE_NAME"), m_staffTypeNames[type]);
-    auto text = [&](const char* c) { return str(dictionary, c); };
-    if (!isNull(dictionary.value(QStringLiteral("SPEC_TYPE"))) && integer(dictionary, "SPEC_TYPE") != type &&
-        !text("SPEC_NAME").isEmpty())
-        addStaff(row, 53,
-                 QCoreApplication::translate("TRegisterVerification",
-                                             "Тип мед. персоналу \"%1\" встановлений для даної спеціальності в довіднику "
-                                             "спеціальностей не відповідає типу мед. персоналу встановленому в даному рядку "
-                                             "штатного розпису")
-                     .arg(text("SPEC_TYPE_NAME")),
-                 false);
-    if (speciality >= 180 && speciality <= 184) {
-        addStaff(row, 148,
-                 QCoreApplication::translate("TRegisterVerification",
-                                             "Cпеціальність \"%1\" дозволено використовувати лише в кваліфікації для "
-                                             "інтернатури або в атестації для категорії \"лікар-спеціаліст\"")
-                     .arg(text("SPEC_NAME")),
-                 false);
-    } else if (speciality != 0 && intern && !text("POST_NAME").isEmpty()) {
-        addStaff(row, 127,
-                 QCoreApplication::translate("TRegisterVerification", "Для посади \"%1\" спеціальність задавати не потрібно")
-                     .arg(text("POST_NAME")),
-                 false);
-    } else if (speciality == 0 && (type == 1 || type == 2 || type == 4 || type == 5) && !intern) {
-        if (!text("POST_NAME").isEmpty() && !text("TYPE_NAME").isEmpty())
-            addStaff(row, 107,
-                     QCoreApplication::translate("TRegisterVerification",
-                                                 "Для посади \"%1\", тип медичного персоналу \"%2\" не задана спеціальність")
-                         .arg(text("POST_NAME"), text("TYPE_NAME")),
-                     false);
-    } else if (integer(dictionary, "POST_SPEC") != 0 && integer(dictionary, "POST_SPEC") != speciality &&
-               !text("POST_SPEC_NAME").isEmpty()) {
-        addStaff(row, 54,
-                 QCoreApplication::translate("TRegisterVerification", "Спеціальність не відповідає посаді, вибраній з Класифікатора "),
-                 false);
-    }
+    const auto typeName = m_staffTypeNames.constFind(integer(row, "DIC_MED_PRAC_ID"));
+    if (typeName != m_staffTypeNames.constEnd())
+        row.insert(QStringLiteral("VC_TYPE_NAME"), *typeName);
+    // the type of the post and of the speciality the reports count the row under
+    const QVariant reportPost = row.value(QStringLiteral("K4_PROF_Z")), reportSpec = row.value(QStringLiteral("DIC_SPEC_ID_Z"));
+    if (!isNull(reportPost))
+        row.insert(QStringLiteral("VC_POST_Z_TYPE"), m_posts.value(compared(reportPost)).type);
+    if (!isNull(reportSpec))
+        row.insert(QStringLiteral("VC_SPEC_Z_TYPE"), m_specialities.value(reportSpec.toInt()).type);
 }
 
 } // namespace vc

@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -1005,6 +1006,91 @@ private slots:
         QCOMPARE(card[0][1].toString(), QStringLiteral("80-к"));
         QCOMPARE(card[0][2].toDate(), hired.addDays(-1));
         QVERIFY(card[0][3].isNull());
+    }
+
+    // "Запис в труд.к." of the post editor's hiring: the entry is made from the post as typed in
+    // the editor and written by the entry editor at once, its text shown beside the button.
+    // Cancelling the post then asks whether to delete the entries written so ("Так" deletes them);
+    // storing the post keeps the entry the user wrote, neither rewritten nor made twice.
+    void workBookEntryFromThePostEditor() {
+        const QVariantMap row{{"r", X.Institution.Region}, {"g", X.Institution.Group}, {"t", X.Institution.Territory},
+                              {"n", X.Institution.Institution}, {"s", S2}};
+        apptest::Exec(*mainConnection(), "update reg_shtat set stavka = stavka_zan + 0.5, stavka_svob = 0.5 where dic_oblast_id = :r "
+                                         "and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_shtat_id = :s", row);
+        const QString staffName = one("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                      "nom_ustan = :n and reg_shtat_id = :s", row).toString().trimmed();
+        const auto entries = [&](const QDate& d) {
+            QVariantMap p = apptest::WorkerKeyParams(X);
+            p.insert("d", d);
+            QStringList out;
+            for (const auto& r : rows("select nazva_vidom_rob from reg_kadr_trud where" + kOfWorker + " and trud_date_from = :d "
+                                      "order by reg_kadr_trud_id", p))
+                out << r[0].toString();
+            return out;
+        };
+        QStringList questions;
+        m_program->SetAnswerer([&](const MessageRequest& r) {
+            questions << r.text;
+            return int(mrYes);
+        });
+        // the post typed, then its hiring entry written with the user's own text
+        const auto hireWithEntry = [&](QWidget* editor, const QDate& d, const QString& text) {
+            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                            [&](QWidget* picker) { pickStaffRow(picker, S2); }));
+            select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
+            apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+            setDate(editor, "PRIYIOM_DATE_ON", d);
+            apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("90-к");
+            setDate(editor, "NAKAZ_DATA", d);
+            auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
+            QCOMPARE(button->text(), QStringLiteral("Запис в труд.к."));
+            QVERIFY(button->isEnabled());
+            QVERIFY(!apptest::Find<QPushButton>(editor, "DiscardWorkBookButton")->isEnabled());
+            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(button, Qt::LeftButton); }, [&](QWidget* entry) {
+                QCOMPARE(entry->objectName(), QStringLiteral("TFormReg_Kadr_TrudEd"));
+                // made from the post as the editor holds it: its date and its staff post's name
+                QCOMPARE(apptest::Find<TDateEdit>(entry, "TRUD_DATE_FROM")->date(), d);
+                QCOMPARE(apptest::Find<QLineEdit>(entry, "NAZVA_POS")->text().trimmed(), staffName);
+                auto* textEdit = apptest::Find<QPlainTextEdit>(entry, "NAZVA_VIDOM_ROB");
+                QVERIFY(!textEdit->toPlainText().trimmed().isEmpty());
+                textEdit->setPlainText(text);
+                ok(entry);
+                QVERIFY2(!entry->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            }));
+            QCOMPARE(apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote")->text(), text);
+            // written at once
+            QCOMPARE(entries(d), QStringList{text});
+        };
+
+        const QStringList before = posts(X);
+        const QDate cancelled = base.addDays(90);
+        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                hireWithEntry(editor, cancelled, QStringLiteral("Прийнятий за сумісництвом (запис скасованої посади)"));
+                questions.clear();
+                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
+                QVERIFY(!editor->isVisible());
+            });
+        });
+        QCOMPARE(questions, QStringList{QStringLiteral("При вводі(редагуванні) посади були зроблені записи у трудову книгу.\n"
+                                                       "Видалити записи із трудової по данній посаді?")});
+        QCOMPARE(posts(X), before);
+        QCOMPARE(entries(cancelled), QStringList());
+
+        const QDate stored = base.addDays(91);
+        const QString own = QStringLiteral("Прийнятий за сумісництвом (власний запис)");
+        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                hireWithEntry(editor, stored, own);
+                questions.clear();
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+        m_program->SetAnswerer({});
+        QCOMPARE(posts(X).size(), before.size() + 1);
+        QVERIFY2(!questions.join('\n').contains(QStringLiteral("Видалити записи")), qPrintable(questions.join('\n')));
+        QCOMPARE(entries(stored), QStringList{own});
     }
 };
 

@@ -47,6 +47,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
@@ -1662,6 +1663,37 @@ private slots:
         });
     }
 
+    // Under the lists: "закладів всього: " counts every institution the user sees, whatever the
+    // tree stands on; "Перев." runs the register's check ("Перевірка").
+    void countersAndCheckButton()
+    {
+        const int total = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan")).toInt();
+        QVERIFY(total > 1);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const auto first = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, "
+                                                                        "nom_ustan from reg_ustan order by 1, 2, 3, 4"));
+            reg->ChooseInstitutions(first[0][0].toInt(), first[0][1].toInt(), first[0][2].toInt(), first[0][3].toInt());
+            auto* all = reg->findChild<QLabel*>(QStringLiteral("StaticText2"));
+            QVERIFY(all);
+            QVERIFY(all->isVisible());
+            QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(), QStringLiteral("в таблиці: 1"));
+            reg->ChooseInstitutions(-1);
+            QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
+
+            auto* check = reg->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+            QVERIFY(check);
+            QCOMPARE(check->text(), QStringLiteral("Перев."));
+            QVERIFY(check->isVisible() && check->isEnabled());
+            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
+                                       QVERIFY(win->findChild<QCheckBox*>(QStringLiteral("CBPersonnel"))->isChecked());
+                                       qobject_cast<QDialog*>(win)->reject();
+                                   }}});
+            QTest::mouseClick(check, Qt::LeftButton);
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFVerifyRegisters")});
+        });
+    }
+
     // "Перевірка" from the register's toolbar runs the coded check of the register (the main menu's
     // window, the personnel register ticked, the register's institution offered): a card with a
     // wrong identification code is in its protocol with the code's text, and its row is coloured as
@@ -2070,6 +2102,54 @@ private slots:
             QCOMPARE(reg->DialogFilter().birthDayTo, kept.toInt());
             trigger(reg, QStringLiteral("CancelFilterZ"));
             reg->DialogFilter().birthDayFrom = reg->DialogFilter().birthDayTo = 0;
+        });
+    }
+
+    // "Фільтр-умови" holds the post conditions of the panel too ("Посада в штат.розк.",
+    // "Спеціальн. основна", "Категорія до:"): it opens with the panel's values, and what is typed
+    // there goes back into the panel and narrows the list.
+    void filterDialogPostGroup()
+    {
+        // a staff post name of a main post in the demo, its first letters typed
+        const QString name = apptest::Scalar(database(), QStringLiteral(
+            "select first 1 r.nazva_pos_shtat from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) where r.nazva_pos_shtat is not null "
+            "group by r.nazva_pos_shtat order by count(*) desc")).toString().trimmed();
+        QVERIFY(name.size() > 4);
+        const QString typed = name.left(5);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            // every institution (the short view), then the full view with its post column
+            everyStatusEveryInstitution(reg);
+            trigger(reg, QStringLiteral("N462z"));
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull);
+            const int all = reg->ActiveDataSet().recordCount();
+            reg->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->setDate(QDate(2001, 2, 3));
+            QStringList labels;
+            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                       for (QLabel* l : win->findChildren<QLabel*>())
+                                           labels << l->text();
+                                       // the panel's values come in
+                                       QCOMPARE(win->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->date(), QDate(2001, 2, 3));
+                                       win->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->clearDate();
+                                       win->findChild<QLineEdit*>(QStringLiteral("Edit8"))->setText(typed);
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFFilter")});
+            for (const QString& caption : {QStringLiteral("Посада в штат.розк."), QStringLiteral("Спеціальн. основна"),
+                                           QStringLiteral("Категорія до:            з")})
+                QVERIFY2(labels.contains(caption), qPrintable(labels.join(u'|')));
+            // back in the panel, and the list narrowed to the main posts of that name
+            QCOMPARE(reg->findChild<QLineEdit*>(QStringLiteral("Edit8"))->text(), typed);
+            QVERIFY(!reg->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->date().isValid());
+            const QStringList posts = datasetColumn(reg->ActiveDataSet(), QStringLiteral("RABOTA_NAZVA_POS_SHTAT"));
+            QVERIFY(!posts.isEmpty());
+            QVERIFY(posts.size() < all);
+            for (const QString& p : posts)
+                QVERIFY2(p.trimmed().startsWith(typed, Qt::CaseInsensitive), qPrintable(p));
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+            QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit8"))->text().isEmpty());
         });
     }
 

@@ -203,6 +203,53 @@ private slots:
         QCOMPARE(dump(d, m_inst), before);
     }
 
+    // The staff rows' pages title the sums "Сума (стара)"/"Сума (нова)" and show each row's
+    // tariff grade in "Тариф.роз." (empty for a row without one), as the staff row holds it.
+    void staffPagesShowTheTariffGrade()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbNoSave"))->setChecked(true);
+            QVERIFY(form->Execute());
+            for (const char* name : {"grid", "grid2"}) {
+                auto* grid = apptest::Find<QTableWidget>(form, QLatin1String(name));
+                QStringList titles;
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    titles << grid->horizontalHeaderItem(c)->text();
+                QVERIFY2(titles.contains(QStringLiteral("Сума (стара)")) && titles.contains(QStringLiteral("Сума (нова)")),
+                         qPrintable(titles.join(u'|')));
+                QVERIFY2(!titles.contains(QStringLiteral("Було")), qPrintable(titles.join(u'|')));
+                const int tariffColumn = int(titles.indexOf(QStringLiteral("Тариф.роз.")));
+                QVERIFY2(tariffColumn >= 0, qPrintable(titles.join(u'|')));
+                QCOMPARE(titles.indexOf(QStringLiteral("Ставка")), tariffColumn + 1);
+            }
+            auto* grid = apptest::Find<QTableWidget>(form, QStringLiteral("grid"));
+            const int tariffColumn = 4;
+            QCOMPARE(grid->horizontalHeaderItem(tariffColumn)->text(), QStringLiteral("Тариф.роз."));
+            int graded = 0, checked = 0;
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const int line = grid->item(r, 0)->data(Qt::UserRole).toInt();
+                const TStaffKey key = form->LastResult().Lines.at(line).Staff;
+                if (key.Staff <= 0)
+                    continue;
+                db::Query q(d, tr);
+                q.prepare(QStringLiteral("select coalesce(dic_tarif_id, 0) from reg_shtat where") + kOfInstitutionSalaryRecalc +
+                          QStringLiteral(" and reg_shtat_id = :s"));
+                bindKey(q, key.Institution);
+                q.setParam(QStringLiteral("s"), key.Staff);
+                const int grade = q.scalar().toInt();
+                QCOMPARE(grid->item(r, tariffColumn)->text(), grade > 0 ? QString::number(grade) : QString());
+                ++checked;
+                if (grade > 0)
+                    ++graded;
+            }
+            tr.commit();
+            QVERIFY(checked > 0);
+            QVERIFY(graded > 0);
+        });
+    }
+
     // A staff row of the protocol is shown in the staff schedule, the register standing on it.
     void protocolRowShownInTheSchedule()
     {

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTimer>
 #include <QTest>
 
@@ -396,6 +397,71 @@ private slots:
             TStaffKey row;
             QVERIFY(reg->CurrentRow(&row));
             QCOMPARE(row.Institution, RegisterState::instance().CurrentInstitution);
+        });
+    }
+
+    // "Вид" - "Автоматичне поновлення шт. розпису": on, a move in the institution tree shows the
+    // node's staff rows at once; off, the move only makes the institution current and the lists
+    // stay until Enter in the tree.
+    void automaticRefreshOfTheTree()
+    {
+        const auto other = Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+                                                           "from reg_ustan u where not (") +
+                                                ofInst("u") + QStringLiteral(")"),
+                                inst());
+        QVERIFY(!other.isEmpty());
+        const TInstitutionKey otherKey{other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt()};
+        const auto nodeOf = [](QTreeWidget* tree, const TInstitutionKey& k) -> QTreeWidgetItem* {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                const QVariantList d = (*it)->data(0, Qt::UserRole).toList();
+                if (d.size() == 4 && d[0].toInt() == k.Region && d[1].toInt() == k.Group && d[2].toInt() == k.Territory &&
+                    d[3].toInt() == k.Institution)
+                    return *it;
+            }
+            return nullptr;
+        };
+        withRegister([&](TFormReg_Shtat* reg) {
+            auto* bar = child<QMenuBar>(reg, "ActionMainMenuBar1");
+            QAction* autoRefresh = nullptr;
+            for (QAction* a : bar->findChildren<QAction*>())
+                if (a->objectName() == QLatin1String("N34"))
+                    autoRefresh = a;
+            if (!autoRefresh)
+                for (QMenu* m : bar->findChildren<QMenu*>())
+                    for (QAction* a : m->actions())
+                        if (a->objectName() == QLatin1String("N34"))
+                            autoRefresh = a;
+            QVERIFY(autoRefresh);
+            QCOMPARE(QString(autoRefresh->text()).remove(u'&'), QStringLiteral("Автоматичне поновлення шт. розпису"));
+            QVERIFY(autoRefresh->isCheckable());
+            QVERIFY(autoRefresh->isChecked());
+            auto* tree = child<QTreeWidget>(reg, "TreeView1");
+            QTreeWidgetItem* mine = nodeOf(tree, m_inst);
+            QTreeWidgetItem* theirs = nodeOf(tree, otherKey);
+            QVERIFY(mine && theirs);
+            tree->setCurrentItem(mine);
+            QCOMPARE(reg->StaffDataSet().value(QStringLiteral("NOM_USTAN")).toInt(), m_inst.Institution);
+
+            // off: the move leaves the lists on the first institution
+            autoRefresh->trigger();
+            QVERIFY(!autoRefresh->isChecked());
+            const QStringList before = column(reg->StaffDataSet(), kRowKey);
+            QVERIFY(!before.isEmpty());
+            tree->setCurrentItem(theirs);
+            QCOMPARE(RegisterState::instance().CurrentInstitution, otherKey);
+            QCOMPARE(column(reg->StaffDataSet(), kRowKey), before);
+            // Enter in the tree brings the lists to the node
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Return);
+            QCOMPARE(reg->StaffDataSet().value(QStringLiteral("NOM_USTAN")).toInt(), otherKey.Institution);
+            QVERIFY(column(reg->StaffDataSet(), kRowKey) != before);
+
+            // on again: the move refilters at once
+            autoRefresh->trigger();
+            QVERIFY(autoRefresh->isChecked());
+            tree->setCurrentItem(mine);
+            QCOMPARE(reg->StaffDataSet().value(QStringLiteral("NOM_USTAN")).toInt(), m_inst.Institution);
+            QCOMPARE(sorted(column(reg->StaffDataSet(), kRowKey)).isEmpty(), false);
         });
     }
 

@@ -313,6 +313,7 @@ const QList<TRegisterCommandRow>& registerCommandRows()
         {"N14", "Вид / Медичні заклади", O::NoWindow},
         {"N14", "Вид / Панель інструментів", O::NoWindow},
         {"N14", "Вид / Фільтрація записів", O::NoWindow},
+        {"N14", "Вид / Автоматичне поновлення шт. розпису", O::NoWindow},
         // the statements of staff-schedule changes
         {"N122", "Вибрати", O::NeedsChoice},
         {"N122", "Новий", O::Opens},

@@ -18,7 +18,10 @@
 #include "core/settings/Settings.h"
 
 #include <QRegularExpression>
+#include <functional>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace vc {
 
@@ -336,6 +339,20 @@ double categoryPercent(const TPostKey& post, db::Transaction& tr, const QDate& d
     return GetCategoryBonusPercent(category, staffType, postCode);
 }
 
+// The percent the settings give for the worker's years of an experience kind: the setting of the
+// first step (the most years first) he has reached, 0 below them all, -1 when his experience is
+// unknown (no automatic value).
+double percentByYears(const TPostKey& post, int experienceKind, const QDate& date,
+                      std::initializer_list<std::pair<int, TIniSetting>> steps) {
+    const auto experience = GetExperience(post.Worker, experienceKind, date);
+    if (!experience)
+        return -1;
+    for (const auto& [years, percent] : steps)
+        if (experience->years >= years)
+            return setting(percent);
+    return 0;
+}
+
 double driverPercent(const TPostKey& post, db::Transaction& tr, const QDate& date) {
     QVariantMap params = workerParams(post.Worker);
     params.insert(QStringLiteral("reg_kadr_rabota_id"), post.Post);
@@ -350,31 +367,13 @@ double driverPercent(const TPostKey& post, db::Transaction& tr, const QDate& dat
     const int postCode = code ? intOf(*code) : 0;
     if (postCode != 6017 && postCode != 6147)
         return -1;
-    const auto experience = GetExperience(post.Worker, 5, date);
-    if (!experience)
-        return -1; // unknown: no automatic value
-    const int years = experience->years;
-    if (years >= 7)
-        return setting(TIniSetting::vlDriverBonusEx20);
-    if (years >= 5)
-        return setting(TIniSetting::vlDriverBonusEx10);
-    if (years >= 3)
-        return setting(TIniSetting::vlDriverBonusEx3);
-    return 0;
+    return percentByYears(post, 5, date,
+                          {{7, TIniSetting::vlDriverBonusEx20}, {5, TIniSetting::vlDriverBonusEx10}, {3, TIniSetting::vlDriverBonusEx3}});
 }
 
 double seniorityPercent(const TPostKey& post, const QDate& date) {
-    const auto experience = GetExperience(post.Worker, 2, date);
-    if (!experience)
-        return -1; // unknown: no automatic value
-    const int years = experience->years;
-    if (years >= 20)
-        return setting(TIniSetting::vlSeniorityBonus20);
-    if (years >= 10)
-        return setting(TIniSetting::vlSeniorityBonus10);
-    if (years >= 3)
-        return setting(TIniSetting::vlSeniorityBonus3);
-    return 0;
+    return percentByYears(post, 2, date,
+                          {{20, TIniSetting::vlSeniorityBonus20}, {10, TIniSetting::vlSeniorityBonus10}, {3, TIniSetting::vlSeniorityBonus3}});
 }
 
 } // namespace
@@ -703,6 +702,21 @@ std::optional<QVariant> sumIn(db::Transaction* tr, const QString& sql, const QVa
     return v;
 }
 
+// One component's amount as worked out (-1: it cannot be, the stored one stays) against the
+// stored one: added to the sum, and when it differs, told in the report and written by `write`.
+// False when the write failed.
+bool settleAmount(db::Decimal amount, const db::Decimal& stored, const QString& kindName, db::Decimal& sum, QString& report,
+                  const std::function<bool(const db::Decimal&)>& write) {
+    if (amount == db::Decimal(-1, 0))
+        amount = stored;
+    sum = DecimalAdd(sum, RoundBonusAmount(amount));
+    if (SameKopecks(amount, stored))
+        return true;
+    report += kindName + QStringLiteral(": ") + NumberText(stored) + QStringLiteral(" грн. буде замінено на ") + NumberText(amount) +
+              QStringLiteral(" грн.,") + kSupplementLineBreak;
+    return write(amount);
+}
+
 } // namespace
 
 db::Decimal SumWorkerPaymentAmount(const TPostKey& post, int payKind, const QDate& date, db::Transaction* tr) {
@@ -767,18 +781,13 @@ db::Decimal RecalcWorkerPaymentAmounts(bool commit, const TPostKey& post, int st
                              ds.asInt(QStringLiteral("territoriy")), ds.asInt(QStringLiteral("nom_ustan"))};
         owner.Worker = ds.asInt(QStringLiteral("reg_kadr_pd_id"));
         const QString kindName = ds.asString(QStringLiteral("tip_name"));
-        db::Decimal amount = RoundBonusAmount(CalcWorkerPaymentAmount(
+        const db::Decimal amount = RoundBonusAmount(CalcWorkerPaymentAmount(
             ds.asString(QStringLiteral("calculation_method")), post, componentRow, staffRowId, category,
             ds.asInt(QStringLiteral("dic_opl_id")), doubleOf(ds.value(QStringLiteral("procent"))), query, transaction));
-        if (amount == db::Decimal(-1, 0))
-            amount = stored;
-        sum = DecimalAdd(sum, RoundBonusAmount(amount));
-        if (!SameKopecks(amount, stored)) {
-            report += kindName + QStringLiteral(": ") + NumberText(stored) + QStringLiteral(" грн. буде замінено на ") +
-                      NumberText(amount) + QStringLiteral(" грн.,") + kSupplementLineBreak;
-            if (!UpdateWorkerPayAmount(query, commit, owner, componentRow, amount))
-                return db::Decimal(-100, 2);
-        }
+        if (!settleAmount(amount, stored, kindName, sum, report, [&](const db::Decimal& a) {
+                return UpdateWorkerPayAmount(query, commit, owner, componentRow, a);
+            }))
+            return db::Decimal(-100, 2);
     }
     closeReport(report);
     return sum.rescaled(2);
@@ -820,18 +829,13 @@ db::Decimal RecalcStaffPaymentAmounts(bool commit, const TStaffKey& staffRow, in
         from.params.insert(QStringLiteral("k_reg_shtat_id"), staffRow.Staff);
         from.params.insert(QStringLiteral("k_excluded_id"), componentRow);
         from.params.insert(QStringLiteral("k_date"), dateParam(on));
-        db::Decimal amount = RoundBonusAmount(CalcStaffPaymentAmount(
+        const db::Decimal amount = RoundBonusAmount(CalcStaffPaymentAmount(
             ds.asString(QStringLiteral("calculation_method")), from, ds.asInt(QStringLiteral("dic_opl_id")), salary,
             doubleOf(ds.value(QStringLiteral("procent"))), query, transaction, staffRow));
-        if (amount == db::Decimal(-1, 0))
-            amount = stored;
-        sum = DecimalAdd(sum, RoundBonusAmount(amount));
-        if (!SameKopecks(amount, stored)) {
-            report += kindName + QStringLiteral(": ") + NumberText(stored) + QStringLiteral(" грн. буде замінено на ") +
-                      NumberText(amount) + QStringLiteral(" грн.,") + kSupplementLineBreak;
-            if (!UpdateStaffPayAmount(query, commit, staffRow, componentRow, amount))
-                return db::Decimal(-100, 2);
-        }
+        if (!settleAmount(amount, stored, kindName, sum, report, [&](const db::Decimal& a) {
+                return UpdateStaffPayAmount(query, commit, staffRow, componentRow, a);
+            }))
+            return db::Decimal(-100, 2);
     }
     closeReport(report);
     return sum.rescaled(2);

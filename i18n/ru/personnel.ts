@@ -3894,6 +3894,26 @@
         <source>Скасувати</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Посада в штат.розк.</source>
+        <translation>Должность в штат.расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальн. основна</source>
+        <translation>Специальн. основная</translation>
+    </message>
+    <message>
+        <source>Категорія до:            з</source>
+        <translation>Категория до:            с</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFP2Tuning</name>
@@ -4502,6 +4522,18 @@
     <message>
         <source>Продовжити? </source>
         <translation>Продолжить? </translation>
+    </message>
+    <message>
+        <source>Запис в трудовій книжці</source>
+        <translation>Запись в трудовой книжке</translation>
+    </message>
+    <message>
+        <source>При вводі(редагуванні) посади були зроблені записи у трудову книгу.</source>
+        <translation>При вводе(редактировании) должности были сделаны записи в трудовую книжку.</translation>
+    </message>
+    <message>
+        <source>Видалити записи із трудової по данній посаді?</source>
+        <translation>Удалить записи из трудовой по данной должности?</translation>
     </message>
 </context>
 <context>
@@ -5496,6 +5528,14 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цю особову картку?</source>
         <translation>Вы действительно хотите удалить эту личную карточку?</translation>
+    </message>
+    <message>
+        <source>Перев.</source>
+        <translation>Пров.</translation>
+    </message>
+    <message>
+        <source>закладів всього: %1</source>
+        <translation>учреждений всего: %1</translation>
     </message>
 </context>
 <context>

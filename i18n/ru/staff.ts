@@ -1103,14 +1103,6 @@
         <translation>Ставка</translation>
     </message>
     <message>
-        <source>Було</source>
-        <translation>Было</translation>
-    </message>
-    <message>
-        <source>Стало</source>
-        <translation>Стало</translation>
-    </message>
-    <message>
         <source>Вид оплати</source>
         <translation>Вид оплаты</translation>
     </message>
@@ -1269,6 +1261,18 @@
     <message>
         <source>Не вдалося прочитати мінімальну зарплату: %1</source>
         <translation>Не удалось прочитать минимальную зарплату: %1</translation>
+    </message>
+    <message>
+        <source>Тариф.роз.</source>
+        <translation>Тариф.разр.</translation>
+    </message>
+    <message>
+        <source>Сума (стара)</source>
+        <translation>Сумма (старая)</translation>
+    </message>
+    <message>
+        <source>Сума (нова)</source>
+        <translation>Сумма (новая)</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1835,10 @@
     <message>
         <source>Тарифний розряд</source>
         <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Автоматичне поновлення шт. розпису</source>
+        <translation>Автоматическое обновление шт. расписания</translation>
     </message>
 </context>
 <context>

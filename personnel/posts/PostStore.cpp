@@ -301,7 +301,7 @@ QVariantMap NewPostTemplate(db::Database& database, const TWorkerKey& workerKey,
 }
 
 TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, TFPostAction action, bool inserting,
-                              TLevelValidation level, const QVariantMap& original) {
+                              TLevelValidation level, const QVariantMap& original, TPostBookWritten bookWritten) {
     TPostStoreResult result;
     result.row = input;
     const bool checkOnly = action == TFPostAction::paAccedeEdit || action == TFPostAction::paDiscardEdit;
@@ -365,7 +365,8 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         writeRow(database, tr, row, inserting, original.isEmpty() ? before : original);
         if (dismissing) {
             result.payClosed = closePay(database, tr, row);
-            workBookEntries().DiscardEntry(database, tr, post, false);
+            if (!bookWritten.discard)
+                workBookEntries().DiscardEntry(database, tr, post, false);
         }
         if (inserting) {
             const bool candidate = worker.Status == wsCandidate || worker.Status == wsDismissed;
@@ -394,7 +395,8 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
                      p);
                 exec(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
             }
-            workBookEntries().AccedeEntry(database, tr, post);
+            if (!bookWritten.accede)
+                workBookEntries().AccedeEntry(database, tr, post);
         }
         recount(database, tr, {staffOf(before), staffOf(row)});
         tr.commit();

@@ -64,8 +64,15 @@ struct TPostStoreResult {
 // row read in the writing transaction stands for it.
 // The staff rows the post was and is on are locked before the check of their free rates, so
 // that two workstations cannot both take the last free rate.
+// `bookWritten`: the work-book entries the user already wrote for this post (the post editor's
+// "Запис в труд.к."); the store makes none of those kinds itself, so as not to write over them.
+struct TPostBookWritten {
+    bool accede = false;
+    bool discard = false;
+};
 TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& row, TFPostAction action, bool inserting,
-                              TLevelValidation level = TLevelValidation::lvNormal, const QVariantMap& original = {});
+                              TLevelValidation level = TLevelValidation::lvNormal, const QVariantMap& original = {},
+                              TPostBookWritten bookWritten = {});
 
 // A candidate or dismissed worker taken on by a new post, in `tr`: his status (`status`: working,
 // or external part-timer), the hiring date and the hiring order's number and date written on the

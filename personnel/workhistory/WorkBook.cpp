@@ -10,6 +10,7 @@
 #include "shell/declension/PersonalName.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace vc::personnel {
 
@@ -61,17 +62,47 @@ bool orderExists(TExperienceSource src, const TInstitutionKey& inst, const TWork
         .isValid();
 }
 
-TWorkBookOrder orderOf(TExperienceSource src, const TInstitutionKey& inst, const db::Query& q, const QString& suffix,
+// A column of a row by its (lower case) name: of a select's current row or of a row in memory.
+using ColumnValue = std::function<QVariant(const QString&)>;
+
+TWorkBookOrder orderOf(TExperienceSource src, const TInstitutionKey& inst, const ColumnValue& value, const QString& suffix,
                        const QString& numberColumn, const QString& dateColumn) {
     TWorkBookOrder o;
-    o.group = bookIntOr(q.value(QStringLiteral("dic_gr_nakaz_id") + suffix), -1);
-    o.order = bookIntOr(q.value(QStringLiteral("reg_nakaz_id") + suffix), -1);
-    o.paragraph = bookIntOr(q.value(QStringLiteral("reg_nakaz_txt_id") + suffix), -1);
-    o.item = bookIntOr(q.value(QStringLiteral("reg_nakaz_txt_p_id") + suffix), -1);
-    o.number = q.value(numberColumn).toString();
-    o.date = q.value(dateColumn).toDate();
+    o.group = bookIntOr(value(QStringLiteral("dic_gr_nakaz_id") + suffix), -1);
+    o.order = bookIntOr(value(QStringLiteral("reg_nakaz_id") + suffix), -1);
+    o.paragraph = bookIntOr(value(QStringLiteral("reg_nakaz_txt_id") + suffix), -1);
+    o.item = bookIntOr(value(QStringLiteral("reg_nakaz_txt_p_id") + suffix), -1);
+    o.number = value(numberColumn).toString();
+    o.date = value(dateColumn).toDate();
     o.manual = !orderExists(src, inst, o);
     return o;
+}
+
+TWorkBookOrder orderOf(TExperienceSource src, const TInstitutionKey& inst, const db::Query& q, const QString& suffix,
+                       const QString& numberColumn, const QString& dateColumn) {
+    return orderOf(src, inst, [&q](const QString& c) { return q.value(c); }, suffix, numberColumn, dateColumn);
+}
+
+// What the book takes of a post row.
+void readPost(TExperienceSource src, TWorkBookPost& p, const ColumnValue& value) {
+    p.loaded = true;
+    p.dismissed = value(QStringLiteral("stan_zapisi")).toString().trimmed() == QLatin1String("2");
+    p.accedeDate = value(QStringLiteral("priyiom_date_on")).toDate();
+    p.discardDate = value(QStringLiteral("priyiom_date_off")).toDate();
+    p.subdivision = value(QStringLiteral("nazva_podr")).toString();
+    p.staffPost = value(QStringLiteral("nazva_pos_shtat")).toString();
+    p.speciality = value(QStringLiteral("nazva_spec")).toString();
+    for (int side = 0; side < 2; ++side) {
+        const QString sfx = side ? QStringLiteral("0") : QString();
+        auto& kind = side ? p.discardKind : p.accedeKind;
+        kind = {bookIntOr(value(QStringLiteral("dic_gr_nakaz_id") + sfx), -1),
+                bookIntOr(value(QStringLiteral("dic_gr_pitan_id") + sfx), -1),
+                bookIntOr(value(QStringLiteral("dic_tip_dogov_id") + sfx), -1)};
+    }
+    p.accedeOrder = orderOf(src, p.key.Worker.Institution, value, QString(), QStringLiteral("nakaz_nom"),
+                            QStringLiteral("nakaz_data"));
+    p.discardOrder = orderOf(src, p.key.Worker.Institution, value, QStringLiteral("0"), QStringLiteral("nakaz_nom0"),
+                             QStringLiteral("nakaz_data0"));
 }
 
 // DIC_TIP_DOGOV: the article and the work-book template of an order kind; empty when unknown.
@@ -130,24 +161,14 @@ TWorkBookPost TWorkBookPost::Load(TExperienceSource src, const TPostKey& key) {
     if (!s.q.next())
         return p;
     const db::Query& q = s.q;
-    p.loaded = true;
-    p.dismissed = q.value(QStringLiteral("stan_zapisi")).toString().trimmed() == QLatin1String("2");
-    p.accedeDate = q.value(QStringLiteral("priyiom_date_on")).toDate();
-    p.discardDate = q.value(QStringLiteral("priyiom_date_off")).toDate();
-    p.subdivision = q.value(QStringLiteral("nazva_podr")).toString();
-    p.staffPost = q.value(QStringLiteral("nazva_pos_shtat")).toString();
-    p.speciality = q.value(QStringLiteral("nazva_spec")).toString();
-    for (int side = 0; side < 2; ++side) {
-        const QString sfx = side ? QStringLiteral("0") : QString();
-        auto& kind = side ? p.discardKind : p.accedeKind;
-        kind = {bookIntOr(q.value(QStringLiteral("dic_gr_nakaz_id") + sfx), -1),
-                bookIntOr(q.value(QStringLiteral("dic_gr_pitan_id") + sfx), -1),
-                bookIntOr(q.value(QStringLiteral("dic_tip_dogov_id") + sfx), -1)};
-    }
-    p.accedeOrder = orderOf(src, key.Worker.Institution, q, QString(), QStringLiteral("nakaz_nom"),
-                            QStringLiteral("nakaz_data"));
-    p.discardOrder = orderOf(src, key.Worker.Institution, q, QStringLiteral("0"), QStringLiteral("nakaz_nom0"),
-                             QStringLiteral("nakaz_data0"));
+    readPost(src, p, [&q](const QString& c) { return q.value(c); });
+    return p;
+}
+
+TWorkBookPost TWorkBookPost::FromRow(TExperienceSource src, const TPostKey& key, const QVariantMap& row) {
+    TWorkBookPost p;
+    p.key = key;
+    readPost(src, p, [&row](const QString& c) { return row.value(c.toUpper()); });
     return p;
 }
 

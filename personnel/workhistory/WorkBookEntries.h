@@ -84,6 +84,8 @@ struct TWorkBookPost {
     std::array<int, 3> accedeKind{-1, -1, -1}, discardKind{-1, -1, -1};
 
     static TWorkBookPost Load(TExperienceSource src, const TPostKey& key);
+    // The same of a post row in memory (upper-case column names), such as one being edited.
+    static TWorkBookPost FromRow(TExperienceSource src, const TPostKey& key, const QVariantMap& row);
 };
 
 // One entry of the book.

@@ -162,7 +162,19 @@ void TFormReg_Shtat::build()
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
     ShowTreePictures(m_tree);
+    // A move in the tree makes the node's institution current; the subdivisions, staff rows and
+    // workers follow at once only with "Автоматичне поновлення шт. розпису", else on Enter or a
+    // double click in the tree (or "Поновити").
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (m_shown && !m_busy)
+            guarded([this] {
+                if (Action(QStringLiteral("N34"))->isChecked())
+                    treeMoved();
+                else
+                    takeTreeInstitution();
+            });
+    });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_shown && !m_busy)
             guarded([this] { treeMoved(); });
     });
@@ -641,6 +653,8 @@ void TFormReg_Shtat::buildActions()
     QAction* filterPane = checkable("VidFilterZ", tr("Фільтрація записів"), nullptr,
                                     [this] { m_filterPane->setVisible(Action(QStringLiteral("VidFilterZ"))->isChecked()); });
     filterPane->setChecked(true);
+    QAction* autoRefresh = checkable("N34", tr("Автоматичне поновлення шт. розпису"), nullptr, [] {});
+    autoRefresh->setChecked(true);
 
     m_toolBar->addActions({select, add, copy, edit, del});
     m_toolBar->addSeparator();
@@ -653,7 +667,7 @@ void TFormReg_Shtat::buildActions()
     own.institution = institutionActions;
     own.department = departmentActions;
     own.view = {bySub, byNumber, byInst, nullptr, kPost, kAll, kPodr, kUstan, nullptr, instPane, subsPane, workersPane,
-                toolbar, filterPane, nullptr, fit, nullptr, filter, cancel, filterDialog, refresh};
+                toolbar, filterPane, nullptr, autoRefresh, nullptr, fit, nullptr, filter, cancel, filterDialog, refresh};
     own.documents = {print};
     own.service = {verifyList, nullptr, renumber, changes, nullptr, paymentActions[0], paymentActions[1], paymentActions[2]};
     ustan::BuildRegisterMenuCopy(m_menuBar, this, int(TRegisterCode::StaffSchedule), own);
@@ -661,7 +675,8 @@ void TFormReg_Shtat::buildActions()
     // The view switches are kept in the layout file between showings.
     FormStorage1().SetFilePath(workFilePath(QStringLiteral("VellumCare.ini")));
     FormStorage1().SetCheckedSuffix(true);
-    for (QAction* a : {bySub, byNumber, byInst, kPost, kAll, kPodr, kUstan, workersPane, subsPane, instPane, toolbar, filterPane})
+    for (QAction* a : {bySub, byNumber, byInst, kPost, kAll, kPodr, kUstan, workersPane, subsPane, instPane, toolbar, filterPane,
+                       autoRefresh})
         FormStorage1().AddCheckable(a);
     FormStorage1().AddCheckable(m_auto);
 

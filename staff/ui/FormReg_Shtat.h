@@ -136,6 +136,8 @@ private:
     void guarded(const std::function<void()>& command);
     void fillTree();
     QTreeWidgetItem* institutionNode(const TInstitutionKey& key) const;
+    // The tree's node becomes the current institution; treeMoved then refilters the panes.
+    void takeTreeInstitution();
     void treeMoved();
     void runFilter();
     void openList(db::DataSet& ds, const TStaffStatement& st);

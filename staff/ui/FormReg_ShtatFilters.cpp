@@ -187,6 +187,14 @@ void TFormReg_Shtat::FollowSubdivision(const TInstitutionKey& institution, int s
 
 void TFormReg_Shtat::treeMoved()
 {
+    takeTreeInstitution();
+    PodrFilter();
+    if (m_workersMode == TStaffWorkersMode::ByInstitutions)
+        SelectShtatKadrs();
+}
+
+void TFormReg_Shtat::takeTreeInstitution()
+{
     TRegisterState& state = RegisterState::instance();
     TInstitutionKey key{-1, -1, -1, -1};
     if (QTreeWidgetItem* n = m_tree->currentItem()) {
@@ -196,9 +204,6 @@ void TFormReg_Shtat::treeMoved()
     if (!state.UserInstitution.IsEmpty() && state.UserInstitution.Region >= 0)
         key = state.UserInstitution;
     state.CurrentInstitution = key;
-    PodrFilter();
-    if (m_workersMode == TStaffWorkersMode::ByInstitutions)
-        SelectShtatKadrs();
 }
 
 TStaffScope TFormReg_Shtat::CurrentScope() const

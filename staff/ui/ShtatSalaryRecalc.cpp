@@ -43,6 +43,12 @@ namespace {
 constexpr quint8 kWaitTag = 150;
 int g_openWindows = 0;
 
+// A row without a tariff grade shows an empty cell rather than 0.
+QString tariffText(int grade)
+{
+    return grade > 0 ? QString::number(grade) : QString();
+}
+
 QCheckBox* check(QWidget* parent, const char* name, const QString& text, bool on)
 {
     auto* c = new QCheckBox(text, parent);
@@ -209,10 +215,13 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
         g->setObjectName(QLatin1String(gridNames[i]));
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setColumnCount(9);
-        g->setHorizontalHeaderLabels({tr("№"), tr("Режим"), tr("Підрозділ"),
-                                      i < 2 ? tr("Посада") : tr("Працівник"), tr("Ставка"), tr("Було"), tr("Стало"),
-                                      tr("Вид оплати"), tr("Примітка")});
+        // the staff rows' pages show the tariff grade of the row
+        QStringList titles{tr("№"), tr("Режим"), tr("Підрозділ"), i < 2 ? tr("Посада") : tr("Працівник")};
+        if (i < 2)
+            titles << tr("Тариф.роз.");
+        titles << tr("Ставка") << tr("Сума (стара)") << tr("Сума (нова)") << tr("Вид оплати") << tr("Примітка");
+        g->setColumnCount(int(titles.size()));
+        g->setHorizontalHeaderLabels(titles);
         g->horizontalHeader()->setStretchLastSection(true);
         g->resizeColumnsToContents();
         m_grids[i] = g;
@@ -571,15 +580,11 @@ void TFShtatSalaryRecalc::fillProtocol()
         QTableWidget* grid = m_grids[PageOfMode(qBound(1, l.Mode, 5))];
         const int r = grid->rowCount();
         grid->insertRow(r);
-        const QStringList cells{QString::number(l.Number),
-                                QString::number(l.Mode),
-                                l.Subdivision,
-                                l.PostName.isEmpty() ? l.Post : l.Post + QStringLiteral(" (") + l.PostName + u')',
-                                l.Rates.toString(),
-                                l.SalaryOld.toString(),
-                                l.SalaryNew.toString(),
-                                l.PaymentName,
-                                l.Notes};
+        QStringList cells{QString::number(l.Number), QString::number(l.Mode), l.Subdivision,
+                          l.PostName.isEmpty() ? l.Post : l.Post + QStringLiteral(" (") + l.PostName + u')'};
+        if (grid == m_grids[0] || grid == m_grids[1])
+            cells << tariffText(l.Tariff);
+        cells << l.Rates.toString() << l.SalaryOld.toString() << l.SalaryNew.toString() << l.PaymentName << l.Notes;
         for (int c = 0; c < cells.size(); ++c)
             grid->setItem(r, c, new QTableWidgetItem(cells[c]));
         grid->item(r, 0)->setData(Qt::UserRole, line);
@@ -622,21 +627,27 @@ void TFShtatSalaryRecalc::PrintProtocol()
             lines.append(l);
     if (lines.isEmpty())
         return;
+    const bool staffRows = page < 2;
     TMemoryGrid grid;
     grid.addField(QStringLiteral("NOMER"), TFieldType::ftInteger, tr("№"));
     grid.addField(QStringLiteral("MODE"), TFieldType::ftInteger, tr("Режим"));
     grid.addField(QStringLiteral("PODRAZD"), TFieldType::ftString, tr("Підрозділ"));
     grid.addField(QStringLiteral("POST"), TFieldType::ftString, tr("Посада / працівник"));
     grid.addField(QStringLiteral("POSTNAME"), TFieldType::ftString, tr("Посада працівника"));
+    if (staffRows)
+        grid.addField(QStringLiteral("TARIFF"), TFieldType::ftString, tr("Тариф.роз."));
     grid.addField(QStringLiteral("STAVKA"), TFieldType::ftString, tr("Ставка"));
-    grid.addField(QStringLiteral("SALARYOLD"), TFieldType::ftString, tr("Було"));
-    grid.addField(QStringLiteral("SALARYNEW"), TFieldType::ftString, tr("Стало"));
+    grid.addField(QStringLiteral("SALARYOLD"), TFieldType::ftString, tr("Сума (стара)"));
+    grid.addField(QStringLiteral("SALARYNEW"), TFieldType::ftString, tr("Сума (нова)"));
     grid.addField(QStringLiteral("PAYMENT"), TFieldType::ftString, tr("Вид оплати"));
     grid.addField(QStringLiteral("NOTES"), TFieldType::ftString, tr("Примітка"));
-    for (const TRecalcLine& l : lines)
-        grid.rows << QVariantList{l.Number,           l.Mode,           l.Subdivision,          l.Post,
-                                  l.PostName,         l.Rates.toString(), l.SalaryOld.toString(), l.SalaryNew.toString(),
-                                  l.PaymentName,      l.Notes};
+    for (const TRecalcLine& l : lines) {
+        QVariantList row{l.Number, l.Mode, l.Subdivision, l.Post, l.PostName};
+        if (staffRows)
+            row << tariffText(l.Tariff);
+        row << l.Rates.toString() << l.SalaryOld.toString() << l.SalaryNew.toString() << l.PaymentName << l.Notes;
+        grid.rows << row;
+    }
     ExportGridToSpreadsheet(grid, nullptr, 0, m_pages->tabText(page));
 }
 

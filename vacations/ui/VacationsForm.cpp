@@ -898,44 +898,13 @@ void TVacationsForm::Edit() {
     if (!r)
         return;
     TVacationRow row = RowFromRecord(m_data, *r);
-    // the order and the material aid are read with the row
+    // the order, the material aid and the order item the record was entered by are read with the row
     db::Transaction tr(vacationsDatabase(), db::TransactionParams::readOnly());
-    db::Query q(vacationsDatabase(), tr);
     tr.start();
-    const auto v = q.firstValue(QStringLiteral("select nakaz_nom || '' from reg_kadr_vidp where dic_oblast_id = :r"
-                                               " and gruppa = :g and territoriy = :t and nom_ustan = :u"
-                                               " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"),
-                                {{QStringLiteral("r"), m_worker.Institution.Region},
-                                 {QStringLiteral("g"), m_worker.Institution.Group},
-                                 {QStringLiteral("t"), m_worker.Institution.Territory},
-                                 {QStringLiteral("u"), m_worker.Institution.Institution},
-                                 {QStringLiteral("w"), m_worker.Worker},
-                                 {QStringLiteral("id"), r->id}});
-    row.orderNumber = v && v->isValid() ? v->toString() : QString();
-    const auto d = q.firstValue(QStringLiteral("select nakaz_data from reg_kadr_vidp where dic_oblast_id = :r"
-                                               " and gruppa = :g and territoriy = :t and nom_ustan = :u"
-                                               " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"),
-                                {{QStringLiteral("r"), m_worker.Institution.Region},
-                                 {QStringLiteral("g"), m_worker.Institution.Group},
-                                 {QStringLiteral("t"), m_worker.Institution.Territory},
-                                 {QStringLiteral("u"), m_worker.Institution.Institution},
-                                 {QStringLiteral("w"), m_worker.Worker},
-                                 {QStringLiteral("id"), r->id}});
-    row.orderDate = d && d->isValid() ? d->toDate() : QDate();
-    const auto m = q.firstValue(QStringLiteral("select materialhelp from reg_kadr_vidp where dic_oblast_id = :r"
-                                               " and gruppa = :g and territoriy = :t and nom_ustan = :u"
-                                               " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"),
-                                {{QStringLiteral("r"), m_worker.Institution.Region},
-                                 {QStringLiteral("g"), m_worker.Institution.Group},
-                                 {QStringLiteral("t"), m_worker.Institution.Territory},
-                                 {QStringLiteral("u"), m_worker.Institution.Institution},
-                                 {QStringLiteral("w"), m_worker.Worker},
-                                 {QStringLiteral("id"), r->id}});
-    row.materialHelp = m && m->isValid() && m->toInt() == 1;
-    // the order item the record was entered by
     {
         db::Query link(vacationsDatabase(), tr);
-        link.setSql(QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id from reg_kadr_vidp"
+        link.setSql(QStringLiteral("select nakaz_nom || '', nakaz_data, materialhelp, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, "
+                                   "reg_nakaz_txt_p_id from reg_kadr_vidp"
                                    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                    " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"));
         link.setParam(QStringLiteral("r"), m_worker.Institution.Region);
@@ -946,12 +915,15 @@ void TVacationsForm::Edit() {
         link.setParam(QStringLiteral("id"), r->id);
         link.execute();
         if (link.next()) {
+            row.orderNumber = link.value(0).isValid() ? link.value(0).toString() : QString();
+            row.orderDate = link.value(1).isValid() ? link.value(1).toDate() : QDate();
+            row.materialHelp = link.value(2).isValid() && link.value(2).toInt() == 1;
             bool set = true;
-            for (int i = 0; i < 4; ++i)
+            for (int i = 3; i < 7; ++i)
                 set = set && link.value(i).isValid() && link.value(i).toInt() != -1;
             if (set)
-                row.orderItem = TOrderItemKey{{m_worker.Institution, link.value(0).toInt(), link.value(1).toInt()},
-                                              link.value(2).toInt(), link.value(3).toInt()};
+                row.orderItem = TOrderItemKey{{m_worker.Institution, link.value(3).toInt(), link.value(4).toInt()},
+                                              link.value(5).toInt(), link.value(6).toInt()};
         }
         link.close();
     }

@@ -114,6 +114,47 @@ private slots:
         QVERIFY(AttestationMessage(148, QStringLiteral("Кардіологія (інтернатура)")).contains(QStringLiteral("\"Кардіологія (інтернатура)\"")));
         QVERIFY(AttestationMessage(124, {}, QStringLiteral("лікарі")).endsWith(QStringLiteral("\"лікарі\".")));
     }
+
+    // What the editor shows for a code and what the register check gives the worker for it.
+    void fieldsAndWorkerCodes_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("field");      // the editor's field (empty: none)
+        QTest::addColumn<int>("workerCode");     // 0: not in the register check
+        QTest::addColumn<bool>("workerWarning");
+        QTest::addColumn<QString>("workerText");
+        QTest::newRow("видавник") << 152 << "DIC_A_ORGAN_ID" << 135 << false << QString();
+        QTest::newRow("категорія лікаря") << 162 << "DIC_KATEG_ID" << 149 << false << QString();
+        QTest::newRow("категорія сестри") << 61 << "DIC_KATEG_ID" << 39 << false << QString();
+        QTest::newRow("без спеціальності") << 154 << "NAZVA_SPEC" << 41 << false << QString();
+        QTest::newRow("дата наказу після терміну") << 65 << "ATTEST_NAKAZ_DATE" << 161 << false << QString();
+        QTest::newRow("до народження") << 166 << "" << 166 << false << QString();
+        QTest::newRow("термін (його виправляє перевірка)") << 62 << "TERMIN_DATE_TO" << 0 << false << QString();
+        QTest::newRow("номер наказу (лише редактор)") << 157 << "ATTEST_NAKAZ_NOM" << 0 << false << QString();
+        QTest::newRow("спеціальність іншого типу")
+            << 124 << "DIC_SPEC_ID" << 155 << true
+            << QStringLiteral("В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає типу мед. персоналу "
+                              "працівника - \"лікарі\".");
+        QTest::newRow("інтернатура з категорією")
+            << 148 << "DIC_SPEC_ID" << 156 << false
+            << QStringLiteral("В закладці атестація спеціальність \"Терапія (інтернатура)\" дозволено використовувати лише для "
+                              "категорії \"лікар-спеціаліст\"");
+    }
+    void fieldsAndWorkerCodes() {
+        QFETCH(int, code);
+        QFETCH(QString, field);
+        QFETCH(int, workerCode);
+        QFETCH(bool, workerWarning);
+        QFETCH(QString, workerText);
+        QCOMPARE(AttestationField(code), field);
+        const std::optional<TAttestationWorkerFinding> finding =
+            AttestationWorkerFinding(code, QStringLiteral("Терапія (інтернатура)"), QStringLiteral("лікарі"));
+        QCOMPARE(finding.has_value(), workerCode != 0);
+        if (!finding)
+            return;
+        QCOMPARE(finding->code, workerCode);
+        QCOMPARE(finding->warning, workerWarning);
+        QCOMPARE(finding->text, workerText);
+    }
 };
 
 VC_TEST_MAIN(TstAttestationVerifier)

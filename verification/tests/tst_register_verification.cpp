@@ -20,6 +20,7 @@
 #include "verification/WorkerVerifier.h"
 
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -89,6 +90,113 @@ class TestRegisterVerification : public QObject {
                 l.institution.Territory == k.Territory && l.institution.Institution == k.Institution)
                 out.append(l);
         return out;
+    }
+
+    // Plants `setup` in the first record of `table` whose worker (or staff row) has neither
+    // `code` nor `absent` yet, runs the check, puts the record back: the code is reported with
+    // the line's start, `absent` is not.
+    void plantAndCheck(const QString& table, const QString& columns, const QString& setup, int code, const QString& line,
+                       int absent, const QString& among) {
+        const TInstitutionKey home = institutions.front();
+        // the dictionaries' "-" rows and a kind of course whose speciality doctors type
+        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_spec d using (select 0 id from rdb$database) s on d.dic_spec_id = s.id "
+                                                  "when not matched then insert (dic_spec_id, nazva) values (0, '-')"));
+        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_vid_pidg d using (select 0 id from rdb$database) s on d.dic_vid_pidg_id = "
+                                                  "s.id when not matched then insert (dic_vid_pidg_id, nazva) values (0, '-')"));
+        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_vid_pidg d using (select 17 id from rdb$database) s on d.dic_vid_pidg_id = "
+                                                  "s.id when not matched then insert (dic_vid_pidg_id, nazva) values (17, 'Інше')"));
+        // the diploma speciality and qualifications the allowed pairs name
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec_dipl (dic_spec_dipl_id, nazva) values (5, 'Лікувальна справа') "
+                                                  "matching (dic_spec_dipl_id)"));
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_kval_dipl (dic_kval_dipl_id, nazva) values (1, 'Лікар') "
+                                                  "matching (dic_kval_dipl_id)"));
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_kval_dipl (dic_kval_dipl_id, nazva) values (2, 'Лікар-педіатр') "
+                                                  "matching (dic_kval_dipl_id)"));
+        QVERIFY(test::SelectValue(*d, QStringLiteral("select count(*) from dic_spec where dic_spec_id = 180")).toInt() == 1);
+        QVERIFY(test::SelectValue(*d, QStringLiteral("select count(*) from reg_ustan") + kWhere +
+                                          QStringLiteral(" and dic_tip_zakladu_id in (208, 209)"),
+                                  keyParams(home, 0))
+                    .toInt() == 0);
+        // the records of the kind: a working doctor's course or attestation of his own staff
+        // type, or a nurses' staff row in a subdivision (its protocol id, then its own key)
+        QString candidates, key;
+        TVerifyProtocolLine::Register reg = TVerifyProtocolLine::Personnel;
+        const QString ofDoctor = QStringLiteral(
+            " join reg_kadr_pd k on (k.dic_oblast_id = c.dic_oblast_id and k.gruppa = c.gruppa and k.territoriy = c.territoriy and "
+            "k.nom_ustan = c.nom_ustan and k.reg_kadr_pd_id = c.reg_kadr_pd_id) join dic_spec s on s.dic_spec_id = c.dic_spec_id "
+            "where c.dic_oblast_id = :r and c.gruppa = :g and c.territoriy = :t and c.nom_ustan = :n and k.dic_med_prac_id2 = 1 "
+            "and k.dic_stan_zapisi_id = 0 and s.dic_med_prac_id = 1");
+        if (table == QStringLiteral("reg_kadr_kval")) {
+            candidates = QStringLiteral("select c.reg_kadr_pd_id, c.reg_kadr_kval_id from reg_kadr_kval c") + ofDoctor +
+                         QStringLiteral(" and c.dic_vid_pidg_id is not null and c.prohod_date_from is not null and "
+                                        "c.prohod_date_to is not null") + among + QStringLiteral(" order by 1, 2");
+            key = QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_kval_id = :rec");
+        } else if (table == QStringLiteral("reg_kadr_obraz")) {
+            // a working doctor's main education, all his diplomas dated
+            candidates = QStringLiteral(
+                "select c.reg_kadr_pd_id, c.reg_kadr_obraz_id from reg_kadr_obraz c join reg_kadr_pd k on (k.dic_oblast_id = "
+                "c.dic_oblast_id and k.gruppa = c.gruppa and k.territoriy = c.territoriy and k.nom_ustan = c.nom_ustan and "
+                "k.reg_kadr_pd_id = c.reg_kadr_pd_id) where c.dic_oblast_id = :r and c.gruppa = :g and c.territoriy = :t and "
+                "c.nom_ustan = :n and k.dic_med_prac_id2 = 1 and k.dic_stan_zapisi_id = 0 and k.narodg_date is not null and "
+                "c.reg_kadr_obraz_id = k.reg_kadr_obraz_id and not exists (select 1 from reg_kadr_obraz u where u.dic_oblast_id = "
+                "c.dic_oblast_id and u.gruppa = c.gruppa and u.territoriy = c.territoriy and u.nom_ustan = c.nom_ustan and "
+                "u.reg_kadr_pd_id = c.reg_kadr_pd_id and u.diplom_vid_date is null)") + among + QStringLiteral(" order by 1, 2");
+            key = QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :rec");
+        } else if (table == QStringLiteral("reg_kadr_attest")) {
+            candidates = QStringLiteral("select c.reg_kadr_pd_id, c.reg_kadr_attest_id from reg_kadr_attest c") + ofDoctor +
+                         QStringLiteral(" and c.dic_kateg_id in (2, 3, 4)") + among + QStringLiteral(" order by 1, 2");
+            key = QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :rec");
+        } else {
+            reg = TVerifyProtocolLine::Staff;
+            candidates = QStringLiteral("select c.reg_shtat_id, c.reg_shtat_id from reg_shtat c where c.dic_oblast_id = :r and c.gruppa = "
+                                        ":g and c.territoriy = :t and c.nom_ustan = :n and c.dic_med_prac_id = 2 and "
+                                        "c.k4_prof_z is not null and c.dic_spec_id_z is not null and exists (select 1 from "
+                                        "dic_podrazd p where p.dic_oblast_id = c.dic_oblast_id and p.gruppa = c.gruppa and "
+                                        "p.territoriy = c.territoriy and p.nom_ustan = c.nom_ustan and p.dic_podrazd_id = "
+                                        "c.dic_podrazd_id)") + among + QStringLiteral(" order by 1");
+            key = QStringLiteral(" and reg_shtat_id = :id and reg_shtat_id = :rec");
+        }
+        auto codes = [&](const TRegisterVerification& v, int id) {
+            QMultiMap<int, QString> out; // a code may be both an error and a warning
+            for (const TVerifyProtocolLine& l : linesOf(v, reg, home, id))
+                out.insert(l.code, (l.warning ? QStringLiteral("W ") : QStringLiteral("E ")) + l.text);
+            return out;
+        };
+        // the first record whose worker (or row) has neither code yet
+        const TRegisterVerification before = run(true, home);
+        QVariantMap at;
+        for (const auto& r : test::SelectRows(*d, candidates, keyParams(home, 0))) {
+            const QMultiMap<int, QString> was = codes(before, r[0].toInt());
+            if ((code == 0 || !was.contains(code)) && (absent == 0 || !was.contains(absent))) {
+                at = keyParams(home, r[0].toInt());
+                at.insert(QStringLiteral("rec"), r[1]);
+                break;
+            }
+        }
+        QVERIFY2(!at.isEmpty(), "the demo has such a record");
+        const QStringList changed = columns.split(QStringLiteral(", "));
+        const QVariantList old = test::SelectRows(*d, QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + kWhere + key, at).value(0);
+        QCOMPARE(old.size(), changed.size());
+        test::ExecuteCommitted(*d, QStringLiteral("update ") + table + QStringLiteral(" set ") + setup + kWhere + key, at);
+        const TRegisterVerification after = run(true, home);
+        // the record as it was
+        QVariantMap back = at;
+        QStringList sets;
+        for (qsizetype i = 0; i < changed.size(); ++i) {
+            sets << QStringLiteral("%1 = :v%2").arg(changed[i]).arg(i);
+            back.insert(QStringLiteral("v%1").arg(i), old[i]);
+        }
+        test::ExecuteCommitted(*d, QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + kWhere + key, back);
+        const QMultiMap<int, QString> now = codes(after, at.value(QStringLiteral("id")).toInt());
+        const QString seen = QStringList(now.values()).join(QLatin1Char('\n'));
+        if (code != 0) {
+            QVERIFY2(now.contains(code), qPrintable(seen));
+            const QStringList lines = now.values(code);
+            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(line); }),
+                     qPrintable(lines.join(QLatin1Char('\n'))));
+        }
+        if (absent != 0)
+            QVERIFY2(!now.contains(absent), qPrintable(seen));
     }
 
 private slots:
@@ -1845,86 +1953,122 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, line);
         QFETCH(int, absent);
-        const TInstitutionKey home = institutions.front();
-        // the dictionaries' "-" rows and a kind of course whose speciality doctors type
-        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_spec d using (select 0 id from rdb$database) s on d.dic_spec_id = s.id "
-                                                  "when not matched then insert (dic_spec_id, nazva) values (0, '-')"));
-        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_vid_pidg d using (select 0 id from rdb$database) s on d.dic_vid_pidg_id = "
-                                                  "s.id when not matched then insert (dic_vid_pidg_id, nazva) values (0, '-')"));
-        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_vid_pidg d using (select 17 id from rdb$database) s on d.dic_vid_pidg_id = "
-                                                  "s.id when not matched then insert (dic_vid_pidg_id, nazva) values (17, 'Інше')"));
-        QVERIFY(test::SelectValue(*d, QStringLiteral("select count(*) from dic_spec where dic_spec_id = 180")).toInt() == 1);
-        QVERIFY(test::SelectValue(*d, QStringLiteral("select count(*) from reg_ustan") + kWhere +
-                                          QStringLiteral(" and dic_tip_zakladu_id in (208, 209)"),
-                                  keyParams(home, 0))
-                    .toInt() == 0);
-        // the records of the kind: a working doctor's course or attestation of his own staff
-        // type, or a nurses' staff row in a subdivision (its protocol id, then its own key)
-        QString candidates, key;
-        TVerifyProtocolLine::Register reg = TVerifyProtocolLine::Personnel;
-        const QString ofDoctor = QStringLiteral(
-            " join reg_kadr_pd k on (k.dic_oblast_id = c.dic_oblast_id and k.gruppa = c.gruppa and k.territoriy = c.territoriy and "
-            "k.nom_ustan = c.nom_ustan and k.reg_kadr_pd_id = c.reg_kadr_pd_id) join dic_spec s on s.dic_spec_id = c.dic_spec_id "
-            "where c.dic_oblast_id = :r and c.gruppa = :g and c.territoriy = :t and c.nom_ustan = :n and k.dic_med_prac_id2 = 1 "
-            "and k.dic_stan_zapisi_id = 0 and s.dic_med_prac_id = 1");
-        if (table == QStringLiteral("reg_kadr_kval")) {
-            candidates = QStringLiteral("select c.reg_kadr_pd_id, c.reg_kadr_kval_id from reg_kadr_kval c") + ofDoctor +
-                         QStringLiteral(" and c.dic_vid_pidg_id is not null and c.prohod_date_from is not null and "
-                                        "c.prohod_date_to is not null order by 1, 2");
-            key = QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_kval_id = :rec");
-        } else if (table == QStringLiteral("reg_kadr_attest")) {
-            candidates = QStringLiteral("select c.reg_kadr_pd_id, c.reg_kadr_attest_id from reg_kadr_attest c") + ofDoctor +
-                         QStringLiteral(" and c.dic_kateg_id in (2, 3, 4) order by 1, 2");
-            key = QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :rec");
-        } else {
-            reg = TVerifyProtocolLine::Staff;
-            candidates = QStringLiteral("select c.reg_shtat_id, c.reg_shtat_id from reg_shtat c where c.dic_oblast_id = :r and c.gruppa = "
-                                        ":g and c.territoriy = :t and c.nom_ustan = :n and c.dic_med_prac_id = 2 and "
-                                        "c.k4_prof_z is not null and c.dic_spec_id_z is not null and exists (select 1 from "
-                                        "dic_podrazd p where p.dic_oblast_id = c.dic_oblast_id and p.gruppa = c.gruppa and "
-                                        "p.territoriy = c.territoriy and p.nom_ustan = c.nom_ustan and p.dic_podrazd_id = "
-                                        "c.dic_podrazd_id) order by 1");
-            key = QStringLiteral(" and reg_shtat_id = :id and reg_shtat_id = :rec");
-        }
-        auto codes = [&](const TRegisterVerification& v, int id) {
-            QMap<int, QString> out;
-            for (const TVerifyProtocolLine& l : linesOf(v, reg, home, id))
-                out.insert(l.code, (l.warning ? QStringLiteral("W ") : QStringLiteral("E ")) + l.text);
-            return out;
-        };
-        // the first record whose worker (or row) has neither code yet
-        const TRegisterVerification before = run(true, home);
-        QVariantMap at;
-        for (const auto& r : test::SelectRows(*d, candidates, keyParams(home, 0))) {
-            const QMap<int, QString> was = codes(before, r[0].toInt());
-            if ((code == 0 || !was.contains(code)) && (absent == 0 || !was.contains(absent))) {
-                at = keyParams(home, r[0].toInt());
-                at.insert(QStringLiteral("rec"), r[1]);
-                break;
-            }
-        }
-        QVERIFY2(!at.isEmpty(), "the demo has such a record");
-        const QStringList changed = columns.split(QStringLiteral(", "));
-        const QVariantList old = test::SelectRows(*d, QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + kWhere + key, at).value(0);
-        QCOMPARE(old.size(), changed.size());
-        test::ExecuteCommitted(*d, QStringLiteral("update ") + table + QStringLiteral(" set ") + setup + kWhere + key, at);
-        const TRegisterVerification after = run(true, home);
-        // the record as it was
-        QVariantMap back = at;
-        QStringList sets;
-        for (qsizetype i = 0; i < changed.size(); ++i) {
-            sets << QStringLiteral("%1 = :v%2").arg(changed[i]).arg(i);
-            back.insert(QStringLiteral("v%1").arg(i), old[i]);
-        }
-        test::ExecuteCommitted(*d, QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + kWhere + key, back);
-        const QMap<int, QString> now = codes(after, at.value(QStringLiteral("id")).toInt());
-        const QString seen = QStringList(now.values()).join(QLatin1Char('\n'));
-        if (code != 0) {
-            QVERIFY2(now.contains(code), qPrintable(seen));
-            QVERIFY2(now.value(code).startsWith(line), qPrintable(now.value(code)));
-        }
-        if (absent != 0)
-            QVERIFY2(!now.contains(absent), qPrintable(seen));
+        plantAndCheck(table, columns, setup, code, line, absent, QString());
+    }
+
+    // The rows of the field checks of educations and of staff rows, one planted fault on one
+    // record each (among the records `among` leaves): the birth-date chain of every diploma, the
+    // main diploma's level, data and qualification, a staff row's rates, speciality, post and
+    // name.
+    void recordRows_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("absent");
+        QTest::addColumn<QString>("among"); // more of the candidates' condition (c. the record)
+        const QString obraz = QStringLiteral("reg_kadr_obraz"), shtat = QStringLiteral("reg_shtat");
+        // the worker's birthday of so many years
+        const QString birthday = QStringLiteral(
+            "(select dateadd(%1 year to p.narodg_date) from reg_kadr_pd p where p.dic_oblast_id = reg_kadr_obraz.dic_oblast_id "
+            "and p.gruppa = reg_kadr_obraz.gruppa and p.territoriy = reg_kadr_obraz.territoriy and p.nom_ustan = "
+            "reg_kadr_obraz.nom_ustan and p.reg_kadr_pd_id = reg_kadr_obraz.reg_kadr_pd_id)");
+        const QString dated = QStringLiteral("diplom_vid_date, dic_riven_osvit_id");
+        QTest::newRow("a diploma before fourteen") << obraz << dated
+                                                   << QStringLiteral("diplom_vid_date = %1, dic_riven_osvit_id = 3").arg(birthday.arg(10))
+                                                   << 103 << QStringLiteral("E ") << 77 << QString();
+        QTest::newRow("a diploma before seventeen") << obraz << dated
+                                                    << QStringLiteral("diplom_vid_date = %1, dic_riven_osvit_id = 3").arg(birthday.arg(16))
+                                                    << 77 << QStringLiteral("W ") << 103 << QString();
+        QTest::newRow("a higher diploma before seventeen") << obraz << dated
+                                                           << QStringLiteral("diplom_vid_date = %1, dic_riven_osvit_id = 1").arg(birthday.arg(16))
+                                                           << 0 << QString() << 77 << QString();
+        QTest::newRow("a diploma after fifty") << obraz << dated
+                                               << QStringLiteral("diplom_vid_date = %1").arg(birthday.arg(55)) << 78
+                                               << QStringLiteral("W ") << 104 << QString();
+        QTest::newRow("a diploma after seventy") << obraz << dated
+                                                 << QStringLiteral("diplom_vid_date = %1").arg(birthday.arg(71)) << 104
+                                                 << QStringLiteral("E ") << 78 << QString();
+        QTest::newRow("a medical diploma of a general level") << obraz << QStringLiteral("med_not, dic_riven_osvit_id")
+                                                              << QStringLiteral("med_not = 'медична', dic_riven_osvit_id = 4") << 128
+                                                              << QStringLiteral("E Вид освіти - \"медична\" не відповідає рівню освіти \"-\"") << 0 << QString();
+        QTest::newRow("a medical diploma without its number and school")
+            << obraz << QStringLiteral("med_not, dic_riven_osvit_id, diplom_nom, nazva_institut")
+            << QStringLiteral("med_not = 'медична', dic_riven_osvit_id = 1, diplom_nom = null, nazva_institut = ' '") << 106
+            << QStringLiteral("E В закладці освіта заповнені не всі необхідні поля: Навчальний заклад, Номер диплома") << 0 << QString();
+        QTest::newRow("a higher diploma of another kind without its date")
+            << obraz << QStringLiteral("med_not, dic_riven_osvit_id, diplom_vid_date") << QStringLiteral("med_not = 'немедична', dic_riven_osvit_id = 2, diplom_vid_date = null")
+            << 106 << QStringLiteral("W В закладці освіта заповнені не всі необхідні поля: Дата видачі диплома") << 0 << QString();
+        QTest::newRow("a qualification the speciality does not allow")
+            << obraz << QStringLiteral("dic_riven_osvit_id, dic_spec_dipl_id, dic_kval_dipl_id")
+            << QStringLiteral("dic_riven_osvit_id = 1, dic_spec_dipl_id = 5, dic_kval_dipl_id = 2") << 122
+            << QStringLiteral("W Значення поля \"Кваліфікація по диплому\" - \"Лікар-педіатр\" не відповідає значенню поля "
+                              "\"Спеціальність по диплому\" - \"Лікувальна справа\". Коректні значення: Лікар.")
+            << 0 << QString();
+        // courses
+        const QString kval = QStringLiteral("reg_kadr_kval");
+        QTest::newRow("a doctors' speciality on a course of middle medical staff")
+            << kval << QStringLiteral("dic_vid_pidg_id") << QStringLiteral("dic_vid_pidg_id = 30") << 168 << QStringLiteral("E ")
+            << 0 << QString();
+        const QString sibling = QStringLiteral(
+            "from reg_kadr_kval o where o.dic_oblast_id = %1.dic_oblast_id and o.gruppa = %1.gruppa and o.territoriy = "
+            "%1.territoriy and o.nom_ustan = %1.nom_ustan and o.reg_kadr_pd_id = %1.reg_kadr_pd_id and o.reg_kadr_kval_id <> "
+            "%1.reg_kadr_kval_id and o.dic_spec_id is not null and o.dic_vid_pidg_id in (1, 2, 3)");
+        QTest::newRow("a second specialisation in one speciality")
+            << kval << QStringLiteral("dic_vid_pidg_id, dic_spec_id, nazva_spec")
+            << QStringLiteral("dic_vid_pidg_id = 1, nazva_spec = 'Терапія', dic_spec_id = (select first 1 o.dic_spec_id ") +
+                   sibling.arg(QStringLiteral("reg_kadr_kval")) + QStringLiteral(" order by o.reg_kadr_kval_id)")
+            << 184
+            << QStringLiteral("W У закладці \"Кваліфікація\" внесено два або більше записів з видом підготовки: інтернатура, "
+                              "магістратура або спеціалізація за спеціальністю \"Терапія\"")
+            << 0 << QStringLiteral(" and k.dic_med_prac_id = 1 and exists (select 1 ") + sibling.arg(QStringLiteral("c")) + QStringLiteral(")");
+        // staff rows
+        const QString doctors = QStringLiteral("(select min(s.dic_spec_id) from dic_spec s where s.dic_med_prac_id = 1)");
+        QTest::newRow("rates not in quarters") << shtat << QStringLiteral("stavka") << QStringLiteral("stavka = 1.3") << 126
+                                               << QStringLiteral("E ") << 0 << QString();
+        QTest::newRow("a speciality of doctors on a nurses' row")
+            << shtat << QStringLiteral("dic_spec_id") << QStringLiteral("dic_spec_id = ") + doctors << 53
+            << QStringLiteral("E Тип мед. персоналу \"") << 0 << QString();
+        QTest::newRow("an internship speciality on a staff row")
+            << shtat << QStringLiteral("dic_spec_id") << QStringLiteral("dic_spec_id = 180") << 148
+            << QStringLiteral("E Cпеціальність \"") << 54 << QString();
+        QTest::newRow("a speciality on an intern's row")
+            << shtat << QStringLiteral("k4_prof") << QStringLiteral("k4_prof = '1035'") << 127
+            << QStringLiteral("E Для посади \"лікар-інтерн\" спеціальність задавати не потрібно") << 54
+            << QStringLiteral(" and c.dic_spec_id > 0");
+        QTest::newRow("no speciality on a nurses' row")
+            << shtat << QStringLiteral("dic_spec_id") << QStringLiteral("dic_spec_id = null") << 107
+            << QStringLiteral("E Для посади \"") << 54 << QString();
+        QTest::newRow("a speciality the post does not have")
+            << shtat << QStringLiteral("dic_spec_id")
+            << QStringLiteral("dic_spec_id = (select min(s.dic_spec_id) from dic_spec s where s.dic_med_prac_id = 2 and s.dic_spec_id <> "
+                              "(select p.dic_spec_id from dic_dolgnost p where p.k4_prof = reg_shtat.k4_prof))")
+            << 54 << QStringLiteral("E Спеціальність не відповідає посаді, вибраній з Класифікатора") << 0
+            << QStringLiteral(" and exists (select 1 from dic_dolgnost p join dic_spec s on s.dic_spec_id = p.dic_spec_id where "
+                              "p.k4_prof = c.k4_prof and p.dic_spec_id > 0)");
+        QTest::newRow("a name another row with rates bears")
+            << shtat << QStringLiteral("nazva")
+            << QStringLiteral("nazva = (select first 1 o.nazva from reg_shtat o where o.dic_oblast_id = reg_shtat.dic_oblast_id and "
+                              "o.gruppa = reg_shtat.gruppa and o.territoriy = reg_shtat.territoriy and o.nom_ustan = "
+                              "reg_shtat.nom_ustan and o.dic_podrazd_id = reg_shtat.dic_podrazd_id and o.shtat_bud_hoz is not "
+                              "distinct from reg_shtat.shtat_bud_hoz and o.reg_shtat_id <> reg_shtat.reg_shtat_id and o.stavka > 0 "
+                              "and o.nazva is not null order by o.reg_shtat_id)")
+            << 170 << QStringLiteral("E ") << 0
+            << QStringLiteral(" and c.stavka > 0 and exists (select 1 from reg_shtat o where o.dic_oblast_id = c.dic_oblast_id and "
+                              "o.gruppa = c.gruppa and o.territoriy = c.territoriy and o.nom_ustan = c.nom_ustan and "
+                              "o.dic_podrazd_id = c.dic_podrazd_id and o.shtat_bud_hoz is not distinct from c.shtat_bud_hoz and "
+                              "o.reg_shtat_id <> c.reg_shtat_id and o.stavka > 0 and o.nazva is not null)");
+    }
+    void recordRows() {
+        QFETCH(QString, table);
+        QFETCH(QString, columns);
+        QFETCH(QString, setup);
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        QFETCH(int, absent);
+        QFETCH(QString, among);
+        plantAndCheck(table, columns, setup, code, line, absent, among);
     }
 
     // The rows the check reads answer by column name as maps of their columns would.

@@ -42,30 +42,6 @@ QString attestationText(const db::DataSet& ds, const QString& field) {
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
-// The field a failed code sends the user to.
-QString fieldOfCode(int code) {
-    switch (code) {
-    case 152: return QStringLiteral("DIC_A_ORGAN_ID");
-    case 58:
-    case 162:
-    case 61:
-    case 163:
-    case 164: return QStringLiteral("DIC_KATEG_ID");
-    case 59: return QStringLiteral("KATEGORIYA_TIP");
-    case 60:
-    case 124:
-    case 148: return QStringLiteral("DIC_SPEC_ID");
-    case 154: return QStringLiteral("NAZVA_SPEC");
-    case 66:
-    case 65: return QStringLiteral("ATTEST_NAKAZ_DATE");
-    case 63:
-    case 62: return QStringLiteral("TERMIN_DATE_TO");
-    case 64: return QStringLiteral("ATTEST_DATE");
-    case 157: return QStringLiteral("ATTEST_NAKAZ_NOM");
-    default: return QString();
-    }
-}
-
 // The least height of each of the two lists.
 constexpr int kListMinHeight = 120;
 
@@ -348,7 +324,7 @@ bool TFormReg_Kadr_Attest::CheckRow(TTableEditForm* editor) {
 
     const QList<int> codes = VerifyAttestation(f);
     for (int code : codes) {
-        if (QWidget* box = editor->Editor(fieldOfCode(code)); box && box->isEnabled())
+        if (QWidget* box = editor->Editor(AttestationField(code)); box && box->isEnabled())
             box->setFocus();
         const QString text = AttestationMessage(code, facts.name, w.staffTypeName);
         if (!IsAttestationWarning(code)) {

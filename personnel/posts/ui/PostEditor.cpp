@@ -19,6 +19,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/WorkBookEntries.h"
+#include "personnel/workhistory/ui/WorkBookEditors.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
@@ -301,8 +302,16 @@ void TFormPost::build() {
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
     a->addRow(m_tempDateLabel, m_tempDate);
     m_accedeBook = readOnlyEdit(QStringLiteral("AccedeWorkBookNote"));
-    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_accedeBook);
-    m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate, m_orderKind, m_orderKindButton};
+    m_accedeBookButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."));
+    m_accedeBookButton->setObjectName(QStringLiteral("AccedeWorkBookButton"));
+    m_accedeBookButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
+    m_accedeBookButton->setAutoDefault(false);
+    connect(m_accedeBookButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { WorkBookButton(false); }); });
+    auto* accedeBookLine = new QHBoxLayout;
+    accedeBookLine->addWidget(m_accedeBook, 1);
+    accedeBookLine->addWidget(m_accedeBookButton);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), accedeBookLine);
+    m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate, m_orderKind, m_orderKindButton, m_accedeBookButton};
     right->addWidget(accedeBox);
 
     // Group 3: dismissal.
@@ -341,8 +350,16 @@ void TFormPost::build() {
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид наказу"), kindLine0);
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
     m_discardBook = readOnlyEdit(QStringLiteral("DiscardWorkBookNote"));
-    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_discardBook);
-    m_groups[3] = {m_discard, m_orderNo0, m_orderDate0, m_orderKind0, m_orderKindButton0};
+    m_discardBookButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."));
+    m_discardBookButton->setObjectName(QStringLiteral("DiscardWorkBookButton"));
+    m_discardBookButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
+    m_discardBookButton->setAutoDefault(false);
+    connect(m_discardBookButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { WorkBookButton(true); }); });
+    auto* discardBookLine = new QHBoxLayout;
+    discardBookLine->addWidget(m_discardBook, 1);
+    discardBookLine->addWidget(m_discardBookButton);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), discardBookLine);
+    m_groups[3] = {m_discard, m_orderNo0, m_orderDate0, m_orderKind0, m_orderKindButton0, m_discardBookButton};
     right->addWidget(discardBox);
 
     // Group 4: the post.
@@ -423,6 +440,7 @@ void TFormPost::build() {
         m_orderDate0->setEnabled(on);
         m_orderKind0->setEnabled(on);
         m_orderKindButton0->setEnabled(on && !m_discardOrder.Loaded());
+        m_discardBookButton->setEnabled(on);
     });
     // Ctrl+F1 runs the picker of the staff row.
     auto* picker = new QAction(this);
@@ -1104,7 +1122,10 @@ bool TFormPost::Save() {
         !AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Запис внесений наказом!") + QStringLiteral("\n") + QCoreApplication::translate("vc::personnel::TFormPost", "Ви впевнені, що потрібно змінити цей запис?")))
         return false;
     const TLevelValidation level = EditMode == TPostEditMode::emFromTab ? TLevelValidation::lvNormal : TLevelValidation::lvAdditional;
-    bool ran = RunGuarded(this, [&] { m_result = StorePostRow(m_db, row, m_action, m_inserting, level, m_stored); });
+    bool ran = RunGuarded(this, [&] {
+        m_result = StorePostRow(m_db, row, m_action, m_inserting, level, m_stored,
+                                {m_accedeEntry.has_value(), m_discardEntry.has_value()});
+    });
     if (!ran)
         return false;
     const bool checkOnly = m_action == TFPostAction::paAccedeEdit || m_action == TFPostAction::paDiscardEdit;
@@ -1168,7 +1189,64 @@ void TFormPost::reject() {
                 item->Delete(false, false);
                 item->Clear();
             }
+    // the work-book entries written from this editor stay unless the user removes them
+    if (!m_kept && (m_accedeEntry || m_discardEntry) &&
+        AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost",
+                                             "При вводі(редагуванні) посади були зроблені записи у трудову книгу.") +
+                 QStringLiteral("\n") +
+                 QCoreApplication::translate("vc::personnel::TFormPost", "Видалити записи із трудової по данній посаді?")))
+        RunGuarded(this, [this] {
+            db::Transaction tr(m_db);
+            tr.start();
+            const TExperienceSource src{m_db, tr};
+            for (const std::optional<TNWorkBookRecord>* entry : {&m_accedeEntry, &m_discardEntry})
+                if (*entry)
+                    (*entry)->Delete(src);
+            tr.commit();
+            m_accedeEntry.reset();
+            m_discardEntry.reset();
+        });
     TFParentEd::reject();
+}
+
+void TFormPost::WorkBookButton(bool discard) {
+    const QVariantMap row = Row();
+    const TWorkerKey workerKey{{row.value("DIC_OBLAST_ID").toInt(), row.value("GRUPPA").toInt(), row.value("TERRITORIY").toInt(),
+                                row.value("NOM_USTAN").toInt()},
+                               row.value("REG_KADR_PD_ID").toInt()};
+    const TPostKey key{workerKey, row.value("REG_KADR_RABOTA_ID").toInt()};
+    const TWorkBookEntryKind kind = discard ? TWorkBookEntryKind::Discard : TWorkBookEntryKind::Accede;
+    std::optional<TNWorkBookRecord>& written = discard ? m_discardEntry : m_accedeEntry;
+    QLineEdit* line = discard ? m_discardBook : m_accedeBook;
+    db::Transaction tr(m_db);
+    tr.start();
+    const TExperienceSource src{m_db, tr};
+    // the post as the editor now holds it
+    TWorkBookPost post = TWorkBookPost::FromRow(src, key, row);
+    if (discard)
+        post.dismissed = true;
+    // the entry of that kind the book has for the post is edited, else a new one is made from it
+    TNWorkBookRecord rec(workerKey);
+    bool isNew = false;
+    if (written && written->WBRecord > 0 && rec.Load(src, written->WBRecord)) {
+        // the entry written here before, whatever the post's dates became meanwhile
+    } else if (!rec.Load(src, post, kind)) {
+        rec.NewRecord(src);
+        rec.SetPost(src, post, kind);
+        isNew = true;
+    }
+    TFormReg_Kadr_TrudEd editor(src, rec, isNew, false, nullptr, this);
+    editor.isFromPost = true;
+    editor.BirthDate = m_birth;
+    const bool stored = editor.exec() == QDialog::Accepted;
+    if (tr.isActive())
+        tr.rollback();
+    if (stored)
+        written = rec;
+    // the line shows the entry the book holds for the post now; none: empty
+    line->setText(stored || !isNew ? rec.Text : QString());
+    line->setCursorPosition(0);
+    focusNextChild();
 }
 
 bool EditPostRow(db::Database& database, QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent, TPostEditMode mode) {

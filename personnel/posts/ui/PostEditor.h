@@ -8,11 +8,13 @@
 #include "core/keys/Keys.h"
 #include "orders/LinkedOrderItem.h"
 #include "personnel/posts/PostStore.h"
+#include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/forms/FormBases.h"
 
 #include <QDate>
 #include <QMap>
 #include <QVariantMap>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -93,6 +95,14 @@ public:
     void ShowAttestationOrder();
     // "Прикріплені файли": the files attached to this post.
     void ShowFiles();
+    // "Запис в труд.к." of the hiring (discard false) or dismissal group: the book's entry of the
+    // post's hiring or dismissal ("прийом", "звільнення") is edited in the entry editor, or a new
+    // one made from the post as the editor holds it; the entry is stored by that editor and its
+    // text shown in the line. Cancelling the post afterwards asks whether to delete the entries
+    // written so.
+    void WorkBookButton(bool discard);
+    // The entries written by "Запис в труд.к." (none: nothing written from this editor).
+    const std::optional<TNWorkBookRecord>& WrittenBookEntry(bool discard) const { return discard ? m_discardEntry : m_accedeEntry; }
 
 private:
     void build();
@@ -146,6 +156,9 @@ private:
     TDateEdit* m_tempDate;
     QLineEdit* m_accedeBook;
     QLineEdit* m_discardBook;
+    QPushButton* m_accedeBookButton = nullptr;
+    QPushButton* m_discardBookButton = nullptr;
+    std::optional<TNWorkBookRecord> m_accedeEntry, m_discardEntry;
     QLabel* m_tempDateLabel;
     TDateEdit* m_discard;
     QLineEdit* m_orderNo0;

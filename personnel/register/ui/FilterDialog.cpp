@@ -4,12 +4,15 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/objects/DefaultTransaction.h"
+#include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -76,6 +79,28 @@ TFFilter::TFFilter(QWidget* parent) : TFParentEd(parent)
     wf->addRow(tr("Керівний склад"), m_management);
     outer->addWidget(workers);
 
+    // The post conditions of the register's panel, edited here as well and handed back to it.
+    auto* post = new QGroupBox(tr("Посада"), this);
+    auto* pf = new QFormLayout(post);
+    m_staffPost = new QLineEdit(post);
+    m_staffPost->setObjectName(QStringLiteral("Edit8"));
+    m_staffPost->setMaxLength(140);
+    m_speciality = new QLineEdit(post);
+    m_speciality->setObjectName(QStringLiteral("Edit9"));
+    m_speciality->setMaxLength(140);
+    m_termFrom = new TDateEdit(post);
+    m_termFrom->setObjectName(QStringLiteral("DateEdit3"));
+    m_termTo = new TDateEdit(post);
+    m_termTo->setObjectName(QStringLiteral("DateEdit4"));
+    auto* term = new QHBoxLayout;
+    term->addWidget(m_termFrom);
+    term->addWidget(new QLabel(tr("по"), post));
+    term->addWidget(m_termTo);
+    pf->addRow(tr("Посада в штат.розк."), m_staffPost);
+    pf->addRow(tr("Спеціальн. основна"), m_speciality);
+    pf->addRow(tr("Категорія до:            з"), term);
+    outer->addWidget(post);
+
     auto* inst = new QGroupBox(tr("Мед. заклади"), this);
     auto* inf = new QFormLayout(inst);
     m_region = namesBox(inst, "ComboBox5", QStringLiteral("select distinct nazva from dic_oblast order by nazva"));
@@ -110,6 +135,10 @@ TFFilter::TFFilter(QWidget* parent) : TFParentEd(parent)
     };
     connect(m_dayFrom, &QLineEdit::editingFinished, this, dayRule);
     connect(buttons, &QDialogButtonBox::accepted, this, [this, dayRule] {
+        // a date typed wrong is told, the dialog stays
+        for (TDateEdit* d : {m_termFrom, m_termTo})
+            if (!AcceptTypedDate(d))
+                return;
         dayRule();
         accept();
     });
@@ -124,6 +153,10 @@ void TFFilter::SetFilter(const TWorkerListFilter& f)
     m_dayFrom->setText(f.birthDayFrom > 0 ? QString::number(f.birthDayFrom) : QString());
     m_dayTo->setText(f.birthDayTo > 0 ? QString::number(f.birthDayTo) : QString());
     m_management->setEditText(f.managementStaff);
+    m_staffPost->setText(f.staffPost);
+    m_speciality->setText(f.speciality);
+    m_termFrom->setDate(f.termFrom);
+    m_termTo->setDate(f.termTo);
     m_region->setEditText(f.regionName);
     m_group->setEditText(f.groupName);
     m_territory->setEditText(f.territoryName);
@@ -140,6 +173,10 @@ TWorkerListFilter TFFilter::Filter() const
     f.birthDayFrom = m_dayFrom->text().trimmed().toInt();
     f.birthDayTo = m_dayTo->text().trimmed().toInt();
     f.managementStaff = m_management->currentText();
+    f.staffPost = m_staffPost->text();
+    f.speciality = m_speciality->text();
+    f.termFrom = m_termFrom->date();
+    f.termTo = m_termTo->date();
     f.regionName = m_region->currentText();
     f.groupName = m_group->currentText();
     f.territoryName = m_territory->currentText();

@@ -82,6 +82,7 @@
 #include <QStackedWidget>
 #include <QActionGroup>
 #include <QTableView>
+#include <QToolButton>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -475,8 +476,20 @@ void TFormReg_Kadr_PD::build()
     m_workerCount->setObjectName(QStringLiteral("StaticText15"));
     m_institutionCount = new QLabel(this);
     m_institutionCount->setObjectName(QStringLiteral("StaticText1"));
+    m_institutionTotal = new QLabel(this);
+    m_institutionTotal->setObjectName(QStringLiteral("StaticText2"));
+    // "Перев.": the check of the workers in the list (the menu's "Перевірка")
+    m_verifyButton = new QToolButton(this);
+    m_verifyButton->setObjectName(QStringLiteral("SpeedButton1"));
+    m_verifyButton->setText(tr("Перев."));
+    m_verifyButton->setToolTip(tr("Перевірка"));
+    // as high as the counters beside it: the row keeps its height
+    m_verifyButton->setAutoRaise(true);
+    m_verifyButton->setMaximumHeight(m_workerCount->sizeHint().height());
     status->addWidget(m_workerCount);
     status->addWidget(m_institutionCount);
+    status->addWidget(m_institutionTotal);
+    status->addWidget(m_verifyButton);
     status->addStretch(1);
     outer->addLayout(status);
 
@@ -501,6 +514,19 @@ void TFormReg_Kadr_PD::build()
         connect(g, &QTableView::doubleClicked, this, [this] { activateRow(); });
     m_grid->installEventFilter(this);
     buildActions();
+    // the button follows the action: enabled and shown as the user's role has it
+    if (QAction* verify = Action(QStringLiteral("N15_z"))) {
+        const auto follow = [this, verify] {
+            m_verifyButton->setEnabled(verify->isEnabled());
+            m_verifyButton->setVisible(verify->isVisible());
+        };
+        connect(verify, &QAction::changed, m_verifyButton, follow);
+        follow();
+        connect(m_verifyButton, &QToolButton::clicked, this, [verify] {
+            if (verify->isEnabled())
+                verify->trigger();
+        });
+    }
     TFormSelectViewStatus::SetRefilterHook([this] { guarded([this] { KadrFilter(); }); });
 }
 
@@ -1115,6 +1141,7 @@ void TFormReg_Kadr_PD::updateCounts()
             (scope.institution == -1 || i.key.Institution == scope.institution))
             ++institutions;
     m_institutionCount->setText(tr("в таблиці: %1").arg(institutions));
+    m_institutionTotal->setText(tr("закладів всього: %1").arg(m_institutions.size()));
     // the institution shown: the table row's full name, else the tree's node
     const QString shown = m_ustanTableMode && m_ustanList->isOpen() && m_ustanList->currentRow() >= 0
                               ? m_ustanList->asString(QStringLiteral("POVNA_NAZVA"))

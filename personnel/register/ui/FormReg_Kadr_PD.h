@@ -29,6 +29,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolBar;
+class QToolButton;
 
 namespace vc {
 class TDateEdit;
@@ -258,7 +259,8 @@ private:
               *m_postState = nullptr, *m_employment = nullptr, *m_detailBox = nullptr;
     TDateEdit *m_birthFrom = nullptr, *m_birthTo = nullptr, *m_termFrom = nullptr, *m_termTo = nullptr;
     QCheckBox *m_inner = nullptr, *m_auto = nullptr, *m_detailOn = nullptr;
-    QLabel *m_workerCount = nullptr, *m_institutionCount = nullptr;
+    QLabel *m_workerCount = nullptr, *m_institutionCount = nullptr, *m_institutionTotal = nullptr;
+    QToolButton* m_verifyButton = nullptr;
     // "Test": the report-definition manual, for the maintainers of the report rows (shown only to
     // an administrator of an installation set to test mode)
     QPushButton* m_testButton = nullptr;

@@ -68,6 +68,7 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -545,10 +546,18 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
 void TFormReg_Kadr_PD::showFilterDialog()
 {
     TFFilter dialog(this);
-    dialog.SetFilter(m_dialogFilter);
+    dialog.SetFilter(CurrentFilter());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_dialogFilter = dialog.Filter();
+    // the panel's own conditions edited in the dialog go back into the panel (one refilter below)
+    {
+        const QScopedValueRollback<bool> quiet(m_clearing, true);
+        m_staffPost->setText(m_dialogFilter.staffPost);
+        m_speciality->setText(m_dialogFilter.speciality);
+        m_termFrom->setDate(m_dialogFilter.termFrom);
+        m_termTo->setDate(m_dialogFilter.termTo);
+    }
     refilterInstitutions();
     KadrFilter();
 }
