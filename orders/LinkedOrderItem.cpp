@@ -8,7 +8,6 @@
 #include "core/db/Transaction.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderStatements.h"
-#include "orders/OrderText.h"
 #include "shell/declension/PersonalName.h"
 
 #include <QCoreApplication>
@@ -83,19 +82,6 @@ void forgetStored(const TOrderKey& order) {
 QStringList OrderLinkColumns(const QString& suffix) {
     return {QStringLiteral("DIC_GR_NAKAZ_ID") + suffix, QStringLiteral("REG_NAKAZ_ID") + suffix,
             QStringLiteral("REG_NAKAZ_TXT_ID") + suffix, QStringLiteral("REG_NAKAZ_TXT_P_ID") + suffix};
-}
-
-QString OrderNumberText(const QVariant& number, const QVariant& abbreviation, bool groupFound) {
-    if (isNone(number))
-        return {};
-    const int n = idOf(number);
-    if (!groupFound)
-        return n > 0 ? QString::number(n) : QString();
-    const QString skor = isNone(abbreviation) ? QString() : abbreviation.toString();
-    for (const QChar c : QStringLiteral("- /=*"))
-        if (skor.contains(c))
-            return QString::number(n) + skor;
-    return QString::number(n) + QLatin1Char('-') + skor;
 }
 
 TOrderItem::TOrderItem(const TOrder& order) {
@@ -303,16 +289,6 @@ void TOrderItem::SetDataset(db::DataSet& ds, const QString& suffix, const QStrin
 
 // --- texts
 
-QString TOrderItem::Text() {
-    if (!m_loaded || !database())
-        return {};
-    if (!m_text.isEmpty())
-        return m_text;
-    TOrderText engine(*database());
-    engine.SetMergeItems(m_merged);
-    return JoinEnding(engine.GetText(*this), m_endingText);
-}
-
 QString TOrderItem::JoinEnding(const QString& text, const QString& ending) {
     if (ending.trimmed().isEmpty())
         return text;
@@ -333,23 +309,6 @@ QString TOrderItem::GetDefaultText(bool merged) {
     return text;
 }
 
-QString TOrderItem::GetTrudText(int worker, bool accede) {
-    if (!m_loaded || !database())
-        return {};
-    TOrderText engine(*database());
-    return engine.GetTrudText(*this, worker, accede ? QString() : QStringLiteral("0"));
-}
-
-QString TOrderItem::ManualTrudText(db::Database& db, const TInstitutionKey& institution, int registry, int type, int kind,
-                                   int worker) {
-    TOrderItem item(TOrder(db, institution, registry, 0));
-    if (!item.DicOrderItem().Load(registry, type, kind))
-        return {};
-    item.DicOrderItem().SetAction(QStringLiteral("2"));
-    TOrderText engine(db);
-    return engine.GetTrudText(item, worker, QString());
-}
-
 bool TOrderItem::SaveText() {
     if (!m_loaded && !Load())
         return false;
@@ -359,19 +318,6 @@ bool TOrderItem::SaveText() {
 }
 
 bool TOrderItem::SaveText(const QString& text) {
-    m_text = text;
-    return Save();
-}
-
-bool TOrderItem::SaveWithText(int worker) {
-    if (!Save())
-        return false;
-    QString text = m_text.isEmpty() ? QString() : m_text + QLatin1Char('\n');
-    if (!m_addedWorkers.contains(worker))
-        m_addedWorkers.append(worker);
-    TOrderText engine(*database());
-    for (const int w : std::as_const(m_addedWorkers))
-        text += QLatin1Char(' ') + engine.GetText(*this, w);
     m_text = text;
     return Save();
 }

@@ -38,11 +38,6 @@ namespace vc::orders {
 // The four link column names, each followed by `suffix`.
 QStringList OrderLinkColumns(const QString& suffix = {});
 
-// An order's number as it is shown: its number with the abbreviation of its group ("12-к"; the
-// abbreviation follows directly when it has a separator of its own such as "-" or "/"). Without
-// a group row only the number; without a number nothing.
-QString OrderNumberText(const QVariant& number, const QVariant& abbreviation, bool groupFound);
-
 class TOrderItem {
 public:
     TOrderItem() = default;

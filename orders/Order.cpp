@@ -7,7 +7,6 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "orders/DicOrderItem.h"
-#include "orders/LinkedOrderItem.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderStatements.h"
 
@@ -58,6 +57,22 @@ std::function<bool()>& administratorCheck() {
     return check;
 }
 } // namespace
+
+QString OrderNumberText(const QVariant& number, const QVariant& abbreviation, bool groupFound) {
+    const auto none = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+    if (none(number))
+        return {};
+    bool ok = false;
+    const int read = number.toInt(&ok);
+    const int n = ok ? read : -1; // -1 for an unreadable number
+    if (!groupFound)
+        return n > 0 ? QString::number(n) : QString();
+    const QString skor = none(abbreviation) ? QString() : abbreviation.toString();
+    for (const QChar c : QStringLiteral("- /=*"))
+        if (skor.contains(c))
+            return QString::number(n) + skor;
+    return QString::number(n) + QLatin1Char('-') + skor;
+}
 
 void TOrder::SetAdministratorCheck(std::function<bool()> check) { administratorCheck() = std::move(check); }
 

@@ -22,6 +22,11 @@ class Query;
 
 namespace vc::orders {
 
+// An order's number as it is shown: its number with the abbreviation of its group ("12-к"; the
+// abbreviation follows directly when it has a separator of its own such as "-" or "/"). Without
+// a group row only the number; without a number nothing.
+QString OrderNumberText(const QVariant& number, const QVariant& abbreviation, bool groupFound);
+
 // One item of an order as the order's lists and its print read it.
 struct TOrderItemRow {
     int Group = 0, Type = 0, Kind = 0;

@@ -5,6 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "orders/OrderLinks.h"
 
 #include <QCoreApplication>
 

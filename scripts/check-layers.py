@@ -45,19 +45,6 @@ LAYERS = [
 # Circles of includes between files of one library that are known and left to untangle. Each is
 # the sorted list of its files (without the extension). Remove a line once its circle is gone.
 KNOWN_CIRCLES = [
-    ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
-    ["dictionaries/ui/DictionaryWindows", "dictionaries/ui/Pickers"],
-    ["verification/RegisterVerification", "verification/VerificationHooks"],
-    ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
-     "institutions/dictionaries/TerritoryLists"],
-    ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
-    ["institutions/podrazd/SubdivisionAccess", "institutions/podrazd/SubdivisionRegister",
-     "institutions/podrazd/SubdivisionUtil"],
-    ["orders/LinkedOrderItem", "orders/Order", "orders/OrderText"],
-    ["orders/ui/OrderDictionaries", "orders/ui/OrderKindEditors"],
-    ["orders/ui/OrderEditors", "orders/ui/OrderForm", "orders/ui/OrderUtil"],
-    ["personnel/card/ui/CardEditor", "personnel/card/ui/CardServices"],
-    ["reports/engine/Form6PV", "reports/engine/StatReport"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}

@@ -3,14 +3,8 @@
 #include "verification/RegisterVerificationPrivate.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
-#include "verification/VerificationHooks.h"
 
 namespace vc {
-
-VerificationHooks& verificationHooks() {
-    static VerificationHooks hooks;
-    return hooks;
-}
 
 QString RemovedValue() { return QCoreApplication::translate("TRegisterVerification", "вилучено"); }
 

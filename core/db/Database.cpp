@@ -1,10 +1,7 @@
 #include "core/db/Database.h"
 #include "core/db/DatabasePrivate.h"
-#include "core/db/Cp1251.h"
 #include "core/db/DbError.h"
 #include "core/db/FbClientPrivate.h"
-#include "core/db/QueryPrivate.h"
-#include "core/db/TransactionPrivate.h"
 
 #include <QRegularExpression>
 #include <utility>
@@ -101,10 +98,10 @@ void Database::drop() {
     if (!d->att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     freeKeptStatements();
-    for (Transaction* t : std::set<Transaction*>(d->transactions))
-        t->release();
-    for (Query* q : std::set<Query*>(d->queries))
-        q->d->release();
+    for (AttachmentUser* t : std::set<AttachmentUser*>(d->transactions))
+        t->releaseHandles();
+    for (AttachmentUser* q : std::set<AttachmentUser*>(d->queries))
+        q->releaseHandles();
     detail::Status st(client());
     d->att->dropDatabase(&st);
     if (st.failed()) {
@@ -142,27 +139,6 @@ void Database::structureSettled(Transaction& tr) noexcept {
     d->columnsRead = false;
 }
 
-QHash<QString, QSet<QString>> Database::tableColumns() {
-    if (d->columnsRead)
-        return d->columns;
-    Transaction tr(*this, TransactionParams::readOnly());
-    Query q(*this, tr);
-    q.prepare(QStringLiteral("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name) from rdb$relation_fields rf "
-                             "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
-                             "where coalesce(r.rdb$system_flag, 0) = 0"));
-    q.execute();
-    QHash<QString, QSet<QString>> columns;
-    while (q.next())
-        columns[q.value(0).toString().toUpper()].insert(q.value(1).toString().toUpper());
-    q.close();
-    tr.commit();
-    if (!d->structureChange) {
-        d->columns = columns;
-        d->columnsRead = true;
-    }
-    return columns;
-}
-
 void Database::detach() noexcept {
     if (!d->att)
         return;
@@ -170,10 +146,10 @@ void Database::detach() noexcept {
     d->columns.clear();
     d->columnsRead = false;
     d->structureChange = nullptr;
-    for (Query* q : std::set<Query*>(d->queries))
-        q->d->release();
-    for (Transaction* t : std::set<Transaction*>(d->transactions))
-        t->release();
+    for (AttachmentUser* q : std::set<AttachmentUser*>(d->queries))
+        q->releaseHandles();
+    for (AttachmentUser* t : std::set<AttachmentUser*>(d->transactions))
+        t->releaseHandles();
     detail::Status st(client());
     d->att->detach(&st);
     if (st.failed()) {
@@ -191,32 +167,6 @@ void Database::cancelOperation() noexcept {
         d->att->cancelOperation(&st, fb_cancel_raise);
     } catch (...) {
     }
-}
-
-void Database::executeImmediate(Transaction& tr, const QString& sql) {
-    if (!d->att)
-        throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
-    tr.startIfNeeded();
-    structureChanging(tr);
-    const QByteArray text = toCp1251(sql);
-    detail::Status st(client());
-    d->att->execute(&st, tr.handle(), text.size(), text.constData(), unsigned(d->params.sqlDialect), nullptr,
-                   nullptr, nullptr, nullptr);
-    if (st.failed()) {
-        try {
-            st.check();
-        } catch (const DbError& e) {
-            fail(e);
-        }
-    }
-}
-
-QString Database::engineVersion() {
-    Transaction tr(*this, TransactionParams::readOnly());
-    Query q(*this, tr);
-    q.prepare(QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database"));
-    q.open();
-    return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
 void Database::fail(const DbError& e) const {

@@ -7,13 +7,17 @@
 // layout fixes, then the bytes of the texts and blobs one after another. A number, date, time
 // or boolean keeps in its slot the bytes of the engine's message; a text or a blob keeps the end
 // of its bytes (its start is the end of the one before). CHAR keeps its padding.
-#include "core/db/Query.h"
-
 #include <QByteArray>
 #include <QVariant>
 #include <memory>
 #include <utility>
 #include <vector>
+
+namespace vc::db {
+// The fields and the query of Query.h, which packs its rows through this header.
+class Query;
+struct FieldInfo;
+} // namespace vc::db
 
 namespace vc::db::detail {
 

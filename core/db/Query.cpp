@@ -436,7 +436,7 @@ QString rewriteNamedParams(const QString& sql, QStringList* names) {
     return out;
 }
 
-Query::Query(Database& db, Transaction& tr) : d(std::make_unique<Private>(this, db, tr)) { db.d->queries.insert(this); }
+Query::Query(Database& db, Transaction& tr) : d(std::make_unique<Private>(this, db, tr)) { db.d->queries.insert(d.get()); }
 
 Query::~Query() {
     try {
@@ -445,7 +445,7 @@ Query::~Query() {
         d->dropCursor();
     }
     d->unprepare();
-    d->db->d->queries.erase(this);
+    d->db->d->queries.erase(d.get());
 }
 
 Database& Query::database() const { return *d->db; }
@@ -552,7 +552,7 @@ void Query::Private::dropCursor() noexcept {
     if (rs) {
         rs->release();
         rs = nullptr;
-        tr->d->cursors.erase(q);
+        tr->d->cursors.erase(this);
     }
     singleton = false;
     eof = true;
@@ -1006,7 +1006,7 @@ void Query::execute() {
         d->rs = guarded(*d->db, [&](auto* st) {
             return d->stmt->openCursor(st, d->tr->handle(), inMeta, const_cast<char*>(in.constData()), d->outMeta, 0);
         });
-        d->tr->d->cursors.insert(this);
+        d->tr->d->cursors.insert(d.get());
         d->eof = false;
     } else {
         const bool hasOut = !d->fields.empty();
@@ -1064,7 +1064,7 @@ void Query::executeMessage(const char* message) {
         d->rs = guarded(*d->db, [&](auto* st) {
             return d->stmt->openCursor(st, d->tr->handle(), d->ownInMeta, const_cast<char*>(message), d->outMeta, 0);
         });
-        d->tr->d->cursors.insert(this);
+        d->tr->d->cursors.insert(d.get());
         d->eof = false;
     } else {
         const bool hasOut = !d->fields.empty();
@@ -1199,7 +1199,7 @@ void Query::close() {
     d->eof = true;
     if (!d->rs)
         return;
-    d->tr->d->cursors.erase(this);
+    d->tr->d->cursors.erase(d.get());
     IResultSet* rs = d->rs;
     d->rs = nullptr;
     detail::Status st(d->db->client());

@@ -2,7 +2,9 @@
 // Private to core/db: what a Query holds, its statement's handles and the descriptions and
 // buffers of its values and columns. Only the data layer includes it, so that a change here
 // recompiles the data layer alone.
+#include "core/db/DatabasePrivate.h"
 #include "core/db/Query.h"
+#include "core/db/TransactionPrivate.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -22,13 +24,15 @@ class IMessageMetadata;
 
 namespace vc::db {
 
-struct Query::Private {
+struct Query::Private final : AttachmentUser, TransactionCursor {
     Private(Query* owner, Database& database, Transaction& transaction) : q(owner), db(&database), tr(&transaction) {}
 
     void releaseDescriptions() noexcept; // the value and column descriptions
     void unprepare() noexcept;
     void release() noexcept;    // the attachment is going away
-    void dropCursor() noexcept; // the transaction ended without us
+    void dropCursor() noexcept override; // the transaction ended without us
+    void releaseHandles() noexcept override { release(); }
+    void closeCursor() override { q->close(); }
     void describeOutput();
     void readRow();
     bool fetch(); // the next row into the buffer; false at the end

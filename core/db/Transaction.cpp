@@ -3,14 +3,14 @@
 #include "core/db/DatabasePrivate.h"
 #include "core/db/DbError.h"
 #include "core/db/FbClientPrivate.h"
-#include "core/db/QueryPrivate.h"
 
 namespace vc::db {
 
 using namespace Firebird;
 
-Transaction::Transaction(Database& db, TransactionParams params) : d(std::make_unique<Private>(db, std::move(params))) {
-    db.d->transactions.insert(this);
+Transaction::Transaction(Database& db, TransactionParams params)
+    : d(std::make_unique<Private>(this, db, std::move(params))) {
+    db.d->transactions.insert(d.get());
 }
 
 Database& Transaction::database() const { return *d->db; }
@@ -28,7 +28,7 @@ Transaction::~Transaction() {
         }
     }
     d->db->structureSettled(*this);
-    d->db->d->transactions.erase(this);
+    d->db->d->transactions.erase(d.get());
 }
 
 QByteArray Transaction::buildTpb() const {
@@ -101,8 +101,8 @@ void Transaction::start() {
 }
 
 void Transaction::closeCursors() {
-    for (Query* q : std::set<Query*>(d->cursors))
-        q->close();
+    for (TransactionCursor* c : std::set<TransactionCursor*>(d->cursors))
+        c->closeCursor();
     d->cursors.clear();
 }
 
@@ -157,8 +157,8 @@ void Transaction::rollbackRetaining() {
 
 void Transaction::release() noexcept {
     d->db->structureSettled(*this);
-    for (Query* q : std::set<Query*>(d->cursors))
-        q->d->dropCursor();
+    for (TransactionCursor* c : std::set<TransactionCursor*>(d->cursors))
+        c->dropCursor();
     d->cursors.clear();
     if (d->tra) {
         detail::Status st(d->db->client());

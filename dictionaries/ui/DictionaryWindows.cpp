@@ -14,7 +14,6 @@
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/ReportRows.h"
-#include "dictionaries/ui/Pickers.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/declension/AlterForm.h"
 #include "shell/framework/PlainDictionaries.h"
@@ -302,6 +301,14 @@ bool TFormDic_Dolgnost::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return TTableListForm::eventFilter(watched, e);
+}
+
+TPostChoice PickPost(QWidget* parent, int startCode, const QString& name) {
+    TFormDic_Dolgnost list(parent);
+    list.SetStartPostCode(startCode);
+    // only the list's own "Вибрати" counts, not a picker opened inside it
+    TTableListForm::PickWith(list, name);
+    return list.Choice();
 }
 
 // --- specialities
@@ -911,6 +918,10 @@ bool TKzotEditor::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return TTableEditForm::eventFilter(watched, e);
+}
+
+TPickResult PickWorkBookText(QWidget* parent, const QString& name) {
+    return TTableListForm::Pick(FormDic_Vidom_Rob(), name, parent);
 }
 
 TFormDic_Kzot::TFormDic_Kzot(QWidget* parent) : TTableListForm(FormDic_Kzot(), parent) {}

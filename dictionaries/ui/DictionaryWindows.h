@@ -65,6 +65,10 @@ private:
     TPostChoice m_choice;
 };
 
+// A post of the classifier, starting on `startCode` (-1: on the post whose name begins with
+// `name`).
+TPostChoice PickPost(QWidget* parent = nullptr, int startCode = -1, const QString& name = {});
+
 // "Спеціальність": the filter by medical staff type (a caller may preset it) and the start on a
 // speciality by code.
 class TFormDic_Spec : public TTableListForm {
@@ -213,6 +217,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
+
+// A work-book entry text.
+TPickResult PickWorkBookText(QWidget* parent = nullptr, const QString& name = {});
 
 // The issue date of a legal document: empty text when acceptable, else the message.
 QString CheckLawDate(const QDate& date);

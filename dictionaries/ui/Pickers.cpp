@@ -30,13 +30,6 @@ TPickResult pickWith(TTableListForm& list, const QString& name) { return TTableL
 
 } // namespace
 
-TPostChoice PickPost(QWidget* parent, int startCode, const QString& name) {
-    TFormDic_Dolgnost list(parent);
-    list.SetStartPostCode(startCode);
-    pickWith(list, name);
-    return list.Choice();
-}
-
 std::optional<QStringList> PickPosts(const QStringList& current, QWidget* parent) {
     return TTableListForm::PickMany(FormDic_Dolgnost(), current, parent);
 }
@@ -148,10 +141,6 @@ QString SelectKzotText(QWidget* parent) {
     });
     pickWith(list, QString());
     return text;
-}
-
-TPickResult PickWorkBookText(QWidget* parent, const QString& name) {
-    return TTableListForm::Pick(FormDic_Vidom_Rob(), name, parent);
 }
 
 TPickResult PickPaymentKind(QWidget* parent, const QString& name) {

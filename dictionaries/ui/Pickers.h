@@ -2,7 +2,8 @@
 // The pickers of the dictionaries, for the registers that pick from them (staff schedule,
 // personnel card, orders, reports). Each shows the dictionary's list window modally in picker
 // mode; a result says whether a record was chosen. The shared values SelectedRecordId and
-// SelectedRecordName carry the same as the dictionary protocol says.
+// SelectedRecordName carry the same as the dictionary protocol says. The post and work-book text
+// pickers, which the dictionary windows use themselves, are declared with the windows.
 #include "core/keys/SelectionLists.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 
@@ -11,9 +12,6 @@
 
 namespace vc::dictionaries {
 
-// A post of the classifier, starting on `startCode` (-1: on the post whose name begins with
-// `name`).
-TPostChoice PickPost(QWidget* parent = nullptr, int startCode = -1, const QString& name = {});
 // Several posts (their names); nullopt when the list was closed without "Вибрати".
 std::optional<QStringList> PickPosts(const QStringList& current, QWidget* parent = nullptr);
 
@@ -47,8 +45,6 @@ TPickResult PickMilitaryOffice(int region, QWidget* parent = nullptr, const QStr
 // then gives its work-book entry text.
 QString SelectKzotText(QWidget* parent = nullptr);
 QString LastKzotWorkBookText();
-// A work-book entry text.
-TPickResult PickWorkBookText(QWidget* parent = nullptr, const QString& name = {});
 
 // Payment kinds and vacation kinds.
 TPickResult PickPaymentKind(QWidget* parent = nullptr, const QString& name = {});

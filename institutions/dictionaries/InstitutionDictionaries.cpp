@@ -2,7 +2,6 @@
 
 #include "core/db/DataSet.h"
 #include "core/state/RegisterState.h"
-#include "institutions/dictionaries/TerritoryLists.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -381,64 +380,17 @@ bool TParentDictionaryForm::ShowEditor() {
 
 namespace {
 
-template <class Form>
-bool pickWith(Form& list) {
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRecordId = picker::NothingChosen;
-    list.SetPickerMode(true);
-    // only the list's own "Вибрати" (which accepts it) counts, not a picker opened inside it
-    const bool accepted = list.exec() == QDialog::Accepted;
-    if (!accepted)
-        s.SelectedRecordId = picker::NothingChosen;
-    return accepted && s.SelectedRecordId != picker::NothingChosen;
+std::function<bool()>& universalQuery() {
+    static std::function<bool()> q;
+    return q;
 }
 
 } // namespace
 
-bool PickRegion(QWidget* parent) {
-    RegisterState& s = RegisterState::instance();
-    const int before = s.SelectedRegionId;
-    s.LocateRegionId = before;
-    s.SelectedRegionId = picker::NoRestriction;
-    {
-        TFormDic_Oblast list(parent);
-        list.SetPickerMode(true);
-        list.exec();
-    }
-    if (s.SelectedRegionId == picker::NoRestriction) {
-        s.SelectedRegionId = before;
-        return false;
-    }
-    return true;
-}
+void SetUniversalReportWindowQuery(std::function<bool()> query) { universalQuery() = std::move(query); }
+bool HasUniversalReportWindowQuery() { return bool(universalQuery()); }
 
-bool PickGroup(QWidget* parent) {
-    TFormDic_Gruppa list(parent);
-    return pickWith(list);
-}
-
-bool PickTerritory(QWidget* parent) {
-    RegisterState& s = RegisterState::instance();
-    TParentDictionaryForm list(FormDic_Territoriy(), parent);
-    if (!pickWith(list))
-        return false;
-    s.SelectedTerritoryId = s.SelectedRecordId;
-    s.SelectedTerritoryName = s.SelectedRecordName;
-    return true;
-}
-
-bool PickDistrict(QWidget* parent) {
-    TFormDic_Rayon_Ustan list(parent);
-    return pickWith(list);
-}
-
-void RegisterInstitutionDictionaries() {
-    for (const TTableDef* d : {&FormDic_Akred(), &FormDic_Nach(), &FormDic_Subordinate(), &FormDic_LegalForm(),
-                               &FormDic_Tip_Podrazd(), &FormDic_Tip_Podrazd20(), &FormDic_Tip_Zakladu(),
-                               &FormDic_Tip_Ustan(), &FormDic_Oblast(), &FormDic_Tip_Nas_Punkt()})
-        RegisterTableDef(d);
-    RegisterTerritoryLists();
-}
+bool UniversalReportWindowExists() { return universalQuery() && universalQuery()(); }
 
 } // namespace vc
 

@@ -5,6 +5,7 @@
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 
+#include <functional>
 #include <memory>
 
 namespace vc {
@@ -81,18 +82,11 @@ QString RegionCaption(const QString& title, const QString& regionName);
 // The description completed for the current parent (exposed for the tests).
 std::unique_ptr<TTableDef> ParentDictionaryDef(const TTableDef& def);
 
-// Pickers writing the shared values their callers read. Each returns whether a record was chosen.
-// Region: the region of CurrentInstitution and SelectedRegionName.
-bool PickRegion(QWidget* parent = nullptr);
-// Group of the region of CurrentInstitution: its group, SelectedRecordId and SelectedParentName.
-bool PickGroup(QWidget* parent = nullptr);
-// Territory of the region and group: SelectedTerritoryId, SelectedTerritoryName, SelectedRecordId.
-bool PickTerritory(QWidget* parent = nullptr);
-// District of the region: SelectedRecordId, SelectedDistrictId, SelectedRecordName, SelectedParentName
-// and SelectedDistrictKind.
-bool PickDistrict(QWidget* parent = nullptr);
-
-// Registers the descriptions with the program's table descriptions.
-void RegisterInstitutionDictionaries();
+// Whether the universal report's window exists. The region, group and district lists then open
+// as pickers with New, Copy, Edit and Delete disabled, the settlement lists keep quiet about a
+// wrong choice and the subdivision register opens for the report's choice. Unset: never.
+void SetUniversalReportWindowQuery(std::function<bool()> query);
+bool HasUniversalReportWindowQuery();
+bool UniversalReportWindowExists();
 
 } // namespace vc

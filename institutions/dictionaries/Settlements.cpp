@@ -17,10 +17,10 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
-#include "institutions/dictionaries/TerritoryLists.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/mainwindow/DrillDown.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -1035,6 +1035,19 @@ bool TFormDic_Nas_PunktEd::eventFilter(QObject* watched, QEvent* e) {
     return TTableEditForm::eventFilter(watched, e);
 }
 
+namespace {
+
+// The district or region list the territory lists lend (TerritoryLists.cpp) as a picker of
+// `parent`; nullptr when none is lent.
+std::unique_ptr<QDialog> lentPicker(const char* listClass, QWidget* parent) {
+    std::unique_ptr<QDialog> list = MakeListWindow(QString::fromLatin1(listClass), true);
+    if (list)
+        list->setParent(parent, list->windowFlags());
+    return list;
+}
+
+} // namespace
+
 void TFormDic_Nas_PunktEd::PickDistrict() {
     db::DataSet& ds = DataSet();
     RegisterState& s = RegisterState::instance();
@@ -1045,11 +1058,8 @@ void TFormDic_Nas_PunktEd::PickDistrict() {
     s.LocateDistrictId = ds.isNull(QStringLiteral("DIC_RAYON_USTAN_ID")) ? picker::NothingChosen
                                                                            : ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
     bool accepted = false;
-    {
-        TFormDic_Rayon_Ustan list(this);
-        list.SetPickerMode(true);
-        accepted = list.exec() == QDialog::Accepted;
-    }
+    if (std::unique_ptr<QDialog> list = lentPicker("TFormDic_Rayon_Ustan", this))
+        accepted = list->exec() == QDialog::Accepted;
     if (!accepted || s.SelectedRecordId == picker::NothingChosen)
         return;
     const int district = s.SelectedRecordId;
@@ -1076,11 +1086,8 @@ void TFormDic_Nas_PunktEd::PickRegion() {
     s.LocateRegionId = ds.isNull(QStringLiteral("DIC_OBLAST_ID")) ? picker::NoRestriction
                                                                     : ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
     s.SelectedRegionId = picker::NoRestriction;
-    {
-        TFormDic_Oblast list(this);
-        list.SetPickerMode(true);
-        list.exec();
-    }
+    if (std::unique_ptr<QDialog> list = lentPicker("TFormDic_Oblast", this))
+        list->exec();
     if (s.SelectedRegionId == picker::NoRestriction) {
         s.SelectedRegionId = saved;
         return;

@@ -20,13 +20,6 @@ class QComboBox;
 
 namespace vc {
 
-// Whether the universal report's window exists. The region, group and district lists then open
-// as pickers with New, Copy, Edit and Delete disabled, and the settlement lists keep quiet about
-// a wrong choice. Unset: never.
-void SetUniversalReportWindowQuery(std::function<bool()> query);
-bool HasUniversalReportWindowQuery();
-bool UniversalReportWindowExists();
-
 class TFormDic_Oblast : public TTableListForm {
     Q_OBJECT
 public:
@@ -99,8 +92,23 @@ private:
     bool m_readOnlyEdit = false;
 };
 
+// Pickers writing the shared values their callers read. Each returns whether a record was chosen.
+// Region: the region of CurrentInstitution and SelectedRegionName.
+bool PickRegion(QWidget* parent = nullptr);
+// Group of the region of CurrentInstitution: its group, SelectedRecordId and SelectedParentName.
+bool PickGroup(QWidget* parent = nullptr);
+// Territory of the region and group: SelectedTerritoryId, SelectedTerritoryName, SelectedRecordId.
+bool PickTerritory(QWidget* parent = nullptr);
+// District of the region: SelectedRecordId, SelectedDistrictId, SelectedRecordName, SelectedParentName
+// and SelectedDistrictKind.
+bool PickDistrict(QWidget* parent = nullptr);
+
 // Lends the lists to the main window: the chains "Область, район, населений пункт" and
 // "Область, група, територія" and the settlement window's command.
 void RegisterTerritoryLists();
+
+// Registers the descriptions of InstitutionDictionaries.h with the program's table descriptions
+// and lends the lists above (RegisterTerritoryLists).
+void RegisterInstitutionDictionaries();
 
 } // namespace vc

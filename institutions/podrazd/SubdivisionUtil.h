@@ -1,7 +1,7 @@
 #pragma once
 // Small operations on a subdivision key: its condition and parameters, reading it from a row,
 // locating it, the subdivision's name, its owner through the priority codes, and choosing one
-// in the subdivision list.
+// in the subdivision list (SubdivisionSelect.cpp, over the register's list window).
 #include "core/keys/Keys.h"
 
 #include <QList>
@@ -49,6 +49,10 @@ public:
     // was left on.
     static bool SelectSeveral(const TInstitutionKey& ainstitution, QList<TSubdivisionKey>& achosen,
                               QWidget* parent = nullptr, TSubdivisionKey* acurrent = nullptr);
+
+private:
+    // " where " and the institution of the subdivision rows aliased p, as SetKeyParams binds it.
+    static const QString& keyWhere();
 };
 
 // The owner rule over rows in code order: the first code that is a proper prefix of `own`.

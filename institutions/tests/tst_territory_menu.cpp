@@ -6,7 +6,7 @@
 #include "PlacesFixture.h"
 
 #include "core/state/RegisterState.h"
-#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/dictionaries/Settlements.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/DrillDown.h"

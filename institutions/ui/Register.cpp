@@ -1,7 +1,7 @@
 #include "institutions/ui/Register.h"
 
 #include "institutions/copy/CopyDialogs.h"
-#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"

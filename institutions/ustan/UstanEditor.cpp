@@ -16,7 +16,6 @@
 #include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRecords.h"
-#include "institutions/ustan/UstanRegister.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -590,6 +589,11 @@ bool TFormReg_UstanEd::applyChanges() {
     return true;
 }
 
+TUstanEditorEvents& TUstanEditorEvents::instance() {
+    static TUstanEditorEvents events;
+    return events;
+}
+
 bool TFormReg_UstanEd::Save() {
     try {
         if (!store()) // a value a field cannot hold is refused, naming the field
@@ -603,9 +607,7 @@ bool TFormReg_UstanEd::Save() {
     }
     keepKey();
     updateHeadButtons();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* reg = qobject_cast<TFormReg_Ustan*>(w); reg && reg->isVisible())
-            reg->ShowInstitutionInfo();
+    emit TUstanEditorEvents::instance().institutionSaved();
     return true;
 }
 

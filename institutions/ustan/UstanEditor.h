@@ -11,6 +11,7 @@
 #include "shell/framework/TableListForm.h"
 
 #include <QHash>
+#include <QObject>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,17 @@ void SetHeadPostPicker(THeadPostPicker picker);
 bool HasHeadPostPicker();
 std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
                                             int startStaffId);
+
+// Tells the windows that show institutions that the institution editor has stored one: emitted
+// after each save, while the editor stays open.
+class TUstanEditorEvents : public QObject {
+    Q_OBJECT
+public:
+    static TUstanEditorEvents& instance();
+
+signals:
+    void institutionSaved();
+};
 
 class TFormReg_UstanEd : public TFParentEd {
     Q_OBJECT

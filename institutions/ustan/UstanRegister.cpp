@@ -97,6 +97,11 @@ TFormReg_Ustan::TFormReg_Ustan(db::Database& db, db::Transaction& trans, QWidget
     m_ds->setCachedUpdates(true);
     editor = [](db::DataSet& ds) { return TFormReg_UstanEd::ShowForEdit(ds); };
     build();
+    // A register window on screen shows the stored institution's data afresh.
+    connect(&TUstanEditorEvents::instance(), &TUstanEditorEvents::institutionSaved, this, [this] {
+        if (isWindow() && isVisible())
+            ShowInstitutionInfo();
+    });
 }
 
 TFormReg_Ustan::~TFormReg_Ustan() = default;

@@ -8,7 +8,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/state/RegisterState.h"
 #include "orders/DicOrderItem.h"
-#include "orders/ui/OrderKindEditors.h"
+#include "orders/ui/OrderTypeEditor.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/RecordSelect.h"
 #include "shell/mainwindow/DrillDown.h"

@@ -15,7 +15,6 @@
 #include "orders/ui/OrderDictionaries.h"
 #include "orders/ui/OrderKindEditors.h"
 #include "shell/forms/FormStorage.h"
-#include "orders/ui/OrderUtil.h"
 #include "office/grid/GridToExcel.h"
 #include "core/rules/RecordRights.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -757,6 +756,17 @@ bool TDicOrderItemsForm::SelectKind(db::Database& db, TDicOrderItem& kind, const
 
 // --- TOrderItemForm
 
+void TOrderItemForm::Show(const TOrderItem& item, QWidget* parent) {
+    if (!item.Loaded())
+        return;
+    TOrderItem shown;
+    shown.SetValues(item);
+    if (!shown.Load())
+        return;
+    TOrderItemForm editor(shown, parent);
+    editor.exec();
+}
+
 TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(parent), m_item(item), m_order(item.OrderObject()) {
     setObjectName(QStringLiteral("OrderItemForm"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -1437,7 +1447,7 @@ void TFormNakaz_Kadr::OpenCurrent() {
     const TOrderItemKey& k = m_rows[row].Key;
     TOrderItem item;
     if (item.Load(m_db, m_worker.Institution, k.Order.Group, k.Order.Order, k.Paragraph, k.Item))
-        TOrderUtil::ShowOrderItem(item, this);
+        TOrderItemForm::Show(item, this);
 }
 
 } // namespace vc::orders

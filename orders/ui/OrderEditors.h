@@ -137,6 +137,9 @@ class TOrderItemForm : public TFParentEd {
     Q_OBJECT
 public:
     TOrderItemForm(TOrderItem& item, QWidget* parent = nullptr);
+    // Shows a loaded item modally in the editor (a copy of it, read afresh). An item that is not
+    // loaded shows nothing.
+    static void Show(const TOrderItem& item, QWidget* parent);
 
     // The current item's paragraph and item numbers.
     int CurrentParagraph() const;

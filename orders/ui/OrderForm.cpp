@@ -15,8 +15,9 @@
 #include "core/state/RegisterState.h"
 #include "orders/print/OrderDocument.h"
 #include "orders/ui/OrderEditors.h"
-#include "orders/ui/OrderUtil.h"
+#include "orders/OrderItemUtil.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/startup/StartUp.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace vc::orders {
@@ -62,6 +64,83 @@ QTableWidget* grid(const QString& name, const QStringList& titles) {
 void fill(QTableWidget* g, int row, const QStringList& cells) {
     for (int c = 0; c < cells.size(); ++c)
         g->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+// A new item of the order: the kind (picked, starting from `start`), the item stored, then
+// the worker (picked) with the kind's record editors (or, for a kind that only names its
+// workers, the worker's text); the item's text is then generated. Cancelling the kind, the
+// worker or every editor deletes the new item again. True when an item was made (its key in
+// `made`).
+// With `multiWorkers` the worker picker stays for further workers (all in the item made, or
+// each in a new item of the same kind with `newItems`); `made` is the item of the last
+// stored worker.
+bool newItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent, bool multiWorkers,
+             bool newItems) {
+    db::Database* db = order.Database();
+    if (!db || !order.Loaded())
+        return false;
+    auto item = std::make_unique<TOrderItem>(order);
+    TDicOrderItem& kind = item->DicOrderItem();
+    kind.SetDatabase(*db);
+    if (start.Loaded())
+        kind.SetValues(start);
+    if (!TDicOrderItemsForm::SelectKind(*db, kind, {}, order.Registry(), parent))
+        return false;
+    item->Created = true;
+    if (!item->Save()) {
+        if (!item->LastError().isEmpty())
+            ShowError(item->LastError());
+        return false;
+    }
+    const TDicOrderItem chosenKind = kind;
+    // The worker picker in order entry: the picked worker goes into the item (his text for a
+    // kind that only names its workers, else the kind's record editors and the text); the
+    // picker closes before the editors open and comes back while nothing was stored, and with
+    // several workers for the next one (each in an item of his own with "Створювати нові
+    // пункти", else all in this one).
+    bool itemUsed = false;
+    TOrderItemKey last;
+    TWorkerSelectForm::TOrderEntry entry;
+    entry.multiWorkers = multiWorkers;
+    // "Вибір працівника:   введення наказу №5-к від 02.03.2026     <kind>"
+    entry.caption = QCoreApplication::translate("vc::orders::TOrderUtil", "Вибір працівника:   введення наказу №") +
+                    order.Number() + QCoreApplication::translate("vc::orders::TOrderUtil", " від ") +
+                    (order.OrderDate().isValid() ? order.OrderDate().toString(QStringLiteral("dd.MM.yyyy")) : QString()) +
+                    QStringLiteral("     ") + item->DicOrderItem().Name();
+    entry.entry = [&](const TWorkerKey& worker) {
+        TRegisterOrderItem picked(*item);
+        bool stored = false;
+        if (item->DicOrderItem().Action().trimmed() == QStringLiteral("2"))
+            stored = picked.SaveWithText(worker);
+        else
+            stored = TOrderItemUtil::ShowEditForms(*item, worker, parent) && item->SaveText();
+        if (stored) {
+            itemUsed = true;
+            last = item->Key();
+        }
+        return stored;
+    };
+    entry.nextWorker = [&] {
+        if (!newItems)
+            return;
+        auto next = std::make_unique<TOrderItem>(order);
+        next->DicOrderItem().SetDatabase(*db);
+        next->DicOrderItem().SetValues(chosenKind);
+        next->Created = true;
+        if (!next->Save())
+            return; // the next worker goes into the item in hand
+        item = std::move(next);
+        itemUsed = false;
+    };
+    const bool done = TWorkerSelectForm::SelectForOrderEntry(order.Institution(), entry, parent);
+    // The item in hand holds no worker: it goes again (with several items, only the last made).
+    if (!itemUsed)
+        item->Delete(false, false);
+    if (!done)
+        return false;
+    if (made)
+        *made = last;
+    return true;
 }
 
 } // namespace
@@ -655,7 +734,7 @@ void TOrderForm::NewItem() {
         TOrderItemKey made;
         const auto* multi = findChild<QCheckBox*>(QStringLiteral("MultiWorkersCheck"));
         const auto* newItems = findChild<QCheckBox*>(QStringLiteral("NewItemsCheck"));
-        if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this, multi && multi->isChecked(),
+        if (!newItem(*m_orderPtr, start, &made, this, multi && multi->isChecked(),
                                  multi && multi->isChecked() && newItems && newItems->isChecked()))
             return;
         LoadOrderItems();
@@ -664,7 +743,7 @@ void TOrderForm::NewItem() {
         if (m_editEnding->isChecked()) {
             TOrderItem item(*m_orderPtr);
             if (item.Load(made.Paragraph, made.Item))
-                TOrderUtil::ShowOrderItem(item, this);
+                TOrderItemForm::Show(item, this);
             LoadOrderItems();
             LocateItem(made.Paragraph, made.Item);
         }
@@ -680,7 +759,7 @@ void TOrderForm::EditCommand() {
             return;
         TOrderItem item(*m_orderPtr);
         if (item.Load(r->Paragraph, r->Item))
-            TOrderUtil::ShowOrderItem(item, this);
+            TOrderItemForm::Show(item, this);
         LoadOrderItems();
         return;
     }
@@ -763,7 +842,7 @@ void TOrderForm::ViewItem() {
     }
     TOrderItem item(*m_orderPtr);
     if (item.Load(r->Paragraph, r->Item))
-        TOrderUtil::ShowOrderItem(item, this);
+        TOrderItemForm::Show(item, this);
     LoadOrderItems();
 }
 

@@ -3,10 +3,11 @@
 // The editors of the order-kind dictionary: the kind editor "Вид наказу" (its group and type,
 // name, labour-code article, work-book entry, what the item does, how often it is used, the item
 // text template, the record editors it opens and their fixed values, the sample, the default
-// ending and basis) and the type editor "Тип наказу".
+// ending and basis); the type editor "Тип наказу" is in OrderTypeEditor.h.
 
 #include "orders/DicOrderItem.h"
 #include "orders/OrderKinds.h"
+#include "orders/ui/OrderTypeEditor.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/TableListForm.h"
 
@@ -77,25 +78,6 @@ private:
     QComboBox* m_ending;
     QComboBox* m_reason;
     QPushButton* m_ok;
-};
-
-// "Тип наказу": a type's code, its text in orders and its list name, and its parent type.
-// "Зберегти" writes the values into the type and stores it; a refusal is told and keeps the
-// window open with what was typed.
-class TDicOrderParagraphForm : public TFParentEd {
-    Q_OBJECT
-public:
-    TDicOrderParagraphForm(db::Database& db, TDicOrderParagraph& paragraph, QWidget* parent = nullptr);
-    bool Save() override;
-
-private:
-    db::Database& m_db;
-    TDicOrderParagraph& m_paragraph;
-    QList<kinds::TTypeChoice> m_parents;
-    QLineEdit* m_code;
-    QLineEdit* m_text;
-    QLineEdit* m_name;
-    QComboBox* m_parent;
 };
 
 } // namespace vc::orders

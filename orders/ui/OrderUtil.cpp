@@ -34,16 +34,7 @@ QLineEdit* readOnlyLine(const QString& name, const QString& text, QWidget* paren
 
 } // namespace
 
-void TOrderUtil::ShowOrderItem(const TOrderItem& item, QWidget* parent) {
-    if (!item.Loaded())
-        return;
-    TOrderItem shown;
-    shown.SetValues(item);
-    if (!shown.Load())
-        return;
-    TOrderItemForm editor(shown, parent);
-    editor.exec();
-}
+void TOrderUtil::ShowOrderItem(const TOrderItem& item, QWidget* parent) { TOrderItemForm::Show(item, parent); }
 
 void TOrderUtil::ShowReadOnly(const TOrderItem& item, QWidget* parent) {
     if (!item.Loaded())
@@ -119,75 +110,6 @@ bool TOrderUtil::CreateOrderItem(TOrderItem& item, const QStringList& kinds, QWi
     const bool loaded = item.Load();
     item.Created = true;
     return loaded;
-}
-
-bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent, bool multiWorkers,
-                         bool newItems) {
-    db::Database* db = order.Database();
-    if (!db || !order.Loaded())
-        return false;
-    auto item = std::make_unique<TOrderItem>(order);
-    TDicOrderItem& kind = item->DicOrderItem();
-    kind.SetDatabase(*db);
-    if (start.Loaded())
-        kind.SetValues(start);
-    if (!TDicOrderItemsForm::SelectKind(*db, kind, {}, order.Registry(), parent))
-        return false;
-    item->Created = true;
-    if (!item->Save()) {
-        if (!item->LastError().isEmpty())
-            ShowError(item->LastError());
-        return false;
-    }
-    const TDicOrderItem chosenKind = kind;
-    // The worker picker in order entry: the picked worker goes into the item (his text for a
-    // kind that only names its workers, else the kind's record editors and the text); the
-    // picker closes before the editors open and comes back while nothing was stored, and with
-    // several workers for the next one (each in an item of his own with "Створювати нові
-    // пункти", else all in this one).
-    bool itemUsed = false;
-    TOrderItemKey last;
-    TWorkerSelectForm::TOrderEntry entry;
-    entry.multiWorkers = multiWorkers;
-    // "Вибір працівника:   введення наказу №5-к від 02.03.2026     <kind>"
-    entry.caption = QCoreApplication::translate("vc::orders::TOrderUtil", "Вибір працівника:   введення наказу №") +
-                    order.Number() + QCoreApplication::translate("vc::orders::TOrderUtil", " від ") +
-                    (order.OrderDate().isValid() ? order.OrderDate().toString(QStringLiteral("dd.MM.yyyy")) : QString()) +
-                    QStringLiteral("     ") + item->DicOrderItem().Name();
-    entry.entry = [&](const TWorkerKey& worker) {
-        TRegisterOrderItem picked(*item);
-        bool stored = false;
-        if (item->DicOrderItem().Action().trimmed() == QStringLiteral("2"))
-            stored = picked.SaveWithText(worker);
-        else
-            stored = TOrderItemUtil::ShowEditForms(*item, worker, parent) && item->SaveText();
-        if (stored) {
-            itemUsed = true;
-            last = item->Key();
-        }
-        return stored;
-    };
-    entry.nextWorker = [&] {
-        if (!newItems)
-            return;
-        auto next = std::make_unique<TOrderItem>(order);
-        next->DicOrderItem().SetDatabase(*db);
-        next->DicOrderItem().SetValues(chosenKind);
-        next->Created = true;
-        if (!next->Save())
-            return; // the next worker goes into the item in hand
-        item = std::move(next);
-        itemUsed = false;
-    };
-    const bool done = TWorkerSelectForm::SelectForOrderEntry(order.Institution(), entry, parent);
-    // The item in hand holds no worker: it goes again (with several items, only the last made).
-    if (!itemUsed)
-        item->Delete(false, false);
-    if (!done)
-        return false;
-    if (made)
-        *made = last;
-    return true;
 }
 
 void TOrderUtil::ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QWidget* parent) {

@@ -1,8 +1,7 @@
 #pragma once
 // What the record editors and the worker windows ask of the orders: the item linked from a row,
 // the item shown in the item editor, an existing item chosen or a new one made for a record in
-// the order register, a new item made interactively (kind, worker, the kind's record editors),
-// and the order items of one worker.
+// the order register, and the order items of one worker.
 
 #include "orders/LinkedOrderItem.h"
 
@@ -30,16 +29,6 @@ public:
     // the item's own kind), stored at once in the created state. True when `item` then holds a
     // stored item.
     static bool CreateOrderItem(TOrderItem& item, const QStringList& kinds, QWidget* parent);
-    // A new item of the order: the kind (picked, starting from `start`), the item stored, then
-    // the worker (picked) with the kind's record editors (or, for a kind that only names its
-    // workers, the worker's text); the item's text is then generated. Cancelling the kind, the
-    // worker or every editor deletes the new item again. True when an item was made (its key in
-    // `made`).
-    // With `multiWorkers` the worker picker stays for further workers (all in the item made, or
-    // each in a new item of the same kind with `newItems`); `made` is the item of the last
-    // stored worker.
-    static bool NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent, bool multiWorkers = false,
-                        bool newItems = false);
     // "Наказ": the order items of the worker; an empty list for a worker without any.
     static void ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QWidget* parent);
 

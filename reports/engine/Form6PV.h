@@ -33,8 +33,6 @@ struct TForm6PVRowDef {
 // The 22 rows in the form's order.
 QList<TForm6PVRowDef> Form6PVRows();
 
-std::unique_ptr<TCommonReport> MakeForm6PV(TMemoryTable& md);
-
 // The institution's data a document header shows: found only when the report covers exactly
 // one institution and its row was read.
 struct TInstitutionHeader {

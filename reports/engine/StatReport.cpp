@@ -1,5 +1,4 @@
 #include "reports/engine/StatReport.h"
-#include "reports/engine/Form6PV.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"

@@ -178,6 +178,9 @@ using TStatReportFactory = std::function<std::unique_ptr<TCommonReport>(TMemoryT
 void RegisterStatReport(int kind, TStatReportFactory make);
 bool HasStatReport(int kind);
 
+// The report of form 6-ПВ (Form6PV.cpp), the built-in report of the kind form6pv.
+std::unique_ptr<TCommonReport> MakeForm6PV(TMemoryTable& md);
+
 // The full name from surname, first name and patronymic: each trimmed, the last two after a
 // blank when not empty.
 QString JoinFullName(const QString& surname, const QString& name, const QString& patronymic);

@@ -6,7 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
-#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 

@@ -10,7 +10,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/attachments/Attachments.h"
 #include "personnel/attachments/ui/ImagesForm.h"
-#include "personnel/card/ui/CardServices.h"
+#include "personnel/card/ui/LockedControls.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
 #include "personnel/objects/PersonnelRights.h"

@@ -19,30 +19,7 @@
 
 namespace vc::personnel {
 
-namespace {
-
-const char* const kLocked = "vcLocked";
-const QString kLockedSheet = QStringLiteral("background: #E8E7E3;");
-
-} // namespace
-
 TFormReg_Kadr_PDEd* CurrentCard() { return TFormReg_Kadr_PDEd::Current(); }
-
-void SetLocked(QWidget* control, bool locked) {
-    if (!control)
-        return;
-    QString sheet = control->styleSheet();
-    // marked as asked already: a style sheet set again would polish the control anew
-    if (control->property(kLocked).toBool() == locked && sheet.contains(kLockedSheet) == locked)
-        return;
-    control->setProperty(kLocked, locked);
-    sheet.remove(kLockedSheet);
-    if (locked)
-        sheet += kLockedSheet;
-    control->setStyleSheet(sheet);
-}
-
-bool IsLocked(const QWidget* control) { return control && control->property(kLocked).toBool(); }
 
 void Polya_On(QWidget* form) {
     if (!form)

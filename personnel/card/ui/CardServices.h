@@ -3,10 +3,10 @@
 // the personnel register use, whether a card is open or not: enabling an editor's controls, the
 // check that a date lies after the birth date shown on the card, the inputs of the settlement
 // picker for one of the card's addresses and the card's caption.
-//
-// Colour convention of the card and its editors: a control marked locked (SetLocked) shows a
-// value the editor manages itself and is not typed into; Polya_On leaves it alone.
+// The colour convention of locked controls is in LockedControls.h; Polya_On leaves a locked
+// control alone.
 #include "core/keys/Keys.h"
+#include "personnel/card/ui/LockedControls.h"
 
 #include <QDate>
 #include <QString>
@@ -19,10 +19,6 @@ class TFormReg_Kadr_PDEd;
 
 // The card being shown (the innermost when one card opens another); nullptr when none is.
 TFormReg_Kadr_PDEd* CurrentCard();
-
-// Marks a control locked (painted $E3E7E8) or unlocked (painted as a window).
-void SetLocked(QWidget* control, bool locked);
-bool IsLocked(const QWidget* control);
 
 // Enables an editor's controls: labels, buttons and plain date edits always; edits, memos,
 // lookups and date edits unless they are locked; combo boxes always, unlocked.

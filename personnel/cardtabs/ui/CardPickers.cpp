@@ -6,7 +6,7 @@
 #include "core/rules/Validation.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
-#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/Institutions.h"

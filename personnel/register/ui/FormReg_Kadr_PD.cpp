@@ -19,6 +19,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
