@@ -5,6 +5,8 @@
 // meanwhile, or locked by another user's open transaction, is refused with a message for the
 // user (DbError::forUser); the caller keeps the edit.
 
+#include "core/db/DbError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
