@@ -142,7 +142,7 @@ private slots:
             QVERIFY(passport);
             QVERIFY(QTest::qWaitForWindowExposed(card));
             int masked = 0;
-            for (const char* name : {"IDENT_KOD", "PASPORT_NOM", "NARODG_DATE", "PASPORT_VID_DATE", "TEL", "TEL_MOB", "ADRES"}) {
+            for (const char* name : {"IDENT_KOD", "PASPORT_NOM", "NARODG_DATE", "PASPORT_VID_DATE", "TEL", "TEL_MOB", "ADRES", "PROP_IND", "ADRES_IND"}) {
                 auto* e = passport->findChild<QLineEdit*>(QLatin1String(name));
                 if (!e)
                     continue;

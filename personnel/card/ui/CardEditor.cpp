@@ -499,7 +499,8 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
     if (!m_restricted)
         return;
     lockRestrictedView();
-    static const QStringList hidden{"IDENT_KOD", "NARODG_MISCE", "PROPISKA", "ADRES", "PASPORT_SER", "PASPORT_ZAP",
+    // (an address's postcode is part of the address)
+    static const QStringList hidden{"IDENT_KOD", "NARODG_MISCE", "PROP_IND", "PROPISKA", "ADRES_IND", "ADRES", "PASPORT_SER", "PASPORT_ZAP",
                                     "PASPORT_VID_DATE", "PASPORT_VID_KIM", "PASPORT_NOM", "NARODG_DATE", "TEL", "TEL_MOB"};
     QWidget* passport = Page(QStringLiteral("REG_KADR_PD"));
     for (const QString& column : hidden)
