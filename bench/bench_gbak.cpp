@@ -6,7 +6,13 @@
 // "bytes" counter). The database is the 50,000-worker demo (vc-makedb --demo --workers 50000
 // FILE), named by VC_BENCH_DB; it is copied into a temporary folder first and never touched:
 //   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_gbak --benchmark_repetitions=3
+// A photo-heavy database for the user's backup: `bench_gbak --photos FILE` gives every worker of
+// FILE (a copy of the demo, changed in place) a photo as large as a card's JPEG, 6-14 KB of random
+// bytes behind one 600-byte head that every photo shares (as the card photos' tables are the
+// same), through the data layer as the card saves one; then VC_BENCH_DB=FILE.
 #include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "service/database/GBak.h"
 #include "service/database/LocalBackup.h"
 
@@ -14,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -120,11 +127,55 @@ BENCHMARK(BM_GbakRestore)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_UserBackup)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_SevenZipMx3)->Unit(benchmark::kSecond)->Iterations(1);
 
+// Every worker of the database gets a photo; the exit code.
+int addPhotos(const QString& file)
+{
+    db::ConnectParams p;
+    p.databaseName = file;
+    db::Database d(p);
+    d.attach();
+    QRandomGenerator rng(74);
+    QByteArray head(600, Qt::Uninitialized);
+    rng.fillRange(reinterpret_cast<quint32*>(head.data()), head.size() / 4);
+    head[0] = char(0xFF), head[1] = char(0xD8), head[2] = char(0xFF), head[3] = char(0xE0);
+    db::Transaction tr(d);
+    db::Query keys(d, tr);
+    keys.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd"));
+    keys.execute();
+    QList<QList<QVariant>> rows;
+    while (keys.next())
+        rows << keys.row();
+    keys.close();
+    db::Query write(d, tr);
+    write.prepare(QStringLiteral("update reg_kadr_pd set photo = :photo, photo_ext = 'jpg' where dic_oblast_id = :o and gruppa = :g "
+                                 "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :id"));
+    qint64 bytes = 0;
+    for (const QList<QVariant>& k : std::as_const(rows)) {
+        QByteArray photo = head;
+        photo.resize(6000 + qsizetype(rng.bounded(8001u)));
+        rng.fillRange(reinterpret_cast<quint32*>(photo.data() + head.size()), (photo.size() - head.size()) / 4);
+        bytes += photo.size();
+        write.setParam(QStringLiteral("photo"), photo);
+        write.setParam(QStringLiteral("o"), k.at(0));
+        write.setParam(QStringLiteral("g"), k.at(1));
+        write.setParam(QStringLiteral("t"), k.at(2));
+        write.setParam(QStringLiteral("n"), k.at(3));
+        write.setParam(QStringLiteral("id"), k.at(4));
+        write.execute();
+    }
+    tr.commit();
+    d.detach();
+    printf("%lld photos, %lld bytes; the file now %lld bytes\n", qint64(rows.size()), bytes, QFileInfo(file).size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--photos") == 0)
+        return addPhotos(QString::fromLocal8Bit(argv[2]));
     const QString source = qEnvironmentVariable("VC_BENCH_DB");
     if (source.isEmpty()) {
         fprintf(stderr, "VC_BENCH_DB names the demo database\n");

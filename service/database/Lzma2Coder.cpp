@@ -4,7 +4,12 @@
 
 #include <lzma.h>
 
+#include <QMutex>
+
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <unistd.h>
 
 namespace vc::service {
 
@@ -71,7 +76,108 @@ bool looksPacked(const char* data, qint64 size)
     return bits >= 7.99;
 }
 
+// The coders' large tables (the dictionary's window, the match finder's hashes and chains: up to
+// 250 MiB a coder) are kept when a coder ends and given to the next coder that asks for a table of
+// the same size. A 32 MiB block's coder is made anew whenever the data asks for the other preset
+// and for every member smaller than a block; memory the process has not touched before costs far
+// more than the coding itself the first time (on a virtual machine a 250 MiB coder's first block
+// took seven times as long as its next), so the export of a whole database spent a fifth of its
+// time on fresh pages. Kept tables stay within a share of the machine's memory and are given back
+// by TLzma2Coder::ReleaseKeptMemory() when the archive is done.
+class TTableCache {
+public:
+    static TTableCache& instance()
+    {
+        static TTableCache cache;
+        return cache;
+    }
+    void* alloc(size_t bytes)
+    {
+        if (bytes < kLarge)
+            return std::malloc(bytes);
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto it = m_kept.find(bytes);
+            if (it != m_kept.end()) {
+                void* p = it->second;
+                m_kept.erase(it);
+                m_keptBytes -= bytes;
+                m_live.emplace(p, bytes);
+                return p;
+            }
+        }
+        void* p = std::malloc(bytes);
+        if (p) {
+            QMutexLocker lock(&m_mutex);
+            m_live.emplace(p, bytes);
+        }
+        return p;
+    }
+    void free(void* p)
+    {
+        if (!p)
+            return;
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto it = m_live.find(p);
+            if (it != m_live.end()) {
+                const size_t bytes = it->second;
+                m_live.erase(it);
+                if (m_keptBytes + bytes <= limit()) {
+                    m_kept.emplace(bytes, p);
+                    m_keptBytes += bytes;
+                    return;
+                }
+            }
+        }
+        std::free(p);
+    }
+    void release()
+    {
+        std::multimap<size_t, void*> kept;
+        {
+            QMutexLocker lock(&m_mutex);
+            kept.swap(m_kept);
+            m_keptBytes = 0;
+        }
+        for (const auto& [bytes, p] : kept)
+            std::free(p);
+    }
+
+private:
+    static constexpr size_t kLarge = size_t(1) << 20;
+    // two coders of the normal preset's at most, and no more than an eighth of the machine's memory
+    static size_t limit()
+    {
+        static const size_t bytes = [] {
+            const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+            const size_t cap = size_t(768) << 20;
+            return pages > 0 && pageSize > 0 ? qMin(cap, size_t(pages) * size_t(pageSize) / 8) : cap;
+        }();
+        return bytes;
+    }
+    QMutex m_mutex;
+    std::multimap<size_t, void*> m_kept;
+    std::map<void*, size_t> m_live;
+    size_t m_keptBytes = 0;
+};
+
+void* cacheAlloc(void*, size_t count, size_t size)
+{
+    return TTableCache::instance().alloc(count * size);
+}
+void cacheFree(void*, void* p)
+{
+    TTableCache::instance().free(p);
+}
+const lzma_allocator kTableAllocator{cacheAlloc, cacheFree, nullptr};
+
 } // namespace
+
+void TLzma2Coder::ReleaseKeptMemory()
+{
+    TTableCache::instance().release();
+}
 
 struct TLzma2Coder::TImpl {
     lzma_options_lzma options{};
@@ -162,6 +268,7 @@ TLzma2Coder::TLzma2Coder(TPreset preset, qint64 expectedSize)
     : d(std::make_unique<TImpl>())
 {
     d->options = optionsFor(preset, expectedSize);
+    d->stream.allocator = &kTableAllocator;
     d->startStored = preset == TPreset::Stored;
     d->start();
 }

@@ -57,6 +57,8 @@ public:
     // LZMA2's code of a dictionary size: the least p with dictSize <= (2 | (p & 1)) << (p / 2 + 11);
     // 32 MiB is 25.
     static quint8 DictionaryByte(quint32 dictSize);
+    // Gives back the tables of ended coders kept for the next ones (an archive is done).
+    static void ReleaseKeptMemory();
 
 private:
     struct TImpl;

@@ -246,8 +246,9 @@ struct TSevenZipWriter::TBlockRun {
 
 class TSevenZipWriter::TFeedDevice : public QIODevice {
 public:
-    TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, std::atomic<qint64>* total, const QString& folder, qint64 limit)
-        : m_entry(std::move(entry)), m_cancel(cancel), m_total(total), m_folder(folder), m_limit(limit)
+    TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, std::atomic<qint64>* total, const std::atomic<qint64>* done,
+                const QString& folder, qint64 limit)
+        : m_entry(std::move(entry)), m_cancel(cancel), m_total(total), m_done(done), m_folder(folder), m_limit(limit)
     {
         m_piece.reserve(kBuffer);
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -299,16 +300,20 @@ private:
         }
         {
             QMutexLocker lock(&f.mutex);
-            if (!m_spill.isOpen() && f.queued + m_piece.size() > m_limit && f.taken > 0) {
-                // the packing has begun: wait while it moves; a second without a piece taken
-                // sends the rest to the file
-                qint64 seen = f.taken;
+            if (!m_spill.isOpen() && f.queued + m_piece.size() > m_limit) {
+                // wait while the packing moves: this member's, or, while its thread is not yet
+                // free, the archive's (the other members' threads end, one comes free); only when
+                // nothing moves for a while does the rest go to the file. Sent to the file while
+                // the cores are busy packing, the rest only cost them the writing and the reading
+                // back (on two cores a tenth of a whole database's export).
+                qint64 seen = f.taken, seenDone = *m_done;
                 QElapsedTimer still;
                 still.start();
                 while (f.queued + m_piece.size() > m_limit && !*m_cancel && still.elapsed() < kStall) {
                     f.changed.wait(&f.mutex, 50);
-                    if (f.taken != seen) {
+                    if (f.taken != seen || *m_done != seenDone) {
                         seen = f.taken;
+                        seenDone = *m_done;
                         still.restart();
                     }
                 }
@@ -351,6 +356,7 @@ private:
     std::shared_ptr<TEntry> m_entry;
     std::atomic<bool>* m_cancel;
     std::atomic<qint64>* m_total;
+    const std::atomic<qint64>* m_done; // the archive's bytes packed
     QString m_folder;
     qint64 m_limit;
     QTemporaryFile m_spill;
@@ -508,7 +514,7 @@ QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
         return nullptr;
     e->feed = std::make_shared<TFeed>();
     e->modified = QDateTime::currentDateTime();
-    auto device = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total, QFileInfo(m_archivePath).absolutePath(), m_feedLimit);
+    auto device = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total, &m_done, QFileInfo(m_archivePath).absolutePath(), m_feedLimit);
     QIODevice* stream = device.get();
     {
         QMutexLocker lock(&m_streamMutex);
@@ -1059,6 +1065,7 @@ bool TSevenZipWriter::Finish()
         fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
     removeTemporaries();
     dropSpareCoders();
+    TLzma2Coder::ReleaseKeptMemory();
     m_open = false;
     if (!ok)
         WriteLog(QStringLiteral("7z writer: ") + Error());
@@ -1073,6 +1080,7 @@ void TSevenZipWriter::Cancel()
     m_blockPool.waitForDone();
     removeTemporaries();
     dropSpareCoders();
+    TLzma2Coder::ReleaseKeptMemory();
     m_open = false;
 }
 
