@@ -135,51 +135,6 @@ class TstExchangeOlderCopyE2E : public QObject {
     QMap<QString, int> m_archiveAll;                   // archive table -> all its rows
     QList<service::TExchangeTable> m_archiveTables;    // the archive, read back
 
-    static QString makeDb(const QStringList& arguments)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VC_ADMIN_PASSWORD"), kOlderAdminPassword);
-        p.setProcessEnvironment(env);
-        p.start(test::binaryDir() + QStringLiteral("/scripts/vc-makedb"), arguments);
-        if (!p.waitForFinished(540000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return QString::fromUtf8(p.readAllStandardError()) + p.errorString();
-        return QString();
-    }
-
-    // The program started on a copy of `databaseFile` in a work folder of its own, logged on as
-    // SYSDBA with the role POWERADMIN, as the README says.
-    struct TRun {
-        std::unique_ptr<apptest::TDemoHome> home;
-        std::unique_ptr<apptest::TTestProgram> program;
-        ~TRun()
-        {
-            program.reset();
-            home.reset();
-        }
-    };
-    static bool start(TRun& run, const QString& databaseFile)
-    {
-        run.home = std::make_unique<apptest::TDemoHome>(databaseFile);
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        auto input = std::make_shared<TLogOnInput>();
-        input->user = QStringLiteral("SYSDBA");
-        input->password = kOlderAdminPassword;
-        input->role = QStringLiteral("POWERADMIN");
-        options.unattendedLogOn = input;
-        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
-        const bool started = run.program->Start();
-        if (!started)
-            qWarning("%s", qPrintable(run.program->Errors().join(u'\n')));
-        return started;
-    }
-    static QStringList texts(const apptest::TTestProgram& program)
-    {
-        QStringList out;
-        for (const auto& m : program.Messages())
-            out << m.text;
-        return out;
-    }
     QVariantMap instParams() const
     {
         return {{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("g"), m_inst.Group},
@@ -402,7 +357,7 @@ class TstExchangeOlderCopyE2E : public QObject {
 
     // "Імпорт інформації" with the window's defaults and "Перед імпортом вилучити…" ticked; the
     // archive opened, everything selected, "Виконати" pressed. The window is handed to `check`.
-    void importWithRemoval(TRun& run, const std::function<void(service::TGdbImport*)>& check)
+    void importWithRemoval(apptest::TProgramRun& run, const std::function<void(service::TGdbImport*)>& check)
     {
         run.program->ClearMessages();
         QVERIFY2(run.program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
@@ -419,7 +374,7 @@ class TstExchangeOlderCopyE2E : public QObject {
                      form->eInputFile->setText(m_archive);
                      form->ePassword->setText(kOlderArchivePassword); // typed (the test keyboard has no Cyrillic keys)
                      QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOpen")), Qt::LeftButton);
-                     QVERIFY2(form->bOk->isEnabled(), qPrintable(texts(*run.program).join(u'\n')));
+                     QVERIFY2(form->bOk->isEnabled(), qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
                      QCOMPARE(form->cbSelectAll->checkState(), Qt::Checked);
                      QTest::mouseClick(form->bOk, Qt::LeftButton);
                      check(form);
@@ -436,8 +391,8 @@ private slots:
             QSKIP("vc-makedb is not built");
         QVERIFY(m_out.isValid());
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
-        const QString failed = makeDb({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
-                                       QStringLiteral("1"), m_source});
+        const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
+                                       QStringLiteral("1"), m_source}, kOlderAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // the other office's database: a file copy taken before anything below changes
         m_older = m_out.filePath(QStringLiteral("older.gdb"));
@@ -459,8 +414,8 @@ private slots:
     // The first office changes the institution and sends it.
     void changeTheInstitutionAndExportIt()
     {
-        TRun run;
-        QVERIFY(start(run, m_source));
+        apptest::TProgramRun run;
+        QVERIFY(run.Start(m_source, kOlderAdminPassword));
         run.program->SetAnswerer([](const MessageRequest& r) {
             return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes);
         });
@@ -545,7 +500,7 @@ private slots:
         added.set(QStringLiteral("PRIORITET"), staff::NextRowNumber(m_inst, subdivision));
         added.set(QStringLiteral("STAVKA"), 2.0);
         staff::TStaffRowVerdict verdict = staff::CheckStaffRow(added, false, today);
-        QVERIFY2(verdict.Ok, qPrintable(texts(*run.program).join(u'\n')));
+        QVERIFY2(verdict.Ok, qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
         staff::StoreStaffRow(added, verdict, today);
         QVERIFY(added.RowId > 0);
         // the first row of the others that its editor lets be saved with half a rate more (the demo's
@@ -561,7 +516,7 @@ private slots:
                 changedOne = true;
             }
         }
-        QVERIFY2(changedOne, qPrintable(texts(*run.program).join(u'\n')));
+        QVERIFY2(changedOne, qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
 
         // a worker hired onto the new row, living in the new settlement
         personnel::TCardRecord card = personnel::NewCard(d, m_inst);
@@ -580,7 +535,7 @@ private slots:
         hire.rate = 1.0;
         hire.accede = today;
         const personnel::TOperationResult hired = personnel::AccedeWorker(d, hire);
-        QVERIFY2(hired.done, qPrintable(hired.message + texts(*run.program).join(u'\n')));
+        QVERIFY2(hired.done, qPrintable(hired.message + apptest::MessageTexts(*run.program).join(u'\n')));
 
         m_sourceRows = institutionContent(d);
         QVERIFY(m_sourceRows.value(QStringLiteral("DIC_PODRAZD")).join(u'\n').contains(kOlderNewSubdivision));
@@ -610,8 +565,8 @@ private slots:
                  }),
                  qPrintable(run.program->LastFailure()));
         run.program->SetAnswerer({});
-        QVERIFY2(texts(*run.program).contains(QStringLiteral("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")),
-                 qPrintable(texts(*run.program).join(u'\n')));
+        QVERIFY2(apptest::MessageTexts(*run.program).contains(QStringLiteral("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")),
+                 qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
         m_archive = m_out.filePath(QStringLiteral("institution.7z"));
         QVERIFY(QFile::copy(written, m_archive));
 
@@ -648,8 +603,8 @@ private slots:
     void importIntoTheOlderCopy()
     {
         QVERIFY(!m_archive.isEmpty());
-        TRun run;
-        QVERIFY(start(run, m_older));
+        apptest::TProgramRun run;
+        QVERIFY(run.Start(m_older, kOlderAdminPassword));
         db::Database& d = olderDatabase();
         // it is older: the new subdivision, staff row and worker are not here
         const QMap<QString, QStringList> before = institutionContent(d);
@@ -669,7 +624,7 @@ private slots:
 
         QMap<QString, std::pair<int, int>> protocol; // description -> added, updated
         importWithRemoval(run, [&](service::TGdbImport* form) {
-            QVERIFY2(texts(*run.program).contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts(*run.program).join(u'\n')));
+            QVERIFY2(apptest::MessageTexts(*run.program).contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
             QCOMPARE(form->grdIssues->rowCount(), 0);
             for (int r = 0; r < form->grdProtocol->rowCount(); ++r) {
                 const QString description = form->grdProtocol->item(r, 0)->text();
@@ -759,8 +714,8 @@ private slots:
     void importRefusedPartWayKeepsNothing()
     {
         QVERIFY(!m_archive.isEmpty());
-        TRun run;
-        QVERIFY(start(run, m_older));
+        apptest::TProgramRun run;
+        QVERIFY(run.Start(m_older, kOlderAdminPassword));
         db::Database& d = olderDatabase();
         const QMap<QString, QStringList> before = institutionContent(d);
         const QStringList settlementsBefore = contentRows(d, QStringLiteral("DIC_NAS_PUNKT"), {}, QStringLiteral("1 = 1"));
@@ -785,7 +740,7 @@ private slots:
             post.post();
 
             importWithRemoval(run, [&](service::TGdbImport*) {
-                const QStringList shown = texts(*run.program);
+                const QStringList shown = apptest::MessageTexts(*run.program);
                 QVERIFY2(!shown.contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(shown.join(u'\n')));
                 const QString all = shown.join(u'\n');
                 QVERIFY2(all.contains(QStringLiteral("інший користувач")) && all.contains(QStringLiteral("без змін")), qPrintable(all));

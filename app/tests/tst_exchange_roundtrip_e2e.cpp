@@ -68,54 +68,6 @@ class TstExchangeRoundTripE2E : public QObject {
     TInstitutionRows m_sourceRows;         // the exported institution's rows in the source
     QMap<QString, int> m_archiveRows;      // table -> the archive's rows of the institution
     QMap<QString, int> m_archiveStrangers; // table -> the archive's rows of other institutions
-
-    // vc-makedb as an administrator runs it; the program's password of SYSDBA from the
-    // environment, never the command line.
-    static QString makeDb(const QStringList& arguments)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VC_ADMIN_PASSWORD"), kAdminPassword);
-        p.setProcessEnvironment(env);
-        p.start(test::binaryDir() + QStringLiteral("/scripts/vc-makedb"), arguments);
-        if (!p.waitForFinished(540000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return QString::fromUtf8(p.readAllStandardError()) + p.errorString();
-        return QString();
-    }
-
-    // The program started on a copy of `databaseFile` in a work folder of its own, logged on as
-    // SYSDBA with the role POWERADMIN, as the README says.
-    struct TRun {
-        std::unique_ptr<apptest::TDemoHome> home;
-        std::unique_ptr<apptest::TTestProgram> program;
-        ~TRun()
-        {
-            program.reset();
-            home.reset();
-        }
-    };
-    static bool start(TRun& run, const QString& databaseFile)
-    {
-        run.home = std::make_unique<apptest::TDemoHome>(databaseFile);
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        auto input = std::make_shared<TLogOnInput>();
-        input->user = QStringLiteral("SYSDBA");
-        input->password = kAdminPassword;
-        input->role = QStringLiteral("POWERADMIN");
-        options.unattendedLogOn = input;
-        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
-        const bool started = run.program->Start();
-        if (!started)
-            qWarning("%s", qPrintable(run.program->Errors().join(u'\n')));
-        return started;
-    }
-    static QStringList texts(const apptest::TTestProgram& program)
-    {
-        QStringList out;
-        for (const auto& m : program.Messages())
-            out << m.text;
-        return out;
-    }
     QVariantMap instParams() const
     {
         return {{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("g"), m_inst.Group},
@@ -155,8 +107,8 @@ class TstExchangeRoundTripE2E : public QObject {
     // program started on `databaseFile`; then compares.
     void importInto(const QString& databaseFile, bool othersThere, bool institutionThere = false)
     {
-        TRun run;
-        QVERIFY(start(run, databaseFile));
+        apptest::TProgramRun run;
+        QVERIFY(run.Start(databaseFile, kAdminPassword));
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan where dic_oblast_id = :r and gruppa = :g and "
                                                             "territoriy = :t and nom_ustan = :u"),
                                  instParams())
@@ -179,11 +131,11 @@ class TstExchangeRoundTripE2E : public QObject {
                      form->eInputFile->setText(m_archive);
                      form->ePassword->setText(kArchivePassword); // typed (the test keyboard has no Cyrillic keys)
                      QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOpen")), Qt::LeftButton);
-                     QVERIFY2(form->bOk->isEnabled(), qPrintable(texts(*run.program).join(u'\n')));
+                     QVERIFY2(form->bOk->isEnabled(), qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
                      QCOMPARE(form->cbSelectAll->checkState(), Qt::Checked);
                      QTest::mouseClick(form->bOk, Qt::LeftButton);
-                     QVERIFY2(texts(*run.program).contains(QStringLiteral("Імпорт виконано успішно")),
-                              qPrintable(texts(*run.program).join(u'\n')));
+                     QVERIFY2(apptest::MessageTexts(*run.program).contains(QStringLiteral("Імпорт виконано успішно")),
+                              qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
                      QCOMPARE(form->grdIssues->rowCount(), 0);
                  }),
                  qPrintable(run.program->LastFailure()));
@@ -242,13 +194,13 @@ private slots:
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
         m_empty = m_out.filePath(QStringLiteral("empty.gdb"));
         m_others = m_out.filePath(QStringLiteral("others.gdb"));
-        QString failed = makeDb({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("300"), QStringLiteral("--years"),
-                                 QStringLiteral("2"), m_source});
+        QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("300"), QStringLiteral("--years"),
+                                 QStringLiteral("2"), m_source}, kAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        failed = makeDb({m_empty});
+        failed = apptest::MakeDatabase({m_empty}, kAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        failed = makeDb({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
-                         QStringLiteral("2"), m_others});
+        failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
+                         QStringLiteral("2"), m_others}, kAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         m_copy = m_out.filePath(QStringLiteral("copy.gdb"));
         QVERIFY(QFile::copy(m_source, m_copy));
@@ -279,8 +231,8 @@ private slots:
 
     void exportOneInstitutionWithTheWindowsDefaults()
     {
-        TRun run;
-        QVERIFY(start(run, m_source));
+        apptest::TProgramRun run;
+        QVERIFY(run.Start(m_source, kAdminPassword));
         // every table with the institution's key columns, and the columns of its primary key
         for (const QVariantList& r :
              apptest::Rows(database(), QStringLiteral("select trim(f.rdb$relation_name) from rdb$relation_fields f join rdb$relations r on "
@@ -336,8 +288,8 @@ private slots:
                  }),
                  qPrintable(run.program->LastFailure()));
         run.program->SetAnswerer({});
-        QVERIFY2(texts(*run.program).contains(QStringLiteral("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")),
-                 qPrintable(texts(*run.program).join(u'\n')));
+        QVERIFY2(apptest::MessageTexts(*run.program).contains(QStringLiteral("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")),
+                 qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
         QVERIFY2(QFile::exists(written), qPrintable(written));
         // the archive outlives the source's work folder
         m_archive = m_out.filePath(QStringLiteral("institution.7z"));

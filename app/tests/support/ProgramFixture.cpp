@@ -6,6 +6,7 @@
 #include "core/rules/PasswordHash.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/TestPaths.h"
 #include "scripts/demo/DemoData.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
 #include <QTimer>
 
@@ -303,6 +305,48 @@ QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVari
         out << row;
     }
     tr.commit();
+    return out;
+}
+
+QString MakeDatabase(const QStringList& arguments, const QString& adminPassword)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VC_ADMIN_PASSWORD"), adminPassword);
+    p.setProcessEnvironment(env);
+    p.start(test::binaryDir() + QStringLiteral("/scripts/vc-makedb"), arguments);
+    if (!p.waitForFinished(540000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString::fromUtf8(p.readAllStandardError()) + p.errorString();
+    return QString();
+}
+
+TProgramRun::~TProgramRun()
+{
+    program.reset();
+    home.reset();
+}
+
+bool TProgramRun::Start(const QString& databaseFile, const QString& adminPassword)
+{
+    home = std::make_unique<TDemoHome>(databaseFile);
+    app::TProgramOptions options = TTestProgram::TestOptions();
+    auto input = std::make_shared<TLogOnInput>();
+    input->user = QStringLiteral("SYSDBA");
+    input->password = adminPassword;
+    input->role = QStringLiteral("POWERADMIN");
+    options.unattendedLogOn = input;
+    program = std::make_unique<TTestProgram>(*home, options);
+    const bool started = program->Start();
+    if (!started)
+        qWarning("%s", qPrintable(program->Errors().join(u'\n')));
+    return started;
+}
+
+QStringList MessageTexts(const TTestProgram& program)
+{
+    QStringList out;
+    for (const auto& m : program.Messages())
+        out << m.text;
     return out;
 }
 

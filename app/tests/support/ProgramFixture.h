@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -100,6 +101,23 @@ private:
     MessageHandler m_previousHandler;
     QString m_lastFailure;
 };
+
+// vc-makedb as an administrator runs it, with `arguments`; the password of the administrator it
+// makes comes from the environment, never the command line. Empty when it ran through, else why not.
+QString MakeDatabase(const QStringList& arguments, const QString& adminPassword);
+
+// The program started on a copy of a database file in a work folder of its own, logged on as
+// SYSDBA with the role POWERADMIN, as the README says; the program goes before its folder.
+struct TProgramRun {
+    std::unique_ptr<TDemoHome> home;
+    std::unique_ptr<TTestProgram> program;
+    ~TProgramRun();
+    // False (the errors in the test log) when the start-up did not run through.
+    bool Start(const QString& databaseFile, const QString& adminPassword);
+};
+
+// The texts of every message box the program showed.
+QStringList MessageTexts(const TTestProgram& program);
 
 // Runs `trigger`, which opens a window (modally or not); `whileOpen` runs on the first new
 // top-level window that appears and the window is closed afterwards (rejected) when still
