@@ -4,12 +4,14 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "core/state/RegisterState.h"
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderLists.h"
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderDictionaries.h"
+#include "orders/ui/OrderListGrid.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
@@ -34,19 +36,6 @@
 namespace vc::orders {
 
 namespace {
-
-QTableWidget* pointListGrid(const QString& name, const QStringList& titles, QWidget* parent) {
-    auto* grid = new QTableWidget(0, int(titles.size()), parent);
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setWordWrap(false);
-    return grid;
-}
 
 QPushButton* pointButton(const QString& caption, const char* name, const QString& hint = {}) {
     auto* b = new QPushButton(caption);
@@ -89,7 +78,7 @@ TFormPersonnelSelect::TFormPersonnelSelect(db::Database& db, const TInstitutionK
     bar->addWidget(choose);
     bar->addStretch(1);
     top->addLayout(bar);
-    m_grid = pointListGrid(QStringLiteral("PersonnelGrid"),
+    m_grid = OrderListGrid(QStringLiteral("PersonnelGrid"),
                       {tr("Табельний №"), tr("Прізвище"), tr("Ім'я"), tr("Побатькові"), tr("Стать"), tr("Дата народж."),
                        tr("Посада в штат. роз."), tr("Підрозділ")},
                       this);
