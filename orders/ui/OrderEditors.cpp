@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/print/OrderDocument.h"
@@ -753,7 +754,7 @@ void TOrderItemForm::Show(const TOrderItem& item, QWidget* parent) {
 TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(parent), m_item(item), m_order(item.OrderObject()) {
     setObjectName(QStringLiteral("OrderItemForm"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(tr("Наказ №") + m_order.Number() + tr(" від ") + dateText(m_order.OrderDate()) +
+    setWindowTitle(tr("Наказ №") + m_order.Number() + tr(" від ") + DateText(m_order.OrderDate()) +
                    (m_order.Signed() ? tr("  (підписаний)") : tr("  (непідписаний)")));
     auto* top = new QVBoxLayout(this);
     auto* split = new QSplitter(Qt::Vertical);
@@ -1350,7 +1351,7 @@ void TFormNakaz_Kadr::showRows() {
     for (int i = 0; i < m_rows.size(); ++i) {
         const TWorkerOrderRow& r = m_rows[i];
         setRow(m_grid, i,
-               {r.Number > 0 ? QString::number(r.Number) : QString(), r.Abbreviation, dateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
+               {r.Number > 0 ? QString::number(r.Number) : QString(), r.Abbreviation, DateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
                 QString::number(r.Key.Paragraph), QString::number(r.Key.Item), r.Text});
     }
 }

@@ -58,7 +58,6 @@ QString pointInstitutionName(db::Database& db, const TInstitutionKey& key) {
     return name;
 }
 
-QString pointDateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 // Paragraph windows alive at the moment (they are modal, so at most one in practice).
 int g_openWindows = 0;
@@ -192,7 +191,7 @@ void TFormPersonnelSelect::Reload() {
     m_grid->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         const TPersonnelSelectRow& r = m_rows[i];
-        const QStringList cells{r.TabNom, r.LastName, r.FirstName, r.MiddleName, r.Sex, pointDateText(r.Birth), r.Post, r.Subdivision};
+        const QStringList cells{r.TabNom, r.LastName, r.FirstName, r.MiddleName, r.Sex, DateText(r.Birth), r.Post, r.Subdivision};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == 0)
@@ -303,7 +302,7 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     ++g_openWindows;
     setObjectName(QStringLiteral("FormNakaz_Kadr_Punkt"));
     const TOrder& order = item.OrderObject();
-    setWindowTitle(tr("Наказ №") + order.Number() + tr("  від ") + pointDateText(order.OrderDate()) + QString(10, QLatin1Char(' ')) +
+    setWindowTitle(tr("Наказ №") + order.Number() + tr("  від ") + DateText(order.OrderDate()) + QString(10, QLatin1Char(' ')) +
                    (order.Signed() ? tr("підписаний") : tr("непідписаний")));
     auto* top = new QVBoxLayout(this);
 
