@@ -11,6 +11,7 @@
 #include "vacations/VacationEdit.h"
 #include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationGrids.h"
 #include "vacations/ui/VacationPlanWindows.h"
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
@@ -56,14 +57,7 @@ namespace {
 db::Database& vacationsDatabase() { return requireVellData().pFIBDatabase(); }
 
 QTableWidget* vacationsGrid(QWidget* parent, const QString& name, const QStringList& captions) {
-    auto* g = new QTableWidget(parent);
-    g->setObjectName(name);
-    g->setColumnCount(int(captions.size()));
-    g->setHorizontalHeaderLabels(captions);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    QTableWidget* g = VacationGrid(parent, name, captions);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return g;
 }
