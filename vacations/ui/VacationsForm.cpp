@@ -198,19 +198,24 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     auto* scheduleButton = new QPushButton(m_bySchedule->text(), filterPanel);
     scheduleButton->setObjectName(QStringLiteral("bVacationBySchedule"));
     connect(scheduleButton, &QPushButton::clicked, m_bySchedule, &QAction::trigger);
-    // the kind from the dictionary of vacation kinds (also Ctrl+F1 in the list)
-    m_kindPick = new QToolButton(filterPanel);
-    m_kindPick->setObjectName(QStringLiteral("sbVacationType"));
-    m_kindPick->setText(QStringLiteral("..."));
-    m_kindPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_kindPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickKind(); }); });
-    auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_kindBox);
-    kindKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kindKey, &QShortcut::activated, m_kindPick, &QToolButton::click);
-    auto* kindRow = new QHBoxLayout;
-    kindRow->setContentsMargins(0, 0, 0, 0);
-    kindRow->addWidget(m_kindBox, 1);
-    kindRow->addWidget(m_kindPick);
+    // a list with its picker "..." beside it (also Ctrl+F1 in the list)
+    const auto pickerRow = [&](QComboBox* list, const char* name, QToolButton*& pick, auto run) {
+        pick = new QToolButton(filterPanel);
+        pick->setObjectName(QLatin1String(name));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        connect(pick, &QToolButton::clicked, this, [this, run] { RunGuarded(this, run); });
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), list);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, pick, &QToolButton::click);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(list, 1);
+        row->addWidget(pick);
+        return row;
+    };
+    // the kind from the dictionary of vacation kinds
+    QHBoxLayout* kindRow = pickerRow(m_kindBox, "sbVacationType", m_kindPick, [this] { PickKind(); });
     fl->addWidget(new QLabel(tr("Вид відпустки"), filterPanel), 0, 0);
     fl->addLayout(kindRow, 0, 1, 1, 3);
     fl->addWidget(new QLabel(tr("Показувати"), filterPanel), 0, 4);
@@ -223,18 +228,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     fl->addWidget(new QLabel(tr("по"), filterPanel), 1, 2);
     fl->addWidget(m_periodTillBox, 1, 3);
     // the post from the worker's posts ("Посади"; also Ctrl+F1 in the list)
-    m_postPick = new QToolButton(filterPanel);
-    m_postPick->setObjectName(QStringLiteral("sbPost"));
-    m_postPick->setText(QStringLiteral("..."));
-    m_postPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_postPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickPost(); }); });
-    auto* postKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_postsBox);
-    postKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(postKey, &QShortcut::activated, m_postPick, &QToolButton::click);
-    auto* postRow = new QHBoxLayout;
-    postRow->setContentsMargins(0, 0, 0, 0);
-    postRow->addWidget(m_postsBox, 1);
-    postRow->addWidget(m_postPick);
+    QHBoxLayout* postRow = pickerRow(m_postsBox, "sbPost", m_postPick, [this] { PickPost(); });
     fl->addWidget(new QLabel(tr("Посада"), filterPanel), 1, 4);
     fl->addLayout(postRow, 1, 5, 1, 2);
     fl->addWidget(scheduleButton, 1, 7, 1, 2);
