@@ -493,8 +493,11 @@ QString PostSubstitutesText(db::Database& database, const QVariantMap& row) {
     return text;
 }
 
-TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order,
-                               const TDiscardBookEntry& bookEntry) {
+namespace {
+// A worker leaving his posts on `date` (for good or for a time): the right to change workers, the
+// date given, the worker found and not leaving before he was taken; then `work` in one transaction.
+template <class F>
+TOperationResult leavingWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, F&& work) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
@@ -506,6 +509,14 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
         if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
             !early.isEmpty())
             return refuse(early);
+        return work(tr, worker);
+    });
+}
+} // namespace
+
+TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order,
+                               const TDiscardBookEntry& bookEntry) {
+    return leavingWorker(database, workerKey, date, [&](db::Transaction& tr, const TWorker& worker) -> TOperationResult {
         if (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave)
             freeWorkerLink(database, tr, workerKey);
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
@@ -556,17 +567,7 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
 
 TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date,
                                           const TOrderRef& order, bool otherDiscard) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!date.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, workerKey))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
-        if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
-            !early.isEmpty())
-            return refuse(early);
+    return leavingWorker(database, workerKey, date, [&](db::Transaction& tr, const TWorker& worker) -> TOperationResult {
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
         QList<TStaffKey> rows;
         for (const LivePost& lp : posts) {
