@@ -142,20 +142,7 @@ TWord::~TWord() = default;
 bool TWord::IsInstalled() { return output::OfficeService::isInstalled(output::OfficeComponent::Writer); }
 
 bool TWord::CreateDocumentFromTemplate(const QString& FileUrl) {
-    const QString path = output::resolveTemplatePath(FileUrl);
-    if (path.isEmpty()) {
-        d->doc.release(true);
-        WriteLog(QStringLiteral("TWord.CreateDocumentFromTemplate Error: шаблон не знайдено: ") + FileUrl);
-        return false;
-    }
-    try {
-        d->doc.stem = QFileInfo(FileUrl).completeBaseName();
-        if (d->doc.load(fileUrl(path)))
-            return true;
-    } catch (...) {
-    }
-    WriteLog(QStringLiteral("TWord.CreateDocumentFromTemplate Error"));
-    return false;
+    return d->doc.loadTemplate(FileUrl, QStringLiteral("TWord.CreateDocumentFromTemplate"));
 }
 
 bool TWord::OpenDocumentFile(const QString& FileUrl, bool Visible) {
