@@ -299,12 +299,7 @@ QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderBu
     // An item made here belongs to the record: stored with it, its text is generated for the
     // worker; left with the editor, the item is deleted again.
     connect(editor, &QDialog::finished, editor, [item](int result) {
-        if (!item->Loaded() || !item->ManualCreated)
-            return;
-        if (result == QDialog::Accepted)
-            item->SaveText();
-        else if (!item->Existing)
-            item->Delete(false, false);
+        orders::TOrderUtil::SettleCreatedItem(*item, result == QDialog::Accepted);
     });
     QStringList keyFields{numberField, dateField};
     keyFields << def.keyFields;

@@ -1001,12 +1001,7 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     // An item made by "Створити" belongs to the change: stored with it, its text is generated
     // (the new surname is in the card by then); left with the editor, it is deleted again.
     connect(this, &QDialog::finished, this, [this](int result) {
-        if (!m_orderItem.Loaded() || !m_orderItem.ManualCreated)
-            return;
-        if (result == QDialog::Accepted)
-            m_orderItem.SaveText();
-        else if (!m_orderItem.Existing)
-            m_orderItem.Delete(false, false);
+        orders::TOrderUtil::SettleCreatedItem(m_orderItem, result == QDialog::Accepted);
     });
     m_lastName->setFocus();
     resize(480, 180);
