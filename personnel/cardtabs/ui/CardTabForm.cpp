@@ -210,13 +210,20 @@ void TCardTabForm::ApplyFilter() {
     if (m_orderPending && !m_card.orderBy.isEmpty())
         st.sql += QStringLiteral(" order by ") + m_card.orderBy;
     m_orderPending = false;
-    ds.disableControls();
-    try {
+    refill([&] {
         ds.close();
         ds.setSelect(st.sql, st.params);
         ds.open();
         if (keep.isValid())
             ds.locate(QStringList{idField}, QVariantList{keep});
+    });
+}
+
+void TCardTabForm::refill(const std::function<void()>& load) {
+    db::DataSet& ds = d_s();
+    ds.disableControls();
+    try {
+        load();
     } catch (...) {
         ds.enableControls();
         SyncView();

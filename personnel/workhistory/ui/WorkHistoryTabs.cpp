@@ -277,8 +277,7 @@ void TFormReg_Kadr_Trud::showEvent(QShowEvent* e) {
 void TFormReg_Kadr_Trud::ApplyFilter() {
     db::DataSet& ds = d_s();
     const QVariant keep = ds.isOpen() && !ds.isEmpty() ? ds.value(QStringLiteral("REG_KADR_TRUD_ID")) : QVariant();
-    ds.disableControls();
-    try {
+    refill([&] {
         if (!m_loaded || !ds.isOpen()) {
             // the worker's whole book, once; the filter below works on it in memory
             const cardtabs::TCardTabStatement st = cardtabs::BuildCardTabStatement(Reg_Kadr_Trud(), Worker(), {}, true);
@@ -308,14 +307,7 @@ void TFormReg_Kadr_Trud::ApplyFilter() {
         ds.first();
         if (keep.isValid())
             ds.locate(QStringList{QStringLiteral("REG_KADR_TRUD_ID")}, QVariantList{keep});
-    } catch (...) {
-        ds.enableControls();
-        SyncView();
-        throw;
-    }
-    ds.enableControls();
-    SyncView();
-    AfterFilter();
+    });
 }
 
 QDate TFormReg_Kadr_Trud::birthDate() {
