@@ -715,11 +715,14 @@ bool TFormReg_Kadr_Experience::NewExperience() {
     return runRecordEditor(rec);
 }
 
+bool TFormReg_Kadr_Experience::loadRecord(int row, TExperience& rec) {
+    return row >= 0 && row < m_records->rowCount() &&
+           rec.Load(source(), m_worker, m_records->item(row, 0)->data(Qt::UserRole).toInt());
+}
+
 bool TFormReg_Kadr_Experience::CopyExperience(int row) {
-    if (row < 0 || row >= m_records->rowCount())
-        return false;
     TExperience current;
-    if (!current.Load(source(), m_worker, m_records->item(row, 0)->data(Qt::UserRole).toInt()))
+    if (!loadRecord(row, current))
         return false;
     TExperience copy;
     copy.New(source(), m_worker);
@@ -731,12 +734,8 @@ bool TFormReg_Kadr_Experience::CopyExperience(int row) {
 }
 
 bool TFormReg_Kadr_Experience::EditExperience(int row) {
-    if (row < 0 || row >= m_records->rowCount())
-        return false;
     TExperience rec;
-    if (!rec.Load(source(), m_worker, m_records->item(row, 0)->data(Qt::UserRole).toInt()))
-        return false;
-    return runRecordEditor(rec);
+    return loadRecord(row, rec) && runRecordEditor(rec);
 }
 
 bool TFormReg_Kadr_Experience::DeleteExperience(int row) {
