@@ -25,6 +25,7 @@ QList<TGridColumn> TGridData::visibleColumns() const {
     return r;
 }
 
+QString shortDateText(const QDate& d) { return DateText(d); }
 
 TDataSetGrid::TDataSetGrid(db::DataSet& dataSet, QList<TGridColumn> columns) : m_ds(&dataSet), m_columns(std::move(columns)) {
     if (m_columns.isEmpty())
