@@ -56,8 +56,9 @@ lzma_options_lzma optionsFor(TLzma2Coder::TPreset preset, qint64 expectedSize)
 {
     lzma_options_lzma o;
     if (preset == TLzma2Coder::TPreset::Mixed) {
-        // liblzma's quickest level: a hash chain of 3-byte hashes searched 4 deep, the fast parse
-        lzma_lzma_preset(&o, 0);
+        // liblzma's quick level 1: a hash chain of 4-byte hashes, the fast parse (its level 0,
+        // 3-byte hashes, packed the rows 3 % larger and only a seventh faster)
+        lzma_lzma_preset(&o, 1);
         o.dict_size = dictionaryFor(expectedSize, kMixedDictionary);
         o.pb = 0;
         return o;
