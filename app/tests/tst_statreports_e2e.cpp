@@ -280,10 +280,11 @@ class TstStatReportsE2E : public QObject {
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
-    // Opens the report of `action`, builds it and runs `check` on the window.
-    void run(const QString& action, const std::function<void(stat::TStatReportForm*)>& check)
+    // Opens the report of `action`, builds it and runs `check` on the window: for the
+    // institution, or for every one when no institution is chosen (`everyInstitution`).
+    void run(const QString& action, const std::function<void(stat::TStatReportForm*)>& check, bool everyInstitution = false)
     {
-        TRegisterState::instance().CurrentInstitution = m_institution;
+        TRegisterState::instance().CurrentInstitution = everyInstitution ? TInstitutionKey{} : m_institution;
         m_program->ClearMessages();
         const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
             auto* window = qobject_cast<stat::TStatReportForm*>(w);
@@ -1355,13 +1356,13 @@ private slots:
                                                      "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                                      "and reg_kadr_pd_id = :w"), back);
         });
+        // every institution's workers: a list of more than one page
         const int records = apptest::Scalar(
             database(),
             QStringLiteral("select count(*) from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and "
                            "r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
-                           "r.reg_kadr_pd_id = p.reg_kadr_pd_id where p.dic_oblast_id = :r and p.gruppa = :g and "
-                           "p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6)"),
-            m_k).toInt();
+                           "r.reg_kadr_pd_id = p.reg_kadr_pd_id where p.dic_stan_zapisi_id in (0, 4, 6)"))
+                                .toInt();
         QVERIFY(records > 0);
         QFETCH(int, suite);
         run(QStringLiteral("acWorkerByYear"), [&](stat::TStatReportForm* window) {
@@ -1406,7 +1407,7 @@ private slots:
             QCOMPARE(int(words.count(QStringLiteral("Вишиваний"))), named);
             // every page: the title and the nineteen headings, no word of them broken across two lines
             // of a narrow column
-            QVERIFY2(paper.pages.size() >= 2, qPrintable(QString::number(paper.pages.size())));
+            QVERIFY2(paper.pages.size() >= 2, qPrintable(QStringLiteral("%1 rows on %2 page(s)").arg(rows.size()).arg(paper.pages.size())));
             const QString title = QStringLiteral("Перелік працівників на кінець року");
             const QStringList headings{
                 QStringLiteral("Область"), QStringLiteral("Код"), QStringLiteral("ЄДРПОУ"), QStringLiteral("Повна"),
@@ -1429,7 +1430,7 @@ private slots:
                 QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("page %1 lacks the headings' %2: %3")
                                                            .arg(page + 1).arg(missing.join(u' '), text.left(600))));
             }
-        });
+        }, true);
     }
 
     // The qualification-requirement lists: one row per post record of the doctors (junior
