@@ -546,20 +546,32 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
 void TFormReg_Kadr_PD::showFilterDialog()
 {
     TFFilter dialog(this);
-    dialog.SetFilter(CurrentFilter());
+    // The panel's conditions go into the dialog's controls of the same names; the detail panel's
+    // choice goes last (its check box decides whether a choice shows).
+    const QList<QWidget*> shared{m_tabNumber, m_surname,  m_birthFrom,    m_birthTo,    m_sex,       m_phone,
+                                 m_status,    m_baseLevel, m_educationKind, m_institute, m_staffPost, m_speciality,
+                                 m_staffKind, m_category,  m_termFrom,     m_termTo,     m_subdivision, m_medType,
+                                 m_detailBox, m_detailOn};
+    for (QWidget* w : shared)
+        if (QWidget* there = dialog.findChild<QWidget*>(w->objectName()))
+            CopyFilterControl(w, there);
+    dialog.SetFilter(m_dialogFilter);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_dialogFilter = dialog.Filter();
-    // the panel's own conditions edited in the dialog go back into the panel (one refilter below)
+    // back into the panel, without a refilter for each (one below)
     {
         const QScopedValueRollback<bool> quiet(m_clearing, true);
-        m_staffPost->setText(m_dialogFilter.staffPost);
-        m_speciality->setText(m_dialogFilter.speciality);
-        m_termFrom->setDate(m_dialogFilter.termFrom);
-        m_termTo->setDate(m_dialogFilter.termTo);
+        for (QWidget* w : shared)
+            if (w != m_detailBox && w != m_detailOn)
+                if (QWidget* there = dialog.findChild<QWidget*>(w->objectName()))
+                    CopyFilterControl(there, w);
     }
+    m_dialogFilter = dialog.Filter();
     refilterInstitutions();
     KadrFilter();
+    // the detail panel as the dialog left it (it shows the current worker's rows)
+    CopyFilterControl(dialog.findChild<QComboBox*>(QStringLiteral("ComboBox4")), m_detailBox);
+    CopyFilterControl(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox2")), m_detailOn);
 }
 
 } // namespace vc::personnel
