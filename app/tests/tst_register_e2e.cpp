@@ -2429,6 +2429,38 @@ private slots:
                 {{QStringLiteral("p"), picked}}).toInt();
             QCOMPARE(reg->ActiveDataSet().recordCount(), expected);
             trigger(reg, QStringLiteral("CancelFilterZ"));
+
+            // the panel's own pickers: the same dictionaries beside its fields
+            for (const char* name : {"SpeedButton24", "SpeedButton17", "SpeedButtonViewStatus", "SpeedButtonViewMedPrac"}) {
+                auto* b = reg->findChild<QToolButton*>(QLatin1String(name));
+                QVERIFY2(b && b->isVisible() && b->isEnabled(), name);
+            }
+            auto* panelSpec = reg->findChild<QLineEdit*>(QStringLiteral("Edit9"));
+            panelSpec->setFocus();
+            QString chosen;
+            QVERIFY(apptest::WithNextWindow([panelSpec] { QTest::keyClick(panelSpec, Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* w) { pickCurrent(w, &chosen); }));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            QVERIFY(!chosen.isEmpty());
+            QCOMPARE(panelSpec->text(), chosen);
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+
+            // "вибрати ..." of the status menu: the status picker on the panel's status; main
+            // workers and candidates chosen list those two statuses
+            everyStatusEveryInstitution(reg);
+            QVERIFY(apptest::WithNextWindow([reg] { trigger(reg, QStringLiteral("N168z")); }, [&](QWidget* w) {
+                QCOMPARE(w->objectName(), QStringLiteral("FormSelectViewStatus"));
+                auto* all = w->findChild<QCheckBox*>(QStringLiteral("CheckStatus10"));
+                QVERIFY(all && all->isChecked());
+                all->click();
+                w->findChild<QCheckBox*>(QStringLiteral("CheckStatus0"))->click();
+                w->findChild<QCheckBox*>(QStringLiteral("CheckStatus8"))->click();
+                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Button_Ok")), Qt::LeftButton);
+            }));
+            QCOMPARE(reg->ActiveDataSet().recordCount(),
+                     apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id "
+                                                                "in (0, 8)")).toInt());
+            everyStatusEveryInstitution(reg);
         });
     }
 

@@ -5657,6 +5657,10 @@
         <source>закладів всього: %1</source>
         <translation>учреждений всего: %1</translation>
     </message>
+    <message>
+        <source>вибрати ...</source>
+        <translation>выбрать ...</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>

@@ -142,8 +142,7 @@ protected:
         QWidget* target = m_button;
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
             for (QWidget* w = m_line->previousInFocusChain(); w && w != m_line; w = w->previousInFocusChain())
-                if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == m_line->window() &&
-                    !w->focusProxy()) {
+                if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == m_line->window()) {
                     target = w;
                     break;
                 }

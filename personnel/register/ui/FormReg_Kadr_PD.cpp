@@ -926,6 +926,12 @@ void TFormReg_Kadr_PD::buildActions()
         statusMenu->addAction(a);
         statusOfItem.insert(item, a);
     }
+    // "вибрати ...": the status picker of the panel, for a combination of statuses
+    statusMenu->addSeparator();
+    statusMenu->addAction(addAction("N168z", tr("вибрати ..."), {}, [this] {
+        if (auto* pick = findChild<QToolButton*>(QStringLiteral("SpeedButtonViewStatus")))
+            pick->click();
+    }));
     const auto syncStatusChecks = [this, statusOfItem] {
         for (auto it = statusOfItem.cbegin(); it != statusOfItem.cend(); ++it)
             it.value()->setChecked(it.key() == m_status->currentIndex());

@@ -34,6 +34,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/register/RegisterCommands.h"
 #include "personnel/register/ui/FilterDialog.h"
+#include "personnel/register/ui/FilterPickers.h"
 #include "personnel/register/CardP2Print.h"
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/register/ui/AttestationTuning.h"
@@ -186,14 +187,31 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     m_sex->setItemData(1, QStringLiteral("жіноча"));
     m_sex->setItemData(2, QStringLiteral("чоловіча"));
     m_status = combo("ComboBox2", tr("Статус працівника"), {}, false);
+    // the pickers beside their controls ("...", Ctrl+F1): a choice refilters once
+    const auto picker = [&](QWidget* field, const char* name, const std::function<bool()>& pick) {
+        g->addWidget(FilterPickerButton(field, name, [this, field, pick] {
+                         bool picked = false;
+                         {
+                             const QSignalBlocker quiet(field);
+                             guarded([&] { picked = pick(); });
+                         }
+                         if (picked)
+                             guarded([this] { KadrFilter(); });
+                     }),
+                     row - 1, 3);
+    };
+    picker(m_status, "SpeedButtonViewStatus", [this] { return PickStatusInto(m_status, this); });
     m_inner = new QCheckBox(tr("внутрішні сумісники"), panel);
     m_inner->setObjectName(QStringLiteral("cbInnerJoinWorker"));
     g->addWidget(m_inner, row++, 1, 1, 2);
     m_medType = combo("ComboBox13", tr("Тип мед. перс."), {}, false);
+    picker(m_medType, "SpeedButtonViewMedPrac", [this] { return PickMedTypesInto(m_medType, this); });
     m_phone = edit("Edit2", tr("Домашній телефон"));
     m_subdivision = combo("ComboBox3", tr("Підрозділ"), {}, true);
     m_staffPost = edit("Edit8", tr("Посада в шт. роз."));
+    picker(m_staffPost, "SpeedButton24", [this] { return PickPostInto(m_staffPost, this); });
     m_speciality = edit("Edit9", tr("Спец. основна"));
+    picker(m_speciality, "SpeedButton17", [this] { return PickSpecialityInto(m_speciality, this); });
     m_staffKind = combo("ComboBox14", tr("Тип персоналу"), {}, true);
     m_category = combo("ComboBox12", tr("Категорія"), {}, true);
     dates("DateEdit3", "DateEdit4", tr("Категорія до:"), &m_termFrom, &m_termTo);
