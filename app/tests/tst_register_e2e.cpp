@@ -2273,6 +2273,7 @@ private slots:
             "upper(:s)"), {{QStringLiteral("t"), typed}, {QStringLiteral("s"), QStringLiteral("жіноча")}}).toInt();
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
+            trigger(reg, QStringLiteral("N462z")); // the full view: a row per worker
             auto* sex = reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
             sex->setCurrentIndex(sex->findText(QStringLiteral("жіноча")));
             auto* detailOn = reg->findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
