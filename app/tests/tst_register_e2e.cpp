@@ -2265,12 +2265,13 @@ private slots:
         // a tab number of the demo, its first characters typed
         const QString tab = apptest::Scalar(database(), QStringLiteral(
             "select first 1 trim(tab_nom) from reg_kadr_pd where tab_nom is not null and char_length(trim(tab_nom)) > 2 "
-            "order by reg_kadr_pd_id")).toString();
+            "and sex = 'жіноча' order by reg_kadr_pd_id")).toString();
         QVERIFY(!tab.isEmpty());
         const QString typed = tab.left(tab.size() - 1);
         const int expected = apptest::Scalar(database(), QStringLiteral(
             "select count(*) from reg_kadr_pd where upper(tab_nom) starting with upper(:t) and upper(sex) starting with "
             "upper(:s)"), {{QStringLiteral("t"), typed}, {QStringLiteral("s"), QStringLiteral("жіноча")}}).toInt();
+        QVERIFY(expected > 0);
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             trigger(reg, QStringLiteral("N462z")); // the full view: a row per worker
