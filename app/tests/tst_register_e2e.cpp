@@ -2264,7 +2264,7 @@ private slots:
             groups << r[0].toString().trimmed();
         // a tab number of the demo, its first characters typed
         const QString tab = apptest::Scalar(database(), QStringLiteral(
-            "select first 1 trim(tab_nom) from reg_kadr_pd where tab_nom is not null and char_length(trim(tab_nom)) > 2 "
+            "select first 1 trim(tab_nom) from reg_kadr_pd where tab_nom is not null and char_length(trim(tab_nom)) > 1 "
             "and sex = 'жіноча' order by reg_kadr_pd_id")).toString();
         QVERIFY(!tab.isEmpty());
         const QString typed = tab.left(tab.size() - 1);
