@@ -2284,14 +2284,18 @@ private slots:
             QStringList faults;
             // cancelled: the panel stays as it was
             ModalHandlers cancelled({{QStringLiteral("TFFilter"), [&](QWidget* win) {
-                                          if (win->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText() !=
-                                              QStringLiteral("жіноча"))
+                                          auto* sexThere = win->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+                                          if (!sexThere || sexThere->currentText() != QStringLiteral("жіноча"))
                                               faults << QStringLiteral("the panel's sex did not come in");
-                                          win->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("ніщо"));
+                                          if (auto* tabThere = win->findChild<QLineEdit*>(QStringLiteral("Edit4")))
+                                              tabThere->setText(QStringLiteral("ніщо"));
+                                          else
+                                              faults << QStringLiteral("no \"Табельний №\"");
                                           win->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
                                       }}});
             trigger(reg, QStringLiteral("FilterUmZ"));
             QCOMPARE(cancelled.seen(), QStringList{QStringLiteral("TFFilter")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
             QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text().isEmpty());
 
             ModalHandlers saved({{QStringLiteral("TFFilter"), [&](QWidget* win) {
@@ -2303,6 +2307,10 @@ private slots:
                                                                "Edit5", "Edit6", "ComboBox9", "ComboBox8"})
                                           if (!win->findChild<QWidget*>(QLatin1String(name)))
                                               faults << QLatin1String(name);
+                                      if (!faults.isEmpty()) {
+                                          qobject_cast<QDialog*>(win)->reject();
+                                          return;
+                                      }
                                       auto* regionBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox5"));
                                       auto* groupBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox6"));
                                       auto* territoryBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox7"));
@@ -2390,6 +2398,10 @@ private slots:
                                            if (!b || !b->isVisible() || !b->isEnabled() ||
                                                b->toolTip() != QStringLiteral("Вибрати (Ctrl+F1)"))
                                                faults << QLatin1String(name);
+                                       }
+                                       if (!faults.isEmpty()) {
+                                           qobject_cast<QDialog*>(win)->reject();
+                                           return;
                                        }
                                        auto* postEdit = win->findChild<QLineEdit*>(QStringLiteral("Edit8"));
                                        postEdit->setText(post);
