@@ -58,6 +58,9 @@ QToolButton* FilterPickerButton(QWidget* field, const char* name, const std::fun
     b->setText(QStringLiteral("..."));
     b->setToolTip(QCoreApplication::translate("vc::personnel::TFFilter", "Вибрати (Ctrl+F1)"));
     b->setFocusPolicy(Qt::TabFocus);
+    // as high as its field: the row keeps its height
+    b->setAutoRaise(true);
+    b->setMaximumHeight(field->sizeHint().height());
     QObject::connect(b, &QToolButton::clicked, b, pick);
     new FilterPickerKey(field, b);
     return b;
