@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +124,38 @@ protected:
 
 private:
     std::function<void()> m_run;
+};
+
+// A read-only line that its button fills (the work-book entries): entering it moves the focus on
+// to the button while the button can take it; going backwards, on past it to the control before.
+class FocusToButton : public QObject {
+public:
+    FocusToButton(QLineEdit* line, QAbstractButton* button) : QObject(line), m_line(line), m_button(button) {
+        line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn || watched != m_line || !m_button || !m_button->isEnabled() ||
+            !m_button->isVisibleTo(m_line->window()))
+            return QObject::eventFilter(watched, e);
+        QWidget* target = m_button;
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
+            for (QWidget* w = m_line->previousInFocusChain(); w && w != m_line; w = w->previousInFocusChain())
+                if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == m_line->window()) {
+                    target = w;
+                    break;
+                }
+        }
+        QPointer<QWidget> to(target);
+        QMetaObject::invokeMethod(
+            m_line, [to] { if (to) to->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QLineEdit* m_line;
+    QPointer<QAbstractButton> m_button;
 };
 
 const QList<QPair<QString, QVariant>> yesNo{{QStringLiteral("так"), QStringLiteral("так")}, {QStringLiteral("ні"), QStringLiteral("ні")}};
@@ -304,6 +337,7 @@ void TFormPost::build() {
         button->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, discard] { RunGuarded(this, [this, discard] { WorkBookButton(discard); }); });
+        new FocusToButton(note, button);
         auto* line = new QHBoxLayout;
         line->addWidget(note, 1);
         line->addWidget(button);
