@@ -49,18 +49,14 @@ const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy =
 
 } // namespace
 
-class TstCardPickersE2E : public QObject {
+class TstCardPickersE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey m_key;
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const QString first = scalarText(QStringLiteral(
             "select first 1 dic_oblast_id || '|' || gruppa || '|' || territoriy || '|' || nom_ustan || '|' || reg_kadr_pd_id "
             "from reg_kadr_pd where dic_stan_zapisi_id <> 9 and dic_med_prac_id2 = 1 and exists (select 1 from dic_viyskomat v "

@@ -49,24 +49,7 @@ using namespace vc;
 namespace {
 
 QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {}) {
-    db::Database& d = *mainConnection();
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            r << q.value(i);
-        out << r;
-    }
-    q.close();
-    tr.commit();
-    return out;
+    return apptest::Rows(*mainConnection(), sql, params);
 }
 QVariant one(const QString& sql, const QVariantMap& params = {}) {
     const auto r = rows(sql, params);

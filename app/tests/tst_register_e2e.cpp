@@ -7,6 +7,7 @@
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -105,31 +106,6 @@ public:
     {
         return area != TSecurityRoleAccess::raWorkers || action == TSecurityAccessAction::saRestrictedView;
     }
-};
-
-// Answers the modal windows that open while a command runs, each once, by object name.
-class ModalHandlers {
-public:
-    explicit ModalHandlers(QHash<QString, std::function<void(QWidget*)>> handlers) : m_handlers(std::move(handlers))
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || m_done.contains(w) || !m_handlers.contains(w->objectName()))
-                return;
-            m_done.insert(w);
-            m_seen << w->objectName();
-            m_handlers.value(w->objectName())(w);
-        });
-        m_timer.start();
-    }
-    QStringList seen() const { return m_seen; }
-
-private:
-    QHash<QString, std::function<void(QWidget*)>> m_handlers;
-    QSet<QWidget*> m_done;
-    QStringList m_seen;
-    QTimer m_timer;
 };
 
 // The register's command as its menu bar offers it.
@@ -344,7 +320,7 @@ private slots:
             surname = reg->ActiveDataSet().value(QStringLiteral("PRIZVISCHE")).toString().trimmed();
             const QString last = output::lastStoredDocument();
             QStringList faults;
-            ModalHandlers modals({{QStringLiteral("TFP2Tuning"), [&faults](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFP2Tuning"), [&faults](QWidget* win) {
                                        QTest::qWait(50); // laid out and placed
                                        faults = test::WindowFitFaults(win);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -476,10 +452,7 @@ private slots:
         // the institution's code on the line the blank keeps for it
         const QString code = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r "
                                                                         "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                             {{QStringLiteral("r"), w.Institution.Region},
-                                              {QStringLiteral("g"), w.Institution.Group},
-                                              {QStringLiteral("t"), w.Institution.Territory},
-                                              {QStringLiteral("u"), w.Institution.Institution}})
+                                             apptest::InstitutionKeyParams(w.Institution))
                                  .toString()
                                  .trimmed();
         QCOMPARE(code.size(), 8);
@@ -497,7 +470,7 @@ private slots:
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
             reg->ActiveDataSet().setCurrentRow(0);
             surname = reg->ActiveDataSet().value(QStringLiteral("PRIZVISCHE")).toString().trimmed();
-            ModalHandlers modals({{QStringLiteral("TfAttestationTuning"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TfAttestationTuning"), [&](QWidget* win) {
                                        title = win->windowTitle();
                                        QString last = output::lastStoredDocument();
                                        win->findChild<QPushButton*>(QStringLiteral("bPortfolio"))->click();
@@ -843,7 +816,7 @@ private slots:
         });
         const auto settlementShown = [&](TFormReg_Kadr_PD* reg) {
             QString shown;
-            ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&shown](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&shown](QWidget* win) {
                                        QTest::qWait(50);
                                        for (auto* e : win->findChildren<QLineEdit*>(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")))
                                            if (!e->text().isEmpty())
@@ -879,7 +852,7 @@ private slots:
         bool saved = false;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             const int before = reg->ActiveDataSet().recordCount();
-            ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&](QWidget* w) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&](QWidget* w) {
                 auto* card = static_cast<TFormReg_Kadr_PDEd*>(w);
                 QWidget* page = card->Page(QStringLiteral("REG_KADR_PD"));
                 QVERIFY(page);
@@ -964,7 +937,7 @@ private slots:
             QVERIFY(reg->LocateWorker(w));
             QAction* a = menuAction(reg, QStringLiteral("WorkerStatusChangeAction"));
             QVERIFY(a->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) {
                                        auto* picker = qobject_cast<TPostSelectForm*>(win);
                                        picker->SetTicked(0, true); // one ticked post is the choice
                                        picker->Select();
@@ -1007,7 +980,7 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
-            ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }},
+            apptest::ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }},
                                   {QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
             reg->DeleteCard();
             reg->ChangeDismissedStatus();
@@ -1034,7 +1007,7 @@ private slots:
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
             QAction* posts = menuAction(reg, QStringLiteral("PostsZ"));
             QVERIFY(posts->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TPostsForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
+            apptest::ModalHandlers modals({{QStringLiteral("TPostsForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
             posts->trigger();
             QCOMPARE(modals.seen(), QStringList{QStringLiteral("TPostsForm")});
         });
@@ -1055,7 +1028,7 @@ private slots:
             reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory,
                                     w.Institution.Institution);
             QVERIFY(reg->LocateWorker(w)); // a main worker, listed by default
-            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }}});
             QVERIFY(reg->Action(QStringLiteral("N143z"))->isEnabled());
@@ -1116,7 +1089,7 @@ private slots:
             withRegister([&](TFormReg_Kadr_PD* reg) {
                 everyStatusEveryInstitution(reg);
                 QVERIFY(reg->LocateWorker(absent));
-                ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                        }}});
                 trigger(reg, QStringLiteral("N143z"));
@@ -1156,7 +1129,7 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
-            ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
                                        qobject_cast<QDialog*>(win)->accept();
                                    }},
                                   {QStringLiteral("TargetInstitutionDialog"), [&target](QWidget* win) {
@@ -1194,8 +1167,7 @@ private slots:
         };
         const int maxBefore = apptest::Rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
                                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                   {{QStringLiteral("r"), w.Institution.Region}, {QStringLiteral("g"), w.Institution.Group},
-                                    {QStringLiteral("t"), w.Institution.Territory}, {QStringLiteral("u"), w.Institution.Institution}})[0][0]
+                                   apptest::InstitutionKeyParams(w.Institution))[0][0]
                                   .toInt();
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
@@ -1205,7 +1177,7 @@ private slots:
                 if (a->objectName() == QLatin1String("CopyZ"))
                     copy = a;
             QVERIFY(copy && copy->isEnabled());
-            ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
                                        win->findChild<QCheckBox*>(QStringLiteral("cbPost"))->setChecked(true);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }},
@@ -1295,7 +1267,7 @@ private slots:
             QVERIFY(ds.recordCount() > 0);
             QAction* command = menuAction(reg, QStringLiteral("N14_z"));
             QVERIFY(command && command->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [&path](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [&path](QWidget* win) {
                                        win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
                                        win->findChild<QLineEdit*>(QStringLiteral("ePassword"))->setText(QStringLiteral("обмін-1"));
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -1319,8 +1291,7 @@ private slots:
             exported << r.value(QStringLiteral("NOM_USTAN")).toString() + QLatin1Char('/') + r.value(QStringLiteral("REG_KADR_PD_ID")).toString();
         QCOMPARE(exported, listed);
         // the education of exactly those workers
-        QVariantMap inst{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
-                         {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
+        QVariantMap inst = apptest::InstitutionKeyParams(institution);
         QSet<QString> education;
         for (const auto& r : apptest::Rows(database(), QStringLiteral("select reg_kadr_pd_id, reg_kadr_obraz_id from reg_kadr_obraz where "
                                                              "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
@@ -1383,13 +1354,13 @@ private slots:
                 qobject_cast<QDialog*>(win)->reject();
             };
             {
-                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), saveAndClose}});
+                apptest::ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), saveAndClose}});
                 menuAction(reg, QStringLiteral("AInstittution_Edit"))->trigger();
                 QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFormReg_UstanEd")});
             }
             QCOMPARE(reg->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->currentItem()->text(0), name);
             {
-                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), [](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), [](QWidget* win) {
                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                            qobject_cast<QDialog*>(win)->reject();
                                        }}});
@@ -1405,8 +1376,7 @@ private slots:
             QCOMPARE(reg->InstitutionDataSet().recordCount(), before + 1);
         });
         QCOMPARE(count(), before + 1);
-        const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
-                              {QStringLiteral("t"), copied.Territory}, {QStringLiteral("u"), copied.Institution}};
+        const QVariantMap key = apptest::InstitutionKeyParams(copied);
         const QString ofInstitution = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select nazva from reg_ustan") + ofInstitution, key)[0][0].toString().trimmed(), name);
         withRegister([&](TFormReg_Kadr_PD* reg) {
@@ -1438,8 +1408,7 @@ private slots:
             show->trigger();
             QVERIFY(reg->SubdivisionGrid()->isVisible());
             db::DataSet& ds = reg->SubdivisionDataSet();
-            const QVariantMap key{{QStringLiteral("r"), at.Region}, {QStringLiteral("g"), at.Group},
-                                  {QStringLiteral("t"), at.Territory}, {QStringLiteral("u"), at.Institution}};
+            const QVariantMap key = apptest::InstitutionKeyParams(at);
             const auto expected = apptest::Rows(database(), QStringLiteral(
                 "select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                 "order by prioritet, dic_podrazd_id"), key);
@@ -1630,7 +1599,7 @@ private slots:
                     matching << QVariantList{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
             QVERIFY(!matching.isEmpty() && matching.size() < all.size());
             {
-                ModalHandlers modals({{QStringLiteral("TFFilter"), [&typed](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("TFFilter"), [&typed](QWidget* win) {
                                            win->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(typed);
                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                        }}});
@@ -1716,7 +1685,7 @@ private slots:
             QVERIFY(check);
             QCOMPARE(check->text(), QStringLiteral("Перев."));
             QVERIFY(check->isVisible() && check->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
                                        QVERIFY(win->findChild<QCheckBox*>(QStringLiteral("CBPersonnel"))->isChecked());
                                        qobject_cast<QDialog*>(win)->reject();
                                    }}});
@@ -1818,7 +1787,7 @@ private slots:
             QVERIFY(verify);
             QStringList lines;
             {
-                ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
                                            QVERIFY(win->findChild<QCheckBox*>(QStringLiteral("CBPersonnel"))->isChecked());
                                            QVERIFY(!win->findChild<QCheckBox*>(QStringLiteral("CBShtat"))->isChecked());
                                            QVERIFY(win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isEnabled());
@@ -1848,7 +1817,7 @@ private slots:
             reg->SetRegistryView(TWorkerRegistryView::wvShort);
             QVERIFY(reg->LocateWorker(w));
             {
-                ModalHandlers modals({{QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
+                apptest::ModalHandlers modals({{QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
                 menuAction(reg, QStringLiteral("ACheckOnePD_z"))->trigger();
                 QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFVerifyProtocol")});
             }
@@ -1980,7 +1949,7 @@ private slots:
         currentRoleProvider() = [&restricted]() -> const ISecurityRole* { return &restricted; };
         m_program->ClearMessages();
         withRegister([&](TFormReg_Kadr_PD* reg) {
-            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
+            apptest::ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
             menuAction(reg, QStringLiteral("N14_z"))->trigger();
             QVERIFY(modals.seen().isEmpty());
             // no view of the list shows birth dates or phones, nor filters on them
@@ -2183,7 +2152,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, kept);
         withRegister([&](TFormReg_Kadr_PD* reg) {
-            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                        win->findChild<QLineEdit*>(QStringLiteral("Edit10"))->setText(from);
                                        win->findChild<QLineEdit*>(QStringLiteral("Edit11"))->setText(to);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -2218,7 +2187,7 @@ private slots:
             const int all = reg->ActiveDataSet().recordCount();
             reg->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->setDate(QDate(2001, 2, 3));
             QStringList labels;
-            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                        for (QLabel* l : win->findChildren<QLabel*>())
                                            labels << l->text();
                                        // the panel's values come in
@@ -2534,12 +2503,12 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
-            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
                                        auto* kind = win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
                                        QVERIFY(kind && kind->isReadOnly());
                                        createEnabled = win->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isEnabled();
                                        kind->setFocus();
-                                       ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
+                                       apptest::ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
                                            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(win);
                                            QVERIFY(kinds);
                                            kinds->Locate(1, 3, 1);
@@ -2606,7 +2575,7 @@ private slots:
             auto* book = dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
             QVERIFY(book && book->isVisible());
             QCOMPARE(book->text(), QStringLiteral("Запис в труд. кн."));
-            ModalHandlers editor({{QStringLiteral("TFormReg_Kadr_TrudEd"), [&](QWidget* ed) {
+            apptest::ModalHandlers editor({{QStringLiteral("TFormReg_Kadr_TrudEd"), [&](QWidget* ed) {
                                        auto* body = ed->findChild<QPlainTextEdit*>(QStringLiteral("NAZVA_VIDOM_ROB"));
                                        QVERIFY(body);
                                        *shown = body->toPlainText();
@@ -2635,7 +2604,7 @@ private slots:
             // written, then the dialog cancelled
             {
                 QString ignored;
-                ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
                                            fillDialog(win, QDate(2033, 8, 1));
                                            writeEntry(win, first, &ignored, nullptr, nullptr);
                                            win->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
@@ -2646,7 +2615,7 @@ private slots:
             QCOMPARE(entries().size(), before);
             QCOMPARE(status(), 0);
             // written, written again, the dismissal date moved a day, then OK
-            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
                                        fillDialog(win, QDate(2033, 8, 1));
                                        writeEntry(win, first, &defaultText, &entryDate, &entryNumber);
                                        writeEntry(win, second, &shownAgain, nullptr, nullptr);

@@ -271,10 +271,8 @@ QList<StoredTable> storedTables(const QString& file)
 }
 } // namespace
 
-class TstStatReportsE2E : public QObject {
+class TstStatReportsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_institution;
     QVariantMap m_k;
 
@@ -388,18 +386,10 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        const QList<QVariantList> inst = apptest::Rows(
-            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
-                                       "group by 1, 2, 3, 4 order by count(*) desc"));
-        QCOMPARE(inst.size(), 1);
-        m_institution = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
-        m_k = {{QStringLiteral("r"), m_institution.Region},
-               {QStringLiteral("g"), m_institution.Group},
-               {QStringLiteral("t"), m_institution.Territory},
-               {QStringLiteral("u"), m_institution.Institution}};
+        QVERIFY(StartProgram());
+        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
+                                       "group by 1, 2, 3, 4 order by count(*) desc"), m_institution));
+        m_k = apptest::InstitutionKeyParams(m_institution);
         // the demo books nobody and gives nobody a mobilisation order or a sergeant's rank: a few
         // registered workers get them; one is no longer on the register; two workers are disabled
         const QList<QVariantList> reg = apptest::Rows(
