@@ -1677,7 +1677,7 @@ private slots:
             QVERIFY(all->isVisible());
             QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
             QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(),
-                     QStringLiteral("в таблиці: %1").arg(reg->ActiveDataSet().recordCount()));
+                     QStringLiteral("в таблиці: 1"));
             reg->ChooseInstitutions(-1);
             QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
 
@@ -1694,8 +1694,9 @@ private slots:
         });
     }
 
-    // The counters under the list: "в таблиці:" the rows the table shows, "кадрів:" the workers
-    // among them, both after the filter; in the posts view a worker on two posts is two rows.
+    // The counters under the list: "кадрів:" the rows the list holds (a row per post in the posts
+    // view), "в таблиці:" the institutions of the selection in the tree (one institution, or every
+    // institution of its region).
     void countersFollowTheTable()
     {
         // the institution of a worker on two posts held
@@ -1726,8 +1727,11 @@ private slots:
         const int byName = count(QStringLiteral("select count(*)") + workers + named);
         const int postRows = count(QStringLiteral("select count(*)") + posts + named);
         const int postWorkers = count(QStringLiteral("select count(distinct k.reg_kadr_pd_id)") + posts + named);
+        const int regionInstitutions = apptest::Scalar(database(), QStringLiteral(
+            "select count(*) from reg_ustan where dic_oblast_id = :r"), {{QStringLiteral("r"), two[0][0]}}).toInt();
         QVERIFY(all > byName && byName > 0);
         QVERIFY(postRows > postWorkers && postWorkers > 0);
+        QVERIFY(regionInstitutions > 1);
         withRegister([&](TFormReg_Kadr_PD* reg) {
             const TWorkerRegistryView was = reg->RegistryView();
             auto* rows = reg->findChild<QLabel*>(QStringLiteral("StaticText1"));
@@ -1737,17 +1741,20 @@ private slots:
             reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // every status
             reg->ChooseInstitutions(two[0][0].toInt(), two[0][1].toInt(), two[0][2].toInt(), two[0][3].toInt());
             reg->KadrFilter();
-            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(all));
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: 1"));
             QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(all));
             reg->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(letters);
             reg->KadrFilter();
-            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(byName));
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: 1"));
             QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(byName));
             trigger(reg, QStringLiteral("SetByPostsViewAction"));
             QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvPosts);
-            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(postRows));
-            QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(postWorkers));
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: 1"));
+            QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(postRows));
             trigger(reg, QStringLiteral("CancelFilterZ"));
+            reg->ChooseInstitutions(two[0][0].toInt(), -1, -1, -1);
+            reg->KadrFilter();
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(regionInstitutions));
             trigger(reg, QLatin1String(was == TWorkerRegistryView::wvShort     ? "N462_z"
                                        : was == TWorkerRegistryView::wvPayment ? "SetPaymentViewAction"
                                        : was == TWorkerRegistryView::wvFull    ? "N462z"
@@ -2252,7 +2259,7 @@ private slots:
             const int detailItem = detail->currentIndex();
             QStringList faults;
             // cancelled: the panel stays as it was
-            ModalHandlers cancelled({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers cancelled({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                           auto* sexThere = win->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
                                           if (!sexThere || sexThere->currentText() != QStringLiteral("жіноча"))
                                               faults << QStringLiteral("the panel's sex did not come in");
@@ -2267,7 +2274,7 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
             QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text().isEmpty());
 
-            ModalHandlers saved({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers saved({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                       for (const char* name : {"Edit4", "Edit1", "DateEdit1", "DateEdit2", "ComboBox1", "Edit2",
                                                                "ComboBox2", "CheckBox2", "ComboBox4", "ComboBox15", "Edit10",
                                                                "Edit11", "ComboBox10", "ComboBox11", "Edit7", "Edit8", "Edit9",
@@ -2304,7 +2311,7 @@ private slots:
             QCOMPARE(sex->currentText(), QStringLiteral("жіноча"));
             QCOMPARE(reg->ActiveDataSet().recordCount(), expected);
 
-            ModalHandlers cleared({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers cleared({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                         win->findChild<QLineEdit*>(QStringLiteral("Edit9"))->setText(QStringLiteral("лік"));
                                         win->findChild<QPushButton*>(QStringLiteral("SpeedButton8"))->click();
                                         for (const char* name : {"Edit4", "Edit9", "Edit1"})
@@ -2360,7 +2367,7 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             trigger(reg, QStringLiteral("N462z"));
-            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                        for (const char* name : {"SpeedButton1", "SpeedButton17", "SpeedButton16",
                                                                 "SpeedButtonViewStatus", "SpeedButtonViewMedPrac"}) {
                                            auto* b = win->findChild<QToolButton*>(QLatin1String(name));
@@ -2507,7 +2514,11 @@ private slots:
                                        auto* kind = win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
                                        QVERIFY(kind && kind->isReadOnly());
                                        createEnabled = win->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isEnabled();
+                                       // the key works in the focused field of the active dialog, as the user
+                                       // presses it; a loaded machine may activate the dialog late
+                                       QVERIFY(QTest::qWaitForWindowActive(win));
                                        kind->setFocus();
+                                       QTRY_VERIFY(kind->hasFocus());
                                        apptest::ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
                                            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(win);
                                            QVERIFY(kinds);

@@ -1141,21 +1141,17 @@ void TFormReg_Kadr_PD::setGridColumns()
 
 void TFormReg_Kadr_PD::updateCounts()
 {
-    // "в таблиці:" the rows the list shows (after every filter, the pay page's included);
-    // "кадрів:" the workers among them (the posts view shows a row per post)
-    const int rows = m_list->isOpen() ? m_list->recordCount() : 0;
-    QSet<TWorkerKey> workers;
-    int fields[5];
-    bool keyed = rows > 0;
-    for (int i = 0; i < 5 && keyed; ++i)
-        keyed = (fields[i] = m_list->fieldIndex(kKeyFields[i])) >= 0;
-    if (keyed)
-        for (int row = 0; row < rows; ++row)
-            workers.insert({{m_list->valueAt(row, fields[0]).toInt(), m_list->valueAt(row, fields[1]).toInt(),
-                             m_list->valueAt(row, fields[2]).toInt(), m_list->valueAt(row, fields[3]).toInt()},
-                            m_list->valueAt(row, fields[4]).toInt()});
-    m_workerCount->setText(tr("кадрів: %1").arg(keyed ? int(workers.size()) : rows));
-    m_institutionCount->setText(tr("в таблиці: %1").arg(rows));
+    // "кадрів:" the rows the list holds (a row per post in the posts view); "в таблиці:" the
+    // institutions of the current selection in the tree
+    m_workerCount->setText(tr("кадрів: %1").arg(m_list->isOpen() ? m_list->recordCount() : 0));
+    const TWorkerListScope scope = CurrentScope();
+    int institutions = 0;
+    for (const Institution& i : m_institutions)
+        if ((scope.region == -1 || i.key.Region == scope.region) && (scope.group == -1 || i.key.Group == scope.group) &&
+            (scope.territory == -1 || i.key.Territory == scope.territory) &&
+            (scope.institution == -1 || i.key.Institution == scope.institution))
+            ++institutions;
+    m_institutionCount->setText(tr("в таблиці: %1").arg(institutions));
     m_institutionTotal->setText(tr("закладів всього: %1").arg(m_institutions.size()));
     // the institution shown: the table row's full name, else the tree's node
     const QString shown = m_ustanTableMode && m_ustanList->isOpen() && m_ustanList->currentRow() >= 0
