@@ -1114,7 +1114,7 @@ bool TPrgTuning::SaveSettings() {
         values.regLog = Control<QCheckBox>(u"cbRegLogMaxCount"_s)->isChecked();
         const QString count = Control<QLineEdit>(u"dbeRegLogMaxCount"_s)->text().trimmed();
         values.regLogMaxCount = count.isEmpty() ? QVariant() : QVariant(count.toInt());
-        settingsui::WriteDatabaseTuning(*database, values);
+        settingsui::WriteDatabaseTuning(*database, values, &m_db);
         m_db = values;
     }
     // 4-6. KeyReg.ini, then the settings are read afresh.
