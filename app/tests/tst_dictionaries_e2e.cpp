@@ -714,7 +714,10 @@ private slots:
         const QString name = QStringLiteral("Медицина Кам'янецьких веж");
         const QString theirs = QStringLiteral("Медицина Смотрича");
         QVariant code;
+        // leaving the refused editor: its changes are not kept
+        m_program->SetAnswerer([](const MessageRequest& r) { return r.buttons.contains(TMsgDlgBtn::mbNo) ? int(mrNo) : int(mrOk); });
         const auto cleanUp = qScopeGuard([&] {
+            m_program->SetAnswerer({});
             apptest::Exec(d, QStringLiteral("delete from dic_spec where nazva in (:a, :b)"), {{"a", name}, {"b", theirs}});
         });
         QString shownName, shownType, said;
