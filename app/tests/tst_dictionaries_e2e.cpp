@@ -709,13 +709,11 @@ private slots:
         QFETCH(bool, deletedThere);
         db::Database& d = database();
         const auto types = apptest::Rows(d, QStringLiteral("select first 2 dic_med_prac_id, nazva from dic_med_prac "
-                                                            "order by dic_med_prac_id"));
+                                                            "order by dic_med_prac_id desc"));
         QCOMPARE(types.size(), 2);
         const QString name = QStringLiteral("Медицина Кам'янецьких веж");
         const QString theirs = QStringLiteral("Медицина Смотрича");
         QVariant code;
-        // leaving the refused editor: its changes are not kept
-        m_program->SetAnswerer([](const MessageRequest& r) { return r.buttons.contains(TMsgDlgBtn::mbNo) ? int(mrNo) : int(mrOk); });
         const auto cleanUp = qScopeGuard([&] {
             m_program->SetAnswerer({});
             apptest::Exec(d, QStringLiteral("delete from dic_spec where nazva in (:a, :b)"), {{"a", name}, {"b", theirs}});
@@ -760,6 +758,10 @@ private slots:
                 }
                 qobject_cast<QLineEdit*>(ed->Editor("NAZVA"))->setText(QStringLiteral("Медицина Кам'янецьких мурів"));
                 QVERIFY(!ed->SaveRecord());
+                // leaving the refused editor: its changes are not kept
+                m_program->SetAnswerer([](const MessageRequest& r) {
+                    return r.buttons.contains(TMsgDlgBtn::mbNo) ? int(mrNo) : int(mrOk);
+                });
                 apptest::PressKey(ed, Qt::Key_Escape);
                 QTRY_VERIFY(!ed->isVisible());
             }));
