@@ -442,16 +442,11 @@ bool TOrderItem::Save() {
                             own.contains(it.key()) && db::SameStoredValue(stored.value(it.key()), own.value(it.key())))
                             it.value() = own.value(it.key());
                     // The item is still the one read: another workstation's delete of an earlier
-                    // item moves a later one to this number, with a text of its own.
+                    // item moves a later one to this number, with a text of its own (the item
+                    // under this number changed), as every editor tells it.
                     if (stored.isEmpty() ||
                         !db::SameStoredValue(stored.value(QStringLiteral("TXT_PUNKT")), original.value(QStringLiteral("TXT_PUNKT"))))
-                        throw db::DbError::forUser(
-                            QCoreApplication::translate("vc::orders::TOrderItem",
-                                                        "Пункт %1 наказу №%2 не збережено: його тим часом змінив, "
-                                                        "перемістив або вилучив інший користувач. Ваші зміни залишено; "
-                                                        "відкрийте наказ знову, щоб побачити чинний текст.")
-                                .arg(QString::number(m_paragraph) + QLatin1Char('.') + QString::number(m_item),
-                                     m_order.Number()));
+                        throw db::StoredRowRefusal(*db, row, stored.isEmpty());
                     for (auto it = edited.cbegin(); it != edited.cend(); ++it)
                         stored.insert(it.key(), it.value());
                     db::UpdateStoredRow(*db, tr, row, original, edited);

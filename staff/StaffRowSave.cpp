@@ -467,7 +467,7 @@ void StoreStaffRow(TStaffRowRecord& row, const TStaffRowVerdict& verdict, const 
             }
             if (!edited.isEmpty()) {
                 if (!db::LockStoredRow(database, tr, storedStaffRowKey(done.Key())))
-                    throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці."));
+                    throw db::StoredRowRefusal(database, storedStaffRowKey(done.Key()), true);
                 db::UpdateStoredRow(database, tr, storedStaffRowKey(done.Key()), original, edited);
             }
         }
@@ -597,7 +597,7 @@ void RemoveStaffRow(const TStaffKey& key, db::Transaction& tr)
 {
     const TStaffRowRemoval now = InspectStaffRowRemoval(key, &tr);
     if (!now.Exists)
-        throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці."));
+        throw db::StoredRowRefusal(tr.database(), storedStaffRowKey(key), true, true);
     if (now.Occupied)
         throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Вилучення не можливе!!!") + u'\n' + QCoreApplication::translate("vc::staff::StaffRowSave", "Спочатку треба звільнити людей з цієї посади."));
     const QVariantMap p = staffParams(key);
@@ -618,7 +618,7 @@ void RemoveStaffRow(const TStaffKey& key, db::Transaction& tr)
     run(QStringLiteral("delete from reg_kadr_rabota where") + postsOfRow(QString()) + QStringLiteral(" and stan_zapisi = '2'"));
     run(QStringLiteral("delete from reg_shtat_opl where ") + staffWhere());
     if (run(QStringLiteral("delete from reg_shtat where ") + staffWhere()) != 1)
-        throw db::DbError::forUser(QCoreApplication::translate("vc::staff::StaffRowSave", "Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці."));
+        throw db::StoredRowRefusal(tr.database(), storedStaffRowKey(key), true, true);
 }
 
 } // namespace vc::staff

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 
 #include <QCoreApplication>
@@ -106,10 +107,24 @@ int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, 
                  {QStringLiteral("oldfrom"), from.begin}, {QStringLiteral("oldto"), from.end}});
             moved = n ? n->toInt() : 0;
         }
-        if (moved == 0)
-            throw db::DbError::forUser(QCoreApplication::translate(
-                "vc::vacations::TChangeVacationPeriodForm",
-                "Записи цього робочого періоду змінено або видалено іншим користувачем. Відкрийте вікно знову, щоб побачити чинні періоди."));
+        if (moved == 0) {
+            // Another user moved the period's records to other dates (changed), or deleted every
+            // record of this post and kind: told as every editor tells it.
+            db::Query q(db, tr);
+            const auto left = q.firstValue(
+                QStringLiteral("select count(*) from reg_kadr_vidp where") + QLatin1String(kPeriodWorker) +
+                    QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"),
+                {{QStringLiteral("r"), worker.Institution.Region}, {QStringLiteral("g"), worker.Institution.Group},
+                 {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
+                 {QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind}, {QStringLiteral("post"), postId}});
+            const db::StoredRowKey records{QStringLiteral("REG_KADR_VIDP"),
+                                           {{QStringLiteral("DIC_OBLAST_ID"), worker.Institution.Region},
+                                            {QStringLiteral("GRUPPA"), worker.Institution.Group},
+                                            {QStringLiteral("TERRITORIY"), worker.Institution.Territory},
+                                            {QStringLiteral("NOM_USTAN"), worker.Institution.Institution},
+                                            {QStringLiteral("REG_KADR_PD_ID"), worker.Worker}}};
+            throw db::StoredRowRefusal(db, records, !left || left->toInt() == 0);
+        }
         db::Query q(db, tr);
         q.setSql(QStringLiteral("update reg_kadr_vidp set period_date_from = :pfrom, period_date_to = :pto where") +
                  QLatin1String(kPeriodWorker) +

@@ -666,6 +666,101 @@ private slots:
         apptest::Exec(database(), QStringLiteral("delete from dic_spec where nazva = :n"), {{"n", name}});
     }
 
+    // A speciality another workstation renamed and moved to another staff type (its own list's
+    // save) while this one edited it: the save is refused as changed, and once the editor is left
+    // the list shows the row as stored now, the staff type's name it joins included; a
+    // speciality deleted there leaves the list.
+    void joinedNameFreshAfterARefusal_data()
+    {
+        QTest::addColumn<bool>("deletedThere");
+        QTest::newRow("renamed and moved there") << false;
+        QTest::newRow("deleted there") << true;
+    }
+    void joinedNameFreshAfterARefusal()
+    {
+        QFETCH(bool, deletedThere);
+        db::Database& d = database();
+        const auto types = apptest::Rows(d, QStringLiteral("select first 2 dic_med_prac_id, nazva from dic_med_prac "
+                                                            "order by dic_med_prac_id desc"));
+        QCOMPARE(types.size(), 2);
+        const QString name = QStringLiteral("Медицина Кам'янецьких веж");
+        const QString theirs = QStringLiteral("Медицина Смотрича");
+        QVariant code;
+        const auto cleanUp = qScopeGuard([&] {
+            m_program->SetAnswerer({});
+            apptest::Exec(d, QStringLiteral("delete from dic_spec where nazva in (:a, :b)"), {{"a", name}, {"b", theirs}});
+        });
+        QString shownName, shownType, said;
+        bool listed = true;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N19z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Spec*>(w);
+            QVERIFY(list);
+            db::DataSet& ds = list->d_s();
+            QVERIFY(apptest::WithNextWindow([&] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<QLineEdit*>(ed->Editor("NAZVA"))->setText(name);
+                qobject_cast<TLookupEdit*>(ed->Editor("DIC_MED_PRAC_ID"))->setValue(types[0][0]);
+                QVERIFY(ed->SaveRecord());
+            }));
+            code = ds.value(QStringLiteral("DIC_SPEC_ID"));
+            QCOMPARE(ds.value(QStringLiteral("NAZVA1")).toString().trimmed(), types[0][1].toString().trimmed());
+            QVERIFY(apptest::WithNextWindow([&] { list->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                {
+                    // the other workstation, through the same list on an attachment of its own
+                    db::Database other(d.params());
+                    other.attach();
+                    db::Transaction tr(other);
+                    TTableListForm elsewhere(FormDic_Spec(), nullptr, TEditorContext{&other, &tr});
+                    elsewhere.ApplyFilter();
+                    db::DataSet& there = elsewhere.d_s();
+                    QVERIFY(there.locate(QStringList{QStringLiteral("DIC_SPEC_ID")}, QVariantList{code}));
+                    tr.startIfNeeded();
+                    if (deletedThere) {
+                        there.remove();
+                    } else {
+                        there.edit();
+                        there.setValue(QStringLiteral("NAZVA"), theirs);
+                        there.setValue(QStringLiteral("DIC_MED_PRAC_ID"), types[1][0]);
+                        there.post();
+                    }
+                    tr.commit();
+                }
+                qobject_cast<QLineEdit*>(ed->Editor("NAZVA"))->setText(QStringLiteral("Медицина Кам'янецьких мурів"));
+                QVERIFY(!ed->SaveRecord());
+                // leaving the refused editor: its changes are not kept
+                m_program->SetAnswerer([](const MessageRequest& r) {
+                    return r.buttons.contains(TMsgDlgBtn::mbNo) ? int(mrNo) : int(mrOk);
+                });
+                apptest::PressKey(ed, Qt::Key_Escape);
+                QTRY_VERIFY(!ed->isVisible());
+            }));
+            said = m_program->Errors().join(u'\n');
+            QCoreApplication::processEvents();
+            listed = ds.locate(QStringList{QStringLiteral("DIC_SPEC_ID")}, QVariantList{code});
+            // what the grid shows on the row
+            QTableView* grid = list->RxDBGrid1();
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(grid->model());
+            const auto* model = qobject_cast<db::DataSetModel*>(proxy ? proxy->sourceModel() : grid->model());
+            QVERIFY(model);
+            if (listed) {
+                shownName = grid->model()->index(ds.currentRow(), model->columnOfField(QStringLiteral("NAZVA"))).data().toString().trimmed();
+                shownType = grid->model()->index(ds.currentRow(), model->columnOfField(QStringLiteral("NAZVA1"))).data().toString().trimmed();
+            }
+        }), qPrintable(m_program->LastFailure()));
+        if (deletedThere) {
+            QVERIFY2(said.contains(QStringLiteral("не збережено: його тим часом вилучив інший користувач")), qPrintable(said));
+            QVERIFY(!listed);
+        } else {
+            QVERIFY2(said.contains(QStringLiteral("не збережено: його тим часом змінив інший користувач")), qPrintable(said));
+            QVERIFY(listed);
+            QCOMPARE(shownName, theirs);
+            QCOMPARE(shownType, types[1][1].toString().trimmed());
+        }
+    }
+
     // A post with a speciality picked by its name, as a register's post field picks it: the
     // choice carries the classifier row's values.
     void aPostPicked()

@@ -5,7 +5,11 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "shell/settingsui/PrgTuning.h"
+#include "shell/settingsui/PrgTuningData.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAbstractItemModel>
@@ -65,6 +69,62 @@ private slots:
     void cleanupTestCase() {
         m_program.reset();
         m_home.reset();
+    }
+
+    // Two administrators: while this one has the settings window open, another workstation saves
+    // its own settings window (the program's save on an attachment of its own). A value it changed
+    // that this one did not touch stays; the same value changed there is refused in Ukrainian as a
+    // change and theirs stays.
+    void twoAdministrators_data() {
+        QTest::addColumn<bool>("sameValue");
+        QTest::newRow("another value changed there") << false;
+        QTest::newRow("the same value changed there") << true;
+    }
+    void twoAdministrators() {
+        QFETCH(bool, sameValue);
+        // (a value other than the one stored before the window opened)
+        const QString mine = sameValue ? QStringLiteral("Лікарня Кам'янецька №2") : QStringLiteral("Лікарня Кам'янецька"), theirs = sameValue ? QStringLiteral("Лікарня Смотрицька")
+                                                                                        : QStringLiteral("Мар'яна Іваненко");
+        const auto stored = [this](const char* column) {
+            db::Transaction tr(database(), db::TransactionParams::readOnly());
+            db::Query q(database(), tr);
+            tr.start();
+            q.prepare(QStringLiteral("select first 1 %1 from prg_tuning2 order by prg_tuning2_id").arg(QLatin1String(column)));
+            const QString v = q.scalar().toString().trimmed();
+            tr.commit();
+            return v;
+        };
+        m_program->ClearMessages();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+                     auto* tuning = qobject_cast<TPrgTuning*>(w);
+                     QVERIFY(tuning);
+                     {
+                         db::Database other(database().params());
+                         other.attach();
+                         const settingsui::DatabaseTuning read = settingsui::ReadDatabaseTuning(other);
+                         settingsui::DatabaseTuning values = read;
+                         (sameValue ? values.organization : values.pib) = theirs;
+                         settingsui::WriteDatabaseTuning(other, values, &read);
+                     }
+                     tuning->Pages()->setCurrentIndex(TPrgTuning::PageSystem);
+                     auto* organization = tuning->findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
+                     QVERIFY(organization);
+                     organization->setText(mine);
+                     tuning->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                     QCoreApplication::processEvents();
+                     if (tuning->isVisible())
+                         tuning->reject();
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        const QString said = m_program->Errors().join(QLatin1Char('\n'));
+        if (sameValue) {
+            QVERIFY2(said.contains(QStringLiteral("не збережено: його тим часом змінив інший користувач")), qPrintable(said));
+            QCOMPARE(stored("organization"), theirs);
+        } else {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            QCOMPARE(stored("organization"), mine);
+            QCOMPARE(stored("pib"), theirs);
+        }
     }
 
     // Each page's headings, in their order (the general page in its two columns).

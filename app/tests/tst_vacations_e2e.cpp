@@ -446,7 +446,7 @@ private slots:
         };
         const TCase cases[] = {
             {"end before start", -10, false, "Некоректно вказано новий робочий період"},
-            {"moved meanwhile", 364, true, "змінено або видалено іншим користувачем"},
+            {"moved meanwhile", 364, true, "не збережено: його тим часом змінив інший користувач."},
         };
         for (const TCase& c : cases) {
             const int shown = int(m_program->Messages().size());

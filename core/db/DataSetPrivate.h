@@ -323,6 +323,9 @@ struct DataSet::Private {
     // The row `asRead` (its key as read) as the database holds it now, read in a transaction of
     // its own: false when it is gone. A row that cannot be read again is left as `asRead`.
     bool storedNow(const QList<QVariant>& asRead, QList<QVariant>* out);
+    // The row `asRead` through the data set's own select, by its key, in `t`: every column the
+    // select joins as it is now. False when the select does not find it.
+    bool listRowNow(const QList<QVariant>& asRead, QList<QVariant>* out, Transaction& t);
     // A row whose write was refused as stale, after its edit was given up: shown as stored now, or
     // taken from the rows when another user deleted it (the position stays where it can).
     void showStoredNow(int id, const QList<QVariant>& asRead);

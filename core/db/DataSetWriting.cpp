@@ -347,14 +347,65 @@ bool DataSet::Private::readBack(const QList<QVariant>& cells, const QList<QVaria
     return true;
 }
 
+bool DataSet::Private::listRowNow(const QList<QVariant>& asRead, QList<QVariant>* out, Transaction& t) {
+    if (selectSql.trimmed().isEmpty() || fields.empty() || (updateTable.isEmpty() && givenKeys.isEmpty()))
+        return false;
+    std::vector<int> keys;
+    try {
+        keys = keyFieldIndexes();
+    } catch (const DbError&) {
+        return false;
+    }
+    // The select's columns by position (two of them may carry the same name), the row by its key.
+    QStringList names, where;
+    for (size_t i = 0; i < fields.size(); ++i)
+        names << QStringLiteral("VC_F%1").arg(i);
+    QVariantMap keyValues;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const QVariant v = asRead.value(keys[k]);
+        if (v.isNull() || !v.isValid())
+            return false;
+        where << QStringLiteral("VC_F%1 = :VC_KEY%2").arg(keys[k]).arg(k);
+        keyValues.insert(QStringLiteral("VC_KEY%1").arg(k), v);
+    }
+    Query qr(*db, t);
+    qr.prepare(QStringLiteral("select * from (\n%1\n) vc_row (%2) where %3")
+                   .arg(selectSql, names.join(QStringLiteral(", ")), where.join(QStringLiteral(" and "))));
+    if (qr.fieldCount() != int(fields.size()))
+        return false;
+    for (const QString& name : qr.paramNames())
+        qr.setParam(name, keyValues.contains(name) ? keyValues.value(name) : params.value(name));
+    qr.execute();
+    if (!qr.next())
+        return false;
+    *out = asRead;
+    for (size_t i = 0; i < fields.size(); ++i)
+        (*out)[qsizetype(i)] = qr.value(int(i));
+    qr.close();
+    return true;
+}
+
 bool DataSet::Private::storedNow(const QList<QVariant>& asRead, QList<QVariant>* out) {
     *out = asRead;
-    if (updateTable.isEmpty() && given[int(StatementKind::Refresh)].isEmpty())
+    if (updateTable.isEmpty() && given[int(StatementKind::Refresh)].isEmpty() && givenKeys.isEmpty())
         return true;
     try {
         Transaction t(*db, TransactionParams::readOnly());
         t.start();
-        const bool there = readBack(asRead, asRead, out, &t);
+        // The list's own select first, so that the names it joins from other tables are fresh
+        // too; a row it does not find (gone, or no longer within the list's conditions) or a
+        // select that cannot be read so is read from its own table.
+        bool listed = false;
+        try {
+            listed = listRowNow(asRead, out, t);
+        } catch (const DbError& e) {
+            if (e.isLostConnection())
+                throw;
+        }
+        const bool ownTable = !updateTable.isEmpty() || !given[int(StatementKind::Refresh)].isEmpty();
+        if (!listed)
+            *out = asRead;
+        const bool there = listed || !ownTable || readBack(asRead, asRead, out, &t);
         t.commit();
         return there;
     } catch (const DbError& e) {

@@ -438,6 +438,75 @@ private slots:
         m_tr->rollback();
     }
 
+    // A list that joins names from another table, its write refused because another user changed
+    // the row meanwhile: given up, the row shows its joined name as stored now too (read through
+    // the list's own select, with its parameters and the same name twice); a row deleted meanwhile
+    // still leaves the rows.
+    void staleRowShowsJoinedNamesAsStored_data() {
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<bool>("deletedMeanwhile");
+        for (bool cached : {false, true})
+            for (bool deletedMeanwhile : {false, true})
+                QTest::addRow("%s, %s", cached ? "cached" : "direct", deletedMeanwhile ? "deleted meanwhile" : "changed meanwhile")
+                    << cached << deletedMeanwhile;
+    }
+    void staleRowShowsJoinedNamesAsStored() {
+        QFETCH(bool, cached);
+        QFETCH(bool, deletedMeanwhile);
+        {
+            Transaction tr(*m_db);
+            m_db->executeImmediate(tr, QStringLiteral("recreate table kadr_status (status varchar(10) not null primary key, "
+                                                      "name varchar(40))"));
+            tr.commit();
+            m_db->executeImmediate(tr, QStringLiteral("insert into kadr_status values ('так', 'працює')"));
+            m_db->executeImmediate(tr, QStringLiteral("insert into kadr_status values ('ні', 'звільнений')"));
+            tr.commit();
+        }
+        auto ds = kadr(QStringLiteral("select k.*, s.name status_name, s.status from kadr k left join kadr_status s on "
+                                      "s.status = k.status where k.dic_oblast_id = :obl order by k.kadr_id -- the list"));
+        ds->setParam(QStringLiteral("obl"), 1);
+        ds->setCachedUpdates(cached);
+        ds->open();
+        QVERIFY(ds->locate(QStringLiteral("prizvische"), QStringLiteral("Бондар")));
+        QCOMPARE(ds->asString(QStringLiteral("status_name")), QStringLiteral("працює"));
+        {
+            Database other(m_scratch->params());
+            other.attach();
+            Transaction tr(other);
+            other.executeImmediate(tr, deletedMeanwhile
+                                           ? QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 3")
+                                           : QStringLiteral("update kadr set prizvische = 'Бондар-Мар''янська', status = 'ні' "
+                                                            "where dic_oblast_id = 1 and kadr_id = 3"));
+            tr.commit();
+        }
+        bool refused = false;
+        try {
+            ds->edit();
+            ds->setValue(QStringLiteral("prizvische"), QStringLiteral("Коваль"));
+            ds->post();
+            if (cached)
+                ds->applyUpdates();
+        } catch (const DbError& e) {
+            QVERIFY2(e.isStaleRow(), qPrintable(e.text()));
+            refused = true;
+        }
+        QVERIFY(refused);
+        if (cached)
+            ds->cancelUpdates();
+        else
+            ds->cancel();
+        if (deletedMeanwhile) {
+            QCOMPARE(names(*ds), (QStringList{QStringLiteral("Китайгородська"), QStringLiteral("Кам'янська"),
+                                              QStringLiteral("Іваненко"), QStringLiteral("Ґудзь")}));
+        } else {
+            QVERIFY(ds->locate(QStringLiteral("prizvische"), QStringLiteral("Бондар-Мар'янська")));
+            QCOMPARE(ds->asString(QStringLiteral("status")), QStringLiteral("ні"));
+            QCOMPARE(ds->asString(QStringLiteral("status_name")), QStringLiteral("звільнений"));
+            QCOMPARE(names(*ds).size(), 5);
+        }
+        m_tr->rollback();
+    }
+
     // Only the changed columns are written, whether or not the generated statement is asked to
     // list only them: another user's change of another column survives.
     void changedFieldsOnly_data() {

@@ -1603,10 +1603,6 @@
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
     <message>
-        <source>Посаду не знайдено.</source>
-        <translation>Должность не найдена.</translation>
-    </message>
-    <message>
         <source>Працівника не знайдено.</source>
         <translation>Работник не найден.</translation>
     </message>

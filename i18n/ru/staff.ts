@@ -758,10 +758,6 @@
 Продолжить?</translation>
     </message>
     <message>
-        <source>Рядок штатного розпису не знайдено: його вилучено на іншому робочому місці.</source>
-        <translation>Строка штатного расписания не найдена: она удалена на другом рабочем месте.</translation>
-    </message>
-    <message>
         <source>Вилучення не можливе!!!</source>
         <translation>Удаление невозможно!!!</translation>
     </message>

@@ -194,37 +194,23 @@ void insertCard(db::Database& database, db::Transaction& tr, TCardRecord& card, 
     q.execute();
 }
 
+// Only the columns changed are written, each while it still holds its value as read (the photo
+// compared as read too): another user's change of the same field, or the card deleted meanwhile,
+// is refused as every editor refuses it.
 void updateCard(db::Database& database, db::Transaction& tr, const TCardRecord& card, const QStringList& changed) {
-    QStringList sets, checks;
-    for (const QString& c : changed) {
-        sets << c + QStringLiteral(" = :") + c;
-        // a blob cannot be compared: the other changed columns guard the row
-        if (c != QStringLiteral("PHOTO"))
-            checks << c + QStringLiteral(" is not distinct from :OLD_") + c;
-    }
-    QString sql = QStringLiteral("update reg_kadr_pd set ") + sets.join(QStringLiteral(", ")) +
-                  QStringLiteral(" where ") + WorkerWhere();
-    for (const QString& c : checks)
-        sql += QStringLiteral(" and ") + c;
-    db::Query q(database, tr);
-    q.prepare(sql);
     TWorkerKey oldKey = card.key();
     oldKey.Worker = card.old.value("REG_KADR_PD_ID").toInt();
-    BindWorker(q, oldKey);
-    for (const QString& c : changed) {
-        q.setParam(c, card.row.value(c));
-        if (c != QStringLiteral("PHOTO"))
-            q.setParam(QStringLiteral("OLD_") + c, card.old.value(c));
-    }
-    q.execute();
-    if (q.rowsAffected() == 0) // told as every editor tells it: changed, or deleted
-        throw db::StoredRowRefusal(database, tr,
-                                   {QStringLiteral("REG_KADR_PD"),
-                                    {{QStringLiteral("DIC_OBLAST_ID"), oldKey.Institution.Region},
-                                     {QStringLiteral("GRUPPA"), oldKey.Institution.Group},
-                                     {QStringLiteral("TERRITORIY"), oldKey.Institution.Territory},
-                                     {QStringLiteral("NOM_USTAN"), oldKey.Institution.Institution},
-                                     {QStringLiteral("REG_KADR_PD_ID"), oldKey.Worker}}});
+    QVariantMap edited;
+    for (const QString& c : changed)
+        edited.insert(c, card.row.value(c));
+    db::UpdateStoredRow(database, tr,
+                        {QStringLiteral("REG_KADR_PD"),
+                         {{QStringLiteral("DIC_OBLAST_ID"), oldKey.Institution.Region},
+                          {QStringLiteral("GRUPPA"), oldKey.Institution.Group},
+                          {QStringLiteral("TERRITORIY"), oldKey.Institution.Territory},
+                          {QStringLiteral("NOM_USTAN"), oldKey.Institution.Institution},
+                          {QStringLiteral("REG_KADR_PD_ID"), oldKey.Worker}}},
+                        card.old, edited);
 }
 
 } // namespace

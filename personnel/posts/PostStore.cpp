@@ -326,11 +326,11 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         }
         const QVariantMap before = inserting ? QVariantMap() : ReadPostRow(database, tr, post);
         if (!inserting && before.isEmpty()) {
-            tr.rollback();
-            result.code = -1;
-            result.message = QCoreApplication::translate("TPostUtil", "Посаду не знайдено.");
-            ShowError(result.message);
-            return result;
+            // another user deleted the post meanwhile: told as every editor tells it
+            db::StoredRowKey row{QStringLiteral("REG_KADR_RABOTA"), {}};
+            for (const QString& c : keyColumns())
+                row.key.insert(c, input.value(c));
+            throw db::StoredRowRefusal(database, row, true);
         }
         if (!checkOnly)
             LockStaffRows(database, tr, {staffOf(before), staffOf(input)});

@@ -2,9 +2,10 @@
 // second workstation attached: the other's change of the same column is told (as a change) and
 // kept, a change of another column stays beside this one, a row deleted meanwhile is told (as
 // deleted) and not made again, and a
-// text the database cannot hold (an emoji, "Łódź") is refused with nothing stored. Each editor is
-// reached through what its window calls (its store, or the data set its window configures); an
-// editor added later joins the table.
+// text the database cannot hold (an emoji, "Łódź") is refused with nothing stored. A change and a
+// delete are told in the one wording every editor shares. Each editor is reached through what its
+// window calls (its store, or the data set its window configures); an editor added later joins the
+// table. A row the program never deletes (the settings rows) has no deleted case.
 #include "core/tests/support/TestMain.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/DataSet.h"
@@ -12,6 +13,8 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "dictionaries/DictionaryDefs.h"
+#include "core/state/RegisterState.h"
+#include "institutions/dictionaries/Settlements.h"
 #include "institutions/podrazd/SubdivisionCertificateData.h"
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
@@ -23,6 +26,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/settingsui/PrgTuningData.h"
 #include "staff/StaffRowSave.h"
 #include "verification/PostVerifier.h"
 
@@ -55,6 +59,8 @@ struct Editor {
     // its own delete of the row; without them the other workstation's change is written directly.
     std::function<void(db::Database& other, const QString& column, const QVariant& value)> theirSave;
     std::function<void(db::Database& other)> theirDelete;
+    bool deletable = true;  // false: no user deletes the row, the deleted case does not apply
+    bool holdsText = true;  // false: the column holds no text (a photo)
 };
 
 // The item of the order the paragraph window shows (the order and its paragraph are made once).
@@ -101,6 +107,21 @@ orders::TDicOrderKindRow readKind(db::Database& d)
     if (!orders::kinds::Read(d, 1, 1, 950, row))
         throw std::runtime_error("no order kind");
     return row;
+}
+
+// The settings window's save: the values as the window read them, one of them changed.
+void saveTuning(db::Database& d, const settingsui::DatabaseTuning& read, const QString& column, const QVariant& value)
+{
+    settingsui::DatabaseTuning values = read;
+    if (column == QLatin1String("SYST_DATE"))
+        values.systemDate = value.toDate();
+    else if (column == QLatin1String("ORGANIZATION"))
+        values.organization = value.toString();
+    else if (column == QLatin1String("PIB"))
+        values.pib = value.toString();
+    else
+        throw std::runtime_error("not a settings value");
+    settingsui::WriteDatabaseTuning(d, values, &read);
 }
 
 // A data set editor: the row located, the value set and posted, written in the data set's own
@@ -389,6 +410,67 @@ const QList<std::pair<const char*, Editor>>& editors()
               if (!item->Delete(false, false))
                   throw std::runtime_error(item->LastError().toStdString());
           }}},
+        {"card photo",
+         {"reg_kadr_pd", "reg_kadr_pd_id = 30",
+          "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, prizvische, imya, "
+          "pobatkovi, tab_nom, dic_stan_zapisi_id, narodg_date, photo) values (3, 1, 2, 1, 30, 'Карткова Мар''яна', 'Карткова', "
+          "'Мар''яна', 'Іванівна', '30', 0, '1980-05-01', 'photo as read')",
+          "PHOTO", "IDENT_KOD", QByteArray("their photo"), "1234567890", QByteArray("my photo"),
+          [](test::PersonnelFixture& f) -> Save {
+              auto card = std::make_shared<TCardRecord>(LoadCard(*f.db, {f.inst, 30}));
+              return [&f, card](const QVariant& v) {
+                  card->set("PHOTO", v);
+                  return StoreCard(*f.db, *card);
+              };
+          },
+          {}, {}, true, false}},
+        {"settlement",
+         {"dic_nas_punkt", "dic_oblast_id = 3 and dic_rayon_ustan_id = 950 and dic_nas_punkt_id = 9050",
+          "execute block as begin update or insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva, priznak) "
+          "values (3, 950, 'Кам''янець-Подільський', 0) matching (dic_oblast_id, dic_rayon_ustan_id); "
+          "insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, priznak, "
+          "dic_tip_nas_punkt_id) values (3, 950, 9050, 'Смотрич', 'селище', 0); end",
+          "NAZVA", "NAZVA_OLD", "Смотрич-1", "Смотрич (до 2016)", "Смотрич Мар'яни",
+          [](test::PersonnelFixture&) -> Save {
+              // the window as "Населений пункт" opens it, on the settlement
+              RegisterState::instance().SelectedPlaceRegionName.clear(); // every region
+              auto window = std::make_shared<TFormDic_Nas_Punkt>();
+              window->show();
+              window->ApplyFilter();
+              db::DataSet& ds = window->d_s();
+              if (!ds.locate(QStringLiteral("DIC_NAS_PUNKT_ID"), 9050))
+                  throw std::runtime_error("no settlement row");
+              return dataSetSave(std::shared_ptr<db::DataSet>(window, &ds), window, QStringLiteral("NAZVA"));
+          }}},
+        {"settings (the database's system date)",
+         {"prg_tuning", "prg_tuning_id = 0",
+          "update or insert into prg_tuning (prg_tuning_id, syst_date, gdb_ver) values (0, '2025-01-15', '197') "
+          "matching (prg_tuning_id)",
+          "SYST_DATE", "GDB_VER", QDate(2025, 2, 1), "198", QDate(2025, 3, 1),
+          [](test::PersonnelFixture& f) -> Save {
+              const settingsui::DatabaseTuning read = settingsui::ReadDatabaseTuning(*f.db);
+              return [&f, read](const QVariant& v) {
+                  saveTuning(*f.db, read, QStringLiteral("SYST_DATE"), v);
+                  return true;
+              };
+          },
+          {}, {}, false, false}},
+        {"settings (the institution's name)",
+         {"prg_tuning2", "prg_tuning2_id = 0",
+          "update or insert into prg_tuning2 (prg_tuning2_id, organization, pib, komentar) values (0, 'Лікарня', "
+          "'Іваненко І.І.', 'Мережа') matching (prg_tuning2_id)",
+          "ORGANIZATION", "PIB", "Лікарня №1", "Петренко П.П.", "Лікарня Мар'яни",
+          [](test::PersonnelFixture& f) -> Save {
+              const settingsui::DatabaseTuning read = settingsui::ReadDatabaseTuning(*f.db);
+              return [&f, read](const QVariant& v) {
+                  saveTuning(*f.db, read, QStringLiteral("ORGANIZATION"), v);
+                  return true;
+              };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              saveTuning(other, settingsui::ReadDatabaseTuning(other), column, v);
+          },
+          {}, false}},
     };
     return all;
 }
@@ -483,7 +565,8 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         for (const auto& [name, e] : editors())
             for (const char* c : {"same column", "other column", "deleted"})
-                QTest::addRow("%s, %s", name, c) << QString::fromLatin1(name) << QString::fromLatin1(c);
+                if (e.deletable || QLatin1String(c) != QLatin1String("deleted"))
+                    QTest::addRow("%s, %s", name, c) << QString::fromLatin1(name) << QString::fromLatin1(c);
     }
     void twoWorkstations()
     {
@@ -500,8 +583,8 @@ private slots:
             else
                 other(row.arg(e.column), {{"v", e.theirs}});
             QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
-            // told as changed, not as "changed or deleted"
-            QVERIFY2(told.contains(QStringLiteral("змінив")) && !told.contains(QStringLiteral("змінено або")), qPrintable(told));
+            // told as changed, in the wording every editor shares
+            QVERIFY2(told.contains(QStringLiteral("не збережено: його тим часом змінив інший користувач.")), qPrintable(told));
             QCOMPARE(text(value(e, e.column)), text(e.theirs));
         } else if (meanwhile == QLatin1String("other column")) {
             if (e.theirSave)
@@ -517,10 +600,8 @@ private slots:
             else
                 other(QStringLiteral("delete from %1 where %2").arg(e.table, e.where));
             QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
-            // told (by the editor's own message box, or by its refusal) as deleted, not as "changed or deleted"
-            QVERIFY2((told.isEmpty() || told.contains(QStringLiteral("вилуч"))) && !told.contains(QStringLiteral("змінено або")) &&
-                         !told.contains(QStringLiteral("змінив або")),
-                     qPrintable(told));
+            // told as deleted, in the wording every editor shares
+            QVERIFY2(told.contains(QStringLiteral("не збережено: його тим часом вилучив інший користувач.")), qPrintable(told));
             QCOMPARE(f.scalar(QStringLiteral("select count(*) from %1 where %2").arg(e.table, e.where)).toInt(), 0);
         }
     }
@@ -565,6 +646,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         for (const auto& [name, e] : editors()) {
+            if (!e.holdsText)
+                continue;
             QTest::addRow("%s, emoji", name) << QString::fromLatin1(name) << QStringLiteral("Мар'яна \U0001F600");
             QTest::addRow("%s, Łódź", name) << QString::fromLatin1(name) << QStringLiteral("Łódź");
         }

@@ -141,12 +141,17 @@ private slots:
         QCOMPARE(f.scalar("select tab_nom from reg_kadr_rabota where reg_kadr_pd_id = 2000").toString().trimmed(), QString("99"));
         QCOMPARE(f.scalar("select in_trud from reg_kadr_rabota where reg_kadr_pd_id = 2000").toString().trimmed(), QString("ні"));
 
-        // deleted meanwhile: refused, not made again
+        // deleted meanwhile: refused as deleted, not made again
         const QVariantMap last = ReadPostRow(*f.db, {w, 1});
         f.exec("delete from reg_kadr_rabota where reg_kadr_pd_id = 2000 and reg_kadr_rabota_id = 1");
         mine = last;
         mine.insert("TAB_NOM", "100");
-        QVERIFY(!StorePostRow(*f.db, mine, TFPostAction::paEdit, false, TLevelValidation::lvNormal, last).stored);
+        try {
+            QVERIFY(!StorePostRow(*f.db, mine, TFPostAction::paEdit, false, TLevelValidation::lvNormal, last).stored);
+        } catch (const db::DbError& e) {
+            QVERIFY(e.isForUser());
+            QVERIFY2(e.text().contains("не збережено: його тим часом вилучив інший користувач"), qPrintable(e.text()));
+        }
         QCOMPARE(f.scalar("select count(*) from reg_kadr_rabota where reg_kadr_pd_id = 2000").toInt(), 0);
     }
 

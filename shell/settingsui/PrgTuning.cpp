@@ -12,6 +12,7 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/settingsui/PrgTuningHooks.h"
 #include "core/rules/Dates.h"
 #include "core/rules/DictionaryCodes.h"
@@ -1114,7 +1115,9 @@ bool TPrgTuning::SaveSettings() {
         values.regLog = Control<QCheckBox>(u"cbRegLogMaxCount"_s)->isChecked();
         const QString count = Control<QLineEdit>(u"dbeRegLogMaxCount"_s)->text().trimmed();
         values.regLogMaxCount = count.isEmpty() ? QVariant() : QVariant(count.toInt());
-        settingsui::WriteDatabaseTuning(*database, values);
+        // another administrator's change of the same value is told, and the window stays open
+        if (!RunGuarded(this, [&] { settingsui::WriteDatabaseTuning(*database, values, &m_db); }))
+            return false;
         m_db = values;
     }
     // 4-6. KeyReg.ini, then the settings are read afresh.

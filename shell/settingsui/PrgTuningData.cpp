@@ -4,6 +4,7 @@
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
@@ -105,19 +106,21 @@ DatabaseTuning ReadDatabaseTuning(db::Database& database) {
     DatabaseTuning t;
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
-    q.setSql(u"select first 1 SYST_DATE, PA_OBL, PA_NOM_U, GDB_VER from PRG_TUNING order by PRG_TUNING_ID"_s);
+    q.setSql(u"select first 1 SYST_DATE, PA_OBL, PA_NOM_U, GDB_VER, PRG_TUNING_ID from PRG_TUNING order by PRG_TUNING_ID"_s);
     q.execute();
     if (q.next()) {
         t.systemDate = q.value(0).toDate();
         t.paObl = q.value(1);
         t.paNomU = q.value(2);
         t.gdbVersion = q.value(3).toString();
+        t.tuningId = q.value(4);
     }
     q.close();
-    q.setSql(u"select first 1 GBAK_LAST, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR from PRG_TUNING2 "
-             u"order by PRG_TUNING2_ID"_s);
+    q.setSql(u"select first 1 GBAK_LAST, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR, PRG_TUNING2_ID "
+             u"from PRG_TUNING2 order by PRG_TUNING2_ID"_s);
     q.execute();
     if (q.next()) {
+        t.tuning2Id = q.value(6);
         t.gbakLast = q.value(0);
         t.regLog = q.value(1).toInt() == 1;
         t.regLogMaxCount = q.value(2);
@@ -130,34 +133,60 @@ DatabaseTuning ReadDatabaseTuning(db::Database& database) {
     return t;
 }
 
-void WriteDatabaseTuning(db::Database& database, const DatabaseTuning& values) {
+namespace {
+
+QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+QVariantMap tuningRow(const DatabaseTuning& t) { return {{u"SYST_DATE"_s, dateOrNull(t.systemDate)}}; }
+
+QVariantMap tuning2Row(const DatabaseTuning& t) {
+    return {{u"IS_REG_LOG"_s, t.regLog ? 1 : 0},
+            {u"REG_LOG_MAX_COUNT"_s, t.regLogMaxCount},
+            {u"ORGANIZATION"_s, t.organization},
+            {u"PIB"_s, t.pib},
+            {u"KOMENTAR"_s, t.komentar}};
+}
+
+} // namespace
+
+void WriteDatabaseTuning(db::Database& database, const DatabaseTuning& values, const DatabaseTuning* read) {
     db::Transaction tr(database, db::TransactionParams::write());
     try {
         db::Query q(database, tr);
-        q.setSql(u"update PRG_TUNING set SYST_DATE = :SYST_DATE"_s);
-        q.setParam(u"SYST_DATE"_s, values.systemDate.isValid() ? QVariant(values.systemDate) : QVariant());
-        q.execute();
-        if (q.rowsAffected() == 0) {
-            q.setSql(u"insert into PRG_TUNING (PRG_TUNING_ID, SYST_DATE) values (0, :SYST_DATE)"_s);
-            q.setParam(u"SYST_DATE"_s, values.systemDate.isValid() ? QVariant(values.systemDate) : QVariant());
+        tr.start();
+        // A row read is changed through the shared stored-row check; a row that was not there is made.
+        if (read && !read->tuningId.isNull() && read->tuningId.isValid()) {
+            db::UpdateStoredRow(database, tr, {u"PRG_TUNING"_s, {{u"PRG_TUNING_ID"_s, read->tuningId}}}, tuningRow(*read),
+                                tuningRow(values));
+        } else {
+            q.setSql(u"update PRG_TUNING set SYST_DATE = :SYST_DATE"_s);
+            q.setParam(u"SYST_DATE"_s, dateOrNull(values.systemDate));
             q.execute();
+            if (q.rowsAffected() == 0) {
+                q.setSql(u"insert into PRG_TUNING (PRG_TUNING_ID, SYST_DATE) values (0, :SYST_DATE)"_s);
+                q.setParam(u"SYST_DATE"_s, dateOrNull(values.systemDate));
+                q.execute();
+            }
         }
         auto bindRest = [&](db::Query& query) {
-            query.setParam(u"IS_REG_LOG"_s, values.regLog ? 1 : 0);
-            query.setParam(u"REG_LOG_MAX_COUNT"_s, values.regLogMaxCount);
-            query.setParam(u"ORGANIZATION"_s, values.organization);
-            query.setParam(u"PIB"_s, values.pib);
-            query.setParam(u"KOMENTAR"_s, values.komentar);
+            const QVariantMap row = tuning2Row(values);
+            for (auto it = row.cbegin(); it != row.cend(); ++it)
+                query.setParam(it.key(), it.value());
         };
-        q.setSql(u"update PRG_TUNING2 set IS_REG_LOG = :IS_REG_LOG, REG_LOG_MAX_COUNT = :REG_LOG_MAX_COUNT, "
-                 u"ORGANIZATION = :ORGANIZATION, PIB = :PIB, KOMENTAR = :KOMENTAR"_s);
-        bindRest(q);
-        q.execute();
-        if (q.rowsAffected() == 0) {
-            q.setSql(u"insert into PRG_TUNING2 (PRG_TUNING2_ID, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR) "
-                     u"values (0, :IS_REG_LOG, :REG_LOG_MAX_COUNT, :ORGANIZATION, :PIB, :KOMENTAR)"_s);
+        if (read && !read->tuning2Id.isNull() && read->tuning2Id.isValid()) {
+            db::UpdateStoredRow(database, tr, {u"PRG_TUNING2"_s, {{u"PRG_TUNING2_ID"_s, read->tuning2Id}}}, tuning2Row(*read),
+                                tuning2Row(values));
+        } else {
+            q.setSql(u"update PRG_TUNING2 set IS_REG_LOG = :IS_REG_LOG, REG_LOG_MAX_COUNT = :REG_LOG_MAX_COUNT, "
+                     u"ORGANIZATION = :ORGANIZATION, PIB = :PIB, KOMENTAR = :KOMENTAR"_s);
             bindRest(q);
             q.execute();
+            if (q.rowsAffected() == 0) {
+                q.setSql(u"insert into PRG_TUNING2 (PRG_TUNING2_ID, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR) "
+                         u"values (0, :IS_REG_LOG, :REG_LOG_MAX_COUNT, :ORGANIZATION, :PIB, :KOMENTAR)"_s);
+                bindRest(q);
+                q.execute();
+            }
         }
         tr.commit();
     } catch (...) {

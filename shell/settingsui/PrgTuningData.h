@@ -53,11 +53,16 @@ struct DatabaseTuning {
     QString organization, pib, komentar;
     bool regLog = false;      // PRG_TUNING2.IS_REG_LOG = 1
     QVariant regLogMaxCount;  // PRG_TUNING2.REG_LOG_MAX_COUNT
+    // the keys of the two rows read (null: there was none)
+    QVariant tuningId, tuning2Id;
 };
 DatabaseTuning ReadDatabaseTuning(db::Database& db);
 // Writes the editable values in one transaction; on an error it is rolled back and the error
-// thrown on.
-void WriteDatabaseTuning(db::Database& db, const DatabaseTuning& values);
+// thrown on. With `read` (the values as read when the window opened), only the values changed
+// are written, each while it still holds its value read: another workstation's change of the
+// same value, or a row deleted meanwhile, is refused for the user (a row that was not there is
+// made).
+void WriteDatabaseTuning(db::Database& db, const DatabaseTuning& values, const DatabaseTuning* read = nullptr);
 
 // --- protected switches
 enum class ProtectedSwitch { SystemCodes, PrefixedCodes, MasterExport, RemoteDepartment };

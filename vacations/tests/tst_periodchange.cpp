@@ -118,22 +118,28 @@ private slots:
         QTest::addColumn<QDate>("newFrom");
         QTest::addColumn<QDate>("newTo");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("post");
         const QString invalid = QStringLiteral("Некоректно вказано новий робочий період");
-        QTest::newRow("end before start") << y2.begin << QDate(2024, 7, 1) << QDate(2024, 6, 1) << invalid;
-        QTest::newRow("no end") << y2.begin << QDate(2024, 7, 1) << QDate() << invalid;
+        QTest::newRow("end before start") << y2.begin << QDate(2024, 7, 1) << QDate(2024, 6, 1) << invalid << 1;
+        QTest::newRow("no end") << y2.begin << QDate(2024, 7, 1) << QDate() << invalid << 1;
+        // the post's records of the kind are there under other dates: told as changed
         QTest::newRow("moved meanwhile") << y1.begin << QDate(2023, 8, 1) << QDate(2024, 7, 31)
-                                         << QStringLiteral("змінено або видалено іншим користувачем");
+                                         << QStringLiteral("не збережено: його тим часом змінив інший користувач.") << 1;
+        // no record of the kind left on the post: told as deleted
+        QTest::newRow("deleted meanwhile") << y1.begin << QDate(2023, 8, 1) << QDate(2024, 7, 31)
+                                           << QStringLiteral("не збережено: його тим часом вилучив інший користувач.") << 2;
     }
     void refusedPeriods() {
         QFETCH(QDate, oldFrom);
         QFETCH(QDate, newFrom);
         QFETCH(QDate, newTo);
         QFETCH(QString, message);
+        QFETCH(int, post);
         const TVacationPeriod from = oldFrom == y1.begin ? y1 : y2;
         const QList<QDate> before = periodsOf();
         QString said;
         try {
-            ChangeWorkingPeriod(*db, worker, 1, 1, from, TVacationPeriod{newFrom, newTo});
+            ChangeWorkingPeriod(*db, worker, post, 1, from, TVacationPeriod{newFrom, newTo});
         } catch (const db::DbError& e) {
             QVERIFY(e.isForUser());
             said = e.text();
