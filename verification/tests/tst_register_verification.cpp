@@ -200,6 +200,64 @@ class TestRegisterVerification : public QObject {
             QVERIFY2(!now.contains(absent), qPrintable(seen));
     }
 
+    // A junior worker of `home` on his main post (not an intern's) without attestations (and,
+    // asked, without courses): his card's two staff types, his main diploma's record and date, his
+    // main post's staff row with its speciality and post code, his institution's kind.
+    struct JuniorWorker {
+        int id = 0;
+        QVariant ownType, type, education, graduated, staffRow, speciality, postCode, institutionKind;
+    };
+    std::optional<JuniorWorker> juniorWorker(const TInstitutionKey& home, bool withoutCourses) {
+        const auto found = test::SelectRows(
+            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.dic_med_prac_id, k.dic_med_prac_id2, o.reg_kadr_obraz_id, "
+                               "o.diplom_vid_date, s.reg_shtat_id, s.dic_spec_id, s.k4_prof, u.dic_tip_zakladu_id from reg_kadr_pd k "
+                               "join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and u.territoriy = "
+                               "k.territoriy and u.nom_ustan = k.nom_ustan) join reg_kadr_obraz o on (o.dic_oblast_id = "
+                               "k.dic_oblast_id and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = "
+                               "k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id and o.reg_kadr_obraz_id = "
+                               "k.reg_kadr_obraz_id) join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa "
+                               "= k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) join reg_shtat s on "
+                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
+                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where "
+                               "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and "
+                               "k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 3 and r.stan_zapisi = '1' and r.noviy = 'так' "
+                               "and r.dic_tip_sumis_id = 0 and s.k4_prof not in ('1035', '4006') and not exists (select 1 from "
+                               "reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and "
+                               "a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id)") +
+                   (withoutCourses ? QStringLiteral(" and not exists (select 1 from reg_kadr_kval c where c.dic_oblast_id = "
+                                                    "k.dic_oblast_id and c.gruppa = k.gruppa and c.territoriy = k.territoriy and "
+                                                    "c.nom_ustan = k.nom_ustan and c.reg_kadr_pd_id = k.reg_kadr_pd_id)")
+                                   : QString()) +
+                   QStringLiteral(" order by 1"),
+            keyParams(home, 0));
+        if (found.size() != 1)
+            return std::nullopt;
+        const QVariantList& f = found[0];
+        return JuniorWorker{f[0].toInt(), f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
+    }
+    // Writes `w`'s staff types, diploma date, staff row's speciality and post code and
+    // institution's kind.
+    void setJuniorWorker(const TInstitutionKey& home, const JuniorWorker& w) {
+        QVariantMap p = keyParams(home, w.id);
+        p.insert(QStringLiteral("own"), w.ownType);
+        p.insert(QStringLiteral("type"), w.type);
+        p.insert(QStringLiteral("o"), w.education);
+        p.insert(QStringLiteral("d"), w.graduated);
+        p.insert(QStringLiteral("s"), w.staffRow);
+        p.insert(QStringLiteral("spec"), w.speciality);
+        p.insert(QStringLiteral("code"), w.postCode);
+        p.insert(QStringLiteral("kind"), w.institutionKind);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id = :own, dic_med_prac_id2 = :type") + kWhere +
+                                       QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
+                                       QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec, k4_prof = :code") + kWhere +
+                                       QStringLiteral(" and reg_shtat_id = :s"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_ustan set dic_tip_zakladu_id = :kind") + kWhere, p);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
@@ -690,32 +748,11 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, line);
         const TInstitutionKey home = institutions.front();
-        // a junior worker on his main post, without courses or attestations
-        const auto found = test::SelectRows(
-            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.dic_med_prac_id, k.dic_med_prac_id2, o.reg_kadr_obraz_id, "
-                               "o.diplom_vid_date, s.reg_shtat_id, s.dic_spec_id, s.k4_prof, u.dic_tip_zakladu_id from reg_kadr_pd k "
-                               "join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and u.territoriy = "
-                               "k.territoriy and u.nom_ustan = k.nom_ustan) join reg_kadr_obraz o on (o.dic_oblast_id = "
-                               "k.dic_oblast_id and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = "
-                               "k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id and o.reg_kadr_obraz_id = "
-                               "k.reg_kadr_obraz_id) join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa "
-                               "= k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
-                               "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) join reg_shtat s on "
-                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
-                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where "
-                               "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and "
-                               "k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 3 and r.stan_zapisi = '1' and r.noviy = 'так' "
-                               "and r.dic_tip_sumis_id = 0 and s.k4_prof not in ('1035', '4006') and not exists (select 1 from "
-                               "reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and "
-                               "a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
-                               "k.reg_kadr_pd_id) and not exists (select 1 from reg_kadr_kval c where c.dic_oblast_id = "
-                               "k.dic_oblast_id and c.gruppa = k.gruppa and c.territoriy = k.territoriy and c.nom_ustan = "
-                               "k.nom_ustan and c.reg_kadr_pd_id = k.reg_kadr_pd_id) order by 1"),
-            keyParams(home, 0));
-        QCOMPARE(found.size(), 1);
-        const int worker = found[0][0].toInt();
+        const std::optional<JuniorWorker> junior = juniorWorker(home, true);
+        QVERIFY(junior);
+        const int worker = junior->id;
         const QList<int> listedKinds{208, 215, 217, 218, 219, 220};
-        QVERIFY(!listedKinds.contains(found[0][8].toInt()));
+        QVERIFY(!listedKinds.contains(junior->institutionKind.toInt()));
         // two doctors' specialities, neither of internship nor counted with doctors
         const auto specialities = test::SelectRows(
             *d, QStringLiteral("select first 2 dic_spec_id from dic_spec where dic_med_prac_id = 1 and dic_spec_id > 0 and "
@@ -726,33 +763,23 @@ private slots:
             {QStringLiteral("Q"), {specialities[1][0], QStringLiteral("Хірургія")}}};
         test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (805, "
                                                   "'психологія (медична)', 6) matching (dic_spec_id)"));
-        QVariantMap p = keyParams(home, worker);
-        p.insert(QStringLiteral("o"), found[0][3]);
-        p.insert(QStringLiteral("s"), found[0][5]);
-        auto setWorker = [&](const QVariant& own, const QVariant& checked, const QVariant& diploma, const QVariant& postSpec,
-                             const QVariant& code, const QVariant& kind) {
-            p.insert(QStringLiteral("own"), own);
-            p.insert(QStringLiteral("type"), checked);
-            p.insert(QStringLiteral("d"), diploma);
-            p.insert(QStringLiteral("spec"), postSpec);
-            p.insert(QStringLiteral("code"), code);
-            p.insert(QStringLiteral("kind"), kind);
-            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id = :own, dic_med_prac_id2 = :type") +
-                                           kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
-                                           QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"), p);
-            test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec, k4_prof = :code") + kWhere +
-                                           QStringLiteral(" and reg_shtat_id = :s"), p);
-            test::ExecuteCommitted(*d, QStringLiteral("update reg_ustan set dic_tip_zakladu_id = :kind") + kWhere, p);
-        };
         auto restore = qScopeGuard([&] {
+            const QVariantMap p = keyParams(home, worker);
             test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_kval") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
             test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_attest") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-            setWorker(found[0][1], found[0][2], found[0][4], found[0][6], found[0][7], found[0][8]);
+            setJuniorWorker(home, *junior);
         });
         auto given = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
-        setWorker(given(ownType), given(type), graduated, postSpeciality > 0 ? QVariant(postSpeciality) : speciality[QStringLiteral("P")].first,
-                  postCode.isEmpty() ? found[0][7] : QVariant(postCode), institutionKind > 0 ? QVariant(institutionKind) : found[0][8]);
+        JuniorWorker planted = *junior;
+        planted.ownType = given(ownType);
+        planted.type = given(type);
+        planted.graduated = graduated;
+        planted.speciality = postSpeciality > 0 ? QVariant(postSpeciality) : speciality[QStringLiteral("P")].first;
+        if (!postCode.isEmpty())
+            planted.postCode = postCode;
+        if (institutionKind > 0)
+            planted.institutionKind = institutionKind;
+        setJuniorWorker(home, planted);
         auto day = [](const QString& text) { return text == QLatin1String("-") ? QVariant() : QVariant(QDate::fromString(text, Qt::ISODate)); };
         int id = 990000;
         for (const QString& course : courses.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -1273,49 +1300,21 @@ private slots:
         QFETCH(QString, expected);
         const TInstitutionKey home = institutions.front();
         // a junior nurse's card (no attestations) with his main education and his main post's staff row
-        const auto found = test::SelectRows(
-            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.dic_med_prac_id2, o.reg_kadr_obraz_id, o.diplom_vid_date, "
-                               "s.reg_shtat_id, s.dic_spec_id from reg_kadr_pd k join reg_kadr_obraz o on (o.dic_oblast_id = "
-                               "k.dic_oblast_id and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = "
-                               "k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id and o.reg_kadr_obraz_id = "
-                               "k.reg_kadr_obraz_id) join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa "
-                               "= k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
-                               "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) join reg_shtat s on "
-                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
-                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where "
-                               "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and "
-                               "k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 3 and r.stan_zapisi = '1' and r.noviy = 'так' "
-                               "and r.dic_tip_sumis_id = 0 and s.k4_prof not in ('1035', '4006') and not exists (select 1 from "
-                               "reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and "
-                               "a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
-                               "k.reg_kadr_pd_id) order by 1"),
-            keyParams(home, 0));
-        QCOMPARE(found.size(), 1);
-        const int worker = found[0][0].toInt();
-        QVariantMap p = keyParams(home, worker);
-        p.insert(QStringLiteral("type"), type);
-        p.insert(QStringLiteral("o"), found[0][2]);
-        p.insert(QStringLiteral("d"), years < 0 ? QVariant() : QVariant(kToday.addYears(-years).addDays(-1)));
-        p.insert(QStringLiteral("s"), found[0][4]);
-        p.insert(QStringLiteral("speciality"), speciality > 0 ? QVariant(speciality) : found[0][5]);
-        if (speciality > 0)
+        const std::optional<JuniorWorker> junior = juniorWorker(home, false);
+        QVERIFY(junior);
+        const int worker = junior->id;
+        JuniorWorker planted = *junior;
+        planted.type = type;
+        planted.graduated = years < 0 ? QVariant() : QVariant(kToday.addYears(-years).addDays(-1));
+        if (speciality > 0) {
+            planted.speciality = speciality;
             test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (:speciality, "
                                     "'психологія (медична)', 6) matching (dic_spec_id)"),
                  {{QStringLiteral("speciality"), speciality}});
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
-                     QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
-             p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        }
+        setJuniorWorker(home, planted);
         const TRegisterVerification v = run(true, home);
-        p.insert(QStringLiteral("type"), found[0][1]);
-        p.insert(QStringLiteral("d"), found[0][3]);
-        p.insert(QStringLiteral("speciality"), found[0][5]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
-                     QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
-             p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        setJuniorWorker(home, *junior);
         QStringList found186;
         for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
             if (l.code == 186 || l.code == 191 || l.code == 192)
