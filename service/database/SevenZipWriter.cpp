@@ -189,6 +189,7 @@ struct TSevenZipWriter::TEntry {
     QString name;
     qint64 size = 0; // a written member's once it is closed
     QDateTime modified;
+    std::optional<TLzma2Coder::TPreset> preset; // none: by the data
     bool dropped = false;
     // filled by the packing
     QString packPath;
@@ -476,6 +477,7 @@ std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString
     }
     auto e = std::make_shared<TEntry>();
     e->name = memberName;
+    e->preset = m_preset;
     if (!m_key.isEmpty()) {
         e->iv.resize(16);
         QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
@@ -801,7 +803,8 @@ void TSevenZipWriter::compress(TEntry* e)
             if (n < 0)
                 return;
             if (!coder) {
-                coder = std::make_unique<TLzma2Coder>(TLzma2Coder::PresetFor(inBuf.constData(), qMin(n, kSample)), expected);
+                coder = std::make_unique<TLzma2Coder>(e->preset ? *e->preset : TLzma2Coder::PresetFor(inBuf.constData(), qMin(n, kSample)),
+                                                      expected);
                 e->props = coder->Properties();
             }
             m_done += n;
@@ -895,7 +898,7 @@ void TSevenZipWriter::compress(TEntry* e)
             char* to = b->coder->input.data(); // (before the block's task may run)
             // the block is packed as its bytes come (the last block of a member does not wait
             // for the member's end), and at once with the blocks before it
-            m_blockPool.start([this, b, run, blockSize] {
+            m_blockPool.start([this, b, run, blockSize, preset = e->preset] {
                 TBlockCoder& c = *b->coder;
                 TLzma2Coder* coder = nullptr;
                 b->output.reserve(qsizetype(blockSize + blockSize / 64 + 65536)); // taken by the pages written only
@@ -913,7 +916,7 @@ void TSevenZipWriter::compress(TEntry* e)
                     }
                     b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
                     if (!coder && !stopped()) // the block's preset by its first bytes
-                        coder = c.start(TLzma2Coder::PresetFor(c.input.constData(), qMin(available, kSample)));
+                        coder = c.start(preset ? *preset : TLzma2Coder::PresetFor(c.input.constData(), qMin(available, kSample)));
                     if (stopped() || !coder || !coder->Encode(c.input.constData() + packed, available - packed, complete, &b->output, stopped)) {
                         if (!stopped())
                             fail(coder ? coder->Error() : QCoreApplication::translate("vc::service::TSevenZipWriter", "Недостатньо пам'яті для архівації"));

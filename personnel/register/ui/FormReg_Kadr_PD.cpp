@@ -20,6 +20,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
@@ -324,15 +325,10 @@ void TFormReg_Kadr_PD::build()
     m_detail = std::make_unique<db::DataSet>(m_db, m_tr);
     m_detail->setObjectName(QStringLiteral("DetailDataSet"));
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    outer->setMenuBar(m_menuBar);
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
-    FitToolBarPictures(m_toolBar);
-    outer->addWidget(m_toolBar);
+    const TRegisterBars bars = AddRegisterBars(this);
+    QVBoxLayout* outer = bars.layout;
+    m_menuBar = bars.menuBar;
+    m_toolBar = bars.toolBar;
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("rxSplitter1"));
