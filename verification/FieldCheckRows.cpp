@@ -2,11 +2,13 @@
 // type, importance, message, whether the repair may change the field, whom the row applies to and
 // how it is reported), and the one loop that applies them to a record: the diplomas (each against
 // the birth date; the main one's speciality, qualification, school, level and data), the courses
-// and the staff rows (rates, speciality, post and name).
+// (their fields, and against the worker's other courses and attestations) and the staff rows
+// (rates, speciality, post and name).
 
 #include "verification/RegisterVerificationPrivate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vc {
 
@@ -34,9 +36,57 @@ enum class FieldCondition {
     Steps,            // the value a whole number of steps of `limit`
     OneOf,            // the value one of `values`
     AllowedByOther,   // the chosen code one of those the other column's code allows at the education's level
-    ServesStaffType   // the kind of course (its staff type in the other column) serves the staff type of the
+    ServesStaffType,  // the kind of course (its staff type in the other column) serves the staff type of the
                       // chosen speciality (here): doctors and pharmacists, middle medical staff, other staff
                       // (who may take a doctors' course in a speciality counted with doctors)
+    // conditions over the worker's other records
+    Repeated,         // another of his records of the kind holds the same chosen code (both chosen), and where
+                      // the row names whenColumn, one of whenValues there too; with otherColumn: a later date there
+    FollowedByRelated,// one of his related records of the code, of one of related.kinds, is dated within the window
+                      // the record's dates open (compared as whole numbers: none is 0 on both sides)
+    NoRecord          // over his records of the kind as a whole: none (where the row names whenColumn, none of
+                      // whenValues there)
+};
+
+// Whether the condition looks at the worker's records of the kind as a whole, not at one record.
+bool overRecords(FieldCondition c) { return c == FieldCondition::NoRecord; }
+
+// What the row asks of the worker beside his record; all of them hold.
+enum class WorkerFact {
+    Doctor,          // the type of medical staff the checks take is of doctors or pharmacists
+    OwnDoctor,       // the card's own type of medical staff is
+    DoctorLikeOther, // other staff on a main post of a speciality counted with doctors, not in a listed institution
+    NotIntern,       // not on an intern's main post
+    NotListed,       // not in an institution of a kind the attestation rules leave out
+    Young            // his main diploma less than ten whole years before the working date
+};
+
+// A date moved by whole days, months or years (the day clipped to the month's length).
+struct DateShift {
+    int days = 0, months = 0, years = 0;
+};
+
+QDate shifted(const QDate& d, const DateShift& by) { return d.addYears(by.years).addMonths(by.months).addDays(by.days); }
+
+// Whole years of 365.25 days between two dates, truncated.
+int wholeYears(const QDate& from, const QDate& to) { return int(std::floor(double(from.daysTo(to)) / 365.25)); }
+
+// The related records a FollowedByRelated row looks for: of the record's code in `match`, of one
+// of `kinds` in `kind`, dated in `date`.
+struct RelatedRecords {
+    const char* match = nullptr;
+    const char* kind = nullptr;
+    QList<int> kinds = {};
+    const char* date = nullptr;
+};
+
+// The window a record's dates open: from the date in `from` (none named or no date there: the
+// one in `to`) moved by `before`, to the date in `to` moved by `after`, both days in.
+struct DateWindow {
+    const char* from = nullptr;
+    DateShift before = {};
+    const char* to = nullptr;
+    DateShift after = {};
 };
 
 // Whom a row applies to, by the worker's type of medical staff and the record's diploma.
@@ -50,6 +100,7 @@ enum class FieldApplies {
 
 // A guard's mark: a row of it is never reported, the rows that name it in `unless` give way to it.
 constexpr int kUndatedDiploma = -1;
+constexpr int kLaterCourse = -2;
 
 // The range of codes one group of staff types may choose; low above high: none. A reserved
 // range names no types.
@@ -67,7 +118,9 @@ enum FieldDictionary { NoDictionary, DiplomaSpecialities, DiplomaQualifications 
 // message, the level of education the value names in quotes; FieldName: no message, the field's
 // name in the field dictionary (the rows gathered into one finding join their names); Allowed:
 // the names of the chosen value and of the other column's, then those of the values allowed.
-enum class FieldArgs { None, NameAndType, Name, Type, Level, FieldName, Allowed };
+// TitleAndName: the title of the worker's staff type ("лікар", for pharmacists "провізор") and
+// the name.
+enum class FieldArgs { None, NameAndType, Name, Type, Level, FieldName, Allowed, TitleAndName };
 
 // One field check: the left side is the field of the record, the operator the condition, the
 // right side the ranges (or the dictionary, the other date, the type column); then its
@@ -86,12 +139,19 @@ struct FieldCheck {
     bool repairable = false;          // whether the repair may change the field (never: the user chooses these)
     // who the row applies to
     FieldApplies applies = FieldApplies::Everyone;
+    QList<WorkerFact> facts = {};      // applied only to a worker of whom all these hold
     QList<int> exemptInstitutionKinds = {};
     QList<int> unless = {};            // not applied when the record (a row reported once: the worker) failed one of these codes
     const char* exceptColumn = nullptr; // not applied to a record whose value here is exceptValue
     int exceptValue = 0;
     const char* whenColumn = nullptr;  // applied only to a record whose value here is one of whenValues
     QList<int> whenValues = {};
+    const char* whenTextColumn = nullptr; // applied only to a record whose text here is whenText
+    const char* whenText = nullptr;
+    bool onPostSpeciality = false;     // applied only to a record whose code is the speciality of one of the worker's current posts
+    const char* datedColumn = nullptr; // applied only to a record dated here within the working date moved by notBefore
+    std::optional<DateShift> notBefore = std::nullopt; // and notAfter (none: no bound)
+    std::optional<DateShift> notAfter = std::nullopt;
     int chain = 0;                     // of the rows of one chain the first whose condition holds ends it
     QList<const char*> needs = {};     // reported only when these are filled (the condition held all the same)
     // the right side
@@ -100,6 +160,8 @@ struct FieldCheck {
     bool unknownTypePasses = false;    // StaffTypeMatch: a value the dictionary gives no type is not checked (else its type is 0)
     double limit = 0;                  // YoungerThan, OlderThan: years; Above, Below: the bound; Steps: the step
     QList<int> values = {};            // OneOf
+    RelatedRecords related = {};       // FollowedByRelated: what is looked for
+    DateWindow window = {};            // and within which dates
     // how it is reported
     bool once = false;                 // reported once for the worker, after all his records of the kind
     bool silent = false;               // never reported: a guard the rows name in `unless`
@@ -224,6 +286,15 @@ const QList<FieldCheck>& fieldChecks() {
         {.code = 106, .record = R::MainEducation, .idColumn = "DIPLOM_VID_DATE", .condition = C::Filled, .warning = true,
          .args = A::FieldName, .applies = FieldApplies::OtherDiploma, .whenColumn = "VC_RIVEN_BASE", .whenValues = {1},
          .once = true, .gather = true},
+        // the courses as a whole: a doctor (or other staff on a post counted with doctors) has some;
+        // a young doctor by the card's own type has an internship, told after his records
+        {.code = 187, .record = R::Qualification, .idColumn = "REG_KADR_KVAL_ID", .condition = C::NoRecord,
+         .facts = {WorkerFact::Doctor}},
+        {.code = 187, .record = R::Qualification, .idColumn = "REG_KADR_KVAL_ID", .condition = C::NoRecord,
+         .facts = {WorkerFact::DoctorLikeOther}},
+        {.code = 188, .record = R::Qualification, .idColumn = "DIC_VID_PIDG_ID", .condition = C::NoRecord,
+         .facts = {WorkerFact::OwnDoctor, WorkerFact::Young}, .whenColumn = "DIC_VID_PIDG_ID", .whenValues = {2, 3},
+         .once = true},
         // the courses: each record as it comes
         {.code = 148, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC",
          .condition = C::ReservedRange, .ranges = {{{}, 180, 184, false}}, .args = A::Name,
@@ -236,6 +307,42 @@ const QList<FieldCheck>& fieldChecks() {
          .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність (кваліфікація)\" не "
                                                                "відповідає типу мед. персоналу працівника - \"%1\"."),
          .exemptInstitutionKinds = {208, 209}, .otherColumn = "VC_MED_PRAC_SPEC"},
+        // the courses against the worker's others: a basic course (specialisation or internship)
+        // of a doctor by the card's own type is the only one of its speciality
+        {.code = 184, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC",
+         .condition = C::Repeated, .warning = true, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "У закладці \"Кваліфікація\" внесено два або більше записів з видом "
+                                      "підготовки: інтернатура, магістратура або спеціалізація за спеціальністю "
+                                      "\"%1\""),
+         .facts = {WorkerFact::OwnDoctor}, .whenColumn = "DIC_VID_PIDG_ID", .whenValues = {1, 2, 3},
+         .whenTextColumn = "VC_BAZOVA", .whenText = "базовий"},
+        // against his attestations: a young doctor's basic course ended more than 90 days ago
+        // brings the specialist title within 90 days of its end
+        {.code = 185, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC",
+         .condition = C::FollowedByRelated, .warning = true, .args = A::TitleAndName,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "У закладці \"Атестація\" не внесено запис про присвоєння звання \"%1-спеціаліст\" по "
+                                      "спеціальності \"%2\" після закінчення інтернатури або спеціалізації, або дата "
+                                      "атестації відрізняється більш ніж на 90 днів від дати закінчення кваліфікації"),
+         .facts = {WorkerFact::Doctor, WorkerFact::NotIntern, WorkerFact::Young}, .whenColumn = "DIC_VID_PIDG_ID",
+         .whenValues = {1, 2, 3}, .datedColumn = "PROHOD_DATE_TO", .notAfter = DateShift{.days = -91},
+         .related = {.match = "DIC_SPEC_ID", .kind = "DIC_KATEG_ID", .kinds = {1}, .date = "ATTEST_DATE"},
+         .window = {.before = {.days = -90}, .to = "PROHOD_DATE_TO", .after = {.days = 90}}},
+        // a doctor's pre-attestation cycle in the speciality of one of his posts, ended one to six
+        // years ago with no later course in its speciality, brings a category within a year
+        {.code = kLaterCourse, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .condition = C::Repeated,
+         .otherColumn = "PROHOD_DATE_TO", .silent = true},
+        {.code = 190, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC",
+         .condition = C::FollowedByRelated, .warning = true, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "У закладці \"Атестація\" не внесено запис про присвоєння категорії за "
+                                      "спеціальністю \"%1\" на протязі одного року після закінчення ПАЦ"),
+         .facts = {WorkerFact::Doctor, WorkerFact::NotIntern, WorkerFact::NotListed}, .unless = {kLaterCourse},
+         .whenColumn = "DIC_VID_PIDG_ID", .whenValues = {10}, .onPostSpeciality = true, .datedColumn = "PROHOD_DATE_TO",
+         .notBefore = DateShift{.years = -6}, .notAfter = DateShift{.years = -1},
+         .related = {.match = "DIC_SPEC_ID", .kind = "DIC_KATEG_ID", .kinds = {2, 3, 4}, .date = "ATTEST_DATE"},
+         .window = {.from = "PROHOD_DATE_FROM", .to = "PROHOD_DATE_TO", .after = {.months = 12}}},
         // the courses: once for the worker, whichever record fails
         {.code = 168, .record = R::Qualification, .idColumn = "VC_MED_PRAC_SPEC", .condition = C::ServesStaffType,
          .otherColumn = "VC_MED_PRAC_VID", .once = true},
@@ -300,9 +407,30 @@ const QList<FieldCheck>& fieldChecks() {
     return rows;
 }
 
+// Whether the record holds the values the row asks of its columns (whenColumn, whenTextColumn).
+bool whenHolds(const FieldCheck& c, const TVerifyRow& row) {
+    if (c.whenColumn) {
+        const QString kind = valueText(row.value(QLatin1String(c.whenColumn)));
+        if (kind.isEmpty() || !c.whenValues.contains(kind.toInt()))
+            return false;
+    }
+    return !c.whenTextColumn || str(row, c.whenTextColumn) == QString::fromUtf8(c.whenText);
+}
+
+// What a row's condition sees beside the record.
+struct FieldContext {
+    int type = 0;             // the type of medical staff
+    bool typedAsText = false; // the record's fields may be typed
+    QDate today, birth;       // the working date, the worker's birth date
+    const QList<TVerifyRow>* records = nullptr; // the worker's records of the kind
+    const QList<TVerifyRow>* related = nullptr; // and those the rows look for
+};
+
 // Whether the record fails the check, and with which importance.
-std::optional<bool> fieldCheckFails(const FieldCheck& c, const TVerifyRow& row, int type, bool typedAsText, const QDate& today,
-                                    const QDate& birth) {
+std::optional<bool> fieldCheckFails(const FieldCheck& c, const TVerifyRow& row, const FieldContext& x) {
+    const int type = x.type;
+    const bool typedAsText = x.typedAsText;
+    const QDate &today = x.today, &birth = x.birth;
     const QVariant raw = row.value(QLatin1String(c.idColumn));
     const int v = dictionaryCode(row, c.idColumn);
     const QString text = c.textColumn ? str(row, c.textColumn) : QString();
@@ -412,20 +540,62 @@ std::optional<bool> fieldCheckFails(const FieldCheck& c, const TVerifyRow& row, 
             return c.warning;
         break;
     }
+    case FieldCondition::Repeated: {
+        if (isNull(raw) || !x.records)
+            break;
+        const QDate own = c.otherColumn ? date(row, c.otherColumn) : QDate();
+        for (const TVerifyRow& r : *x.records) {
+            const QVariant code = r.value(QLatin1String(c.idColumn));
+            if (&r == &row || !whenHolds(c, r) || isNull(code) || code.toInt() != raw.toInt())
+                continue;
+            if (c.otherColumn) {
+                const QDate d = date(r, c.otherColumn);
+                if (!own.isValid() || !d.isValid() || d <= own)
+                    continue;
+            }
+            return c.warning;
+        }
+        break;
+    }
+    case FieldCondition::FollowedByRelated: {
+        const QDate end = date(row, c.window.to);
+        const QDate opens = c.window.from && date(row, c.window.from).isValid() ? date(row, c.window.from) : end;
+        const QDate from = shifted(opens, c.window.before), to = shifted(end, c.window.after);
+        const int code = integer(row, c.idColumn);
+        if (x.related)
+            for (const TVerifyRow& r : *x.related) {
+                const QDate on = date(r, c.related.date);
+                if (integer(r, c.related.match) == code && c.related.kinds.contains(integer(r, c.related.kind)) && on.isValid() &&
+                    on >= from && on <= to)
+                    return std::nullopt;
+            }
+        return c.warning;
+    }
+    case FieldCondition::NoRecord:
+        if (x.records)
+            for (const TVerifyRow& r : *x.records)
+                if (whenHolds(c, r))
+                    return std::nullopt;
+        return c.warning;
     }
     return std::nullopt;
 }
 
-// Whether the row applies to the record by the value of one of its columns.
-bool appliesByColumns(const FieldCheck& c, const TVerifyRow& row) {
+// Whether the row applies to the record by the values of its columns, its speciality among the
+// worker's posts' (`postSpecialities`) and its date against the working date.
+bool appliesByColumns(const FieldCheck& c, const TVerifyRow& row, const QList<int>* postSpecialities, const QDate& today) {
     if (c.exceptColumn) {
         const QVariant kind = row.value(QLatin1String(c.exceptColumn));
         if (!isNull(kind) && kind.toInt() == c.exceptValue)
             return false;
     }
-    if (c.whenColumn) {
-        const QString kind = valueText(row.value(QLatin1String(c.whenColumn)));
-        if (kind.isEmpty() || !c.whenValues.contains(kind.toInt()))
+    if (!whenHolds(c, row))
+        return false;
+    if (c.onPostSpeciality && (!postSpecialities || !postSpecialities->contains(integer(row, c.idColumn))))
+        return false;
+    if (c.datedColumn) {
+        const QDate d = date(row, c.datedColumn);
+        if (!d.isValid() || (c.notBefore && d < shifted(today, *c.notBefore)) || (c.notAfter && d > shifted(today, *c.notAfter)))
             return false;
     }
     return true;
@@ -446,15 +616,50 @@ QString TRegisterVerification::fieldName(int dictionary, int code) const {
 
 void TRegisterVerification::applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const TVerifyRow& row,
                                              const FieldSubject& s, QMap<int, TVerifyRow>* once) {
+    applyFieldRows(subject, record, &row, s, once);
+}
+
+void TRegisterVerification::applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const FieldSubject& s,
+                                             QMap<int, TVerifyRow>* once) {
+    applyFieldRows(subject, record, nullptr, s, once);
+}
+
+// The one loop: with `one` null, the rows over the worker's records as a whole, else those of
+// the record `one`.
+void TRegisterVerification::applyFieldRows(const TVerifyRow& subject, FieldRecord record, const TVerifyRow* one,
+                                           const FieldSubject& s, QMap<int, TVerifyRow>* once) {
+    static const TVerifyRow kNoRecord;
+    const TVerifyRow& row = one ? *one : kNoRecord;
     const QList<FieldCheck>& checks = fieldChecks();
     QList<int> failed; // the codes this record failed so far
     QSet<int> chains;  // the chains a row of which held
     const bool medicalStaff = isMedicalType(s.type);
+    const QDate today = m_opt.workingDate;
+    const WorkerFacts* worker = s.worker;
+    auto holds = [&](WorkerFact fact) {
+        switch (fact) {
+        case WorkerFact::Doctor:
+            return isDoctorType(s.type);
+        case WorkerFact::OwnDoctor:
+            return worker && isDoctorType(worker->ownType);
+        case WorkerFact::DoctorLikeOther:
+            return worker && worker->special6;
+        case WorkerFact::NotIntern:
+            return worker && !worker->intern;
+        case WorkerFact::NotListed:
+            return worker && !worker->listed;
+        case WorkerFact::Young:
+            return worker && worker->graduated.isValid() && wholeYears(worker->graduated, today) < 10;
+        }
+        return false;
+    };
+    const FieldContext context{s.type, s.typedAsText, today, s.birth, s.records, s.related};
     for (qsizetype i = 0; i < checks.size(); ++i) {
         const FieldCheck& c = checks[i];
-        if (c.record != record || (c.chain != 0 && chains.contains(c.chain)) ||
+        if (c.record != record || overRecords(c.condition) != (one == nullptr) || (c.chain != 0 && chains.contains(c.chain)) ||
             std::any_of(c.unless.begin(), c.unless.end(), [&](int code) { return failed.contains(code); }) ||
-            c.exemptInstitutionKinds.contains(s.institutionKind) || !appliesByColumns(c, row))
+            c.exemptInstitutionKinds.contains(s.institutionKind) || !std::all_of(c.facts.begin(), c.facts.end(), holds) ||
+            (one && !appliesByColumns(c, row, worker ? &worker->postSpecialities : nullptr, today)))
             continue;
         switch (c.applies) {
         case FieldApplies::Everyone:
@@ -476,7 +681,7 @@ void TRegisterVerification::applyFieldChecks(const TVerifyRow& subject, FieldRec
                 continue;
             break;
         }
-        const std::optional<bool> warning = fieldCheckFails(c, row, s.type, s.typedAsText, m_opt.workingDate, s.birth);
+        const std::optional<bool> warning = fieldCheckFails(c, row, context);
         if (!warning)
             continue;
         if (c.chain != 0)
@@ -489,6 +694,8 @@ void TRegisterVerification::applyFieldChecks(const TVerifyRow& subject, FieldRec
                 once->insert(int(i), row);
             continue;
         }
+        if (c.silent)
+            continue;
         reportFieldCheck(subject, int(i), row, s, *warning);
     }
 }
@@ -540,6 +747,11 @@ void TRegisterVerification::reportFieldCheck(const TVerifyRow& subject, int inde
             break;
         case FieldArgs::Type:
             text = text.arg(s.typeName);
+            break;
+        case FieldArgs::TitleAndName:
+            text = text.arg(s.type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
+                                        : QCoreApplication::translate("TRegisterVerification", "лікар"),
+                            name);
             break;
         case FieldArgs::Allowed: {
             QStringList names;

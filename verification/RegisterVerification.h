@@ -225,6 +225,7 @@ private:
     // What the education and qualification checks share of one worker.
     struct WorkerFacts {
         int type = 0;            // dic_med_prac_id2
+        int ownType = 0;         // dic_med_prac_id: the card's own type of medical staff
         QString typeName;
         bool intern = false;     // holds an intern post among his main posts
         bool listed = false;     // his institution is of a kind the attestation rules leave out
@@ -243,6 +244,9 @@ private:
         bool typedAsText = false; // the record's fields may be typed rather than chosen
         int institutionKind = 0;
         QDate birth;              // the worker's birth date
+        const WorkerFacts* worker = nullptr;        // what the rows that name facts of the worker ask
+        const QList<TVerifyRow>* records = nullptr; // the worker's records of the kind, the record among them
+        const QList<TVerifyRow>* related = nullptr; // his records of another kind the rows look for (a course's attestations)
     };
     // Applies the rows of the field checks of one kind of record to a record of `subject` (the
     // worker's card, or the staff row): the findings of each record are added at once, those the
@@ -250,6 +254,11 @@ private:
     // record that failed it) for reportOnceFieldChecks after all his records.
     void applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const TVerifyRow& row, const FieldSubject& s,
                           QMap<int, TVerifyRow>* once = nullptr);
+    // The same for the rows over the worker's records of the kind as a whole (s.records), before
+    // his records one by one.
+    void applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const FieldSubject& s, QMap<int, TVerifyRow>* once);
+    void applyFieldRows(const TVerifyRow& subject, FieldRecord record, const TVerifyRow* row, const FieldSubject& s,
+                        QMap<int, TVerifyRow>* once);
     void reportOnceFieldChecks(const TVerifyRow& subject, const QMap<int, TVerifyRow>& failed, const FieldSubject& s);
     void reportFieldCheck(const TVerifyRow& subject, int index, const TVerifyRow& row, const FieldSubject& s, bool warning);
     QString fieldName(int dictionary, int code) const;

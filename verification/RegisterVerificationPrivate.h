@@ -262,6 +262,9 @@ inline const TVerifyRow* flaggedMainPost(const QList<TVerifyRow>& posts) {
 
 inline bool isMedicalType(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
 
+// Doctors and pharmacists.
+inline bool isDoctorType(int type) { return type == 1 || type == 4; }
+
 // A dictionary code of a record: the dictionaries' row 0 is their "-", so 0 and below (and null)
 // are "nothing chosen", -1.
 inline int dictionaryCode(const TVerifyRow& row, const char* column) {

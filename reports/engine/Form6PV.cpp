@@ -364,16 +364,37 @@ TInstitutionHeader ReadInstitutionHeader(db::Database& database, const TInstitut
     return h;
 }
 
+namespace {
+
+// A blank filled from its template: every bookmark and cell written, `ok` false once one failed.
+struct TBlankWriter {
+    IOfficeTextDocumentExport& doc;
+    const TOpenFS plain{};
+    bool ok = true;
+
+    void put(const char* bookmark, const QString& text, double size)
+    {
+        ok = doc.ReplaceBookmark(QLatin1String(bookmark), text, size, plain) && ok;
+    }
+    // The institution's name and its two addresses (a line to write on where one is missing).
+    void putInstitution(const TInstitutionHeader& h)
+    {
+        put("institution", h.name, 9.5);
+        put("address1", h.address1.trimmed().isEmpty() ? QString(76, QLatin1Char('_')) : h.address1, 9.5);
+        put("address2", h.address2.trimmed().isEmpty() ? QString(162, QLatin1Char('_')) : h.address2, 9.5);
+    }
+};
+
+} // namespace
+
 bool WriteForm6PV(IOfficeTextDocumentExport& doc, const QString& templatePath, const TInstitutionHeader& h, int year,
                   const QList<TForm6PVFigure>& figures)
 {
     if (!doc.CreateDocumentFromTemplate(templatePath))
         return false;
-    const TOpenFS plain;
-    bool ok = true;
-    const auto put = [&](const char* bookmark, const QString& text, double size) {
-        ok = doc.ReplaceBookmark(QLatin1String(bookmark), text, size, plain) && ok;
-    };
+    TBlankWriter blank{doc};
+    const TOpenFS& plain = blank.plain;
+    bool& ok = blank.ok;
     const auto orLine = [](const QString& text, int blanks) {
         return text.trimmed().isEmpty() ? QString(blanks, QLatin1Char('_')) : text.trimmed() + QString(15, QLatin1Char(' '));
     };
@@ -381,19 +402,17 @@ bool WriteForm6PV(IOfficeTextDocumentExport& doc, const QString& templatePath, c
         // the code one character a cell, leading zeros kept
         for (int i = 0; i < h.edrpou.size(); ++i)
             ok = doc.InsertIntoTextTableCell(h.edrpou.mid(i, 1), kForm6PVCodeTable, i + 1, 0, ohaCenter, true, 9.5, plain) && ok;
-        put("institution", h.name, 9.5);
-        put("address1", h.address1.trimmed().isEmpty() ? QString(76, QLatin1Char('_')) : h.address1, 9.5);
-        put("address2", h.address2.trimmed().isEmpty() ? QString(162, QLatin1Char('_')) : h.address2, 9.5);
-        put("phone", orLine(h.phone, 22), 10.5);
-        put("fax", orLine(h.fax, 25), 10.5);
-        put("email", orLine(h.email, 26), 10.5);
+        blank.putInstitution(h);
+        blank.put("phone", orLine(h.phone, 22), 10.5);
+        blank.put("fax", orLine(h.fax, 25), 10.5);
+        blank.put("email", orLine(h.email, 26), 10.5);
     } else {
-        put("institution", QString(94, QLatin1Char('_')), 10.5);
-        put("phone", QString(22, QLatin1Char('_')), 10.5);
-        put("fax", QString(25, QLatin1Char('_')), 10.5);
-        put("email", QString(26, QLatin1Char('_')), 10.5);
+        blank.put("institution", QString(94, QLatin1Char('_')), 10.5);
+        blank.put("phone", QString(22, QLatin1Char('_')), 10.5);
+        blank.put("fax", QString(25, QLatin1Char('_')), 10.5);
+        blank.put("email", QString(26, QLatin1Char('_')), 10.5);
     }
-    put("year", QString::number(year), 10.5);
+    blank.put("year", QString::number(year), 10.5);
     const auto cell = [&](int table, int col, int row, int value) {
         ok = doc.InsertIntoTextTableCell(QString::number(value), table, col, row, ohaRight, false, 10.5, plain) && ok;
     };
@@ -424,17 +443,12 @@ bool WriteForm10POI(IOfficeTextDocumentExport& doc, const QString& templatePath,
 {
     if (!doc.CreateDocumentFromTemplate(templatePath))
         return false;
-    const TOpenFS plain;
-    bool ok = true;
-    const auto put = [&](const char* bookmark, const QString& text, double size) {
-        ok = doc.ReplaceBookmark(QLatin1String(bookmark), text, size, plain) && ok;
-    };
-    if (h.found) {
-        put("institution", h.name, 9.5);
-        put("address1", h.address1.trimmed().isEmpty() ? QString(76, QLatin1Char('_')) : h.address1, 9.5);
-        put("address2", h.address2.trimmed().isEmpty() ? QString(162, QLatin1Char('_')) : h.address2, 9.5);
-    }
-    put("year", QString::number(year), 10.5);
+    TBlankWriter blank{doc};
+    const TOpenFS& plain = blank.plain;
+    bool& ok = blank.ok;
+    if (h.found)
+        blank.putInstitution(h);
+    blank.put("year", QString::number(year), 10.5);
     for (int r = 0; r < rows.size() && r < 2; ++r)
         for (int c = 0; c < rows[r].size() && c < 13; ++c)
             ok = doc.InsertIntoTextTableCell(QString::number(rows[r][c]), kForm10POITable, c + 2, r + 2, ohaCenter, false, 9, plain) && ok;

@@ -515,10 +515,57 @@ QString Age(int from, int to)
     return s + QStringLiteral(" and dateadd(year, %1, p.narodg_date) > current_date").arg(to);
 }
 
-class TReport6B : public TCommonReport {
+// A table of form 6-Б: a row a group of workers (its condition), a figure the workers of the group
+// and then those of each count column (the columns' conditions); a figure opens the persons
+// behind it.
+class TMilitaryCountReport : public TCommonReport {
+protected:
+    // `militaryJoin`: how a person's military record is joined; `workers`: the caption of the
+    // column of all the group's workers, in the table's words.
+    TMilitaryCountReport(TMemoryTable& md, TReportType type, const char* militaryJoin, const QList<TCountColumn>& columns,
+                         const QString& workers)
+        : TCommonReport(md, type), m_join(QString::fromUtf8(militaryJoin)), m_columns(columns), m_workers(workers)
+    {
+        for (const TCountColumn& c : columns)
+            _colConditions << c.condition;
+    }
+    // The cells of row `id` before its figures (its id first), and its name where it failed.
+    virtual QVariantList RowHead(int id) const = 0;
+    virtual QString RowName(int id) const = 0;
+
+    void Fill(db::Database& database) override
+    {
+        const QString select = CountSelect(m_columns, m_join);
+        for (int id = 0; id < _rowConditions.size(); ++id) {
+            QVariantList row = RowHead(id);
+            try {
+                Select(database, select + _join + QLatin1Char(' ') + _condition + _rowConditions[id], {},
+                       [&](const QVariantList& v, const QStringList&) {
+                           for (const QVariant& x : v)
+                               row << (x.isValid() ? x.toInt() : 0);
+                       });
+            } catch (const std::exception& e) {
+                Fail(RowName(id), m_workers, e);
+            }
+            _md.Append(row);
+        }
+    }
+    TPersonList GetDescription(db::Database& database, int row, int column) override
+    {
+        return MilitaryDescription(database, m_join, row, column);
+    }
+
+private:
+    QString m_join;
+    QList<TCountColumn> m_columns;
+    QString m_workers;
+};
+
+class TReport6B : public TMilitaryCountReport {
     Q_DECLARE_TR_FUNCTIONS(TReport6B)
 public:
-    explicit TReport6B(TMemoryTable& md) : TCommonReport(md, form6b)
+    explicit TReport6B(TMemoryTable& md)
+        : TMilitaryCountReport(md, form6b, kViyskJoinT1, Columns(), tr("Ч-ть працюючих"))
     {
         Init();
         const char* const rows[] = {
@@ -536,8 +583,6 @@ public:
         };
         for (const char* r : rows)
             _rowConditions << QString::fromUtf8(r);
-        for (const TCountColumn& c : Columns())
-            _colConditions << c.condition;
     }
     QString GetName() const override { return tr("Форма 6-Б. Про чисельність працюючих та військовозобов'язаних"); }
 
@@ -570,7 +615,8 @@ protected:
             f << Int(c.field, tr(c.caption));
         return f;
     }
-    void Fill(db::Database& database) override
+    QVariantList RowHead(int id) const override { return {id, RowName(id), id + 1}; }
+    QString RowName(int id) const override
     {
         const QString names[] = {tr("Керівники"), tr("Професіонали"), tr("Фахівці"), tr("Технічні службовці"),
                                  tr("Працівники сфери торгівлі та послуг"),
@@ -579,38 +625,19 @@ protected:
                                  tr("Робітники з обслуговування, експлуатації та контролювання за роботою технологічного "
                                     "устаткування, складання устаткування та машин"),
                                  tr("Найпростіші професії"), tr("Студенти"), tr("Всього")};
-        const QList<TCountColumn> columns = Columns();
-        const QString select = CountSelect(columns, QString::fromUtf8(kViyskJoinT1));
-        for (int id = 0; id < 11; ++id) {
-            QVariantList row{id, names[id], id + 1};
-            try {
-                Select(database, select + _join + QLatin1Char(' ') + _condition + _rowConditions[id], {},
-                       [&](const QVariantList& v, const QStringList&) {
-                           for (const QVariant& x : v)
-                               row << (x.isValid() ? x.toInt() : 0);
-                       });
-            } catch (const std::exception& e) {
-                Fail(names[id], tr("Ч-ть працюючих"), e);
-            }
-            _md.Append(row);
-        }
-    }
-    TPersonList GetDescription(db::Database& database, int row, int column) override
-    {
-        return MilitaryDescription(database, QString::fromUtf8(kViyskJoinT1), row, column);
+        return names[id];
     }
 };
 
 // ---- form 6-Б, table 2
 
-class TReport6BT2 : public TCommonReport {
+class TReport6BT2 : public TMilitaryCountReport {
     Q_DECLARE_TR_FUNCTIONS(TReport6BT2)
 public:
-    explicit TReport6BT2(TMemoryTable& md) : TCommonReport(md, form6bt2)
+    explicit TReport6BT2(TMemoryTable& md)
+        : TMilitaryCountReport(md, form6bt2, kViyskJoinT2, Columns(), tr("Всього працюючих"))
     {
         Init();
-        for (const TCountColumn& c : Columns())
-            _colConditions << c.condition;
         const QString n = QStringLiteral(" and (r.k_sklad <> 'керівник') and (p.dic_med_prac_id2 = 1)");
         const auto vos = [&](const char* code) { return n + QStringLiteral(" and (v.vos='%1')").arg(QLatin1String(code)); };
         add("I", tr("Керівний склад (всього)"), QStringLiteral(" and r.k_sklad = 'керівник'"));
@@ -683,27 +710,8 @@ protected:
             f << Int(c.field, tr(c.caption));
         return f;
     }
-    void Fill(db::Database& database) override
-    {
-        const QString select = CountSelect(Columns(), QString::fromUtf8(kViyskJoinT2));
-        for (int id = 0; id < _rowConditions.size(); ++id) {
-            QVariantList row{id, m_numbers[id], m_names[id]};
-            try {
-                Select(database, select + _join + QLatin1Char(' ') + _condition + _rowConditions[id], {},
-                       [&](const QVariantList& v, const QStringList&) {
-                           for (const QVariant& x : v)
-                               row << (x.isValid() ? x.toInt() : 0);
-                       });
-            } catch (const std::exception& e) {
-                Fail(m_numbers[id] + QLatin1Char(' ') + m_names[id], tr("Всього працюючих"), e);
-            }
-            _md.Append(row);
-        }
-    }
-    TPersonList GetDescription(db::Database& database, int row, int column) override
-    {
-        return MilitaryDescription(database, QString::fromUtf8(kViyskJoinT2), row, column);
-    }
+    QVariantList RowHead(int id) const override { return {id, m_numbers[id], m_names[id]}; }
+    QString RowName(int id) const override { return m_numbers[id] + QLatin1Char(' ') + m_names[id]; }
 
 private:
     void add(const char* number, const QString& name, const QString& condition)

@@ -25,6 +25,7 @@
 #include <functional>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace vc;
@@ -198,6 +199,64 @@ class TestRegisterVerification : public QObject {
         }
         if (absent != 0)
             QVERIFY2(!now.contains(absent), qPrintable(seen));
+    }
+
+    // A junior worker of `home` on his main post (not an intern's) without attestations (and,
+    // asked, without courses): his card's two staff types, his main diploma's record and date, his
+    // main post's staff row with its speciality and post code, his institution's kind.
+    struct JuniorWorker {
+        int id = 0;
+        QVariant ownType, type, education, graduated, staffRow, speciality, postCode, institutionKind;
+    };
+    std::optional<JuniorWorker> juniorWorker(const TInstitutionKey& home, bool withoutCourses) {
+        const auto found = test::SelectRows(
+            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.dic_med_prac_id, k.dic_med_prac_id2, o.reg_kadr_obraz_id, "
+                               "o.diplom_vid_date, s.reg_shtat_id, s.dic_spec_id, s.k4_prof, u.dic_tip_zakladu_id from reg_kadr_pd k "
+                               "join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and u.territoriy = "
+                               "k.territoriy and u.nom_ustan = k.nom_ustan) join reg_kadr_obraz o on (o.dic_oblast_id = "
+                               "k.dic_oblast_id and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = "
+                               "k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id and o.reg_kadr_obraz_id = "
+                               "k.reg_kadr_obraz_id) join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa "
+                               "= k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) join reg_shtat s on "
+                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
+                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where "
+                               "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and "
+                               "k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 3 and r.stan_zapisi = '1' and r.noviy = 'так' "
+                               "and r.dic_tip_sumis_id = 0 and s.k4_prof not in ('1035', '4006') and not exists (select 1 from "
+                               "reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and "
+                               "a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id)") +
+                   (withoutCourses ? QStringLiteral(" and not exists (select 1 from reg_kadr_kval c where c.dic_oblast_id = "
+                                                    "k.dic_oblast_id and c.gruppa = k.gruppa and c.territoriy = k.territoriy and "
+                                                    "c.nom_ustan = k.nom_ustan and c.reg_kadr_pd_id = k.reg_kadr_pd_id)")
+                                   : QString()) +
+                   QStringLiteral(" order by 1"),
+            keyParams(home, 0));
+        if (found.size() != 1)
+            return std::nullopt;
+        const QVariantList& f = found[0];
+        return JuniorWorker{f[0].toInt(), f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
+    }
+    // Writes `w`'s staff types, diploma date, staff row's speciality and post code and
+    // institution's kind.
+    void setJuniorWorker(const TInstitutionKey& home, const JuniorWorker& w) {
+        QVariantMap p = keyParams(home, w.id);
+        p.insert(QStringLiteral("own"), w.ownType);
+        p.insert(QStringLiteral("type"), w.type);
+        p.insert(QStringLiteral("o"), w.education);
+        p.insert(QStringLiteral("d"), w.graduated);
+        p.insert(QStringLiteral("s"), w.staffRow);
+        p.insert(QStringLiteral("spec"), w.speciality);
+        p.insert(QStringLiteral("code"), w.postCode);
+        p.insert(QStringLiteral("kind"), w.institutionKind);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id = :own, dic_med_prac_id2 = :type") + kWhere +
+                                       QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
+                                       QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec, k4_prof = :code") + kWhere +
+                                       QStringLiteral(" and reg_shtat_id = :s"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_ustan set dic_tip_zakladu_id = :kind") + kWhere, p);
     }
 
 private slots:
@@ -519,6 +578,249 @@ private slots:
         for (int code : codes(before, nurses[0]).keys())
             nurseNew.remove(code);
         QCOMPARE(nurseNew.keys(), QList<int>{103});
+    }
+
+    // The course checks that look beyond the record: two basic courses in one speciality (184),
+    // the specialist title after an internship or a specialisation (185), no courses at all
+    // (187), no internship (188), a category within a year after a pre-attestation cycle (190).
+    // A junior worker without courses or attestations takes the case's staff types, diploma
+    // date, main post and records; the working date is 03.06.2024.
+    void courseChecksAcrossRecords_data() {
+        // (the run gives the card's own type the other one's value where both are given)
+        QTest::addColumn<int>("ownType");          // the card's own staff type (-1: none)
+        QTest::addColumn<int>("type");             // the staff type the checks take (-1: none)
+        QTest::addColumn<QDate>("graduated");      // the main diploma's date
+        QTest::addColumn<int>("postSpeciality");   // the main post's speciality (0: P)
+        QTest::addColumn<QString>("postCode");     // the main post's code (empty: as it is)
+        QTest::addColumn<int>("institutionKind");  // the institution's kind (0: as it is)
+        QTest::addColumn<QString>("courses");      // "kind speciality from to" each, ";" between; "-": no date
+        QTest::addColumn<QString>("attestations"); // "speciality category date" each
+        QTest::addColumn<QString>("expected");     // the codes of the five found, errors first: "188:e 185:w"
+        QTest::addColumn<QString>("line");         // the text of the first one (empty: not compared)
+        const QDate young(2021, 6, 2), old(2012, 6, 2); // three and twelve years before
+        // an internship ended 100 days before the working date; its title due within 90 days
+        const QString internship = QStringLiteral("2 P 2023-02-01 2024-02-24");
+        const QString titled = QStringLiteral("P 1 2024-03-01");
+        const QString titleMissing = QStringLiteral(
+            "У закладці \"Атестація\" не внесено запис про присвоєння звання \"%1-спеціаліст\" по спеціальності \"Терапія\" "
+            "після закінчення інтернатури або спеціалізації, або дата атестації відрізняється більш ніж на 90 днів від "
+            "дати закінчення кваліфікації");
+        // an earlier internship with its title, then a pre-attestation cycle ended in September 2022
+        const QString cycle = QStringLiteral("2 P 2021-08-01 2022-06-30; 10 P 2022-09-01 2022-09-30");
+        const QString cycleTitled = QStringLiteral("P 1 2022-07-10");
+        const QString noCategory = QStringLiteral(
+            "У закладці \"Атестація\" не внесено запис про присвоєння категорії за спеціальністю \"Терапія\" на протязі "
+            "одного року після закінчення ПАЦ");
+
+        QTest::newRow("a doctor without courses") << 1 << 1 << young << 0 << QString() << 0 << QString() << QString()
+                                                  << QStringLiteral("187:e 188:e") << QStringLiteral("Не заповнена закладка \"Кваліфікація\"");
+        QTest::newRow("a doctor without courses, graduated twelve years ago")
+            << 1 << 1 << old << 0 << QString() << 0 << QString() << QString() << QStringLiteral("187:e") << QString();
+        QTest::newRow("a doctor by the card's own type only, without courses")
+            << 1 << -1 << young << 0 << QString() << 0 << QString() << QString() << QStringLiteral("188:e")
+            << QStringLiteral("У закладці \"Кваліфікація\" не внесено навчання в інтернатурі");
+        QTest::newRow("a doctor by the checks' type only, without courses")
+            << -1 << 1 << young << 0 << QString() << 0 << QString() << QString() << QStringLiteral("187:e") << QString();
+        QTest::newRow("other staff on a post counted with doctors, without courses")
+            << 6 << 6 << young << 805 << QString() << 0 << QString() << QString() << QStringLiteral("187:e") << QString();
+        QTest::newRow("other staff, without courses")
+            << 6 << 6 << young << 0 << QString() << 0 << QString() << QString() << QString() << QString();
+        QTest::newRow("other staff on a post counted with doctors in a listed institution")
+            << 6 << 6 << young << 805 << QString() << 208 << QString() << QString() << QString() << QString();
+
+        QTest::newRow("an internship without its title") << 1 << 1 << young << 0 << QString() << 0 << internship << QString()
+                                                         << QStringLiteral("185:w") << titleMissing.arg(QStringLiteral("лікар"));
+        QTest::newRow("a pharmacist's internship without its title")
+            << 4 << 4 << young << 0 << QString() << 0 << internship << QString() << QStringLiteral("185:w")
+            << titleMissing.arg(QStringLiteral("провізор"));
+        QTest::newRow("a specialisation without its title") << 1 << 1 << young << 0 << QString() << 0
+                                                            << QStringLiteral("1 P 2023-02-01 2024-02-24") << QString()
+                                                            << QStringLiteral("188:e 185:w") << QString();
+        QTest::newRow("an internship titled") << 1 << 1 << young << 0 << QString() << 0 << internship << titled << QString()
+                                              << QString();
+        QTest::newRow("an internship titled 90 days after") << 1 << 1 << young << 0 << QString() << 0 << internship
+                                                            << QStringLiteral("P 1 2024-05-24") << QString() << QString();
+        QTest::newRow("an internship titled 91 days after") << 1 << 1 << young << 0 << QString() << 0 << internship
+                                                            << QStringLiteral("P 1 2024-05-25") << QStringLiteral("185:w")
+                                                            << QString();
+        QTest::newRow("an internship titled 90 days before its end") << 1 << 1 << young << 0 << QString() << 0 << internship
+                                                                     << QStringLiteral("P 1 2023-11-26") << QString() << QString();
+        QTest::newRow("an internship titled 91 days before its end") << 1 << 1 << young << 0 << QString() << 0 << internship
+                                                                     << QStringLiteral("P 1 2023-11-25")
+                                                                     << QStringLiteral("185:w") << QString();
+        QTest::newRow("an internship titled in another speciality") << 1 << 1 << young << 0 << QString() << 0 << internship
+                                                                    << QStringLiteral("Q 1 2024-03-01")
+                                                                    << QStringLiteral("185:w") << QString();
+        QTest::newRow("an internship followed by a category, not the title")
+            << 1 << 1 << young << 0 << QString() << 0 << internship << QStringLiteral("P 2 2024-03-01") << QStringLiteral("185:w")
+            << QString();
+        QTest::newRow("an internship ended 90 days ago") << 1 << 1 << young << 0 << QString() << 0
+                                                         << QStringLiteral("2 P 2023-02-01 2024-03-05") << QString() << QString()
+                                                         << QString();
+        QTest::newRow("an internship ended 91 days ago") << 1 << 1 << young << 0 << QString() << 0
+                                                         << QStringLiteral("2 P 2023-02-01 2024-03-04") << QString()
+                                                         << QStringLiteral("185:w") << QString();
+        QTest::newRow("an intern's internship without its title")
+            << 1 << 1 << young << 0 << QStringLiteral("1035") << 0 << internship << QString() << QString() << QString();
+        QTest::newRow("an internship without its title, graduated twelve years ago")
+            << 1 << 1 << old << 0 << QString() << 0 << internship << QString() << QString() << QString();
+        QTest::newRow("a nurse with an internship without its title")
+            << 2 << 2 << young << 0 << QString() << 0 << internship << QString() << QString() << QString();
+
+        QTest::newRow("two basic courses in one speciality")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("1 P 2022-01-10 2022-06-30; ") + internship
+            << QStringLiteral("P 1 2022-07-15; ") + titled << QStringLiteral("184:w")
+            << QStringLiteral("У закладці \"Кваліфікація\" внесено два або більше записів з видом підготовки: інтернатура, "
+                              "магістратура або спеціалізація за спеціальністю \"Терапія\"");
+        QTest::newRow("basic courses in two specialities")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("1 Q 2022-01-10 2022-06-30; ") + internship
+            << QStringLiteral("Q 1 2022-07-15; ") + titled << QString() << QString();
+        QTest::newRow("an internship and a pre-attestation cycle in one speciality")
+            << 1 << 1 << young << 0 << QString() << 0 << internship + QStringLiteral("; 10 P 2024-04-01 2024-04-20") << titled
+            << QString() << QString();
+        QTest::newRow("a master's course and an internship in one speciality")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("9 P 2022-01-10 2022-06-30; ") + internship << titled
+            << QString() << QString();
+        QTest::newRow("two basic courses in one speciality, not a doctor by the card's own type")
+            << -1 << 1 << young << 0 << QString() << 0 << QStringLiteral("1 P 2022-01-10 2022-06-30; ") + internship
+            << QStringLiteral("P 1 2022-07-15; ") + titled << QString() << QString();
+
+        QTest::newRow("a cycle without a category") << 1 << 1 << young << 0 << QString() << 0 << cycle << cycleTitled
+                                                    << QStringLiteral("190:w") << noCategory;
+        QTest::newRow("a cycle, a category on the year's last day")
+            << 1 << 1 << young << 0 << QString() << 0 << cycle << cycleTitled + QStringLiteral("; P 2 2023-09-30") << QString()
+            << QString();
+        QTest::newRow("a cycle, the highest category within the year")
+            << 1 << 1 << young << 0 << QString() << 0 << cycle << cycleTitled + QStringLiteral("; P 4 2023-01-10") << QString()
+            << QString();
+        QTest::newRow("a cycle, a category a day after the year")
+            << 1 << 1 << young << 0 << QString() << 0 << cycle << cycleTitled + QStringLiteral("; P 2 2023-10-01")
+            << QStringLiteral("190:w") << QString();
+        QTest::newRow("a cycle, a category before it began")
+            << 1 << 1 << young << 0 << QString() << 0 << cycle << cycleTitled + QStringLiteral("; P 2 2022-08-31")
+            << QStringLiteral("190:w") << QString();
+        QTest::newRow("a cycle without its start, a category the day before its end")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("2 P 2021-08-01 2022-06-30; 10 P - 2022-09-30")
+            << cycleTitled + QStringLiteral("; P 2 2022-09-29") << QStringLiteral("190:w") << QString();
+        QTest::newRow("a cycle without its start, a category on its end")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("2 P 2021-08-01 2022-06-30; 10 P - 2022-09-30")
+            << cycleTitled + QStringLiteral("; P 2 2022-09-30") << QString() << QString();
+        QTest::newRow("a cycle followed by a later course") << 1 << 1 << young << 0 << QString() << 0
+                                                            << cycle + QStringLiteral("; 11 P 2023-03-01 2023-03-20")
+                                                            << cycleTitled << QString() << QString();
+        QTest::newRow("a cycle in a speciality not of his posts")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("2 P 2021-08-01 2022-06-30; 10 Q 2022-09-01 2022-09-30")
+            << cycleTitled << QString() << QString();
+        QTest::newRow("a cycle ended a year ago to the day")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("2 P 2021-08-01 2022-06-30; 10 P 2023-05-04 2023-06-03")
+            << cycleTitled << QStringLiteral("190:w") << QString();
+        QTest::newRow("a cycle ended less than a year ago")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("2 P 2021-08-01 2022-06-30; 10 P 2023-05-05 2023-06-04")
+            << cycleTitled << QString() << QString();
+        // (the internship in another speciality: it ended after these cycles)
+        QTest::newRow("a cycle ended six years ago to the day")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("2 Q 2021-08-01 2022-06-30; 10 P 2018-05-04 2018-06-03")
+            << QStringLiteral("Q 1 2022-07-10") << QStringLiteral("190:w") << QString();
+        QTest::newRow("a cycle ended more than six years ago")
+            << 1 << 1 << young << 0 << QString() << 0 << QStringLiteral("2 Q 2021-08-01 2022-06-30; 10 P 2018-05-03 2018-06-02")
+            << QStringLiteral("Q 1 2022-07-10") << QString() << QString();
+        QTest::newRow("an intern's cycle without a category")
+            << 1 << 1 << young << 0 << QStringLiteral("1035") << 0 << cycle << cycleTitled << QString() << QString();
+        QTest::newRow("a cycle without a category in a listed institution")
+            << 1 << 1 << young << 0 << QString() << 208 << cycle << cycleTitled << QString() << QString();
+        QTest::newRow("a nurse with a cycle without a category")
+            << 2 << 2 << young << 0 << QString() << 0 << cycle << cycleTitled << QString() << QString();
+    }
+    void courseChecksAcrossRecords() {
+        QFETCH(int, ownType);
+        QFETCH(int, type);
+        QFETCH(QDate, graduated);
+        QFETCH(int, postSpeciality);
+        QFETCH(QString, postCode);
+        QFETCH(int, institutionKind);
+        QFETCH(QString, courses);
+        QFETCH(QString, attestations);
+        QFETCH(QString, expected);
+        QFETCH(QString, line);
+        const TInstitutionKey home = institutions.front();
+        const std::optional<JuniorWorker> junior = juniorWorker(home, true);
+        QVERIFY(junior);
+        const int worker = junior->id;
+        const QList<int> listedKinds{208, 215, 217, 218, 219, 220};
+        QVERIFY(!listedKinds.contains(junior->institutionKind.toInt()));
+        // two doctors' specialities, neither of internship nor counted with doctors
+        const auto specialities = test::SelectRows(
+            *d, QStringLiteral("select first 2 dic_spec_id from dic_spec where dic_med_prac_id = 1 and dic_spec_id > 0 and "
+                               "dic_spec_id not between 180 and 184 and dic_spec_id not between 800 and 812 order by 1"));
+        QCOMPARE(specialities.size(), 2);
+        const QMap<QString, QPair<QVariant, QString>> speciality{
+            {QStringLiteral("P"), {specialities[0][0], QStringLiteral("Терапія")}},
+            {QStringLiteral("Q"), {specialities[1][0], QStringLiteral("Хірургія")}}};
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (805, "
+                                                  "'психологія (медична)', 6) matching (dic_spec_id)"));
+        auto restore = qScopeGuard([&] {
+            const QVariantMap p = keyParams(home, worker);
+            test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_kval") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+            test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_attest") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+            setJuniorWorker(home, *junior);
+        });
+        auto given = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
+        JuniorWorker planted = *junior;
+        planted.ownType = given(ownType);
+        planted.type = given(type);
+        planted.graduated = graduated;
+        planted.speciality = postSpeciality > 0 ? QVariant(postSpeciality) : speciality[QStringLiteral("P")].first;
+        if (!postCode.isEmpty())
+            planted.postCode = postCode;
+        if (institutionKind > 0)
+            planted.institutionKind = institutionKind;
+        setJuniorWorker(home, planted);
+        auto day = [](const QString& text) { return text == QLatin1String("-") ? QVariant() : QVariant(QDate::fromString(text, Qt::ISODate)); };
+        int id = 990000;
+        for (const QString& course : courses.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList f = course.simplified().split(QLatin1Char(' '));
+            QCOMPARE(f.size(), 4);
+            QVariantMap c = keyParams(home, worker);
+            c.insert(QStringLiteral("rec"), ++id);
+            c.insert(QStringLiteral("kind"), f[0].toInt());
+            c.insert(QStringLiteral("spec"), speciality.value(f[1]).first);
+            c.insert(QStringLiteral("name"), speciality.value(f[1]).second);
+            c.insert(QStringLiteral("from"), day(f[2]));
+            c.insert(QStringLiteral("to"), day(f[3]));
+            test::ExecuteCommitted(*d, QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                      "reg_kadr_pd_id, reg_kadr_kval_id, dic_vid_pidg_id, dic_spec_id, nazva_spec, "
+                                                      "prohod_date_from, prohod_date_to) values (:r, :g, :t, :n, :id, :rec, :kind, "
+                                                      ":spec, :name, :from, :to)"),
+                                   c);
+        }
+        for (const QString& attestation : attestations.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList f = attestation.simplified().split(QLatin1Char(' '));
+            QCOMPARE(f.size(), 3);
+            QVariantMap a = keyParams(home, worker);
+            a.insert(QStringLiteral("rec"), ++id);
+            a.insert(QStringLiteral("spec"), speciality.value(f[0]).first);
+            a.insert(QStringLiteral("name"), speciality.value(f[0]).second);
+            a.insert(QStringLiteral("category"), f[1].toInt());
+            a.insert(QStringLiteral("on"), day(f[2]));
+            test::ExecuteCommitted(*d, QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                      "reg_kadr_pd_id, reg_kadr_attest_id, dic_spec_id, nazva_spec, dic_kateg_id, "
+                                                      "kategoriya_tip, attest_date, attest_nakaz_date, termin_date_to) values (:r, :g, "
+                                                      ":t, :n, :id, :rec, :spec, :name, :category, 'присвоєна', :on, :on, "
+                                                      "dateadd(-1 day to dateadd(5 year to cast(:on as date))))"),
+                                   a);
+        }
+        const TRegisterVerification v = run(true, home);
+        QStringList seen;
+        QString firstLine;
+        for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+            if (QList<int>{184, 185, 187, 188, 190}.contains(l.code)) {
+                seen << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+                if (seen.size() == 1)
+                    firstLine = l.text;
+            }
+        QCOMPARE(seen.join(QLatin1Char(' ')), expected);
+        if (!line.isEmpty())
+            QCOMPARE(firstLine, line);
     }
 
     // An attestation whose term does not end the day before its order's fifth anniversary: the
@@ -993,49 +1295,21 @@ private slots:
         QFETCH(QString, expected);
         const TInstitutionKey home = institutions.front();
         // a junior nurse's card (no attestations) with his main education and his main post's staff row
-        const auto found = test::SelectRows(
-            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.dic_med_prac_id2, o.reg_kadr_obraz_id, o.diplom_vid_date, "
-                               "s.reg_shtat_id, s.dic_spec_id from reg_kadr_pd k join reg_kadr_obraz o on (o.dic_oblast_id = "
-                               "k.dic_oblast_id and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = "
-                               "k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id and o.reg_kadr_obraz_id = "
-                               "k.reg_kadr_obraz_id) join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa "
-                               "= k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
-                               "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) join reg_shtat s on "
-                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
-                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where "
-                               "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and "
-                               "k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 3 and r.stan_zapisi = '1' and r.noviy = 'так' "
-                               "and r.dic_tip_sumis_id = 0 and s.k4_prof not in ('1035', '4006') and not exists (select 1 from "
-                               "reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and "
-                               "a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
-                               "k.reg_kadr_pd_id) order by 1"),
-            keyParams(home, 0));
-        QCOMPARE(found.size(), 1);
-        const int worker = found[0][0].toInt();
-        QVariantMap p = keyParams(home, worker);
-        p.insert(QStringLiteral("type"), type);
-        p.insert(QStringLiteral("o"), found[0][2]);
-        p.insert(QStringLiteral("d"), years < 0 ? QVariant() : QVariant(kToday.addYears(-years).addDays(-1)));
-        p.insert(QStringLiteral("s"), found[0][4]);
-        p.insert(QStringLiteral("speciality"), speciality > 0 ? QVariant(speciality) : found[0][5]);
-        if (speciality > 0)
+        const std::optional<JuniorWorker> junior = juniorWorker(home, false);
+        QVERIFY(junior);
+        const int worker = junior->id;
+        JuniorWorker planted = *junior;
+        planted.type = type;
+        planted.graduated = years < 0 ? QVariant() : QVariant(kToday.addYears(-years).addDays(-1));
+        if (speciality > 0) {
+            planted.speciality = speciality;
             test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (:speciality, "
                                     "'психологія (медична)', 6) matching (dic_spec_id)"),
                  {{QStringLiteral("speciality"), speciality}});
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
-                     QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
-             p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        }
+        setJuniorWorker(home, planted);
         const TRegisterVerification v = run(true, home);
-        p.insert(QStringLiteral("type"), found[0][1]);
-        p.insert(QStringLiteral("d"), found[0][3]);
-        p.insert(QStringLiteral("speciality"), found[0][5]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
-                     QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
-             p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        setJuniorWorker(home, *junior);
         QStringList found186;
         for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
             if (l.code == 186 || l.code == 191 || l.code == 192)
