@@ -158,6 +158,17 @@ quint32 crc32Combine(quint32 crc1, quint32 crc2, qint64 len2)
     return crc1 ^ crc2;
 }
 
+// The preset of a block (or a member in one stream) by its first bytes, and by what the member
+// holds when its writer said: row files take the quick preset unless the bytes do not compress
+// (a table of photos).
+TLzma2Coder::TPreset presetFor(TMemberContent content, const char* sample, qint64 size)
+{
+    const TLzma2Coder::TPreset byData = TLzma2Coder::PresetFor(sample, size);
+    if (content == TMemberContent::Rows && byData == TLzma2Coder::TPreset::Normal)
+        return TLzma2Coder::TPreset::Fast;
+    return byData;
+}
+
 struct CipherCtx {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
@@ -187,6 +198,7 @@ struct TSevenZipWriter::TEntry {
     QString source; // the file; empty for a member written while it is packed
     std::shared_ptr<TFeed> feed;
     QString name;
+    TMemberContent content = TMemberContent::Any;
     qint64 size = 0; // a written member's once it is closed
     QDateTime modified;
     bool dropped = false;
@@ -463,7 +475,7 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     return true;
 }
 
-std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString& memberName)
+std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString& memberName, TMemberContent content)
 {
     if (!m_open || m_cancel) {
         if (Error().isEmpty())
@@ -476,6 +488,7 @@ std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString
     }
     auto e = std::make_shared<TEntry>();
     e->name = memberName;
+    e->content = content;
     if (!m_key.isEmpty()) {
         e->iv.resize(16);
         QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
@@ -483,9 +496,9 @@ std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString
     return e;
 }
 
-bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
+bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName, TMemberContent content)
 {
-    const std::shared_ptr<TEntry> e = newEntry(memberName);
+    const std::shared_ptr<TEntry> e = newEntry(memberName, content);
     if (!e)
         return false;
     const QFileInfo fi(filePath);
@@ -507,9 +520,9 @@ bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
     return true;
 }
 
-QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
+QIODevice* TSevenZipWriter::AddStream(const QString& memberName, TMemberContent content)
 {
-    const std::shared_ptr<TEntry> e = newEntry(memberName);
+    const std::shared_ptr<TEntry> e = newEntry(memberName, content);
     if (!e)
         return nullptr;
     e->feed = std::make_shared<TFeed>();
@@ -801,7 +814,7 @@ void TSevenZipWriter::compress(TEntry* e)
             if (n < 0)
                 return;
             if (!coder) {
-                coder = std::make_unique<TLzma2Coder>(TLzma2Coder::PresetFor(inBuf.constData(), qMin(n, kSample)), expected);
+                coder = std::make_unique<TLzma2Coder>(presetFor(e->content, inBuf.constData(), qMin(n, kSample)), expected);
                 e->props = coder->Properties();
             }
             m_done += n;
@@ -895,7 +908,7 @@ void TSevenZipWriter::compress(TEntry* e)
             char* to = b->coder->input.data(); // (before the block's task may run)
             // the block is packed as its bytes come (the last block of a member does not wait
             // for the member's end), and at once with the blocks before it
-            m_blockPool.start([this, b, run, blockSize] {
+            m_blockPool.start([this, b, run, blockSize, content = e->content] {
                 TBlockCoder& c = *b->coder;
                 TLzma2Coder* coder = nullptr;
                 b->output.reserve(qsizetype(blockSize + blockSize / 64 + 65536)); // taken by the pages written only
@@ -913,7 +926,7 @@ void TSevenZipWriter::compress(TEntry* e)
                     }
                     b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
                     if (!coder && !stopped()) // the block's preset by its first bytes
-                        coder = c.start(TLzma2Coder::PresetFor(c.input.constData(), qMin(available, kSample)));
+                        coder = c.start(presetFor(content, c.input.constData(), qMin(available, kSample)));
                     if (stopped() || !coder || !coder->Encode(c.input.constData() + packed, available - packed, complete, &b->output, stopped)) {
                         if (!stopped())
                             fail(coder ? coder->Error() : QCoreApplication::translate("vc::service::TSevenZipWriter", "Недостатньо пам'яті для архівації"));
