@@ -290,7 +290,8 @@ private slots:
         QFETCH(bool, rows);
         QFETCH(bool, streamed);
         QFETCH(qint64, blockSize);
-        const QByteArray bytes = szwRows(20000);
+        const QByteArray bytes = szwRows(8000); // two blocks of the smaller size
+        QVERIFY(bytes.size() > (1 << 20) + 4099);
         QCOMPARE(int(TLzma2Coder::PresetFor(bytes.constData(), 1 << 20)), int(TLzma2Coder::TPreset::Normal));
         // the LZMA2 stream of the writer: a coder a block (one for the whole member when it is
         // not larger than a block), then the closing byte
