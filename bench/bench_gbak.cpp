@@ -89,7 +89,8 @@ void BM_GbakRestore(benchmark::State& state)
     }
 }
 
-// The user's backup of the database file, as the menu command runs it
+// The user's backup of the database file, as the menu command runs it; then, untimed, `7zz t`
+// of its archive and the program's restore from it
 void BM_UserBackup(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -102,6 +103,16 @@ void BM_UserBackup(benchmark::State& state)
         if (!r.Ok)
             state.SkipWithError(qPrintable(r.Error));
         state.counters["bytes"] = double(QFileInfo(archive).size());
+        // untimed: the archive tests whole by 7zz, and the program's restore puts it back
+        state.PauseTiming();
+        QProcess t;
+        t.start(QStandardPaths::findExecutable(QStringLiteral("7zz")), {QStringLiteral("t"), QStringLiteral("-bd"), QStringLiteral("--"), archive});
+        if (!t.waitForFinished(-1) || t.exitStatus() != QProcess::NormalExit || t.exitCode() != 0)
+            state.SkipWithError("7zz t failed");
+        const service::TLocalBackupResult back = service::RestoreDatabaseFile(d, archive, {});
+        if (!back.Ok)
+            state.SkipWithError(qPrintable(back.Error));
+        state.ResumeTiming();
     }
 }
 

@@ -118,6 +118,29 @@ int postCategory(db::Transaction& tr, const TPostKey& post, const PostRow& first
     return category;
 }
 
+// A component's amount `all` (on the post's rates) counted into its group by its payment type:
+// 2 an increase (`onRate` the amount on one rate), 3 a surcharge, 4 an allowance; and under
+// its kind in the list of values, when one is kept.
+void addToTotals(TPaymentTotals& out, int type, int kind, const db::Decimal& all, const db::Decimal& onRate)
+{
+    switch (type) {
+    case 2:
+        out.Increase = DecimalAdd(out.Increase, all);
+        out.IncreaseOnRate = DecimalAdd(out.IncreaseOnRate, onRate);
+        break;
+    case 3:
+        out.Surcharge = DecimalAdd(out.Surcharge, all);
+        break;
+    case 4:
+        out.Allowance = DecimalAdd(out.Allowance, all);
+        break;
+    default:
+        break;
+    }
+    if (out.Values)
+        out.Values->AddValue(kind, all);
+}
+
 } // namespace
 
 db::Decimal CalcPostPaymentAmount(const QString& calculationList, const TPostKey& post, bool useDic, const QDate& date,
@@ -224,23 +247,7 @@ TPaymentTotals GetPaymentValues(const TPostKey& post, const QDate& date, bool us
     for (const PostRow& r : rows) {
         const db::Decimal v = RoundBonusAmount(CalcPostPaymentAmount(r.list, post, useDic, date, r.percent, r.kind,
                                                                      category, r.staffRowId, r.componentId, &t));
-        const db::Decimal all = RoundBonusAmount(times(v, r.rates));
-        switch (r.type) {
-        case 2:
-            out.Increase = DecimalAdd(out.Increase, all);
-            out.IncreaseOnRate = DecimalAdd(out.IncreaseOnRate, v);
-            break;
-        case 3:
-            out.Surcharge = DecimalAdd(out.Surcharge, all);
-            break;
-        case 4:
-            out.Allowance = DecimalAdd(out.Allowance, all);
-            break;
-        default:
-            break;
-        }
-        if (out.Values)
-            out.Values->AddValue(r.kind, all);
+        addToTotals(out, r.type, r.kind, RoundBonusAmount(times(v, r.rates)), v);
     }
     out.Increase = RoundBonusAmount(out.Increase);
     out.IncreaseOnRate = RoundBonusAmount(out.IncreaseOnRate);
@@ -346,23 +353,7 @@ TPaymentTotals GetStaffPaymentValues(const TStaffKey& staff, const QDate& date, 
     for (const Item& it : items) {
         const db::Decimal r = rates == -1 ? it.rates : DecimalOf(rates, 4);
         const db::Decimal v = GetStaffPaymentValue(staff, it.kind, it.percent, &t);
-        const db::Decimal all = RoundBonusAmount(times(v, r));
-        switch (it.type) {
-        case 2:
-            out.Increase = DecimalAdd(out.Increase, all);
-            out.IncreaseOnRate = DecimalAdd(out.IncreaseOnRate, RoundBonusAmount(v));
-            break;
-        case 3:
-            out.Surcharge = DecimalAdd(out.Surcharge, all);
-            break;
-        case 4:
-            out.Allowance = DecimalAdd(out.Allowance, all);
-            break;
-        default:
-            break;
-        }
-        if (out.Values)
-            out.Values->AddValue(it.kind, all);
+        addToTotals(out, it.type, it.kind, RoundBonusAmount(times(v, r)), RoundBonusAmount(v));
     }
     return out;
 }

@@ -582,9 +582,7 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
 }
 
 void DeletePlan(db::Database& db, const TInstitutionKey& institution, int id) {
-    db::Transaction tr(db);
-    tr.start();
-    try {
+    db::RunInTransaction(db, [&](db::Transaction& tr) {
         QVariantMap p = instParams(institution);
         p.insert(QStringLiteral("id"), id);
         for (const char* table : {"reg_vacation_details", "reg_vacation"}) {
@@ -596,12 +594,7 @@ void DeletePlan(db::Database& db, const TInstitutionKey& institution, int id) {
                 q.setParam(it.key(), it.value());
             q.execute();
         }
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 } // namespace vc::vacations

@@ -73,15 +73,7 @@ QVariantMap cardRow(const TWorkerKey& key) {
 }
 
 QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
-    db::Transaction tr(database(), db::TransactionParams::readOnly());
-    db::Query q(database(), tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    const QVariant v = q.scalar();
-    tr.commit();
-    return v;
+    return apptest::Scalar(database(), sql, params);
 }
 
 void execute(const QString& sql, const TWorkerKey& key, const QVariantMap& params = {}) {
@@ -210,11 +202,9 @@ public:
 
 } // namespace
 
-class TstCardE2E : public QObject {
+class TstCardE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
     TWorkerKey m_key;   // the card made by the first test
     QTemporaryDir m_files;
@@ -256,9 +246,7 @@ class TstCardE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         db::Transaction tr(database(), db::TransactionParams::readOnly());
         db::Query q(database(), tr);
         q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd "
@@ -272,10 +260,6 @@ private slots:
         QImage photo(300, 380, QImage::Format_RGB32);
         photo.fill(QColor(200, 120, 40));
         QVERIFY(photo.save(m_files.filePath(QStringLiteral("photo.png"))));
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
 
     // A new card filled page by page, stored when the passport page is left and on "Зберегти".
@@ -501,26 +485,10 @@ private slots:
         const TWorkerKey key{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
         tr.commit();
         auto posts = [&] {
-            db::Transaction t(database(), db::TransactionParams::readOnly());
-            db::Query p(database(), t);
-            p.prepare(QStringLiteral("select * from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
-                                     "and nom_ustan = :u and reg_kadr_pd_id = :w order by reg_kadr_rabota_id"));
-            p.setParam("r", key.Institution.Region);
-            p.setParam("g", key.Institution.Group);
-            p.setParam("t", key.Institution.Territory);
-            p.setParam("u", key.Institution.Institution);
-            p.setParam("w", key.Worker);
-            t.start();
-            p.execute();
-            QList<QVariantList> rows;
-            while (p.next()) {
-                QVariantList row;
-                for (int i = 0; i < p.fieldCount(); ++i)
-                    row << p.value(i);
-                rows << row;
-            }
-            t.commit();
-            return rows;
+            return apptest::Rows(database(),
+                                 QStringLiteral("select * from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and "
+                                                "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w order by reg_kadr_rabota_id"),
+                                 apptest::WorkerKeyParams(key));
         };
         const QVariantMap card = cardRow(key);
         const QList<QVariantList> held = posts();

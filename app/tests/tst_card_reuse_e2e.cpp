@@ -110,11 +110,9 @@ public:
 
 using namespace cardreuse;
 
-class TstCardReuseE2E : public QObject {
+class TstCardReuseE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey m_first, m_second;
 
     // The personnel register of the main menu, standing on the institution of the two workers.
@@ -196,9 +194,7 @@ class TstCardReuseE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const auto rows = apptest::Rows(cardDatabase(), QStringLiteral(
             "select first 2 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd p where "
             "dic_stan_zapisi_id <> 9 and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and "
@@ -213,10 +209,6 @@ private slots:
         m_second = key(rows[1]);
         QCOMPARE(m_first.Institution, m_second.Institution);
         writeDistinctValues();
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
 
     // The first worker's card is changed on every kind of field and page, then dropped; the

@@ -49,18 +49,14 @@ const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy =
 
 } // namespace
 
-class TstCardPickersE2E : public QObject {
+class TstCardPickersE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey m_key;
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const QString first = scalarText(QStringLiteral(
             "select first 1 dic_oblast_id || '|' || gruppa || '|' || territoriy || '|' || nom_ustan || '|' || reg_kadr_pd_id "
             "from reg_kadr_pd where dic_stan_zapisi_id <> 9 and dic_med_prac_id2 = 1 and exists (select 1 from dic_viyskomat v "
@@ -240,6 +236,59 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(scalarText(QStringLiteral("select count(*) from dic_institut where nazva = :n"), {{QStringLiteral("n"), name}}),
                  QStringLiteral("1"));
+    }
+
+    // A new institution of the main menu's dictionary is offered a free code: the editor shows a
+    // code of this installation by its last four digits, and the number offered is neither an
+    // institution's code as the list shows it nor the number of another code of this
+    // installation. A code another institution holds is refused with a message and nothing is
+    // stored; the code offered is then stored.
+    void newInstitutionIsOfferedAFreeCode() {
+        QStringList codes;
+        for (const QString& c : scalarText(QStringLiteral("select list(dic_institut_id, '|') from dic_institut")).split(u'|'))
+            codes << c.trimmed();
+        QVERIFY(codes.contains(QStringLiteral("2")));
+        // the installation's prefix: the region's code (a leading 9 for one digit) and the
+        // institution number in three digits
+        QString region = scalarText(QStringLiteral("select trim(pa_obl) from prg_tuning where prg_tuning_id = 0"));
+        if (region.size() == 1)
+            region.prepend(u'9');
+        const QString prefix = region + scalarText(QStringLiteral("select trim(pa_nom_u) from prg_tuning where prg_tuning_id = 0"))
+                                            .rightJustified(3, u'0');
+        QCOMPARE(prefix.size(), 5);
+        const QString name = QStringLiteral("Житомирський медичний фаховий коледж (новий)");
+        QString offered;
+        QStringList told;
+        const bool shown = m_program->RunMenuCommand(QStringLiteral("N24z"), [&](QWidget* w) {
+            auto* list = qobject_cast<cardtabs::TFormDic_Institut*>(w);
+            QVERIFY(list);
+            const bool edited = apptest::WithNextWindow([list] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* code = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIC_INSTITUT_ID")));
+                QVERIFY(code);
+                offered = code->text().trimmed();
+                QVERIFY(offered.toInt() > 0 && offered.size() <= 4);
+                QVERIFY2(!codes.contains(offered), qPrintable(offered));
+                QVERIFY2(!codes.contains(prefix + offered.rightJustified(4, u'0')), qPrintable(offered));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
+                // the code of an institution the list shows
+                code->setText(QStringLiteral("2"));
+                m_program->ClearMessages();
+                QVERIFY(!ed->SaveRecord());
+                for (const auto& m : m_program->Messages())
+                    told << m.text;
+                code->setText(offered);
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(edited);
+            list->reject();
+        });
+        QVERIFY(shown);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(QStringLiteral("Код 2 уже має навчальний заклад \"")), qPrintable(told[0]));
+        QCOMPARE(scalarText(QStringLiteral("select dic_institut_id from dic_institut where nazva = :n"), {{QStringLiteral("n"), name}}),
+                 prefix + offered.rightJustified(4, u'0'));
     }
 
     // The recoding window of the main menu, "all institutions" unticked: only the rows of the

@@ -58,21 +58,13 @@ namespace {
 db::Database& databaseCardtabsE2e() { return requireVellData().pFIBDatabase(); }
 
 QStringList rows(const QString& sql, const QVariantMap& params = {}) {
-    db::Transaction tr(databaseCardtabsE2e(), db::TransactionParams::readOnly());
-    db::Query q(databaseCardtabsE2e(), tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
     QStringList out;
-    while (q.next()) {
+    for (const QVariantList& row : apptest::Rows(databaseCardtabsE2e(), sql, params)) {
         QStringList cells;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            cells << q.value(i).toString();
+        for (const QVariant& v : row)
+            cells << v.toString();
         out << cells.join(QLatin1Char('|'));
     }
-    tr.commit();
     return out;
 }
 
@@ -80,11 +72,9 @@ const char* kWhereCardtabsE2e = " where dic_oblast_id = :r and gruppa = :g and t
 
 } // namespace
 
-class TstCardTabsE2E : public QObject {
+class TstCardTabsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey m_key;
 
     // The tab docked in the card's page `page`, the page shown.
@@ -149,9 +139,7 @@ class TstCardTabsE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const QStringList first = rows(QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd "
             "where dic_stan_zapisi_id <> 9 and narodg_date < '1990-01-01' and dic_med_prac_id2 = 1 "
@@ -159,10 +147,6 @@ private slots:
         QCOMPARE(first.size(), 1);
         const QStringList k = first.first().split(QLatin1Char('|'));
         m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
 
     // A row added in the education tab of the card opened through the program is stored, listed,

@@ -115,20 +115,15 @@ QString everything(const test::StoredText& doc)
 
 } // namespace
 
-class TstChangeStatementsE2E : public QObject {
+class TstChangeStatementsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
     int m_staff[2] = {0, 0};
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QVariantMap key() const
     {
-        return {{QStringLiteral("r"), m_inst.Region},
-                {QStringLiteral("g"), m_inst.Group},
-                {QStringLiteral("t"), m_inst.Territory},
-                {QStringLiteral("u"), m_inst.Institution}};
+        return apptest::InstitutionKeyParams(m_inst);
     }
     QVariant scalar(const QString& sql, QVariantMap params = {})
     {
@@ -145,9 +140,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const QStringList p = apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
                                                                          "territoriy || '.' || nom_ustan from reg_shtat_zam_n"))
                                   .toString()

@@ -56,22 +56,7 @@ namespace {
 
 QList<QVariantList> rows(db::Database& d, const QString& sql, const QVariantMap& params = {})
 {
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            row << q.value(i);
-        out << row;
-    }
-    tr.commit();
-    return out;
+    return apptest::Rows(d, sql, params);
 }
 
 int count(db::Database& d, const QString& sql, const QVariantMap& params = {})
@@ -126,25 +111,12 @@ void elsewhereInPosts(db::Database& database, const QVariant& code, const QStrin
 
 } // namespace
 
-class TstDictionariesE2E : public QObject {
+class TstDictionariesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
 
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
     void init() { m_program->ClearMessages(); }
 
     // A new legal document from the menu's "Правова база": the attached file chosen with Ctrl+F1

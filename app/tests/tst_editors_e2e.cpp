@@ -31,8 +31,7 @@ const QString kInstitution = QStringLiteral(" where dic_oblast_id = :r and grupp
 
 QVariantMap keyParams(const TInstitutionKey& k)
 {
-    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-            {QStringLiteral("u"), k.Institution}};
+    return apptest::InstitutionKeyParams(k);
 }
 
 // Every column of the first row of `sql`, by name; empty when there is none.
@@ -81,7 +80,7 @@ QStringList differences(const QVariantMap& before, const QVariantMap& after)
 
 } // namespace
 
-class TstEditorsE2E : public QObject {
+class TstEditorsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
     db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -116,9 +115,7 @@ class TstEditorsE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // An institution of the demo with subdivisions.
         const QVariantMap first = rowOf(
             database(),
@@ -140,11 +137,6 @@ private slots:
                       keyParams(m_key));
     }
     void init() { m_program->ClearMessages(); }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
 
     // Opened and saved on both data pages without a change: every column as it was.
     // Esc on an open drop-down list closes the list only: the editor stays with what was typed.
@@ -441,8 +433,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_key;
 };
 

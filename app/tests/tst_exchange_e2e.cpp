@@ -36,10 +36,8 @@
 
 using namespace vc;
 
-class TstExchangeE2E : public QObject {
+class TstExchangeE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     QTemporaryDir m_out;
     QString m_archive;
 
@@ -69,15 +67,8 @@ private slots:
     {
         if (service::TArchive::SevenZipProgram().isEmpty())
             QSKIP("the 7-Zip program (7zz) is not installed");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         m_archive = m_out.filePath(QStringLiteral("exp-e2e"));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     void exportFromTheMenu()

@@ -137,8 +137,7 @@ class TstExchangeOlderCopyE2E : public QObject {
 
     QVariantMap instParams() const
     {
-        return {{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("g"), m_inst.Group},
-                {QStringLiteral("t"), m_inst.Territory}, {QStringLiteral("u"), m_inst.Institution}};
+        return apptest::InstitutionKeyParams(m_inst);
     }
     static QString instCondition(const QString& alias = QStringLiteral("t"))
     {

@@ -70,8 +70,7 @@ class TstExchangeRoundTripE2E : public QObject {
     QMap<QString, int> m_archiveStrangers; // table -> the archive's rows of other institutions
     QVariantMap instParams() const
     {
-        return {{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("g"), m_inst.Group},
-                {QStringLiteral("t"), m_inst.Territory}, {QStringLiteral("u"), m_inst.Institution}};
+        return apptest::InstitutionKeyParams(m_inst);
     }
     // The institution's rows of every table, by their key columns.
     TInstitutionRows institutionRows(db::Database& d) const

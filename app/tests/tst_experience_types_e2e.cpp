@@ -16,10 +16,8 @@
 
 using namespace vc;
 
-class TstExperienceTypesE2E : public QObject {
+class TstExperienceTypesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     int kinds() {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();
@@ -35,13 +33,7 @@ class TstExperienceTypesE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
+        QVERIFY(StartProgram());
     }
 
     void fromTheMainMenu() {

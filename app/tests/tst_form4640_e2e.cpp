@@ -32,18 +32,15 @@ const char* const kLongName = "Головне управління Держса�
                               "та профпатології)";
 } // namespace
 
-class TstForm4640E2E : public QObject {
+class TstForm4640E2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_key;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     void exec(const QString& sql, const QVariantMap& p = {}) { apptest::Exec(database(), sql, p); }
     QVariantMap key() const
     {
-        return {{QStringLiteral("r"), m_key.Region}, {QStringLiteral("g"), m_key.Group},
-                {QStringLiteral("t"), m_key.Territory}, {QStringLiteral("u"), m_key.Institution}};
+        return apptest::InstitutionKeyParams(m_key);
     }
     void post(int id, int sub, int staffType, const char* source, double rates, double occupied, int persons,
               const char* speciality)
@@ -147,15 +144,10 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // a main administration of the service in the territory of a demo institution
-        const QList<QVariantList> inst = apptest::Rows(
-            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, max(nom_ustan) + 1 from reg_ustan "
-                                       "group by 1, 2, 3 order by 1, 2, 3"));
-        QCOMPARE(inst.size(), 1);
-        m_key = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, max(nom_ustan) + 1 from reg_ustan "
+                                       "group by 1, 2, 3 order by 1, 2, 3"), m_key));
         // its full name as long as such names are, wider than the table it heads
         QVariantMap named = key();
         named.insert(QStringLiteral("name"), QString::fromUtf8(kLongName));

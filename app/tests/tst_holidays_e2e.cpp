@@ -46,23 +46,15 @@ QString shownDate(QTableView* grid, int row, int column) {
 
 } // namespace
 
-class TstHolidaysE2E : public QObject {
+class TstHolidaysE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the demo's administrator edits the system's own dictionary records
         AllowSystemCodes = true;
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
 
     void listWithTransfers() {

@@ -21,25 +21,7 @@ namespace {
 
 QList<QVariantList> rows(db::Database& d, const QString& sql, const TInstitutionKey* key = nullptr)
 {
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(sql);
-    if (key) {
-        q.setParam(QStringLiteral("r"), key->Region);
-        q.setParam(QStringLiteral("g"), key->Group);
-        q.setParam(QStringLiteral("t"), key->Territory);
-        q.setParam(QStringLiteral("u"), key->Institution);
-    }
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            row << q.value(i);
-        out << row;
-    }
-    tr.commit();
-    return out;
+    return apptest::Rows(d, sql, key ? apptest::InstitutionKeyParams(*key) : QVariantMap());
 }
 
 const char* const kOfInstitution =
@@ -56,21 +38,9 @@ QStringList subdivisionNames(db::Database& d, const TInstitutionKey& key)
 
 } // namespace
 
-class TstInstitutionsE2E : public QObject {
+class TstInstitutionsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
-
     // The default institution loads at start (it used to fail for want of the query pool).
     void startLoadsTheDefaultInstitution()
     {
@@ -228,9 +198,6 @@ private slots:
         QCOMPARE(shown[0][1].toString().trimmed(), name);
     }
 
-private:
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
 VC_TEST_MAIN(TstInstitutionsE2E)

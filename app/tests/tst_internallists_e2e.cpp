@@ -65,10 +65,8 @@ const char* const kStaffFilter =
 
 } // namespace
 
-class TstInternalListsE2E : public QObject {
+class TstInternalListsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     QList<TInstitutionKey> m_institutions;
     int m_apostropheSubdivision = -1;
     const QString m_apostropheName = QStringLiteral("Відділення охорони здоров'я матері");
@@ -76,10 +74,7 @@ class TstInternalListsE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     static QVariantMap key(const TInstitutionKey& k, QVariantMap params = {})
     {
-        params.insert({{QStringLiteral("r"), k.Region},
-                       {QStringLiteral("g"), k.Group},
-                       {QStringLiteral("t"), k.Territory},
-                       {QStringLiteral("u"), k.Institution}});
+        params.insert(apptest::InstitutionKeyParams(k));
         return params;
     }
 
@@ -136,9 +131,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the two institutions with the most persons on staff rows
         const QList<QVariantList> rows = apptest::Rows(
             database(), QStringLiteral("select first 2 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_shtat "

@@ -9,6 +9,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -37,41 +38,6 @@
 
 using namespace vc;
 using namespace vc::personnel;
-
-namespace {
-
-// Runs `trigger`; each handler runs, in turn, on the next modal window that opens (a window the
-// handler leaves open is rejected). True when every handler ran.
-bool WithModalChain(const std::function<void()>& trigger, QList<std::function<void(QWidget*)>> handlers) {
-    QList<QPointer<QWidget>> seen;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            seen << w;
-    int next = 0;
-    bool running = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (running || next >= handlers.size())
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || seen.contains(modal))
-            return;
-        seen << modal;
-        running = true;
-        QPointer<QWidget> guard(modal);
-        handlers[next++](modal);
-        if (guard && guard->isVisible())
-            if (auto* d = qobject_cast<QDialog*>(guard.data()))
-                d->reject();
-        running = false;
-    });
-    poll.start();
-    trigger();
-    return next == handlers.size();
-}
-
-} // namespace
 
 class TstOrderLinksE2E : public QObject {
     Q_OBJECT
@@ -198,7 +164,7 @@ private slots:
                 bool made = false;
                 test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
                     QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Створити"));
-                    made = WithModalChain([ed] { ed->OrderViewButton()->click(); },
+                    made = apptest::WithWindows([ed] { ed->OrderViewButton()->click(); },
                                        {[&](QWidget* r) {
                                             auto* reg = qobject_cast<orders::TOrderForm*>(r);
                                             QVERIFY(reg);
@@ -332,7 +298,7 @@ private slots:
             QString why;
             QAction* view = apptest::ReachAction(list, QStringLiteral("Button5Z"), &why);
             QVERIFY2(view, qPrintable(why));
-            QVERIFY(WithModalChain([view] { view->trigger(); }, {[&](QWidget* w) {
+            QVERIFY(apptest::WithWindows([view] { view->trigger(); }, {[&](QWidget* w) {
                 auto* point = qobject_cast<orders::TFormNakaz_Kadr_Punkt*>(w);
                 QVERIFY(point);
                 QVERIFY(!point->EditMode());
@@ -341,7 +307,7 @@ private slots:
                 point->findChild<QComboBox*>(QStringLiteral("SignBox"))->setCurrentText(QStringLiteral("."));
                 point->EndingMemo()->setPlainText(QStringLiteral("Ознайомити "));
                 // a worker from "Персонал": his full name appended
-                QVERIFY(WithModalChain([point] { point->findChild<QPushButton*>(QStringLiteral("WorkerButton"))->click(); },
+                QVERIFY(apptest::WithWindows([point] { point->findChild<QPushButton*>(QStringLiteral("WorkerButton"))->click(); },
                                     {[&](QWidget* s) {
                                         auto* picker = qobject_cast<orders::TFormPersonnelSelect*>(s);
                                         QVERIFY(picker);
@@ -400,7 +366,7 @@ private slots:
             QVERIFY(list->d_s().locate({QStringLiteral("REG_KADR_PRIZV_ID")}, {id}));
             QAction* view = apptest::ReachAction(list, QStringLiteral("Button5Z"));
             QVERIFY(view);
-            QVERIFY(WithModalChain([view] { view->trigger(); }, {[&](QWidget* w) {
+            QVERIFY(apptest::WithWindows([view] { view->trigger(); }, {[&](QWidget* w) {
                 auto* point = qobject_cast<orders::TFormNakaz_Kadr_Punkt*>(w);
                 QVERIFY(point);
                 QTest::mouseClick(point->findChild<QPushButton*>(QStringLiteral("EditModeButton")), Qt::LeftButton);

@@ -54,10 +54,7 @@ class TstOutsideServicesE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QVariantMap key(QVariantMap p = {}) const
     {
-        p.insert({{QStringLiteral("r"), m_inst.Region},
-                  {QStringLiteral("g"), m_inst.Group},
-                  {QStringLiteral("t"), m_inst.Territory},
-                  {QStringLiteral("u"), m_inst.Institution}});
+        p.insert(apptest::InstitutionKeyParams(m_inst));
         return p;
     }
 
@@ -106,12 +103,9 @@ private slots:
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         m_server = std::make_unique<webservices::test::WebTestServer>();
         QVERIFY(m_server->ok());
-        const QList<QVariantList> inst = apptest::Rows(
-            database(), QStringLiteral("select first 1 w.org_dic_oblast_id, w.org_gruppa, w.org_territoriy, w.org_nom_ustan "
+        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 w.org_dic_oblast_id, w.org_gruppa, w.org_territoriy, w.org_nom_ustan "
                                        "from reg_kadr_rabota w where w.stan_zapisi = '1' and w.reg_shtat_id is not null "
-                                       "group by 1, 2, 3, 4 order by count(*) desc"));
-        QCOMPARE(inst.size(), 1);
-        m_inst = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+                                       "group by 1, 2, 3, 4 order by count(*) desc"), m_inst));
     }
     void cleanupTestCase()
     {

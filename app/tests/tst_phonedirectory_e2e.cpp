@@ -46,10 +46,8 @@ QVector<Shown> postRows(QTableWidget* grid)
 
 } // namespace
 
-class TstPhoneDirectoryE2E : public QObject {
+class TstPhoneDirectoryE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
     QString m_instName;
     const QString m_surname = QStringLiteral("Об'єдкова");
@@ -57,10 +55,7 @@ class TstPhoneDirectoryE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QVariantMap key(QVariantMap p = {}) const
     {
-        p.insert({{QStringLiteral("r"), m_inst.Region},
-                  {QStringLiteral("g"), m_inst.Group},
-                  {QStringLiteral("t"), m_inst.Territory},
-                  {QStringLiteral("u"), m_inst.Institution}});
+        p.insert(apptest::InstitutionKeyParams(m_inst));
         return p;
     }
 
@@ -129,16 +124,11 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the institution with the most current workers on posts of its subdivisions
-        const QList<QVariantList> inst = apptest::Rows(
-            database(), QStringLiteral("select first 1 w.org_dic_oblast_id, w.org_gruppa, w.org_territoriy, w.org_nom_ustan "
+        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 w.org_dic_oblast_id, w.org_gruppa, w.org_territoriy, w.org_nom_ustan "
                                        "from reg_kadr_rabota w where w.noviy = 'так' and w.reg_shtat_id is not null "
-                                       "group by 1, 2, 3, 4 order by count(*) desc"));
-        QCOMPARE(inst.size(), 1);
-        m_inst = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+                                       "group by 1, 2, 3, 4 order by count(*) desc"), m_inst));
         // the directory's data: posts marked for it, work phones by worker, one worker allowing
         // only the home phones (a mobile one), one with a "_" in the number, one with an apostrophe
         apptest::Exec(database(), QStringLiteral("update reg_shtat set printphone = iif(mod(reg_shtat_id, 7) = 3, 0, 1) "

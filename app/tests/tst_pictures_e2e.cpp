@@ -55,7 +55,7 @@ QModelIndexList nodesOf(const QAbstractItemModel* model, const QModelIndex& pare
 
 } // namespace
 
-class TstPicturesE2E : public QObject {
+class TstPicturesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -69,19 +69,12 @@ private slots:
         QIcon::setFallbackSearchPaths({});
         QIcon::setThemeName(QString());
         QIcon::setFallbackThemeName(QString());
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the theme really is gone after the start-up chose one
         for (const char* name : {"document-new", "edit-delete", "folder", "view-filter", "document-print"})
             QVERIFY2(!QIcon::hasThemeIcon(QLatin1String(name)),
                      qPrintable(QLatin1String(name) + QStringLiteral(" in ") +
                                 QIcon::themeSearchPaths().join(u':')));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     void registerPictures_data()
@@ -216,8 +209,6 @@ private slots:
 
 private:
     QTemporaryDir m_empty;
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
 VC_TEST_MAIN(TstPicturesE2E)

@@ -49,24 +49,7 @@ using namespace vc;
 namespace {
 
 QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {}) {
-    db::Database& d = *mainConnection();
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList r;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            r << q.value(i);
-        out << r;
-    }
-    q.close();
-    tr.commit();
-    return out;
+    return apptest::Rows(*mainConnection(), sql, params);
 }
 QVariant one(const QString& sql, const QVariantMap& params = {}) {
     const auto r = rows(sql, params);
@@ -1091,6 +1074,46 @@ private slots:
         QCOMPARE(posts(X).size(), before.size() + 1);
         QVERIFY2(!questions.join('\n').contains(QStringLiteral("Видалити записи")), qPrintable(questions.join('\n')));
         QCOMPARE(entries(stored), QStringList{own});
+    }
+
+    // The work-book line beside "Запис в труд.к." is filled by its button only: entering it, by a
+    // click or by Tab, moves the focus on to the button; Shift+Tab from the button goes past the
+    // line to the control before it. The dismissal's line, its button off while no dismissal date
+    // is typed, keeps the focus.
+    void workBookLineLeadsToItsButton() {
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                editor->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                auto* line = apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote");
+                auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
+                QVERIFY(button->isEnabled());
+                QTest::mouseClick(line, Qt::LeftButton);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+
+                // the control Tab leaves for the line
+                QWidget* before = line->previousInFocusChain();
+                while (before != line && !(before->isEnabled() && before->isVisible() && (before->focusPolicy() & Qt::TabFocus)))
+                    before = before->previousInFocusChain();
+                QVERIFY(before != line && before != button);
+                before->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != button);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+                QTest::keyClick(button, Qt::Key_Backtab);
+                QTRY_VERIFY(QApplication::focusWidget() != line && QApplication::focusWidget() != button &&
+                            editor->isAncestorOf(QApplication::focusWidget()));
+
+                auto* discardLine = apptest::Find<QLineEdit>(editor, "DiscardWorkBookNote");
+                QVERIFY(!apptest::Find<QPushButton>(editor, "DiscardWorkBookButton")->isEnabled());
+                QTest::mouseClick(discardLine, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(discardLine));
+                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
+                QVERIFY(!editor->isVisible());
+            });
+        });
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -35,6 +36,7 @@
 #include "core/db/DataSetModel.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -104,31 +106,6 @@ public:
     {
         return area != TSecurityRoleAccess::raWorkers || action == TSecurityAccessAction::saRestrictedView;
     }
-};
-
-// Answers the modal windows that open while a command runs, each once, by object name.
-class ModalHandlers {
-public:
-    explicit ModalHandlers(QHash<QString, std::function<void(QWidget*)>> handlers) : m_handlers(std::move(handlers))
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || m_done.contains(w) || !m_handlers.contains(w->objectName()))
-                return;
-            m_done.insert(w);
-            m_seen << w->objectName();
-            m_handlers.value(w->objectName())(w);
-        });
-        m_timer.start();
-    }
-    QStringList seen() const { return m_seen; }
-
-private:
-    QHash<QString, std::function<void(QWidget*)>> m_handlers;
-    QSet<QWidget*> m_done;
-    QStringList m_seen;
-    QTimer m_timer;
 };
 
 // The register's command as its menu bar offers it.
@@ -343,7 +320,7 @@ private slots:
             surname = reg->ActiveDataSet().value(QStringLiteral("PRIZVISCHE")).toString().trimmed();
             const QString last = output::lastStoredDocument();
             QStringList faults;
-            ModalHandlers modals({{QStringLiteral("TFP2Tuning"), [&faults](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFP2Tuning"), [&faults](QWidget* win) {
                                        QTest::qWait(50); // laid out and placed
                                        faults = test::WindowFitFaults(win);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -475,10 +452,7 @@ private slots:
         // the institution's code on the line the blank keeps for it
         const QString code = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r "
                                                                         "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                             {{QStringLiteral("r"), w.Institution.Region},
-                                              {QStringLiteral("g"), w.Institution.Group},
-                                              {QStringLiteral("t"), w.Institution.Territory},
-                                              {QStringLiteral("u"), w.Institution.Institution}})
+                                             apptest::InstitutionKeyParams(w.Institution))
                                  .toString()
                                  .trimmed();
         QCOMPARE(code.size(), 8);
@@ -496,7 +470,7 @@ private slots:
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
             reg->ActiveDataSet().setCurrentRow(0);
             surname = reg->ActiveDataSet().value(QStringLiteral("PRIZVISCHE")).toString().trimmed();
-            ModalHandlers modals({{QStringLiteral("TfAttestationTuning"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TfAttestationTuning"), [&](QWidget* win) {
                                        title = win->windowTitle();
                                        QString last = output::lastStoredDocument();
                                        win->findChild<QPushButton*>(QStringLiteral("bPortfolio"))->click();
@@ -842,7 +816,7 @@ private slots:
         });
         const auto settlementShown = [&](TFormReg_Kadr_PD* reg) {
             QString shown;
-            ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&shown](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&shown](QWidget* win) {
                                        QTest::qWait(50);
                                        for (auto* e : win->findChildren<QLineEdit*>(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")))
                                            if (!e->text().isEmpty())
@@ -878,7 +852,7 @@ private slots:
         bool saved = false;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             const int before = reg->ActiveDataSet().recordCount();
-            ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&](QWidget* w) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&](QWidget* w) {
                 auto* card = static_cast<TFormReg_Kadr_PDEd*>(w);
                 QWidget* page = card->Page(QStringLiteral("REG_KADR_PD"));
                 QVERIFY(page);
@@ -963,7 +937,7 @@ private slots:
             QVERIFY(reg->LocateWorker(w));
             QAction* a = menuAction(reg, QStringLiteral("WorkerStatusChangeAction"));
             QVERIFY(a->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) {
                                        auto* picker = qobject_cast<TPostSelectForm*>(win);
                                        picker->SetTicked(0, true); // one ticked post is the choice
                                        picker->Select();
@@ -1006,7 +980,7 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
-            ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }},
+            apptest::ModalHandlers modals({{QStringLiteral("TPostSelectForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }},
                                   {QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
             reg->DeleteCard();
             reg->ChangeDismissedStatus();
@@ -1033,7 +1007,7 @@ private slots:
             QVERIFY(reg->ActiveDataSet().recordCount() > 0);
             QAction* posts = menuAction(reg, QStringLiteral("PostsZ"));
             QVERIFY(posts->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TPostsForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
+            apptest::ModalHandlers modals({{QStringLiteral("TPostsForm"), [](QWidget* win) { qobject_cast<QDialog*>(win)->reject(); }}});
             posts->trigger();
             QCOMPARE(modals.seen(), QStringList{QStringLiteral("TPostsForm")});
         });
@@ -1054,7 +1028,7 @@ private slots:
             reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory,
                                     w.Institution.Institution);
             QVERIFY(reg->LocateWorker(w)); // a main worker, listed by default
-            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }}});
             QVERIFY(reg->Action(QStringLiteral("N143z"))->isEnabled());
@@ -1115,7 +1089,7 @@ private slots:
             withRegister([&](TFormReg_Kadr_PD* reg) {
                 everyStatusEveryInstitution(reg);
                 QVERIFY(reg->LocateWorker(absent));
-                ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [](QWidget* win) {
                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                        }}});
                 trigger(reg, QStringLiteral("N143z"));
@@ -1155,7 +1129,7 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
-            ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
                                        qobject_cast<QDialog*>(win)->accept();
                                    }},
                                   {QStringLiteral("TargetInstitutionDialog"), [&target](QWidget* win) {
@@ -1193,8 +1167,7 @@ private slots:
         };
         const int maxBefore = apptest::Rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
                                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                   {{QStringLiteral("r"), w.Institution.Region}, {QStringLiteral("g"), w.Institution.Group},
-                                    {QStringLiteral("t"), w.Institution.Territory}, {QStringLiteral("u"), w.Institution.Institution}})[0][0]
+                                   apptest::InstitutionKeyParams(w.Institution))[0][0]
                                   .toInt();
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
@@ -1204,7 +1177,7 @@ private slots:
                 if (a->objectName() == QLatin1String("CopyZ"))
                     copy = a;
             QVERIFY(copy && copy->isEnabled());
-            ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
                                        win->findChild<QCheckBox*>(QStringLiteral("cbPost"))->setChecked(true);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }},
@@ -1294,7 +1267,7 @@ private slots:
             QVERIFY(ds.recordCount() > 0);
             QAction* command = menuAction(reg, QStringLiteral("N14_z"));
             QVERIFY(command && command->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [&path](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [&path](QWidget* win) {
                                        win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
                                        win->findChild<QLineEdit*>(QStringLiteral("ePassword"))->setText(QStringLiteral("обмін-1"));
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -1318,8 +1291,7 @@ private slots:
             exported << r.value(QStringLiteral("NOM_USTAN")).toString() + QLatin1Char('/') + r.value(QStringLiteral("REG_KADR_PD_ID")).toString();
         QCOMPARE(exported, listed);
         // the education of exactly those workers
-        QVariantMap inst{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
-                         {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
+        QVariantMap inst = apptest::InstitutionKeyParams(institution);
         QSet<QString> education;
         for (const auto& r : apptest::Rows(database(), QStringLiteral("select reg_kadr_pd_id, reg_kadr_obraz_id from reg_kadr_obraz where "
                                                              "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
@@ -1382,13 +1354,13 @@ private slots:
                 qobject_cast<QDialog*>(win)->reject();
             };
             {
-                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), saveAndClose}});
+                apptest::ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), saveAndClose}});
                 menuAction(reg, QStringLiteral("AInstittution_Edit"))->trigger();
                 QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFormReg_UstanEd")});
             }
             QCOMPARE(reg->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->currentItem()->text(0), name);
             {
-                ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), [](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("TFormReg_UstanEd"), [](QWidget* win) {
                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                            qobject_cast<QDialog*>(win)->reject();
                                        }}});
@@ -1404,8 +1376,7 @@ private slots:
             QCOMPARE(reg->InstitutionDataSet().recordCount(), before + 1);
         });
         QCOMPARE(count(), before + 1);
-        const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
-                              {QStringLiteral("t"), copied.Territory}, {QStringLiteral("u"), copied.Institution}};
+        const QVariantMap key = apptest::InstitutionKeyParams(copied);
         const QString ofInstitution = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select nazva from reg_ustan") + ofInstitution, key)[0][0].toString().trimmed(), name);
         withRegister([&](TFormReg_Kadr_PD* reg) {
@@ -1437,8 +1408,7 @@ private slots:
             show->trigger();
             QVERIFY(reg->SubdivisionGrid()->isVisible());
             db::DataSet& ds = reg->SubdivisionDataSet();
-            const QVariantMap key{{QStringLiteral("r"), at.Region}, {QStringLiteral("g"), at.Group},
-                                  {QStringLiteral("t"), at.Territory}, {QStringLiteral("u"), at.Institution}};
+            const QVariantMap key = apptest::InstitutionKeyParams(at);
             const auto expected = apptest::Rows(database(), QStringLiteral(
                 "select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                 "order by prioritet, dic_podrazd_id"), key);
@@ -1629,7 +1599,7 @@ private slots:
                     matching << QVariantList{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
             QVERIFY(!matching.isEmpty() && matching.size() < all.size());
             {
-                ModalHandlers modals({{QStringLiteral("TFFilter"), [&typed](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("TFFilter"), [&typed](QWidget* win) {
                                            win->findChild<QLineEdit*>(QStringLiteral("Edit6"))->setText(typed);
                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                        }}});
@@ -1706,7 +1676,8 @@ private slots:
             QVERIFY(all);
             QVERIFY(all->isVisible());
             QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
-            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(), QStringLiteral("в таблиці: 1"));
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(),
+                     QStringLiteral("в таблиці: %1").arg(reg->ActiveDataSet().recordCount()));
             reg->ChooseInstitutions(-1);
             QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
 
@@ -1714,12 +1685,73 @@ private slots:
             QVERIFY(check);
             QCOMPARE(check->text(), QStringLiteral("Перев."));
             QVERIFY(check->isVisible() && check->isEnabled());
-            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
                                        QVERIFY(win->findChild<QCheckBox*>(QStringLiteral("CBPersonnel"))->isChecked());
                                        qobject_cast<QDialog*>(win)->reject();
                                    }}});
             QTest::mouseClick(check, Qt::LeftButton);
             QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFVerifyRegisters")});
+        });
+    }
+
+    // The counters under the list: "в таблиці:" the rows the table shows, "кадрів:" the workers
+    // among them, both after the filter; in the posts view a worker on two posts is two rows.
+    void countersFollowTheTable()
+    {
+        // the institution of a worker on two posts held
+        const auto two = apptest::Rows(database(), QStringLiteral(
+            "select first 1 r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, k.prizvische from reg_kadr_rabota r "
+            "join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = "
+            "r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.stan_zapisi = '1' "
+            "group by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, k.prizvische "
+            "having count(*) > 1 order by 1, 2, 3, 4, 5"));
+        QCOMPARE(two.size(), 1);
+        const QString letters = two[0][4].toString().trimmed().left(2);
+        const QVariantMap p{{QStringLiteral("r"), two[0][0]}, {QStringLiteral("g"), two[0][1]}, {QStringLiteral("t"), two[0][2]},
+                            {QStringLiteral("u"), two[0][3]}, {QStringLiteral("p"), letters}};
+        const QString workers = QStringLiteral(
+            " from reg_kadr_pd k where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u");
+        const QString named = QStringLiteral(" and upper(k.prizvische) starting with upper(:p)");
+        const QString posts = QStringLiteral(
+            " from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
+            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and r.stan_zapisi = '1'");
+        const auto count = [&](const QString& sql) {
+            QVariantMap bound = p;
+            if (!sql.contains(QLatin1String(":p")))
+                bound.remove(QStringLiteral("p"));
+            return apptest::Scalar(database(), sql, bound).toInt();
+        };
+        const int all = count(QStringLiteral("select count(*)") + workers);
+        const int byName = count(QStringLiteral("select count(*)") + workers + named);
+        const int postRows = count(QStringLiteral("select count(*)") + posts + named);
+        const int postWorkers = count(QStringLiteral("select count(distinct k.reg_kadr_pd_id)") + posts + named);
+        QVERIFY(all > byName && byName > 0);
+        QVERIFY(postRows > postWorkers && postWorkers > 0);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const TWorkerRegistryView was = reg->RegistryView();
+            auto* rows = reg->findChild<QLabel*>(QStringLiteral("StaticText1"));
+            auto* people = reg->findChild<QLabel*>(QStringLiteral("StaticText15"));
+            QVERIFY(rows && people);
+            trigger(reg, QStringLiteral("N462_z"));
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // every status
+            reg->ChooseInstitutions(two[0][0].toInt(), two[0][1].toInt(), two[0][2].toInt(), two[0][3].toInt());
+            reg->KadrFilter();
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(all));
+            QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(all));
+            reg->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(letters);
+            reg->KadrFilter();
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(byName));
+            QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(byName));
+            trigger(reg, QStringLiteral("SetByPostsViewAction"));
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvPosts);
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(postRows));
+            QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(postWorkers));
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+            trigger(reg, QLatin1String(was == TWorkerRegistryView::wvShort     ? "N462_z"
+                                       : was == TWorkerRegistryView::wvPayment ? "SetPaymentViewAction"
+                                       : was == TWorkerRegistryView::wvFull    ? "N462z"
+                                                                               : "SetByPostsViewAction"));
         });
     }
 
@@ -1755,7 +1787,7 @@ private slots:
             QVERIFY(verify);
             QStringList lines;
             {
-                ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
                                            QVERIFY(win->findChild<QCheckBox*>(QStringLiteral("CBPersonnel"))->isChecked());
                                            QVERIFY(!win->findChild<QCheckBox*>(QStringLiteral("CBShtat"))->isChecked());
                                            QVERIFY(win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isEnabled());
@@ -1785,7 +1817,7 @@ private slots:
             reg->SetRegistryView(TWorkerRegistryView::wvShort);
             QVERIFY(reg->LocateWorker(w));
             {
-                ModalHandlers modals({{QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
+                apptest::ModalHandlers modals({{QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
                 menuAction(reg, QStringLiteral("ACheckOnePD_z"))->trigger();
                 QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFVerifyProtocol")});
             }
@@ -1917,7 +1949,7 @@ private slots:
         currentRoleProvider() = [&restricted]() -> const ISecurityRole* { return &restricted; };
         m_program->ClearMessages();
         withRegister([&](TFormReg_Kadr_PD* reg) {
-            ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
+            apptest::ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [](QWidget* win) { qobject_cast<QDialog*>(win)->accept(); }}});
             menuAction(reg, QStringLiteral("N14_z"))->trigger();
             QVERIFY(modals.seen().isEmpty());
             // no view of the list shows birth dates or phones, nor filters on them
@@ -2120,7 +2152,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, kept);
         withRegister([&](TFormReg_Kadr_PD* reg) {
-            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                        win->findChild<QLineEdit*>(QStringLiteral("Edit10"))->setText(from);
                                        win->findChild<QLineEdit*>(QStringLiteral("Edit11"))->setText(to);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -2155,7 +2187,7 @@ private slots:
             const int all = reg->ActiveDataSet().recordCount();
             reg->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->setDate(QDate(2001, 2, 3));
             QStringList labels;
-            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                        for (QLabel* l : win->findChildren<QLabel*>())
                                            labels << l->text();
                                        // the panel's values come in
@@ -2179,6 +2211,239 @@ private slots:
                 QVERIFY2(p.trimmed().startsWith(typed, Qt::CaseInsensitive), qPrintable(p));
             trigger(reg, QStringLiteral("CancelFilterZ"));
             QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit8"))->text().isEmpty());
+        });
+    }
+
+    // "Фільтр-умови" holds every condition of the panel: the panel's values come in; what is typed
+    // there goes back and narrows the list; a region offers its own groups and keeps the
+    // territories shut until a group is chosen; "Скасувати фільтр" (F9) empties every condition,
+    // puts the status on the list's first item and leaves the detail panel's choice; "Скасувати"
+    // changes nothing in the panel.
+    void filterDialogHoldsThePanelsConditions()
+    {
+        const auto region = apptest::Rows(database(), QStringLiteral(
+            "select first 1 o.nazva, o.dic_oblast_id from dic_oblast o where exists (select 1 from dic_gruppa g where "
+            "g.dic_oblast_id = o.dic_oblast_id) and exists (select 1 from dic_gruppa g where g.dic_oblast_id <> "
+            "o.dic_oblast_id) order by o.nazva"));
+        QCOMPARE(region.size(), 1);
+        QStringList groups;
+        for (const auto& r : apptest::Rows(database(), QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :o "
+                                                                     "order by nazva"),
+                                           {{QStringLiteral("o"), region[0][1]}}))
+            groups << r[0].toString().trimmed();
+        // a tab number of the demo, its first characters typed
+        const QString tab = apptest::Scalar(database(), QStringLiteral(
+            "select first 1 trim(tab_nom) from reg_kadr_pd where tab_nom is not null and char_length(trim(tab_nom)) > 1 "
+            "and sex = 'жіноча' order by reg_kadr_pd_id")).toString();
+        QVERIFY(!tab.isEmpty());
+        const QString typed = tab.left(tab.size() - 1);
+        const int expected = apptest::Scalar(database(), QStringLiteral(
+            "select count(*) from reg_kadr_pd where upper(tab_nom) starting with upper(:t) and upper(sex) starting with "
+            "upper(:s)"), {{QStringLiteral("t"), typed}, {QStringLiteral("s"), QStringLiteral("жіноча")}}).toInt();
+        QVERIFY(expected > 0);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            trigger(reg, QStringLiteral("N462z")); // the full view: a row per worker
+            auto* sex = reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+            sex->setCurrentIndex(sex->findText(QStringLiteral("жіноча")));
+            auto* detailOn = reg->findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
+            auto* detail = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+            const bool detailWas = detailOn->isChecked();
+            const int detailItem = detail->currentIndex();
+            QStringList faults;
+            // cancelled: the panel stays as it was
+            ModalHandlers cancelled({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                          auto* sexThere = win->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+                                          if (!sexThere || sexThere->currentText() != QStringLiteral("жіноча"))
+                                              faults << QStringLiteral("the panel's sex did not come in");
+                                          if (auto* tabThere = win->findChild<QLineEdit*>(QStringLiteral("Edit4")))
+                                              tabThere->setText(QStringLiteral("ніщо"));
+                                          else
+                                              faults << QStringLiteral("no \"Табельний №\"");
+                                          win->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                      }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(cancelled.seen(), QStringList{QStringLiteral("TFFilter")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text().isEmpty());
+
+            ModalHandlers saved({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                      for (const char* name : {"Edit4", "Edit1", "DateEdit1", "DateEdit2", "ComboBox1", "Edit2",
+                                                               "ComboBox2", "CheckBox2", "ComboBox4", "ComboBox15", "Edit10",
+                                                               "Edit11", "ComboBox10", "ComboBox11", "Edit7", "Edit8", "Edit9",
+                                                               "ComboBox14", "ComboBox12", "DateEdit3", "DateEdit4", "ComboBox3",
+                                                               "ComboBox16", "ComboBox13", "ComboBox5", "ComboBox6", "ComboBox7",
+                                                               "Edit5", "Edit6", "ComboBox9", "ComboBox8"})
+                                          if (!win->findChild<QWidget*>(QLatin1String(name)))
+                                              faults << QLatin1String(name);
+                                      if (!faults.isEmpty()) {
+                                          qobject_cast<QDialog*>(win)->reject();
+                                          return;
+                                      }
+                                      auto* regionBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox5"));
+                                      auto* groupBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox6"));
+                                      auto* territoryBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox7"));
+                                      if (groupBox->isEnabled() || territoryBox->isEnabled())
+                                          faults << QStringLiteral("groups or territories open without a region");
+                                      regionBox->setCurrentIndex(regionBox->findText(region[0][0].toString().trimmed()));
+                                      QStringList offered;
+                                      for (int i = 1; i < groupBox->count(); ++i)
+                                          offered << groupBox->itemText(i);
+                                      if (!groupBox->isEnabled() || offered != groups || territoryBox->isEnabled())
+                                          faults << QStringLiteral("groups offered: ") + offered.join(u'|');
+                                      regionBox->setCurrentIndex(0);
+                                      if (groupBox->isEnabled())
+                                          faults << QStringLiteral("groups open after the region was emptied");
+                                      win->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(typed);
+                                      win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                  }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(saved.seen(), QStringList{QStringLiteral("TFFilter")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            QCOMPARE(reg->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(), typed);
+            QCOMPARE(sex->currentText(), QStringLiteral("жіноча"));
+            QCOMPARE(reg->ActiveDataSet().recordCount(), expected);
+
+            ModalHandlers cleared({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                        win->findChild<QLineEdit*>(QStringLiteral("Edit9"))->setText(QStringLiteral("лік"));
+                                        win->findChild<QPushButton*>(QStringLiteral("SpeedButton8"))->click();
+                                        for (const char* name : {"Edit4", "Edit9", "Edit1"})
+                                            if (!win->findChild<QLineEdit*>(QLatin1String(name))->text().isEmpty())
+                                                faults << QLatin1String(name);
+                                        if (win->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex() != 0 ||
+                                            win->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->currentIndex() != 0)
+                                            faults << QStringLiteral("sex or status not on the first item");
+                                        if (win->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked() != detailWas ||
+                                            (detailWas && win->findChild<QComboBox*>(QStringLiteral("ComboBox4"))->currentIndex() !=
+                                                              detailItem))
+                                            faults << QStringLiteral("the detail panel's choice changed");
+                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                    }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(cleared.seen(), QStringList{QStringLiteral("TFFilter")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text().isEmpty());
+            QCOMPARE(sex->currentIndex(), 0);
+            QCOMPARE(detailOn->isChecked(), detailWas);
+            QCOMPARE(reg->ActiveDataSet().recordCount(),
+                     apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+        });
+    }
+
+    // The pickers of "Фільтр-умови": Ctrl+F1 in "Посада в штат.розк." opens the posts dictionary
+    // on the typed name and puts the chosen post there (back in the panel it narrows the list);
+    // the "..." of "Спеціальн. основна" and of "Тип закл. (повний)" put the chosen speciality and
+    // institution type; the status and staff-type pickers stand beside their lists.
+    void filterDialogPickers()
+    {
+        const QString post = apptest::Scalar(database(), QStringLiteral(
+            "select first 1 r.nazva_pos_shtat from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) join dic_dolgnost d on d.nazva = "
+            "r.nazva_pos_shtat group by r.nazva_pos_shtat order by count(*) desc")).toString().trimmed();
+        QVERIFY(!post.isEmpty());
+        QString picked, speciality, type;
+        QStringList faults;
+        const auto pickCurrent = [&](QWidget* w, QString* name) {
+            auto* list = qobject_cast<TTableListForm*>(w);
+            if (!list) {
+                faults << QStringLiteral("not a dictionary list: ") + w->objectName();
+                return;
+            }
+            QTRY_VERIFY(list->d_s().isOpen() && list->d_s().recordCount() > 0);
+            *name = list->d_s().value(QStringLiteral("NAZVA")).toString().trimmed();
+            QString why;
+            if (!apptest::TriggerAction(list, QStringLiteral("SelectZ"), &why))
+                faults << why;
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            trigger(reg, QStringLiteral("N462z"));
+            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                       for (const char* name : {"SpeedButton1", "SpeedButton17", "SpeedButton16",
+                                                                "SpeedButtonViewStatus", "SpeedButtonViewMedPrac"}) {
+                                           auto* b = win->findChild<QToolButton*>(QLatin1String(name));
+                                           if (!b || !b->isVisible() || !b->isEnabled() ||
+                                               b->toolTip() != QStringLiteral("Вибрати (Ctrl+F1)"))
+                                               faults << QLatin1String(name);
+                                       }
+                                       if (!faults.isEmpty()) {
+                                           qobject_cast<QDialog*>(win)->reject();
+                                           return;
+                                       }
+                                       auto* postEdit = win->findChild<QLineEdit*>(QStringLiteral("Edit8"));
+                                       postEdit->setText(post);
+                                       postEdit->setFocus();
+                                       if (!apptest::WithNextWindow(
+                                               [postEdit] { QTest::keyClick(postEdit, Qt::Key_F1, Qt::ControlModifier); },
+                                               [&](QWidget* w) { pickCurrent(w, &picked); }))
+                                           faults << QStringLiteral("no posts dictionary");
+                                       if (postEdit->text() != picked)
+                                           faults << QStringLiteral("post: ") + postEdit->text();
+                                       auto* specEdit = win->findChild<QLineEdit*>(QStringLiteral("Edit9"));
+                                       if (!apptest::WithNextWindow(
+                                               [win] { win->findChild<QToolButton*>(QStringLiteral("SpeedButton17"))->click(); },
+                                               [&](QWidget* w) { pickCurrent(w, &speciality); }))
+                                           faults << QStringLiteral("no speciality dictionary");
+                                       if (speciality.isEmpty() || specEdit->text() != speciality)
+                                           faults << QStringLiteral("speciality: ") + specEdit->text();
+                                       specEdit->clear();
+                                       auto* typeBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox9"));
+                                       if (!apptest::WithNextWindow(
+                                               [win] { win->findChild<QToolButton*>(QStringLiteral("SpeedButton16"))->click(); },
+                                               [&](QWidget* w) { pickCurrent(w, &type); }))
+                                           faults << QStringLiteral("no institution types");
+                                       if (type.isEmpty() || typeBox->currentText() != type)
+                                           faults << QStringLiteral("type: ") + typeBox->currentText();
+                                       typeBox->setCurrentIndex(0);
+                                       typeBox->setEditText(QString());
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFFilter")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            QVERIFY(!picked.isEmpty());
+            QCOMPARE(reg->findChild<QLineEdit*>(QStringLiteral("Edit8"))->text(), picked);
+            const int expected = apptest::Scalar(database(), QStringLiteral(
+                "select count(*) from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = "
+                "k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id "
+                "and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) where upper(r.nazva_pos_shtat) starting with upper(:p)"),
+                {{QStringLiteral("p"), picked}}).toInt();
+            QCOMPARE(reg->ActiveDataSet().recordCount(), expected);
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+
+            // the panel's own pickers: the same dictionaries beside its fields
+            for (const char* name : {"SpeedButton24", "SpeedButton17", "SpeedButtonViewStatus", "SpeedButtonViewMedPrac"}) {
+                auto* b = reg->findChild<QToolButton*>(QLatin1String(name));
+                QVERIFY2(b && b->isVisible() && b->isEnabled(), name);
+            }
+            auto* panelSpec = reg->findChild<QLineEdit*>(QStringLiteral("Edit9"));
+            panelSpec->setFocus();
+            QString chosen;
+            QVERIFY(apptest::WithNextWindow([panelSpec] { QTest::keyClick(panelSpec, Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* w) { pickCurrent(w, &chosen); }));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            QVERIFY(!chosen.isEmpty());
+            QCOMPARE(panelSpec->text(), chosen);
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+
+            // "вибрати ..." of the status menu: the status picker on the panel's status; main
+            // workers and candidates chosen list those two statuses
+            everyStatusEveryInstitution(reg);
+            QVERIFY(apptest::WithNextWindow([reg] { trigger(reg, QStringLiteral("N168z")); }, [&](QWidget* w) {
+                QCOMPARE(w->objectName(), QStringLiteral("FormSelectViewStatus"));
+                auto* all = w->findChild<QCheckBox*>(QStringLiteral("CheckStatus10"));
+                QVERIFY(all && all->isChecked());
+                all->click();
+                w->findChild<QCheckBox*>(QStringLiteral("CheckStatus0"))->click();
+                w->findChild<QCheckBox*>(QStringLiteral("CheckStatus8"))->click();
+                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Button_Ok")), Qt::LeftButton);
+            }));
+            QCOMPARE(reg->ActiveDataSet().recordCount(),
+                     apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id "
+                                                                "in (0, 8)")).toInt());
+            everyStatusEveryInstitution(reg);
         });
     }
 
@@ -2238,12 +2503,12 @@ private slots:
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
-            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
                                        auto* kind = win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
                                        QVERIFY(kind && kind->isReadOnly());
                                        createEnabled = win->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isEnabled();
                                        kind->setFocus();
-                                       ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
+                                       apptest::ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
                                            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(win);
                                            QVERIFY(kinds);
                                            kinds->Locate(1, 3, 1);
@@ -2310,7 +2575,7 @@ private slots:
             auto* book = dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
             QVERIFY(book && book->isVisible());
             QCOMPARE(book->text(), QStringLiteral("Запис в труд. кн."));
-            ModalHandlers editor({{QStringLiteral("TFormReg_Kadr_TrudEd"), [&](QWidget* ed) {
+            apptest::ModalHandlers editor({{QStringLiteral("TFormReg_Kadr_TrudEd"), [&](QWidget* ed) {
                                        auto* body = ed->findChild<QPlainTextEdit*>(QStringLiteral("NAZVA_VIDOM_ROB"));
                                        QVERIFY(body);
                                        *shown = body->toPlainText();
@@ -2339,7 +2604,7 @@ private slots:
             // written, then the dialog cancelled
             {
                 QString ignored;
-                ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+                apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
                                            fillDialog(win, QDate(2033, 8, 1));
                                            writeEntry(win, first, &ignored, nullptr, nullptr);
                                            win->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
@@ -2350,7 +2615,7 @@ private slots:
             QCOMPARE(entries().size(), before);
             QCOMPARE(status(), 0);
             // written, written again, the dismissal date moved a day, then OK
-            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+            apptest::ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
                                        fillDialog(win, QDate(2033, 8, 1));
                                        writeEntry(win, first, &defaultText, &entryDate, &entryNumber);
                                        writeEntry(win, second, &shownAgain, nullptr, nullptr);

@@ -32,10 +32,8 @@ void typeDate(TDateEdit* edit, const QString& digits)
 
 } // namespace
 
-class TstReportDatesE2E : public QObject {
+class TstReportDatesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
 
     // the messages shown, but for the notes on data a list names
@@ -52,9 +50,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const QStringList p =
             apptest::Scalar(m_program->Program().DataModule().pFIBDatabase(),
                             QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || "
@@ -64,11 +60,6 @@ private slots:
                 .split(u'.');
         QCOMPARE(p.size(), 4);
         m_inst = {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     void datesTyped_data()

@@ -79,10 +79,8 @@ int rpColumn(QTableWidget* grid, const QString& title)
 
 } // namespace
 
-class TstReportPicksE2E : public QObject {
+class TstReportPicksE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst, m_other;
     QList<int> m_subs; // three subdivisions of m_inst with doctors' posts and none below them
     // such subdivisions of every institution, the most rates first
@@ -91,8 +89,7 @@ class TstReportPicksE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     static QVariantMap params(const TInstitutionKey& k)
     {
-        return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-                {QStringLiteral("u"), k.Institution}};
+        return apptest::InstitutionKeyParams(k);
     }
     double doctorsRates(const QList<int>& subdivisions = {}) { return doctorsRatesOf(m_inst, subdivisions); }
     double doctorsRatesOf(const TInstitutionKey& institution, const QList<int>& subdivisions)
@@ -178,9 +175,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // every subdivision with doctors' posts counted in Form 20, so that an institution has
         // three of them
         apptest::Exec(database(), QStringLiteral("update dic_podrazd p set p.f20 = 'так' where p.f20 is distinct from 'так' and "
@@ -226,11 +221,6 @@ private slots:
             params(m_inst));
         QCOMPARE(other.size(), 1);
         m_other = {other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt()};
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     // The institution of the window: from position.ini on the first showing, written there when

@@ -65,19 +65,14 @@ void rsDoubleClickRow(QTableWidget* grid, int row)
 
 } // namespace
 
-class TstReportSettingsE2E : public QObject {
+class TstReportSettingsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     QList<TInstitutionKey> m_institutions;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     static QVariantMap key(const TInstitutionKey& k)
     {
-        return {{QStringLiteral("r"), k.Region},
-                {QStringLiteral("g"), k.Group},
-                {QStringLiteral("t"), k.Territory},
-                {QStringLiteral("u"), k.Institution}};
+        return apptest::InstitutionKeyParams(k);
     }
     QStringList messages() const
     {
@@ -196,9 +191,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the institution with the most persons at partial rates, and another with staff rows
         const QList<QVariantList> rows = apptest::Rows(
             database(),

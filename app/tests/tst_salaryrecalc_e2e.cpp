@@ -90,10 +90,8 @@ QToolButton* waitCancelButton()
 
 } // namespace
 
-class TstSalaryRecalcE2E : public QObject {
+class TstSalaryRecalcE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
 
     // opens the window from the main menu and runs `body` on it
@@ -116,9 +114,7 @@ class TstSalaryRecalcE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();
         const QStringList p = scalar(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
                                                        "territoriy || '.' || nom_ustan from reg_shtat group by 1 "
@@ -139,11 +135,6 @@ private slots:
         bindKey(q, m_inst);
         q.execute();
         tr.commit();
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     void noSaveListsAndWritesNothing()

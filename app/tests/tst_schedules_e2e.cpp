@@ -60,22 +60,6 @@ namespace {
 
 db::Database& database() { return requireVellData().pFIBDatabase(); }
 
-// Runs the statements committed in an attachment of its own: another workstation.
-void storeOnOtherWorkstation(const QStringList& statements, const QVariantMap& params) {
-    db::Database other(database().params());
-    other.attach();
-    db::Transaction tr(other);
-    tr.start();
-    for (const QString& sql : statements) {
-        db::Query q(other, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-    }
-    tr.commit();
-}
-
 QAction* actionOf(QWidget* w, const QString& text) {
     for (QAction* a : w->findChildren<QAction*>())
         if (a->text() == text)
@@ -85,7 +69,7 @@ QAction* actionOf(QWidget* w, const QString& text) {
 
 } // namespace
 
-class TstSchedulesE2E : public QObject {
+class TstSchedulesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
     // The register's institution chosen by its full name.
@@ -140,8 +124,6 @@ class TstSchedulesE2E : public QObject {
         QVERIFY(picked);
     }
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     QVariantList m_sub; // region, group, territory, institution, subdivision, subdivision name, institution name
 
     // "Графік роботи" of the main menu, the institution chosen, "Новий" for April 2024: `inNew`
@@ -164,9 +146,7 @@ class TstSchedulesE2E : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the demo subdivision with the most open main posts
         const auto rows = apptest::Rows(
             database(),
@@ -571,7 +551,7 @@ private slots:
                     auto* details = qobject_cast<TFScheduleDetails*>(dw);
                     QVERIFY(details);
                     QCOMPARE(details->Header().Id, stored);
-                    storeOnOtherWorkstation(c.elsewhere, {{QStringLiteral("id"), stored}});
+                    apptest::ExecOnOtherAttachment(database(), c.elsewhere, {{QStringLiteral("id"), stored}});
                     const QList<int> rows = ScheduleGridRows(*details->Month());
                     int row = 0;
                     while (row < rows.size() && rows[row] < 0)
@@ -1266,8 +1246,7 @@ private slots:
             const auto subs = apptest::Rows(database(), QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r "
                                                                        "and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                                                        "order by prioritet"),
-                                            {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group},
-                                             {QStringLiteral("t"), k.Territory}, {QStringLiteral("u"), k.Institution}});
+                                            apptest::InstitutionKeyParams(k));
             QVERIFY(subs.size() > 2);
             tickP5Subdivisions(p5, {}, subs[2][0].toInt());
             chosen = subs[2][1].toString().trimmed();
@@ -1466,11 +1445,10 @@ private slots:
     // clears the institution and disables the subdivision picker.
     void timeSheetPickers() {
         // the first institution of three subdivisions or more, its two with the most workers on posts
-        const auto inst = apptest::Rows(database(), QStringLiteral(
+        TInstitutionKey key;
+        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd group by 1, 2, 3, 4"
-            " having count(*) >= 3 order by 1, 2, 3, 4"));
-        QCOMPARE(inst.size(), 1);
-        const TInstitutionKey key{inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+            " having count(*) >= 3 order by 1, 2, 3, 4"), key));
         const auto subs = apptest::Rows(database(), QStringLiteral(
             "select first 3 sd.dic_oblast_id, sd.gruppa, sd.territoriy, sd.nom_ustan, sd.dic_podrazd_id, sd.nazva,"
             " (select count(*) from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id"
@@ -1480,8 +1458,7 @@ private slots:
             " and s.territoriy = sd.territoriy and s.nom_ustan = sd.nom_ustan and s.dic_podrazd_id = sd.dic_podrazd_id) workers"
             " from dic_podrazd sd where sd.dic_oblast_id = :r and sd.gruppa = :g and sd.territoriy = :t and sd.nom_ustan = :u"
             " order by 7 desc, sd.dic_podrazd_id"),
-            {{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
-             {QStringLiteral("u"), key.Institution}});
+            apptest::InstitutionKeyParams(key));
         QCOMPARE(subs.size(), 3);
         QVERIFY(subs[1][6].toInt() > 0);
         const auto names = apptest::Rows(database(), QStringLiteral(
@@ -1491,14 +1468,12 @@ private slots:
             " join dic_territoriy t on t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa"
             " and t.dic_territoriy_id = u.territoriy"
             " where u.dic_oblast_id = :r and u.gruppa = :g and u.territoriy = :t and u.nom_ustan = :u"),
-            {{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
-             {QStringLiteral("u"), key.Institution}});
+            apptest::InstitutionKeyParams(key));
         QCOMPARE(names.size(), 1);
         const auto other = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where not (dic_oblast_id = :r and gruppa = :g"
             " and territoriy = :t and nom_ustan = :u) order by dic_oblast_id, gruppa, territoriy, nom_ustan"),
-            {{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
-             {QStringLiteral("u"), key.Institution}});
+            apptest::InstitutionKeyParams(key));
         QCOMPARE(other.size(), 1);
         const bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
             auto* p5 = qobject_cast<TfP5Tuning*>(w);

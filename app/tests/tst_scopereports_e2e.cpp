@@ -273,10 +273,8 @@ QList<QVariantList> expectedFormation(db::Database& database, const TInstitution
 
 } // namespace
 
-class TstScopeReportsE2E : public QObject {
+class TstScopeReportsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_institution;
     const QDate m_date{2024, 6, 1};
 
@@ -481,10 +479,7 @@ class TstScopeReportsE2E : public QObject {
     }
     QVariantMap institutionParams() const
     {
-        return {{QStringLiteral("r"), m_institution.Region},
-                {QStringLiteral("g"), m_institution.Group},
-                {QStringLiteral("t"), m_institution.Territory},
-                {QStringLiteral("u"), m_institution.Institution}};
+        return apptest::InstitutionKeyParams(m_institution);
     }
     // The institution's absences read here: worker, name, reason, days, working days, document.
     QList<QVariantList> absencesOfInstitution(bool sickLeaveOnly)
@@ -510,20 +505,12 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the institution with the most register rows; some of its rows are made a woman doctor,
         // middle and other staff of limited fitness and conscripts, so that every line has rows
-        const QList<QVariantList> inst = apptest::Rows(
-            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
-                                       "group by 1, 2, 3, 4 order by count(*) desc"));
-        QCOMPARE(inst.size(), 1);
-        m_institution = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
-        const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
-                            {QStringLiteral("g"), m_institution.Group},
-                            {QStringLiteral("t"), m_institution.Territory},
-                            {QStringLiteral("u"), m_institution.Institution}};
+        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
+                                       "group by 1, 2, 3, 4 order by count(*) desc"), m_institution));
+        const QVariantMap k = apptest::InstitutionKeyParams(m_institution);
         // the demo registers only men of military age: a few more workers of the institution on it
         apptest::Exec(database(),
                       QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
@@ -627,10 +614,7 @@ private slots:
         QFETCH(int, conscripts);
         QFETCH(int, officers);
         // a liable male doctor officer of the institution, on the register
-        QVariantMap k{{QStringLiteral("r"), m_institution.Region},
-                      {QStringLiteral("g"), m_institution.Group},
-                      {QStringLiteral("t"), m_institution.Territory},
-                      {QStringLiteral("u"), m_institution.Institution}};
+        QVariantMap k = apptest::InstitutionKeyParams(m_institution);
         const QVariant worker = apptest::Scalar(
             database(), QStringLiteral("select first 1 v.reg_kadr_pd_id from reg_kadr_viysk v join reg_kadr_pd p on "
                                        "p.dic_oblast_id = v.dic_oblast_id and p.gruppa = v.gruppa and p.territoriy = "
@@ -760,10 +744,7 @@ private slots:
     {
         QFETCH(int, suite);
         QFETCH(bool, whole);
-        const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
-                            {QStringLiteral("g"), m_institution.Group},
-                            {QStringLiteral("t"), m_institution.Territory},
-                            {QStringLiteral("u"), m_institution.Institution}};
+        const QVariantMap k = apptest::InstitutionKeyParams(m_institution);
         apptest::Exec(database(), QStringLiteral("update or insert into dic_nach (dic_nach_id, nazva) values (9901, "
                                                  "'директор закладу охорони здоров''я') matching (dic_nach_id)"));
         apptest::Exec(database(), QStringLiteral("update reg_ustan set dic_nach_id = 9901 where dic_oblast_id = :r and "
@@ -1117,10 +1098,7 @@ private slots:
         const QDate from(2000, 1, 1), till(2099, 12, 31);
         if (command.endsWith(QStringLiteral("Away"))) {
             // two of the institution's workers away: one with leave records, one without
-            const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
-                                {QStringLiteral("g"), m_institution.Group},
-                                {QStringLiteral("t"), m_institution.Territory},
-                                {QStringLiteral("u"), m_institution.Institution}};
+            const QVariantMap k = apptest::InstitutionKeyParams(m_institution);
             for (const char* leave : {"exists", "not exists"})
                 apptest::Exec(database(),
                               QStringLiteral("update reg_kadr_pd p set p.dic_stan_zapisi_id = (select first 1 z.dic_stan_zapisi_id "
@@ -1217,10 +1195,7 @@ private slots:
                            "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
                            "z.nazva3 in ('основні працівники', 'зовнішні сумісники', 'тимч. відсутні працівники', "
                            "'працюючі декретниці', 'кандидати') and f.narodg_date is not null"),
-            {{QStringLiteral("r"), m_institution.Region},
-             {QStringLiteral("g"), m_institution.Group},
-             {QStringLiteral("t"), m_institution.Territory},
-             {QStringLiteral("u"), m_institution.Institution}});
+            apptest::InstitutionKeyParams(m_institution));
         QStringList wanted, listed;
         for (const QVariantList& m : members) {
             const QString relation = m[3].toString();
@@ -1309,10 +1284,7 @@ private slots:
                            "z.dic_stan_zapisi_id = p.dic_stan_zapisi_id where p.dic_oblast_id = :r and p.gruppa = :g and "
                            "p.territoriy = :t and p.nom_ustan = :u and z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
                            "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and p.narodg_date is not null"),
-            {{QStringLiteral("r"), m_institution.Region},
-             {QStringLiteral("g"), m_institution.Group},
-             {QStringLiteral("t"), m_institution.Territory},
-             {QStringLiteral("u"), m_institution.Institution}});
+            apptest::InstitutionKeyParams(m_institution));
         QList<int> wanted, listed;
         for (const QVariantList& c : cards) {
             const bool man = c[1].toString() == QStringLiteral("чоловіча");
@@ -1339,10 +1311,7 @@ private slots:
 
     QVariantMap instParams() const
     {
-        return {{QStringLiteral("r"), m_institution.Region},
-                {QStringLiteral("g"), m_institution.Group},
-                {QStringLiteral("t"), m_institution.Territory},
-                {QStringLiteral("u"), m_institution.Institution}};
+        return apptest::InstitutionKeyParams(m_institution);
     }
 
     // A worker of the institution in the lists' scope with one main post of a speciality whose

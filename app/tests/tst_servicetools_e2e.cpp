@@ -54,10 +54,8 @@ const QString kMarker = QStringLiteral("Кам'янець-Подільський
 
 } // namespace
 
-class TstServiceToolsE2E : public QObject {
+class TstServiceToolsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     QTemporaryDir m_out;
     QString m_archive;
     QString m_name; // an institution's name as the archive holds it
@@ -91,16 +89,9 @@ private slots:
     {
         if (service::TArchive::SevenZipProgram().isEmpty())
             QSKIP("the 7-Zip program (7zz) is not installed");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         m_name = institutionName();
         QVERIFY(!m_name.isEmpty());
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     void backupFromTheMenu()

@@ -15,17 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// What the user administration does for a new local user: the password and the role.
-inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)
-{
-    vc::SetLocalUserPassword(d, user, password);
-    if (role.isEmpty())
-        return;
-    vc::db::Transaction tr(d);
-    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(role, QString(user).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
-    tr.commit();
-}
-
 using namespace vc;
 
 namespace {
@@ -98,7 +87,7 @@ private slots:
         {
             db::Database d(test::embeddedParams(dbPath));
             d.attach();
-            addLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
+            vc::test::AddLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
         }
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -151,7 +140,7 @@ private slots:
         {
             db::Database d(test::embeddedParams(dbPath));
             d.attach();
-            addLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
+            vc::test::AddLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
         }
 
         QProcessEnvironment env;

@@ -63,10 +63,8 @@ struct Figures {
 
 } // namespace
 
-class TstStaffListsE2E : public QObject {
+class TstStaffListsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
     // the subdivisions rearranged on levels: id → priority code
     QMap<int, QString> m_codes;
@@ -74,10 +72,7 @@ class TstStaffListsE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QVariantMap key(QVariantMap params = {}) const
     {
-        params.insert({{QStringLiteral("r"), m_inst.Region},
-                       {QStringLiteral("g"), m_inst.Group},
-                       {QStringLiteral("t"), m_inst.Territory},
-                       {QStringLiteral("u"), m_inst.Institution}});
+        params.insert(apptest::InstitutionKeyParams(m_inst));
         return params;
     }
     double number(const QString& sql, const QVariantMap& params)
@@ -146,9 +141,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // the institution with the most subdivisions
         const QStringList p =
             apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || "

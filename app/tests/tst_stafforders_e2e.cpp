@@ -88,9 +88,7 @@ private slots:
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
         // A working worker on one post, with main vacations already granted.
-        const QList<QVariantList> ws = apptest::Rows(
-            database(),
-            "select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+        QVERIFY(apptest::WorkerOf(database(), "select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
             "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
             "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
             "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
@@ -100,9 +98,7 @@ private slots:
             "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
             "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
             "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
-            "order by 1, 2, 3, 4, 5");
-        QCOMPARE(ws.size(), 1);
-        W = {{ws[0][0].toInt(), ws[0][1].toInt(), ws[0][2].toInt(), ws[0][3].toInt()}, ws[0][4].toInt()};
+            "order by 1, 2, 3, 4, 5", W));
         RegisterState::instance().CurrentInstitution = W.Institution;
         // An order of another institution, which the register does not list.
         apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "

@@ -50,24 +50,9 @@ const QString kOfStaffpayE2e = QStringLiteral(" dic_oblast_id = :r and gruppa = 
 
 } // namespace
 
-class TstStaffPayE2E : public QObject {
+class TstStaffPayE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
-
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
-
     void amountsPerPostFromTheSettings()
     {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();

@@ -213,10 +213,7 @@ class TstStaffRegisterE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QVariantMap inst() const
     {
-        return {{QStringLiteral("r"), m_inst.Region},
-                {QStringLiteral("g"), m_inst.Group},
-                {QStringLiteral("t"), m_inst.Territory},
-                {QStringLiteral("u"), m_inst.Institution}};
+        return apptest::InstitutionKeyParams(m_inst);
     }
     static QString ofInst(const char* alias)
     {
@@ -1290,8 +1287,7 @@ private slots:
             QCOMPARE(RegisterState::instance().CurrentInstitution, copied);
         });
         QCOMPARE(count(), before + 1);
-        const QVariantMap key{{QStringLiteral("r"), copied.Region}, {QStringLiteral("g"), copied.Group},
-                              {QStringLiteral("t"), copied.Territory}, {QStringLiteral("u"), copied.Institution}};
+        const QVariantMap key = apptest::InstitutionKeyParams(copied);
         const QString ofCopy = QStringLiteral(" from reg_ustan s where ") + ofInst("s");
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select nazva") + ofCopy, key).toString().trimmed(), name);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));

@@ -34,16 +34,13 @@ using namespace vc;
 namespace {
 QVariantMap keyParams(const TInstitutionKey& k)
 {
-    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-            {QStringLiteral("u"), k.Institution}};
+    return apptest::InstitutionKeyParams(k);
 }
 const QString kOfStaffrowE2e = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
 } // namespace
 
-class TstStaffRowE2E : public QObject {
+class TstStaffRowE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
 
     db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -56,9 +53,7 @@ class TstStaffRowE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const QStringList p = apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || "
                                                                          "'.' || territoriy || '.' || nom_ustan from "
                                                                          "reg_shtat group by 1 order by count(*) desc"))
@@ -74,11 +69,6 @@ private slots:
                                      "coalesce(dic_tarif_id, 0) > 0 and") +
                           kOfStaffrowE2e + QStringLiteral(") and") + kOfStaffrowE2e,
                       keyParams(m_inst));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     void editorFromTheRecalculationProtocol()

@@ -18,21 +18,9 @@
 
 using namespace vc;
 
-class TstStartupE2E : public QObject {
+class TstStartupE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
-
     void statusBarShowsVersionDateUserAndRole()
     {
         TFMain& main = m_program->MainForm();
@@ -94,9 +82,6 @@ private slots:
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(m_program->Messages().value(0).text));
     }
 
-private:
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
 VC_TEST_MAIN(TstStartupE2E)

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -120,21 +121,168 @@ QList<double> tableColumnWidths(const QString& file, int tableNo)
     }
     return widths;
 }
+
+// One cell of a stored text document's table: its text, how many grid columns it spans and the
+// alignment of its first paragraph ("left", "right", "center", "justify"), the paragraph's style
+// chain followed where the paragraph sets none.
+struct StoredTableCell {
+    QString text;
+    int columns = 1;
+    QString align;
+};
+using StoredTable = QList<QList<StoredTableCell>>; // row → cell
+
+QString alignmentWord(QStringView v)
+{
+    if (v == u"end" || v == u"right")
+        return QStringLiteral("right");
+    if (v == u"center")
+        return QStringLiteral("center");
+    if (v == u"justify" || v == u"both")
+        return QStringLiteral("justify");
+    return v.isEmpty() ? QString() : QStringLiteral("left");
+}
+
+// The tables of an ODT or DOCX file as stored (the cells a merge covers left out; no table inside
+// a table).
+QList<StoredTable> storedTables(const QString& file)
+{
+    QList<StoredTable> tables;
+    StoredTableCell* cell = nullptr;
+    bool firstParagraph = false;
+    if (file.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive)) {
+        // paragraph style → its alignment
+        QHash<QString, QString> styleAlign;
+        {
+            QXmlStreamReader s(test::zipEntry(file, QStringLiteral("word/styles.xml")));
+            QString style;
+            while (!s.atEnd()) {
+                s.readNext();
+                if (s.isStartElement() && s.name() == u"style")
+                    style = s.attributes().value(QLatin1String("w:styleId")).toString();
+                else if (s.isStartElement() && s.name() == u"jc" && !style.isEmpty())
+                    styleAlign.insert(style, alignmentWord(s.attributes().value(QLatin1String("w:val"))));
+            }
+        }
+        QXmlStreamReader x(test::zipEntry(file, QStringLiteral("word/document.xml")));
+        bool inCell = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            const auto n = x.name();
+            const auto a = x.attributes();
+            if (x.isStartElement()) {
+                if (n == u"tbl") {
+                    tables.append(StoredTable());
+                } else if (n == u"tr" && !tables.isEmpty()) {
+                    tables.last().append(QList<StoredTableCell>());
+                } else if (n == u"tc" && !tables.isEmpty() && !tables.last().isEmpty()) {
+                    tables.last().last().append(StoredTableCell());
+                    cell = &tables.last().last().last();
+                    inCell = true;
+                    firstParagraph = true;
+                } else if (n == u"gridSpan" && cell) {
+                    cell->columns = a.value(QLatin1String("w:val")).toInt();
+                } else if (n == u"pStyle" && cell && firstParagraph && cell->align.isEmpty()) {
+                    cell->align = styleAlign.value(a.value(QLatin1String("w:val")).toString());
+                } else if (n == u"jc" && cell && firstParagraph) {
+                    cell->align = alignmentWord(a.value(QLatin1String("w:val")));
+                } else if (n == u"t" && cell && inCell) {
+                    cell->text += x.readElementText();
+                }
+            } else if (x.isEndElement()) {
+                if (n == u"p" && cell) {
+                    firstParagraph = false;
+                    cell->text += QLatin1Char('\n');
+                } else if (n == u"tc" && cell) {
+                    cell->text = cell->text.trimmed();
+                    if (cell->align.isEmpty())
+                        cell->align = QStringLiteral("left");
+                    cell = nullptr;
+                    inCell = false;
+                }
+            }
+        }
+        return tables;
+    }
+    // ODF: paragraph styles (automatic ones of the content, common ones of the styles) with
+    // their own alignment and their parent
+    struct Style { QString align, parent; };
+    QHash<QString, Style> styles;
+    const auto readStyles = [&](QXmlStreamReader& x, const QString& name) {
+        if (x.name() == u"style") {
+            styles.insert(name, Style{QString(), x.attributes().value(QLatin1String("style:parent-style-name")).toString()});
+        } else if (x.name() == u"paragraph-properties" && !name.isEmpty() &&
+                   x.attributes().hasAttribute(QLatin1String("fo:text-align"))) {
+            styles[name].align = alignmentWord(x.attributes().value(QLatin1String("fo:text-align")));
+        }
+    };
+    {
+        QXmlStreamReader s(test::zipEntry(file, QStringLiteral("styles.xml")));
+        QString name;
+        while (!s.atEnd())
+            if (s.readNext() == QXmlStreamReader::StartElement) {
+                if (s.name() == u"style")
+                    name = s.attributes().value(QLatin1String("style:name")).toString();
+                readStyles(s, name);
+            }
+    }
+    const auto alignOf = [&](QString style) {
+        for (int depth = 0; !style.isEmpty() && depth < 16; ++depth) {
+            const Style st = styles.value(style);
+            if (!st.align.isEmpty())
+                return st.align;
+            style = st.parent;
+        }
+        return QStringLiteral("left");
+    };
+    QXmlStreamReader x(test::zipEntry(file, QStringLiteral("content.xml")));
+    QString name;
+    while (!x.atEnd()) {
+        x.readNext();
+        const auto n = x.name();
+        const auto a = x.attributes();
+        if (x.isStartElement()) {
+            if (n == u"style") {
+                name = a.value(QLatin1String("style:name")).toString();
+                readStyles(x, name);
+            } else if (n == u"paragraph-properties") {
+                readStyles(x, name);
+            } else if (n == u"table" && x.namespaceUri().endsWith(u"table:1.0")) {
+                tables.append(StoredTable());
+            } else if (n == u"table-row" && !tables.isEmpty()) {
+                tables.last().append(QList<StoredTableCell>());
+            } else if (n == u"table-cell" && !tables.isEmpty() && !tables.last().isEmpty()) {
+                tables.last().last().append(StoredTableCell());
+                cell = &tables.last().last().last();
+                cell->columns = std::max(1, a.value(QLatin1String("table:number-columns-spanned")).toInt());
+                firstParagraph = true;
+            } else if ((n == u"p" || n == u"h") && cell) {
+                if (firstParagraph)
+                    cell->align = alignOf(a.value(QLatin1String("text:style-name")).toString());
+                firstParagraph = false;
+                cell->text += x.readElementText(QXmlStreamReader::IncludeChildElements) + QLatin1Char('\n');
+            }
+        } else if (x.isEndElement() && n == u"table-cell" && cell) {
+            cell->text = cell->text.trimmed();
+            cell = nullptr;
+        }
+    }
+    return tables;
+}
 } // namespace
 
-class TstStatReportsE2E : public QObject {
+class TstStatReportsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_institution;
     QVariantMap m_k;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
-    // Opens the report of `action`, builds it and runs `check` on the window.
-    void run(const QString& action, const std::function<void(stat::TStatReportForm*)>& check)
+    // Opens the report of `action`, builds it and runs `check` on the window: for the
+    // institution, or for every one when no institution is chosen (`everyInstitution`).
+    void run(const QString& action, const std::function<void(stat::TStatReportForm*)>& check, bool everyInstitution = false)
     {
-        TRegisterState::instance().CurrentInstitution = m_institution;
+        TRegisterState::instance().CurrentInstitution = everyInstitution ? TInstitutionKey{} : m_institution;
         m_program->ClearMessages();
         const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
             auto* window = qobject_cast<stat::TStatReportForm*>(w);
@@ -238,18 +386,10 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        const QList<QVariantList> inst = apptest::Rows(
-            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
-                                       "group by 1, 2, 3, 4 order by count(*) desc"));
-        QCOMPARE(inst.size(), 1);
-        m_institution = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
-        m_k = {{QStringLiteral("r"), m_institution.Region},
-               {QStringLiteral("g"), m_institution.Group},
-               {QStringLiteral("t"), m_institution.Territory},
-               {QStringLiteral("u"), m_institution.Institution}};
+        QVERIFY(StartProgram());
+        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
+                                       "group by 1, 2, 3, 4 order by count(*) desc"), m_institution));
+        m_k = apptest::InstitutionKeyParams(m_institution);
         // the demo books nobody and gives nobody a mobilisation order or a sergeant's rank: a few
         // registered workers get them; one is no longer on the register; two workers are disabled
         const QList<QVariantList> reg = apptest::Rows(
@@ -1175,8 +1315,15 @@ private slots:
     }
 
     // The workers at the end of the year: one row per post record of the working persons, printed
-    // from row 2 and read back; on paper (the stored document as the office prints it) the list
-    // holds its heading and a worker named here, not blank pages.
+    // from row 2 and read back, in either office suite; on paper (the stored document as the
+    // office prints it) every page carries the list's title and its column headings, every word
+    // of them whole, and the list holds a worker named here, not blank pages.
+    void yearEndListPrinted_data()
+    {
+        QTest::addColumn<int>("suite"); // the spreadsheet's: 0 Excel, else Calc
+        QTest::newRow("OpenOffice") << 1;
+        QTest::newRow("MS Office") << 0;
+    }
     void yearEndListPrinted()
     {
         const QVariant worker = apptest::Scalar(database(), QStringLiteral(
@@ -1199,27 +1346,32 @@ private slots:
                                                      "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                                      "and reg_kadr_pd_id = :w"), back);
         });
+        // every institution's workers: a list of more than one page
         const int records = apptest::Scalar(
             database(),
             QStringLiteral("select count(*) from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and "
                            "r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
-                           "r.reg_kadr_pd_id = p.reg_kadr_pd_id where p.dic_oblast_id = :r and p.gruppa = :g and "
-                           "p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6)"),
-            m_k).toInt();
+                           "r.reg_kadr_pd_id = p.reg_kadr_pd_id where p.dic_stan_zapisi_id in (0, 4, 6)"))
+                                .toInt();
         QVERIFY(records > 0);
+        QFETCH(int, suite);
         run(QStringLiteral("acWorkerByYear"), [&](stat::TStatReportForm* window) {
             const QList<QVariantList>& rows = window->Table().Rows();
             QCOMPARE(rows.size(), records);
             QCOMPARE(rows[0].value(0).toInt(), 1);
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
             const QString last = output::lastStoredDocument();
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
             QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QVERIFY2(output::lastStoredDocument().endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")),
+                     qPrintable(output::lastStoredDocument()));
+            const test::StoredSheet s = suite == 1 ? test::readOds(output::lastStoredDocument())
+                                                   : test::readXlsx(output::lastStoredDocument());
             QCOMPARE(s.text(0, 0), QStringLiteral("Область"));
-            // nineteen columns on landscape pages, one page across
+            // nineteen columns on landscape pages, one page across, the headings' row on each
             QVERIFY(s.landscape);
             QCOMPARE(s.pagesWide, 1);
+            QCOMPARE(s.repeatRows, qMakePair(0, 0));
             for (int r = 0; r < rows.size(); r += std::max(1, int(rows.size()) / 5)) {
                 QCOMPARE(s.text(0, 1 + r), rows[r].value(1).toString()); // region
                 QCOMPARE(s.text(1, 1 + r), rows[r].value(2).toString()); // EDRPOU code
@@ -1240,11 +1392,35 @@ private slots:
                                                                 .arg(paper.textBoxes[page].width()).arg(paper.textBoxes[page].height())
                                                                 .arg(paper.sizes[page].width()).arg(paper.sizes[page].height())));
             const QStringList words = paper.all().simplified().split(u' ');
-            for (const QString& word : {QStringLiteral("Область"), QStringLiteral("ЄДРПОУ"), QStringLiteral("Працівник"),
-                                        QStringLiteral("Вишиваний"), QStringLiteral("Остап"), QStringLiteral("Дмитрович")})
+            for (const QString& word : {QStringLiteral("Вишиваний"), QStringLiteral("Остап"), QStringLiteral("Дмитрович")})
                 QVERIFY2(words.contains(word), qPrintable(QStringLiteral("\"%1\" not on the pages: %2").arg(word, words.join(u' ').left(600))));
             QCOMPARE(int(words.count(QStringLiteral("Вишиваний"))), named);
-        });
+            // every page: the title and the nineteen headings, no word of them broken across two lines
+            // of a narrow column
+            QVERIFY2(paper.pages.size() >= 2, qPrintable(QStringLiteral("%1 rows on %2 page(s)").arg(rows.size()).arg(paper.pages.size())));
+            const QString title = QStringLiteral("Перелік працівників на кінець року");
+            const QStringList headings{
+                QStringLiteral("Область"), QStringLiteral("Код"), QStringLiteral("ЄДРПОУ"), QStringLiteral("Повна"),
+                QStringLiteral("Тип"), QStringLiteral("закладу"), QStringLiteral("(повний)"), QStringLiteral("Адреса"),
+                QStringLiteral("реєстрації"), QStringLiteral("(повна)"), QStringLiteral("Район"), QStringLiteral("(фактична"),
+                QStringLiteral("адр.)"), QStringLiteral("Стать"), QStringLiteral("народження"), QStringLiteral("Статус"),
+                QStringLiteral("працівника"), QStringLiteral("Вид"), QStringLiteral("працевлаштування"), QStringLiteral("Основна"),
+                QStringLiteral("Розмір"), QStringLiteral("ставки"), QStringLiteral("Підрозділ"), QStringLiteral("штатному"),
+                QStringLiteral("розп."), QStringLiteral("Спеціальність"), QStringLiteral("основна"), QStringLiteral("мед."),
+                QStringLiteral("персоналу"), QStringLiteral("Працівник"), QStringLiteral("прийому"), QStringLiteral("посаду"),
+                QStringLiteral("звільнення"), QStringLiteral("посади")};
+            for (int page = 0; page < paper.pages.size(); ++page) {
+                const QString text = paper.pages[page].simplified();
+                QVERIFY2(text.contains(title), qPrintable(QStringLiteral("page %1 without the title: %2").arg(page + 1).arg(text.left(400))));
+                const QStringList onPage = text.split(u' ');
+                QStringList missing;
+                for (const QString& word : headings)
+                    if (!onPage.contains(word))
+                        missing << word;
+                QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("page %1 lacks the headings' %2: %3")
+                                                           .arg(page + 1).arg(missing.join(u' '), text.left(600))));
+            }
+        }, true);
     }
 
     // The qualification-requirement lists: one row per post record of the doctors (junior
@@ -1378,11 +1554,17 @@ private slots:
     // words of the blanks' headings and indicator names (written here as the blanks print them)
     // read whole, never broken inside a word across two lines of a narrow column. Word gives the
     // whole 5-ПН table the size of its rows' text; 10-ПОІ's fifteen columns lie across the page.
+    // As stored: a heading the blank spans over several columns is one cell over them (6-ПВ's
+    // "у тому числі"); 5-ПН's workers' figures stand to the right and their texts to the left in
+    // either suite (not centred as the heading is).
     void headingWordsWholeOnPaper_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("suite");
         QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("merged");         // a heading cell that spans columns
+        QTest::addColumn<int>("mergedColumns");      // how many
+        QTest::addColumn<QStringList>("workerAlign"); // the alignment of each column of the workers' rows
         const QStringList pn{QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("Реєстраційний"),
                              QStringLiteral("номер"), QStringLiteral("облікової"), QStringLiteral("картки"),
                              QStringLiteral("платника"), QStringLiteral("податків"), QStringLiteral("паспорта"),
@@ -1399,18 +1581,27 @@ private slots:
                               QStringLiteral("сільських"), QStringLiteral("населених"), QStringLiteral("пунктах:"),
                               QStringLiteral("віком"), QStringLiteral("Середньооблікова"), QStringLiteral("облікового"),
                               QStringLiteral("законодавства"), QStringLiteral("встановлено"), QStringLiteral("інвалідність,")};
-        QTest::newRow("5-ПН, Word") << "actForm5PN" << 2 << pn;
-        QTest::newRow("5-ПН, Writer") << "actForm5PN" << 1 << pn;
-        QTest::newRow("6-ПВ, Writer") << "actForm6PV" << 1 << pv;
-        QTest::newRow("6-ПВ, Word") << "actForm6PV" << 2 << pv;
-        QTest::newRow("10-ПОІ, Writer") << "acForm10poi" << 1 << poi;
-        QTest::newRow("10-ПОІ, Word") << "acForm10poi" << 2 << poi;
+        // 5-ПН's workers: the numbers (number, tax number, occupation code, date) to the right, the
+        // texts to the left
+        const QStringList pnAlign{QStringLiteral("right"), QStringLiteral("left"), QStringLiteral("right"),
+                                  QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("right"),
+                                  QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("left")};
+        QTest::newRow("5-ПН, Word") << "actForm5PN" << 2 << pn << QString() << 0 << pnAlign;
+        QTest::newRow("5-ПН, Writer") << "actForm5PN" << 1 << pn << QString() << 0 << pnAlign;
+        // section 6: "у тому числі" over the four staff categories
+        QTest::newRow("6-ПВ, Writer") << "actForm6PV" << 1 << pv << "у тому числі" << 4 << QStringList();
+        QTest::newRow("6-ПВ, Word") << "actForm6PV" << 2 << pv << "у тому числі" << 4 << QStringList();
+        QTest::newRow("10-ПОІ, Writer") << "acForm10poi" << 1 << poi << QString() << 0 << QStringList();
+        QTest::newRow("10-ПОІ, Word") << "acForm10poi" << 2 << poi << QString() << 0 << QStringList();
     }
     void headingWordsWholeOnPaper()
     {
         QFETCH(QString, action);
         QFETCH(int, suite);
         QFETCH(QStringList, words);
+        QFETCH(QString, merged);
+        QFETCH(int, mergedColumns);
+        QFETCH(QStringList, workerAlign);
         TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
         TRegisterState::instance().CurrentInstitution = m_institution;
         m_program->ClearMessages();
@@ -1449,6 +1640,31 @@ private slots:
             if (!printed.contains(word))
                 broken << word;
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken on the page: %1\n%2").arg(broken.join(u' '), printed.join(u' '))));
+        const QList<StoredTable> tables = storedTables(stored);
+        if (!merged.isEmpty()) {
+            QList<int> spans;
+            for (const StoredTable& t : tables)
+                for (const QList<StoredTableCell>& row : t)
+                    for (const StoredTableCell& c : row)
+                        if (c.text == merged)
+                            spans << c.columns;
+            QCOMPARE(spans, QList<int>{mergedColumns});
+        }
+        if (!workerAlign.isEmpty()) {
+            // the table under "Відомості про прийнятих працівників": its rows below the three of the heading
+            const auto workers = std::find_if(tables.cbegin(), tables.cend(), [](const StoredTable& t) {
+                return !t.isEmpty() && !t[0].isEmpty() && t[0][0].text == u"Відомості про прийнятих працівників";
+            });
+            QVERIFY(workers != tables.cend());
+            QVERIFY(workers->size() > 3);
+            for (int r = 3; r < workers->size(); ++r) {
+                QStringList align;
+                for (const StoredTableCell& c : workers->at(r))
+                    align << c.align;
+                QVERIFY(!workers->at(r).value(1).text.isEmpty()); // a worker's name
+                QCOMPARE(align, workerAlign);
+            }
+        }
     }
 
     // A date typed that is no date: the refusal names the field by the caption the window shows

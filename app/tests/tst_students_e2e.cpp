@@ -40,24 +40,9 @@ void ChooseFile(QWidget* w, const QString& path)
 
 } // namespace
 
-class TstStudentsE2E : public QObject {
+class TstStudentsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
-
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
-
     void registerFromTheMenu()
     {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();

@@ -133,10 +133,8 @@ QList<const CriterionRow*> tickable()
 
 } // namespace
 
-class TstUniversalE2E : public QObject {
+class TstUniversalE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     SelectionLookups m_lookups;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -205,9 +203,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id, nazva3 from dic_stan_zapisi")))
             m_lookups.workerStatuses << qMakePair(r[0].toInt(), r[1].toString().trimmed());
         for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac")))
@@ -218,11 +214,6 @@ private slots:
                                                  "where dic_stan_zapisi_id = 0)"));
     }
 
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
 
     // The catalogue's joins: an alias names one join only, so any criteria may be ticked
     // together; the whole catalogue at once builds.

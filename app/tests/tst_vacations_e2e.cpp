@@ -85,11 +85,9 @@ std::function<void()> editOnOtherWorkstation(const TWorkerKey& worker, int id, c
 
 } // namespace
 
-class TstVacationsE2E : public QObject {
+class TstVacationsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey m_key;
 
     int count(const QString& extra = QString()) { return apptest::VacationCount(m_key, extra); }
@@ -98,12 +96,8 @@ class TstVacationsE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        const QList<QVariantList> first = apptest::Rows(
-            database(),
-            QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+        QVERIFY(StartProgram());
+        QVERIFY(apptest::WorkerOf(database(), QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
                            "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
                            "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
                            "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
@@ -113,14 +107,7 @@ private slots:
                            "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
                            "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
                            "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
-                           "order by 1, 2, 3, 4, 5"));
-        QCOMPARE(first.size(), 1);
-        const QVariantList k = first.first();
-        m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
+                           "order by 1, 2, 3, 4, 5"), m_key));
     }
 
     void grantRecallDelete() {

@@ -52,43 +52,22 @@ namespace {
 
 db::Database& databaseVacationscheduleE2e() { return requireVellData().pFIBDatabase(); }
 
-// Runs the statements committed in an attachment of its own: another workstation.
-void storePlanOnOtherWorkstation(const QStringList& statements, const QVariantMap& params) {
-    db::Database other(databaseVacationscheduleE2e().params());
-    other.attach();
-    db::Transaction tr(other);
-    tr.start();
-    for (const QString& sql : statements) {
-        db::Query q(other, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-    }
-    tr.commit();
-}
-
 QVariantMap scheduleKeyParams(const TInstitutionKey& k) {
-    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-            {QStringLiteral("u"), k.Institution}};
+    return apptest::InstitutionKeyParams(k);
 }
 
 } // namespace
 
-class TstVacationScheduleE2E : public QObject {
+class TstVacationScheduleE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     int schedules() { return apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select count(*) from reg_vacation")).toInt(); }
 
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         m_program->SetAnswerer([](const MessageRequest& r) {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
@@ -830,7 +809,7 @@ private slots:
                     QVERIFY(!details->IsNewSchedule());
                     QVariantMap key = scheduleKeyParams(inst);
                     key.insert(QStringLiteral("id"), savedId);
-                    storePlanOnOtherWorkstation(c.elsewhere, key);
+                    apptest::ExecOnOtherAttachment(databaseVacationscheduleE2e(), c.elsewhere, key);
                     int planned = 0;
                     while (details->Rows()[planned].heading)
                         ++planned;

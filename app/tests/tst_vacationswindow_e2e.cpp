@@ -62,11 +62,9 @@ db::Database& databaseVacationswindowE2e() { return apptest::VacationsDatabase()
 
 } // namespace
 
-class TstVacationsWindowE2E : public QObject {
+class TstVacationsWindowE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey m_key;
 
     QVariantMap params(int id = 0) const {
@@ -162,13 +160,9 @@ class TstVacationsWindowE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // a worker of one active main post with at least three vacation records
-        const QList<QVariantList> first = apptest::Rows(
-            databaseVacationswindowE2e(),
-            QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+        QVERIFY(apptest::WorkerOf(databaseVacationswindowE2e(), QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
                            "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
                            "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
                            "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
@@ -181,10 +175,7 @@ private slots:
                            "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
                            "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
                            "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
-                           "order by 1, 2, 3, 4, 5"));
-        QCOMPARE(first.size(), 1);
-        const QVariantList k = first.first();
-        m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+                           "order by 1, 2, 3, 4, 5"), m_key));
     }
     void cleanupTestCase() {
         output::OfficeService::instance().shutdown();
@@ -734,16 +725,13 @@ private slots:
         });
         QVERIFY(opened);
         // a worker whose posts are all dismissed
-        const QList<QVariantList> gone = apptest::Rows(
-            databaseVacationswindowE2e(),
-            QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
+        TWorkerKey dismissed;
+        QVERIFY(apptest::WorkerOf(databaseVacationswindowE2e(), QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
                            "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
                            "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id) "
                            "and not exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
                            "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id "
-                           "and r.stan_zapisi <> '2') order by 1, 2, 3, 4, 5"));
-        QCOMPARE(gone.size(), 1);
-        const TWorkerKey dismissed{{gone[0][0].toInt(), gone[0][1].toInt(), gone[0][2].toInt(), gone[0][3].toInt()}, gone[0][4].toInt()};
+                           "and r.stan_zapisi <> '2') order by 1, 2, 3, 4, 5"), dismissed));
         const int mark = int(m_program->Messages().size());
         QVERIFY(withVacations([&](TVacationsForm* form) {
             QVERIFY(form->Due().isEmpty());
@@ -1193,14 +1181,11 @@ private slots:
         QVERIFY(opened);
         QVERIFY(shown);
         // a worker planned in no schedule
-        const QList<QVariantList> none = apptest::Rows(
-            databaseVacationswindowE2e(),
-            QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
+        TWorkerKey nobody;
+        QVERIFY(apptest::WorkerOf(databaseVacationswindowE2e(), QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
                            "where not exists (select 1 from reg_vacation_details d where d.pd_dic_oblast_id = p.dic_oblast_id "
                            "and d.pd_gruppa = p.gruppa and d.pd_territoriy = p.territoriy and d.pd_nom_ustan = p.nom_ustan "
-                           "and d.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1, 2, 3, 4, 5"));
-        QCOMPARE(none.size(), 1);
-        const TWorkerKey nobody{{none[0][0].toInt(), none[0][1].toInt(), none[0][2].toInt(), none[0][3].toInt()}, none[0][4].toInt()};
+                           "and d.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1, 2, 3, 4, 5"), nobody));
         const int mark = int(m_program->Messages().size());
         opened = withVacations([&](TVacationsForm* form) { form->ScheduleAction()->trigger(); }, &nobody);
         QVERIFY(opened);

@@ -5,6 +5,7 @@
 // once, a bad phone number listed by the phone check, and the institution register's own check.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/state/RegisterState.h"
@@ -34,30 +35,6 @@ using namespace vc;
 
 namespace {
 
-// Answers the modal windows by their names as they come up.
-class ModalHandlers {
-public:
-    explicit ModalHandlers(QHash<QString, std::function<void(QWidget*)>> handlers) : m_handlers(std::move(handlers)) {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || m_done.contains(w) || !m_handlers.contains(w->objectName()))
-                return;
-            m_done.insert(w);
-            m_seen << w->objectName();
-            m_handlers.value(w->objectName())(w);
-        });
-        m_timer.start();
-    }
-    QStringList seen() const { return m_seen; }
-
-private:
-    QHash<QString, std::function<void(QWidget*)>> m_handlers;
-    QSet<QWidget*> m_done;
-    QStringList m_seen;
-    QTimer m_timer;
-};
-
 // The stored key of a line of the repairs' tab (the record column shows the record's names).
 QString changeKey(QTableWidget* changes, int row) { return changes->item(row, 2)->data(Qt::UserRole).toString(); }
 
@@ -82,7 +59,7 @@ class TestVerifyE2E : public QObject {
 
     void runWithRepairs() {
         m_program->ClearMessages();
-        ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+        apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
                                [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
                               {QStringLiteral("TFVerifyReport"),
                                [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click(); }}});
@@ -98,7 +75,7 @@ class TestVerifyE2E : public QObject {
     Outcome checkOnly() {
         Outcome out;
         m_program->ClearMessages();
-        ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+        apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
                                [](QWidget* w) {
                                    w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
                                    w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -186,7 +163,7 @@ private slots:
         QStringList written;
         m_program->ClearMessages();
         {
-            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
                                    [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
                                   {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
                                        auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
@@ -249,7 +226,7 @@ private slots:
         QStringList written;
         m_program->ClearMessages();
         {
-            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
                                    [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
                                   {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
                                        auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
@@ -293,7 +270,7 @@ private slots:
         QStringList lines;
         m_program->ClearMessages();
         {
-            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
                                    [](QWidget* w) {
                                        w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
                                        w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
@@ -354,7 +331,7 @@ private slots:
         QString staffRecordShown;
         int staffLines = 0;
         {
-            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
                                    [](QWidget* w) {
                                        QVERIFY(!w->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isEnabled());
                                        QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("RBAllUstan"))->isChecked());
@@ -514,7 +491,7 @@ private slots:
         auto lines = [&](bool checkOnly, bool region, QString* exported) {
             QStringList out;
             m_program->ClearMessages();
-            ModalHandlers modals({{QStringLiteral("TFVerifyPhone"),
+            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyPhone"),
                                    [=](QWidget* w) {
                                        auto* form = qobject_cast<TFVerifyPhoneForm*>(w);
                                        QVERIFY(form);
@@ -674,7 +651,7 @@ private slots:
         QVERIFY(!RegisterState::instance().CurrentInstitution.IsEmpty());
         m_program->ClearMessages();
         QStringList faults;
-        ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+        apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
                                [&](QWidget* w) {
                                    auto radio = [w](const char* name) { return w->findChild<QRadioButton*>(QLatin1String(name)); };
                                    auto box = [w](const char* name) { return w->findChild<QCheckBox*>(QLatin1String(name)); };

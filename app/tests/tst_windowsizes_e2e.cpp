@@ -359,6 +359,7 @@ const QList<TRegisterCommandRow>& registerCommandRows()
         {"N18", "Вид / Показувати в основному вікні / кандидати", O::NoWindow},
         {"N18", "Вид / Показувати в основному вікні / звільнені працівники", O::NoWindow},
         {"N18", "Вид / Показувати в основному вікні / всі кадри", O::NoWindow},
+        {"N18", "Вид / Показувати в основному вікні / вибрати ...", O::Opens},
         {"N18", "Вид / Показувати в додатковому вікні / Посади (діючі)", O::NoWindow},
         {"N18", "Вид / Показувати в додатковому вікні / Посади (всі)", O::NoWindow},
         {"N18", "Вид / Показувати в додатковому вікні / Відпустки", O::NoWindow},
@@ -567,15 +568,13 @@ QString registerMenuAction(const char* command)
 
 } // namespace
 
-class TstWindowSizesE2E : public QObject {
+class TstWindowSizesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         // The registers' commands by their Ukrainian captions (the table's), named for a run in
         // another language.
         for (const TRegisterCommandRow& row : registerCommandRows())
@@ -597,11 +596,6 @@ private slots:
             QVERIFY(InstallInterfaceLanguage(language));
         // The editors of system records open (as for a user with system-code editing on).
         AllowSystemCodes = true;
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     // Every register the dispatcher knows, from its main-menu command.
@@ -1215,8 +1209,6 @@ private slots:
 private:
     // the object name of each register command's action, as the Ukrainian captions reach it
     QHash<const TRegisterCommandRow*, QString> m_rowNames;
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
 VC_TEST_RUNNER(TstWindowSizesE2E, test::RunOnLaptopScreen)

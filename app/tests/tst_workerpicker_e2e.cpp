@@ -60,21 +60,9 @@ TWorkerKey someWorker(db::Database& d)
 
 } // namespace
 
-class TstWorkerPickerE2E : public QObject {
+class TstWorkerPickerE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
-    }
-
     // The program's opener goes through the personnel windows' table: the card of the row the
     // picker stands on is asked for; without a card window the user is told so and the picker
     // stays as it was.
@@ -182,9 +170,6 @@ private slots:
         QVERIFY(ran);
     }
 
-private:
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 };
 
 VC_TEST_MAIN(TstWorkerPickerE2E)

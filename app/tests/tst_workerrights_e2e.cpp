@@ -33,11 +33,9 @@ db::Database& database() { return requireVellData().pFIBDatabase(); }
 
 } // namespace
 
-class TstWorkerRightsE2E : public QObject {
+class TstWorkerRightsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TStaffKey m_row;     // a staff row of the demo with a worker on it
     TWorkerKey m_worker; // that worker
     QString m_taxNumber;
@@ -84,9 +82,7 @@ class TstWorkerRightsE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         const auto rows = apptest::Rows(
             database(), QStringLiteral("select first 1 r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_shtat_id, "
                                        "r.reg_kadr_pd_id, pd.ident_kod from reg_kadr_rabota r join reg_kadr_pd pd on "

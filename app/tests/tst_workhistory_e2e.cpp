@@ -70,10 +70,8 @@ int scalar(db::Database& d, const QString& sql, const TWorkerKey& w) {
 
 } // namespace
 
-class TstWorkhistoryE2E : public QObject {
+class TstWorkhistoryE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
@@ -93,14 +91,8 @@ class TstWorkhistoryE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram());
         QVERIFY(TCommandDispatcher::instance().HasTarget(QStringLiteral("TFormReg_Kadr_Trud.ShowWorkHistory")));
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
 
     // The three modes from the main menu; each listed worker as the computation gives it.

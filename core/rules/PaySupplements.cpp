@@ -535,29 +535,34 @@ double RecalcWorkerBonusPercents(bool commit, const TPostKey& post, db::Query& q
     return sum.toDouble();
 }
 
-bool UpdateWorkerPayPercent(db::Query& query, bool commit, const TWorkerKey& owner, int componentId, double percent) {
+namespace {
+
+// One pay component of a worker: `column` (procent or summa) set to the value of the parameter
+// `param` where it differs; `caller` names the write in the log.
+bool updateWorkerPayColumn(db::Query& query, bool commit, const TWorkerKey& owner, int componentId, const QString& column,
+                           const QString& param, const QVariant& value, const QString& caller) {
     QVariantMap params = workerParams(owner, QStringLiteral("_"));
     params.insert(QStringLiteral("_reg_kadr_opl_id"), componentId);
-    params.insert(QStringLiteral("PercentNew"), percent);
+    params.insert(param, value);
     return writeOne(query, commit,
-                    QStringLiteral("update reg_kadr_opl s set s.procent = :PercentNew where ") +
+                    QStringLiteral("update reg_kadr_opl s set s.%1 = :%2 where ").arg(column, param) +
                         workerCondition(QStringLiteral("s."), QStringLiteral("_")) +
-                        QStringLiteral("   and s.reg_kadr_opl_id = :_reg_kadr_opl_id   and (s.procent <> :PercentNew "
-                                       "or s.procent is null) "),
-                    params, QStringLiteral("UpdateWorkerPayPercent"));
+                        QStringLiteral("   and s.reg_kadr_opl_id = :_reg_kadr_opl_id   and (s.%1 <> :%2 "
+                                       "or s.%1 is null) ").arg(column, param),
+                    params, caller);
+}
+
+} // namespace
+
+bool UpdateWorkerPayPercent(db::Query& query, bool commit, const TWorkerKey& owner, int componentId, double percent) {
+    return updateWorkerPayColumn(query, commit, owner, componentId, QStringLiteral("procent"), QStringLiteral("PercentNew"),
+                                 percent, QStringLiteral("UpdateWorkerPayPercent"));
 }
 
 bool UpdateWorkerPayAmount(db::Query& query, bool commit, const TWorkerKey& owner, int componentId,
                            const db::Decimal& amount) {
-    QVariantMap params = workerParams(owner, QStringLiteral("_"));
-    params.insert(QStringLiteral("_reg_kadr_opl_id"), componentId);
-    params.insert(QStringLiteral("SalaryNew"), QVariant::fromValue(amount));
-    return writeOne(query, commit,
-                    QStringLiteral("update reg_kadr_opl s set s.summa = :SalaryNew where ") +
-                        workerCondition(QStringLiteral("s."), QStringLiteral("_")) +
-                        QStringLiteral("   and s.reg_kadr_opl_id = :_reg_kadr_opl_id   and (s.summa <> :SalaryNew "
-                                       "or s.summa is null) "),
-                    params, QStringLiteral("UpdateWorkerPayAmount"));
+    return updateWorkerPayColumn(query, commit, owner, componentId, QStringLiteral("summa"), QStringLiteral("SalaryNew"),
+                                 QVariant::fromValue(amount), QStringLiteral("UpdateWorkerPayAmount"));
 }
 
 bool UpdateStaffPayAmount(db::Query& query, bool commit, const TStaffKey& staffRow, int componentId,

@@ -32,12 +32,7 @@ class TstDates : public QObject {
     std::unique_ptr<TVellData> m_data;
     QStringList m_messages;
 
-    void exec(const QString& sql) {
-        db::Database& database = m_data->pFIBDatabase();
-        db::Transaction tr(database);
-        database.executeImmediate(tr, sql);
-        tr.commit();
-    }
+    void exec(const QString& sql) { test::ExecuteImmediateCommitted(m_data->pFIBDatabase(), sql); }
 
     // A fixture holiday list: 01.01 and 07.01 always, 23.02 and 24.02 always, 08.03 until 2018.
     static QList<THoliday> holidays() {
@@ -72,10 +67,7 @@ private slots:
             m_messages << r.text;
             return mrOk;
         });
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_schema, m_data);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Лікарня')"));
         for (int w = 1; w <= 9; ++w)

@@ -151,9 +151,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, sign);
         if (!m_db) {
-            m_scratch = std::make_unique<test::ScratchDatabase>();
-            m_db = std::make_unique<db::Database>(m_scratch->params());
-            m_db->attach();
+            m_db = test::AttachScratch(m_scratch);
             test::ExecuteCommitted(*m_db, QStringLiteral("create table district_names (nazva varchar(60))"));
         }
         test::ExecuteCommitted(*m_db, QStringLiteral("delete from district_names"));

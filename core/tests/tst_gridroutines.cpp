@@ -77,12 +77,7 @@ class TstGridRoutines : public QObject {
     QStringList m_messages;
     FakeWaitWindow m_wait;
 
-    void exec(const QString& sql) {
-        db::Database& database = m_data->pFIBDatabase();
-        db::Transaction tr(database);
-        database.executeImmediate(tr, sql);
-        tr.commit();
-    }
+    void exec(const QString& sql) { test::ExecuteImmediateCommitted(m_data->pFIBDatabase(), sql); }
     std::unique_ptr<db::DataSet> dataSet(const QString& sql) {
         auto ds = std::make_unique<db::DataSet>(m_data->pFIBDatabase(), m_data->pFIBTransaction1());
         ds->setSelectSql(sql);
@@ -105,10 +100,7 @@ private slots:
             return mrOk;
         });
         SetWaitWindow(&m_wait);
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_schema, m_data);
         // a region whose name holds an apostrophe, with groups and territories
         exec(QStringLiteral("insert into dic_oblast (dic_oblast_id, nazva) values (90, 'Кам''янець-Подільська')"));
         exec(QStringLiteral("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (90, 1, 'Обласні')"));

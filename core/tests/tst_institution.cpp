@@ -57,11 +57,7 @@ class TstInstitution : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_home, m_schema, m_data);
         m_pool = std::make_unique<TCommonDataUtil>();
         db::Database& d = m_data->pFIBDatabase();
         db::Transaction tr(d);

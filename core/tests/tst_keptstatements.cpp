@@ -52,9 +52,7 @@ class TstKeptStatements : public QObject {
 
 private slots:
     void init() {
-        m_scratch = std::make_unique<vc::test::ScratchDatabase>();
-        m_db = std::make_unique<Database>(m_scratch->params());
-        m_db->attach();
+        m_db = vc::test::AttachScratch(m_scratch);
         makeTable(QStringLiteral("create table kept_people (id integer not null primary key, fio varchar(100))"));
         Transaction tr(*m_db);
         Query ins(*m_db, tr);

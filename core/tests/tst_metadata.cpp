@@ -69,9 +69,7 @@ private slots:
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
         qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home->path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         m_tr = std::make_unique<db::Transaction>(*m_db, db::TransactionParams::readOnly());
         m_tr->start();
         SetMessageHandler([this](const MessageRequest &r) {

@@ -164,9 +164,7 @@ private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
         qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_scratch = std::make_unique<test::ScratchDatabase>();
-        m_db = std::make_unique<db::Database>(m_scratch->params());
-        m_db->attach();
+        m_db = test::AttachScratch(m_scratch);
         db::Transaction tr(*m_db);
         m_db->executeImmediate(tr, QStringLiteral(
             "create table staff_post (dic_oblast_id integer not null, gruppa integer not null, "

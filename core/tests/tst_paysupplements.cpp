@@ -118,11 +118,7 @@ class TstPaySupplements : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_home, m_schema, m_data);
         payServices().experience = [this](const TWorkerKey&, int kind, const QDate& date) {
             TExperience e;
             e.years = date == QDate(2024, 6, 1) ? m_experience.value(kind) : -100;

@@ -19,9 +19,7 @@ class TstQuery : public QObject {
 
 private slots:
     void initTestCase() {
-        m_scratch = std::make_unique<vc::test::ScratchDatabase>();
-        m_db = std::make_unique<Database>(m_scratch->params());
-        m_db->attach();
+        m_db = vc::test::AttachScratch(m_scratch);
         Transaction tr(*m_db);
         m_db->executeImmediate(tr, QStringLiteral(
             "create table people (id integer not null primary key, fio varchar(100), "

@@ -88,9 +88,7 @@ class TstRecoding : public QObject {
 
 private slots:
     void init() {
-        m_scratch = std::make_unique<test::ScratchDatabase>();
-        m_db = std::make_unique<db::Database>(m_scratch->params());
-        m_db->attach();
+        m_db = test::AttachScratch(m_scratch);
         runRecoding(*m_db,
             {
                 // An unnamed primary key: its index is not named after its constraint.

@@ -32,11 +32,7 @@ class TstRights : public QObject {
 
     // The accreditation commissions as a list window shows them.
     std::unique_ptr<db::DataSet> akred(const QString& where = QString()) {
-        auto ds = std::make_unique<db::DataSet>(f->database(), f->data().pFIBTransaction1());
-        ds->setSelectSql("select * from dic_akred " + where + " order by dic_akred_id");
-        ds->setUpdateTable("DIC_AKRED");
-        ds->open();
-        return ds;
+        return f->openDataSet("select * from dic_akred " + where + " order by dic_akred_id", "DIC_AKRED");
     }
     int count(const QString& where) { return f->value("select count(*) from dic_akred where " + where).toInt(); }
 
@@ -51,10 +47,7 @@ private slots:
         f.reset();
     }
     void init() {
-        f->shown.clear();
-        f->answer = mrYes;
-        AllowSystemCodes = false;
-        AllowPrefixedCodes = false;
+        f->startTest();
         LastAddAllowed = true;
         f->exec({"delete from reg_ustan_sert", "delete from reg_ustan", "delete from dic_akred where dic_akred_id > 2"});
         f->exec({"insert into dic_akred (dic_akred_id, nazva) values (930450001, 'Обласна комісія')",

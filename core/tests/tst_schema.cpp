@@ -151,9 +151,7 @@ class TstSchema : public QObject {
 
 private slots:
     void initTestCase() {
-        m_file = std::make_unique<vc::test::SchemaDatabase>();
-        m_db = std::make_unique<Database>(m_file->params());
-        m_db->attach();
+        m_db = vc::test::AttachSchema(m_file);
     }
     void cleanupTestCase() {
         m_db.reset();

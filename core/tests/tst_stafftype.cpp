@@ -35,12 +35,7 @@ class TstStaffType : public QObject {
     std::unique_ptr<TVellData> m_data;
     QStringList m_messages;
 
-    void exec(const QString& sql) {
-        db::Database& database = m_data->pFIBDatabase();
-        db::Transaction tr(database);
-        database.executeImmediate(tr, sql);
-        tr.commit();
-    }
+    void exec(const QString& sql) { test::ExecuteImmediateCommitted(m_data->pFIBDatabase(), sql); }
 
     void addStaffRow(int id, int postCode, int speciality, int staffType) {
         exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, k4_prof, "
@@ -96,10 +91,7 @@ private slots:
             m_messages << r.text;
             return mrOk;
         });
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_schema, m_data);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Лікарня')"));
         addStaffRow(1, 6017, 4, 1);   // speciality 4

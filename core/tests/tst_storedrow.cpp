@@ -34,9 +34,7 @@ class TstStoredRow : public QObject {
 
 private slots:
     void init() {
-        m_scratch = std::make_unique<vc::test::ScratchDatabase>();
-        m_db = std::make_unique<Database>(m_scratch->params());
-        m_db->attach();
+        m_db = vc::test::AttachScratch(m_scratch);
         Transaction tr(*m_db);
         m_db->executeImmediate(tr, QStringLiteral("create table stored_types (id integer not null primary key, "
                                                   "name varchar(40), code char(4), parent integer)"));

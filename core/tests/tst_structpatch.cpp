@@ -149,9 +149,7 @@ private slots:
             m_messages << r;
             return int(mrOk);
         });
-        m_scratch = std::make_unique<test::ScratchDatabase>();
-        m_db = std::make_unique<db::Database>(m_scratch->params());
-        m_db->attach();
+        m_db = test::AttachScratch(m_scratch);
         makeOlderDatabase(*m_db);
 
         TStructPatch patch(*m_db);

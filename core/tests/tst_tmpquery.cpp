@@ -41,11 +41,7 @@ class TstTmpQuery : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_home, m_schema, m_data);
         db::Database& d = m_data->pFIBDatabase();
         db::Transaction tr(d);
         // A worker whose speciality is in the second speciality column only.

@@ -27,11 +27,7 @@ class TstValidation : public QObject {
     int remembered = 0;
 
     std::unique_ptr<db::DataSet> dataSet(const QString& table, const QString& where = QString()) {
-        auto ds = std::make_unique<db::DataSet>(f->database(), f->data().pFIBTransaction1());
-        ds->setSelectSql("select * from " + table + " " + where);
-        ds->setUpdateTable(table);
-        ds->open();
-        return ds;
+        return f->openDataSet("select * from " + table + " " + where, table);
     }
     void touch(const QString& name, bool writable = true) {
         QFile file(workFilePath(name));
@@ -54,10 +50,7 @@ private slots:
         f.reset();
     }
     void init() {
-        f->shown.clear();
-        f->answer = mrYes;
-        AllowSystemCodes = false;
-        AllowPrefixedCodes = false;
+        f->startTest();
     }
     void cleanup() {
         if (f->data().pFIBTransaction1().isActive())

@@ -3064,6 +3064,10 @@
         <source>В Україні</source>
         <translation>В Украине</translation>
     </message>
+    <message>
+        <source>Код %1 уже має навчальний заклад &quot;%2&quot;. Вкажіть вільний код.</source>
+        <translation>Код %1 уже имеет учебное заведение &quot;%2&quot;. Укажите свободный код.</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormDic_Vchen_Stup</name>
@@ -3875,10 +3879,6 @@
         <translation>Руководящий состав</translation>
     </message>
     <message>
-        <source>Мед. заклади</source>
-        <translation>Мед. учреждения</translation>
-    </message>
-    <message>
         <source>Область</source>
         <translation>Область</translation>
     </message>
@@ -3895,16 +3895,8 @@
         <translation>№ учреждения</translation>
     </message>
     <message>
-        <source>Тип (повний)</source>
-        <translation>Тип (полный)</translation>
-    </message>
-    <message>
         <source>Повна назва</source>
         <translation>Полное название</translation>
-    </message>
-    <message>
-        <source>Тип (скорочений)</source>
-        <translation>Тип (сокращенный)</translation>
     </message>
     <message>
         <source>Зберегти</source>
@@ -3933,6 +3925,114 @@
     <message>
         <source>Категорія до:            з</source>
         <translation>Категория до:            с</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Дата народження  з</source>
+        <translation>Дата рождения  с</translation>
+    </message>
+    <message>
+        <source>чоловіча</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>жіноча</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Домашній тел.</source>
+        <translation>Домашний тел.</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Додаткове вікно</source>
+        <translation>Дополнительное окно</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>вища</source>
+        <translation>высшее</translation>
+    </message>
+    <message>
+        <source>середня спеціальна</source>
+        <translation>среднее специальное</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Навч. заклад</source>
+        <translation>Уч. заведение</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Мед. заклад</source>
+        <translation>Мед. учреждение</translation>
+    </message>
+    <message>
+        <source>Тип закл. (повний)</source>
+        <translation>Тип учр. (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закл. (скороч.)</source>
+        <translation>Тип учр. (сокращ.)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>Фільтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Фільтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5656,10 @@
     <message>
         <source>закладів всього: %1</source>
         <translation>учреждений всего: %1</translation>
+    </message>
+    <message>
+        <source>вибрати ...</source>
+        <translation>выбрать ...</translation>
     </message>
 </context>
 <context>

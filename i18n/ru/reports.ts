@@ -4281,13 +4281,6 @@
         <source>Помилка під час експорту звіту</source>
         <translation>Ошибка при экспорте отчёта</translation>
     </message>
-</context>
-<context>
-    <name>vc::lists::TReportWorkDaysForm</name>
-    <message>
-        <source>Звіт з непрацездатності</source>
-        <translation>Отчёт о нетрудоспособности</translation>
-    </message>
     <message>
         <source>Область</source>
         <translation>Область</translation>
@@ -4299,6 +4292,21 @@
     <message>
         <source>Територія</source>
         <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TReportWorkDaysForm</name>
+    <message>
+        <source>Звіт з непрацездатності</source>
+        <translation>Отчёт о нетрудоспособности</translation>
     </message>
     <message>
         <source>Медичний заклад</source>
@@ -4504,28 +4512,8 @@
 <context>
     <name>vc::lists::TScopeReportForm</name>
     <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
         <source>Назва закладу</source>
         <translation>Название учреждения</translation>
-    </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
-        <source>Скинути</source>
-        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Станом на:</source>
@@ -4866,14 +4854,6 @@
         <translation>Условия отчёта</translation>
     </message>
     <message>
-        <source>Друк</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Друк (F11)</source>
-        <translation>Печать (F11)</translation>
-    </message>
-    <message>
         <source>Тарифікаційний список</source>
         <translation>Тарификационный список</translation>
     </message>
@@ -5095,14 +5075,6 @@
     <message>
         <source>Умови звіту</source>
         <translation>Условия отчёта</translation>
-    </message>
-    <message>
-        <source>Друк</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Друк (F11)</source>
-        <translation>Печать (F11)</translation>
     </message>
     <message>
         <source>Штатно-посадова книга</source>

@@ -808,6 +808,46 @@
         <source>по</source>
         <translation>по</translation>
     </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::TFFilterPodrazd</name>
@@ -2302,48 +2342,12 @@
 <context>
     <name>vc::staff::TFormReg_Shtat_Zam</name>
     <message>
-        <source>Вибрати</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Новий</source>
-        <translation>Новый</translation>
-    </message>
-    <message>
-        <source>Копія</source>
-        <translation>Копия</translation>
-    </message>
-    <message>
-        <source>Змінити</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Фiльтр</source>
-        <translation>Фильтр</translation>
-    </message>
-    <message>
-        <source>Скасувати фільтр</source>
-        <translation>Отменить фильтр</translation>
-    </message>
-    <message>
-        <source>Друк</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
         <source>Друк відомості замін</source>
         <translation>Печать ведомости замен</translation>
     </message>
     <message>
         <source>Друк документу  відомість замін штатного розпису</source>
         <translation>Печать документа  ведомость замен штатного расписания</translation>
-    </message>
-    <message>
-        <source>Правка</source>
-        <translation>Правка</translation>
     </message>
     <message>
         <source>Документи</source>
@@ -2356,14 +2360,6 @@
     <message>
         <source>Дата</source>
         <translation>Дата</translation>
-    </message>
-    <message>
-        <source>з</source>
-        <translation>с</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>по</translation>
     </message>
     <message>
         <source>Назва пос. в шт.р.</source>
@@ -2472,48 +2468,12 @@
         <translation>Реестр ведомостей замен</translation>
     </message>
     <message>
-        <source>Вибрати</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Новий</source>
-        <translation>Новый</translation>
-    </message>
-    <message>
-        <source>Копія</source>
-        <translation>Копия</translation>
-    </message>
-    <message>
-        <source>Змінити</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Фiльтр</source>
-        <translation>Фильтр</translation>
-    </message>
-    <message>
-        <source>Скасувати фільтр</source>
-        <translation>Отменить фильтр</translation>
-    </message>
-    <message>
-        <source>Друк</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
         <source>Відомість замін штатного розпису</source>
         <translation>Ведомость замен штатного расписания</translation>
     </message>
     <message>
         <source>Поновити</source>
         <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Правка</source>
-        <translation>Правка</translation>
     </message>
     <message>
         <source>Вид</source>

@@ -1,4 +1,5 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/widgets/TypingPause.h"
 
 #include "core/connection/DBProperties.h"
@@ -104,15 +105,10 @@ void TFormDic_Podrazd::build() {
     m_ustan = std::make_unique<db::DataSet>(m_db, m_tr);
     m_ustan->setObjectName(QStringLiteral("pFIBDataSet1"));
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    outer->setMenuBar(m_menuBar);
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
-    FitToolBarPictures(m_toolBar);
-    outer->addWidget(m_toolBar);
+    const TRegisterBars bars = AddRegisterBars(this);
+    QVBoxLayout* outer = bars.layout;
+    m_menuBar = bars.menuBar;
+    m_toolBar = bars.toolBar;
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("RxSplitter1"));
     outer->addWidget(m_splitter, 1);

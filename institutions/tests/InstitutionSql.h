@@ -10,12 +10,18 @@
 
 namespace vc::test {
 
+// The institution's key as :r, :g, :t and :u beside `extra`.
+inline QVariantMap InstitutionParams(const TInstitutionKey& key, QVariantMap extra = {}) {
+    extra["r"] = key.Region;
+    extra["g"] = key.Group;
+    extra["t"] = key.Territory;
+    extra["u"] = key.Institution;
+    return extra;
+}
+
 inline void ExecForInstitution(db::Database& database, const TInstitutionKey& key, const QString& sql,
                                QVariantMap params = {}) {
-    params["r"] = key.Region;
-    params["g"] = key.Group;
-    params["t"] = key.Territory;
-    params["u"] = key.Institution;
+    params = InstitutionParams(key, params);
     db::Transaction tr(database);
     tr.start();
     db::Query q(database, tr);

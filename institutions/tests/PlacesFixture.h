@@ -30,13 +30,8 @@ struct PlacesFixture {
     db::Database* db = nullptr;
 
     void create() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
         TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
-        schema = std::make_unique<SchemaDatabase>();
-        data = std::make_unique<TVellData>();
-        db = &data->pFIBDatabase();
-        db->setParams(schema->params());
-        db->attach();
+        db = &AttachSchemaCopy(home, schema, data);
         exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
         exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva, nazva_old, priznak) "
              "values (1, 1, 'Барський', 'Старобарський', 0)");
@@ -67,27 +62,8 @@ struct PlacesFixture {
         data.reset();
     }
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        tr.start();
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
-    QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        const QVariant v = q.scalar();
-        tr.commit();
-        return v;
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
+    QVariant scalar(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
 };
 
 } // namespace vc::test

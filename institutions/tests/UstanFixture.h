@@ -1,10 +1,13 @@
 #pragma once
 // A fresh schema database with a few institutions, for the institution-register tests.
+#include "core/data/VellData.h"
+#include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/keys/Keys.h"
 #include "core/tests/support/TestDatabase.h"
+#include "institutions/ustan/UstanData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,9 +27,7 @@ struct UstanFixture {
     // territory 1 "Бар" number 7.
     void create() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        schema = std::make_unique<SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
-        db->attach();
+        db = AttachSchema(schema);
         tr = std::make_unique<db::Transaction>(*db);
         addInstitution({3, 1, 2, 10}, "Луганська", "Міста", "Кам'янець-Подільський", "Міська лікарня №1", "01234567");
         addInstitution({3, 1, 2, 11}, "Луганська", "Міста", "Кам'янець-Подільський", "Поліклініка Мар'яни", "11111111");
@@ -61,6 +62,30 @@ struct UstanFixture {
                             "nazva_ter, povna_nazva, nazva, kod_edrpou) values (:o, :g, :t, :n, :no, :ng, :nt, :pn, :nz, :k)"),
              {{"o", k.Region}, {"g", k.Group}, {"t", k.Territory}, {"n", k.Institution}, {"no", region},
               {"ng", group}, {"nt", territory}, {"pn", name}, {"nz", name}, {"k", edrpou}});
+    }
+
+    // The data module on the same database (the dictionary windows read through its connection,
+    // as in the program).
+    std::unique_ptr<TVellData> dataModule() {
+        auto data = std::make_unique<TVellData>();
+        data->pFIBDatabase().setParams(schema->params());
+        data->pFIBDatabase().attach();
+        return data;
+    }
+
+    // The register's rows as its editor is given them (the register's query, cached updates), in
+    // `ds`, on the institution `k` in edit state; false when `k` is not listed.
+    bool openForEdit(std::unique_ptr<db::DataSet>& ds, const TInstitutionKey& k) {
+        ds = std::make_unique<db::DataSet>(*db, *tr);
+        ustan::ApplyRegisterQuery(*ds, {}, ustan::RegisterOrderBy());
+        ds->setCachedUpdates(true);
+        tr->startIfNeeded();
+        ds->open();
+        if (!ds->locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan"),
+                        QVariantList{k.Region, k.Group, k.Territory, k.Institution}))
+            return false;
+        ds->edit();
+        return true;
     }
 
     int count(const QString& table) {

@@ -11,6 +11,7 @@
 #include "core/db/Transaction.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
+#include "institutions/tests/InstitutionSql.h"
 #include "institutions/copy/CopyDialogs.h"
 #include "core/state/RegisterNavigation.h"
 #include "institutions/copy/InstitutionCopy.h"
@@ -55,36 +56,9 @@ class TstCopy : public QObject {
     int m_region = 0;
     TInstitutionKey A, B, C, D, E;
 
-    QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) {
-        extra["r"] = k.Region;
-        extra["g"] = k.Group;
-        extra["t"] = k.Territory;
-        extra["u"] = k.Institution;
-        return extra;
-    }
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
-    QList<QVariantList> rows(const QString& sql, const QVariantMap& params) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        QList<QVariantList> out;
-        while (q.next())
-            out << QVariantList(q.row().begin(), q.row().end());
-        return out;
-    }
+    QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) { return test::InstitutionParams(k, extra); }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
+    QList<QVariantList> rows(const QString& sql, const QVariantMap& params) { return test::SelectRows(*m_db, sql, params); }
     int count(const QString& table, const TInstitutionKey& k) {
         return rows("select count(*) from " + table +
                         " where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
@@ -269,14 +243,9 @@ class TstCopy : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
         m_pool = std::make_unique<TCommonDataUtil>();
-        m_region = rows("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id", {}).first().first().toInt();
+        m_region = test::FirstRegion(*m_db);
         A = {m_region, 1, 1, 1};
         B = {m_region, 1, 1, 2};
         C = {m_region, 1, 1, 3};

@@ -13,6 +13,7 @@
 #include "core/objects/CommonDataUtil.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
+#include "institutions/tests/InstitutionSql.h"
 #include "institutions/copy/CopyClearing.h"
 #include "institutions/copy/CopyDialogs.h"
 #include "institutions/copy/InstitutionCopy.h"
@@ -37,39 +38,10 @@ class TstCopyClear : public QObject {
     int m_region = 0;
     int m_next = 1;
 
-    QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) {
-        extra["r"] = k.Region;
-        extra["g"] = k.Group;
-        extra["t"] = k.Territory;
-        extra["u"] = k.Institution;
-        return extra;
-    }
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
-    void ddl(const QString& sql) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        m_db->executeImmediate(tr, sql);
-        tr.commit();
-    }
-    QVariant scalar(const QString& sql, const QVariantMap& params) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        return q.next() ? q.value(0) : QVariant();
-    }
+    QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) { return test::InstitutionParams(k, extra); }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
+    void ddl(const QString& sql) { test::ExecuteImmediateCommitted(*m_db, sql); }
+    QVariant scalar(const QString& sql, const QVariantMap& params) { return test::SelectValue(*m_db, sql, params); }
     int count(const QString& table, const TInstitutionKey& k) {
         return scalar("select count(*) from " + table +
                           " where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
@@ -148,14 +120,9 @@ class TstCopyClear : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
         m_pool = std::make_unique<TCommonDataUtil>();
-        m_region = scalar("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id", {}).toInt();
+        m_region = test::FirstRegion(*m_db);
         ddl("create exception e_clear_refused 'refused'");
     }
     void cleanupTestCase() {

@@ -52,9 +52,7 @@ private slots:
     void initTestCase() {
         f.create();
         // the dictionary windows read through the data module's connection, as in the program
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(f.schema->params());
-        m_data->pFIBDatabase().attach();
+        m_data = f.dataModule();
         const QList<std::tuple<int, QString, QString, QString>> licences = {
             {1, "АВ 1", "Лікарська практика", "2020-05-01"},
             {2, "АВ 2", "Медична практика", "2019-01-10"},

@@ -157,20 +157,9 @@ class TstPodrazdEditor : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
-        {
-            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-            db::Query q(*m_db, tr);
-            q.prepare("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id");
-            m_key = {q.scalar().toInt(), 1, 1, 9};
-            tr.commit();
-        }
+        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        m_key = {test::FirstRegion(*m_db), 1, 1, 9};
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,'Лікарня')");
         exec("insert into dic_tip_podrazd (dic_tip_podrazd_id, nazva, f20) values (901, 'Терапевтичне відділення', 'так')");
         exec("insert into dic_tip_podrazd20 (dic_tip_podrazd20_id, nazva) values (902, 'Стаціонарне відділення')");

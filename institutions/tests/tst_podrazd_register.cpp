@@ -92,20 +92,9 @@ class TstPodrazdRegister : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
-        {
-            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-            db::Query q(*m_db, tr);
-            q.prepare("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id");
-            m_region = q.scalar().toInt();
-            tr.commit();
-        }
+        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        m_region = test::FirstRegion(*m_db);
         const QVariantMap k{{"r", m_region}};
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
              "values (:r, 1, 1, 1, 'Б', 'Бориспільська лікарня')", k);

@@ -21,16 +21,7 @@ class TstPriority : public QObject {
     std::unique_ptr<db::Database> m_db;
     TInstitutionKey m_key;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
     QVariantMap keyParams() const {
         return {{"r", m_key.Region}, {"g", m_key.Group}, {"t", m_key.Territory}, {"u", m_key.Institution}};
     }
@@ -66,9 +57,7 @@ class TstPriority : public QObject {
 
 private slots:
     void initTestCase() {
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         db::Transaction tr(*m_db);
         tr.start();
         db::Query q(*m_db, tr);

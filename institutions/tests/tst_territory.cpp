@@ -36,16 +36,7 @@ class TstTerritory : public QObject {
     db::Database* m_db = nullptr;
     int m_region = 0;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
     static QStringList column(TTableListForm& list, const QString& field) {
         QStringList out;
         db::DataSet& ds = list.d_s();
@@ -63,18 +54,9 @@ class TstTerritory : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        db::Query q(*m_db, tr);
-        q.prepare("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id");
-        m_region = q.scalar().toInt();
-        tr.commit();
+        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        m_region = test::FirstRegion(*m_db);
         exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
         exec("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (:r, 1, 'Міські заклади')", {{"r", m_region}});
         exec("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (:r, 2, 'Сільські заклади')", {{"r", m_region}});

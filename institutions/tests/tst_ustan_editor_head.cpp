@@ -35,16 +35,7 @@ class TstUstanEditorHead : public QObject {
     QList<int> m_answers; // answers to the questions in turn; No when none is left
     std::unique_ptr<db::DataSet> m_ds;
 
-    void openOn(const TInstitutionKey& k) {
-        m_ds = std::make_unique<db::DataSet>(*f.db, *f.tr);
-        ApplyRegisterQuery(*m_ds, {}, RegisterOrderBy());
-        m_ds->setCachedUpdates(true);
-        f.tr->startIfNeeded();
-        m_ds->open();
-        QVERIFY(m_ds->locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan"),
-                             QVariantList{k.Region, k.Group, k.Territory, k.Institution}));
-        m_ds->edit();
-    }
+    void openOn(const TInstitutionKey& k) { QVERIFY(f.openForEdit(m_ds, k)); }
     static void setText(QWidget* w, const QString& text) { qobject_cast<QLineEdit*>(w)->setText(text); }
     QString stored(const char* column) {
         return f.scalar(QStringLiteral("select %1 from reg_ustan where territoriy = 2 and nom_ustan = 10")

@@ -37,16 +37,7 @@ class TstUstanEditorPickers : public QObject {
     TPickResult m_answer; // what the dictionary pickers answer
     QStringList m_messages;
 
-    void openOn(const TInstitutionKey& k) {
-        m_ds = std::make_unique<db::DataSet>(*f.db, *f.tr);
-        ApplyRegisterQuery(*m_ds, {}, RegisterOrderBy());
-        m_ds->setCachedUpdates(true);
-        f.tr->startIfNeeded();
-        m_ds->open();
-        QVERIFY(m_ds->locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan"),
-                             QVariantList{k.Region, k.Group, k.Territory, k.Institution}));
-        m_ds->edit();
-    }
+    void openOn(const TInstitutionKey& k) { QVERIFY(f.openForEdit(m_ds, k)); }
     QWidget* widget(TFormReg_UstanEd& w, const QString& name) {
         if (QWidget* c = w.ControlOf(name))
             return c;
@@ -66,9 +57,7 @@ private slots:
     void initTestCase() {
         f.create();
         // the dictionary windows read through the data module's connection, as in the program
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(f.schema->params());
-        m_data->pFIBDatabase().attach();
+        m_data = f.dataModule();
         f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
         f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
                "values (3, 1, 1, 'Кам''янець-Подільський', 1)");

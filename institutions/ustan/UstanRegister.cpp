@@ -610,24 +610,26 @@ void TFormReg_Ustan::NewRecord() {
     updateCount();
 }
 
-void TFormReg_Ustan::CopyRecord() {
+bool TFormReg_Ustan::institutionRowChosen() {
     if (m_ds->isEmpty())
-        return;
+        return false;
     if (!onInstitution()) {
         ShowInfo(tr("Необхідно вибрати організацію"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TFormReg_Ustan::CopyRecord() {
+    if (!institutionRowChosen())
+        return;
     copy_record(m_treeView);
     updateCount();
 }
 
 void TFormReg_Ustan::EditRecord() {
-    if (m_ds->isEmpty())
+    if (!institutionRowChosen())
         return;
-    if (!onInstitution()) {
-        ShowInfo(tr("Необхідно вибрати організацію"));
-        return;
-    }
     if (edit_record(m_treeView, m_grid) && TreeViewOn() && m_actions.value("AInstitutionDetails")->isChecked() &&
         TUstanTreeModel::LevelOf(m_treeView->currentIndex()) == TUstanTreeModel::InstitutionLevel)
         ShowInstitutionInfo();
@@ -641,12 +643,8 @@ bool TFormReg_Ustan::confirmDeletion(const QString& text) {
 }
 
 void TFormReg_Ustan::DeleteRecord() {
-    if (m_ds->isEmpty())
+    if (!institutionRowChosen())
         return;
-    if (!onInstitution()) {
-        ShowInfo(tr("Необхідно вибрати організацію"));
-        return;
-    }
     if (!delete_record(m_treeView))
         return;
     if (!m_ds->isEmpty())

@@ -220,6 +220,9 @@ private:
     void updateCount();
     void updateEnabled();
     bool onInstitution() const;
+    // A row to copy, change or delete: false on an empty list, and on a row of the tree above
+    // the institutions after "Необхідно вибрати організацію".
+    bool institutionRowChosen();
     bool confirmDeletion(const QString& text);
     void relocate(const TInstitutionKey& key);
     void writePosition();

@@ -25,6 +25,7 @@
 #include "institutions/ustan/UstanMenu.h"
 #include "institutions/ustan/UstanTree.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "shell/framework/GridRowSync.h"
 #include "shell/framework/MultiSelectModel.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/forms/FormStorage.h"
@@ -113,38 +114,11 @@ bool TUstanGridDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleO
 
 // ---- grid and data set
 
-void TFormReg_Ustan::syncGridToDataSet() {
-    if (m_syncing)
-        return;
-    m_syncing = true;
-    const int row = m_ds->isOpen() ? m_ds->currentRow() : -1;
-    if (row >= 0 && row < m_select->rowCount()) {
-        const int column = std::max(m_grid->currentIndex().column(), 1);
-        const QModelIndex index = m_select->index(row, std::min(column, m_select->columnCount() - 1));
-        if (m_grid->currentIndex() != index) {
-            m_grid->setCurrentIndex(index);
-            m_grid->scrollTo(index);
-        }
-    }
-    m_syncing = false;
-}
+// the check column stays out of the way
+void TFormReg_Ustan::syncGridToDataSet() { MoveGridToDataSetRow(m_grid, *m_ds, m_syncing, 1); }
 
-void TFormReg_Ustan::syncDataSetToGrid() {
-    // While a row is being edited the grid follows the data set, never the other way round.
-    if (m_syncing || !m_ds->isOpen() || m_ds->state() != db::DataSetState::Browse)
-        return;
-    const int row = m_grid->currentIndex().row();
-    if (row < 0 || row == m_ds->currentRow())
-        return;
-    m_syncing = true;
-    try {
-        m_ds->setCurrentRow(row);
-    } catch (...) {
-        m_syncing = false;
-        throw;
-    }
-    m_syncing = false;
-}
+// While a row is being edited the grid follows the data set, never the other way round.
+void TFormReg_Ustan::syncDataSetToGrid() { MoveDataSetToGridRow(m_grid, *m_ds, m_syncing); }
 
 QStringList TFormReg_Ustan::MultiSelectList() const { return m_select->selectedNames(); }
 

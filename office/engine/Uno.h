@@ -143,6 +143,10 @@ struct DocHolder {
     // Loads `url` hidden (as a template by default); false when the office gives nothing or
     // cannot be started (the user is told of the latter).
     bool load(const rtl::OUString& url, bool asTemplate = true);
+    // The template `pathOrName` (a path, or a name looked for in the template folders) loaded
+    // as a new document named after it; false when it is not found or does not load, written
+    // to the log under `caller` (the holder then empty).
+    bool loadTemplate(const QString& pathOrName, const QString& caller);
     void release(bool closeIt);
     // Runs work on the document; raises OfficeError when there is none or its office is gone
     // (told to the user once).

@@ -343,6 +343,23 @@ std::shared_ptr<void> documentWait() {
 
 } // namespace
 
+bool DocHolder::loadTemplate(const QString& pathOrName, const QString& caller) {
+    const QString path = resolveTemplatePath(pathOrName);
+    if (path.isEmpty()) {
+        release(true);
+        WriteLog(caller + QStringLiteral(" Error: шаблон не знайдено: ") + pathOrName);
+        return false;
+    }
+    try {
+        stem = QFileInfo(pathOrName).completeBaseName();
+        if (load(fileUrl(path)))
+            return true;
+    } catch (...) {
+    }
+    WriteLog(caller + QStringLiteral(" Error"));
+    return false;
+}
+
 bool DocHolder::load(const rtl::OUString& url, bool asTemplate) {
     release(true);
     told = false;

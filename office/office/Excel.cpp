@@ -151,20 +151,7 @@ bool TExcel::CreateDocument() {
 }
 
 bool TExcel::OpenTemplate(const QString& FileUrl) {
-    const QString path = output::resolveTemplatePath(FileUrl);
-    if (path.isEmpty()) {
-        d->doc.release(true);
-        WriteLog(QStringLiteral("TExcel.OpenTemplate Error: шаблон не знайдено: ") + FileUrl);
-        return false;
-    }
-    try {
-        d->doc.stem = QFileInfo(FileUrl).completeBaseName();
-        if (d->doc.load(fileUrl(path)))
-            return true;
-    } catch (...) {
-    }
-    WriteLog(QStringLiteral("TExcel.OpenTemplate Error"));
-    return false;
+    return d->doc.loadTemplate(FileUrl, QStringLiteral("TExcel.OpenTemplate"));
 }
 
 bool TExcel::OpenDocument(const QString& FileUrl, bool) {

@@ -2,6 +2,7 @@
 #include "office/office/HeaderTree.h"
 
 #include "core/data/SqlText.h"
+#include "core/rules/Dates.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Decimal.h"
 #include "core/rules/Lookups.h"
@@ -24,7 +25,7 @@ QList<TGridColumn> TGridData::visibleColumns() const {
     return r;
 }
 
-QString shortDateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+QString shortDateText(const QDate& d) { return DateText(d); }
 
 TDataSetGrid::TDataSetGrid(db::DataSet& dataSet, QList<TGridColumn> columns) : m_ds(&dataSet), m_columns(std::move(columns)) {
     if (m_columns.isEmpty())
@@ -44,10 +45,10 @@ QString TDataSetGrid::text(int row, int field) const {
     if (!v.isValid())
         return {};
     switch (v.typeId()) {
-    case QMetaType::QDate: return shortDateText(v.toDate());
+    case QMetaType::QDate: return DateText(v.toDate());
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? shortDateText(dt.date())
+        return dt.time() == QTime(0, 0) ? DateText(dt.date())
                                          : dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     }
     default: break;
@@ -109,9 +110,9 @@ QString TMemoryGrid::text(int r, int f) const
     if (!v.isValid())
         return {};
     if (v.typeId() == QMetaType::QDate)
-        return shortDateText(v.toDate());
+        return DateText(v.toDate());
     if (v.typeId() == QMetaType::QDateTime)
-        return shortDateText(v.toDateTime().date());
+        return DateText(v.toDateTime().date());
     return v.toString();
 }
 

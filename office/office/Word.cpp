@@ -120,6 +120,20 @@ bool selectionCell(const Reference<css::text::XTextViewCursor>& vc, Reference<cs
     return true;
 }
 
+// Runs `work` on the document with the table, column and row of the selection and the view
+// cursor; a selection outside a table is an error.
+template <class F>
+void onSelectedCell(DocHolder& holder, F&& work) {
+    holder.on([&](Env&) {
+        Reference<css::text::XTextTable> t;
+        int col = 0, row = 0;
+        auto vc = selection(holder.doc);
+        if (!selectionCell(vc, t, col, row))
+            throw output::OfficeError("виділення не в таблиці");
+        work(t, col, row, vc);
+    });
+}
+
 } // namespace
 
 TWord::TWord() : d(std::make_unique<Impl>()) {}
@@ -128,20 +142,7 @@ TWord::~TWord() = default;
 bool TWord::IsInstalled() { return output::OfficeService::isInstalled(output::OfficeComponent::Writer); }
 
 bool TWord::CreateDocumentFromTemplate(const QString& FileUrl) {
-    const QString path = output::resolveTemplatePath(FileUrl);
-    if (path.isEmpty()) {
-        d->doc.release(true);
-        WriteLog(QStringLiteral("TWord.CreateDocumentFromTemplate Error: шаблон не знайдено: ") + FileUrl);
-        return false;
-    }
-    try {
-        d->doc.stem = QFileInfo(FileUrl).completeBaseName();
-        if (d->doc.load(fileUrl(path)))
-            return true;
-    } catch (...) {
-    }
-    WriteLog(QStringLiteral("TWord.CreateDocumentFromTemplate Error"));
-    return false;
+    return d->doc.loadTemplate(FileUrl, QStringLiteral("TWord.CreateDocumentFromTemplate"));
 }
 
 bool TWord::OpenDocumentFile(const QString& FileUrl, bool Visible) {
@@ -318,49 +319,20 @@ void TWord::AlignmentRight() {
 }
 
 void TWord::InsertRows(int aCount) {
-    raising([&] {
-        d->doc.on([&](Env&) {
-            Reference<css::text::XTextTable> t;
-            int col = 0, row = 0;
-            if (!selectionCell(selection(d->doc.doc), t, col, row))
-                throw output::OfficeError("виділення не в таблиці");
-            t->getRows()->insertByIndex(row, aCount);
-        });
-    });
+    raising([&] { onSelectedCell(d->doc, [&](const Reference<css::text::XTextTable>& t, int, int row, const Reference<css::text::XTextViewCursor>&) { t->getRows()->insertByIndex(row, aCount); }); });
 }
 
 void TWord::DeleteRow() {
-    raising([&] {
-        d->doc.on([&](Env&) {
-            Reference<css::text::XTextTable> t;
-            int col = 0, row = 0;
-            if (!selectionCell(selection(d->doc.doc), t, col, row))
-                throw output::OfficeError("виділення не в таблиці");
-            t->getRows()->removeByIndex(row, 1);
-        });
-    });
+    raising([&] { onSelectedCell(d->doc, [&](const Reference<css::text::XTextTable>& t, int, int row, const Reference<css::text::XTextViewCursor>&) { t->getRows()->removeByIndex(row, 1); }); });
 }
 
 void TWord::DeleteColumn() {
-    raising([&] {
-        d->doc.on([&](Env&) {
-            Reference<css::text::XTextTable> t;
-            int col = 0, row = 0;
-            if (!selectionCell(selection(d->doc.doc), t, col, row))
-                throw output::OfficeError("виділення не в таблиці");
-            t->getColumns()->removeByIndex(col, 1);
-        });
-    });
+    raising([&] { onSelectedCell(d->doc, [&](const Reference<css::text::XTextTable>& t, int col, int, const Reference<css::text::XTextViewCursor>&) { t->getColumns()->removeByIndex(col, 1); }); });
 }
 
 void TWord::SelectTable() {
     raising([&] {
-        d->doc.on([&](Env&) {
-            Reference<css::text::XTextTable> t;
-            int col = 0, row = 0;
-            auto vc = selection(d->doc.doc);
-            if (!selectionCell(vc, t, col, row))
-                throw output::OfficeError("виділення не в таблиці");
+        onSelectedCell(d->doc, [&](const Reference<css::text::XTextTable>& t, int, int, const Reference<css::text::XTextViewCursor>&) {
             Reference<css::frame::XModel> model(d->doc.doc, UNO_QUERY_THROW);
             Reference<css::view::XSelectionSupplier>(model->getCurrentController(), UNO_QUERY_THROW)->select(Any(t));
         });
@@ -369,12 +341,7 @@ void TWord::SelectTable() {
 
 void TWord::DeleteTable() {
     raising([&] {
-        d->doc.on([&](Env&) {
-            Reference<css::text::XTextTable> t;
-            int col = 0, row = 0;
-            auto vc = selection(d->doc.doc);
-            if (!selectionCell(vc, t, col, row))
-                throw output::OfficeError("виділення не в таблиці");
+        onSelectedCell(d->doc, [&](const Reference<css::text::XTextTable>& t, int, int, const Reference<css::text::XTextViewCursor>& vc) {
             Reference<css::text::XTextContent> content(t, UNO_QUERY_THROW);
             vc->gotoRange(content->getAnchor()->getStart(), false);
             Reference<css::text::XTextDocument>(d->doc.doc, UNO_QUERY_THROW)->getText()->removeTextContent(content);

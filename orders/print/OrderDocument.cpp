@@ -114,6 +114,38 @@ QString acquaintedHeading(const QList<bool>& women) {
     return QStringLiteral("З наказом ознайомлений: ");
 }
 
+// The template at `path` in a new document of the suite (1 OpenOffice, named `name`; else
+// Word), each token replaced by its value (an empty value by a space), the document shown. A
+// failure of the office is written to the log under `caller`; false then.
+bool typeTokens(const QString& path, const QList<QPair<QString, QString>>& tokens, int suite, const QString& name,
+                const QString& caller) {
+    auto write = [&](TTextCursor c) {
+        for (const auto& [token, value] : tokens) {
+            c.GotoStart();
+            if (c.Search(token, true))
+                c.TypeText(value.isEmpty() ? QStringLiteral(" ") : value);
+        }
+    };
+    try {
+        if (suite == 1) {
+            TOpenOffice doc;
+            doc.setDocumentName(name);
+            if (!doc.CreateDocumentFromTemplate(path))
+                return false;
+            write(doc.GetCursorPointer());
+            return doc.DocumentVisible();
+        }
+        TWord doc;
+        if (!doc.CreateDocumentFromTemplate(path))
+            return false;
+        write(doc.Selected());
+        return doc.DocumentVisible();
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("%1: %2").arg(caller, QString::fromLocal8Bit(e.what())));
+        return false;
+    }
+}
+
 } // namespace
 
 TOrderPrintSettings TOrderPrintSettings::Read() {
@@ -422,32 +454,9 @@ bool TOrderTemplate::Print(db::Database& db, const TWorkerKey& worker, TOrderTem
     if (tokens.isEmpty() || (suite != 1 && suite != 2))
         return false;
     const bool discard = type == TOrderTemplateType::Discard;
-    const QString path = TemplatePath(discard ? QStringLiteral("nakaz_zviln") : QStringLiteral("nakaz_prin"));
-    auto write = [&](TTextCursor c) {
-        for (const auto& [token, value] : tokens) {
-            c.GotoStart();
-            if (c.Search(token, true))
-                c.TypeText(value.isEmpty() ? QStringLiteral(" ") : value);
-        }
-    };
-    try {
-        if (suite == 1) {
-            TOpenOffice doc;
-            doc.setDocumentName((discard ? QStringLiteral("П-4 ") : QStringLiteral("П-1 ")) + tokens.first().second);
-            if (!doc.CreateDocumentFromTemplate(path))
-                return false;
-            write(doc.GetCursorPointer());
-            return doc.DocumentVisible();
-        }
-        TWord doc;
-        if (!doc.CreateDocumentFromTemplate(path))
-            return false;
-        write(doc.Selected());
-        return doc.DocumentVisible();
-    } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("TOrderTemplate.Print: %1").arg(QString::fromLocal8Bit(e.what())));
-        return false;
-    }
+    return typeTokens(TemplatePath(discard ? QStringLiteral("nakaz_zviln") : QStringLiteral("nakaz_prin")), tokens, suite,
+                      (discard ? QStringLiteral("П-4 ") : QStringLiteral("П-1 ")) + tokens.first().second,
+                      QStringLiteral("TOrderTemplate.Print"));
 }
 
 QList<QPair<QString, QString>> TOrderTemplate::NameTokens(const QString& surname, const QString& name, const QString& patronymic) {
@@ -478,32 +487,8 @@ bool TOrderTemplate::TemplateOrder(db::Database& db, const TWorkerKey& worker, T
     }
     if (tokens.isEmpty())
         return false;
-    const QString path = TemplatePath(QStringLiteral("nakaz_prin"));
-    auto write = [&](TTextCursor c) {
-        for (const auto& [token, value] : tokens) {
-            c.GotoStart();
-            if (c.Search(token, true))
-                c.TypeText(value.isEmpty() ? QStringLiteral(" ") : value);
-        }
-    };
-    try {
-        if (suite == 1) {
-            TOpenOffice doc;
-            doc.setDocumentName(QStringLiteral("П-1 ") + tokens.first().second.trimmed());
-            if (!doc.CreateDocumentFromTemplate(path))
-                return false;
-            write(doc.GetCursorPointer());
-            return doc.DocumentVisible();
-        }
-        TWord doc;
-        if (!doc.CreateDocumentFromTemplate(path))
-            return false;
-        write(doc.Selected());
-        return doc.DocumentVisible();
-    } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("TOrderTemplate.TemplateOrder: %1").arg(QString::fromLocal8Bit(e.what())));
-        return false;
-    }
+    return typeTokens(TemplatePath(QStringLiteral("nakaz_prin")), tokens, suite,
+                      QStringLiteral("П-1 ") + tokens.first().second.trimmed(), QStringLiteral("TOrderTemplate.TemplateOrder"));
 }
 
 } // namespace vc::orders

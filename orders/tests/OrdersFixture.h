@@ -26,9 +26,7 @@ struct OrdersFixture {
 
     void open() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        schema = std::make_unique<SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
-        db->attach();
+        db = AttachSchema(schema);
         SetMessageHandler([this](const MessageRequest& r) -> int {
             messages << r.text;
             return int(mrOk);

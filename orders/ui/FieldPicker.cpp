@@ -6,6 +6,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderText.h"
+#include "orders/ui/OrderListGrid.h"
 #include "shell/forms/DialogButtons.h"
 
 #include <QGroupBox>
@@ -28,20 +29,8 @@ const QStringList& caseLetters() {
 }
 
 QTableWidget* vocabularyGrid(const QString& name, const QStringList& titles) {
-    auto* grid = new QTableWidget(0, int(titles.size()));
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    QTableWidget* grid = OrderListGrid(name, titles, nullptr, true);
     grid->setSortingEnabled(true);
-    grid->setWordWrap(false);
-    // every title whole, whatever the language
-    for (int i = 0; i < titles.size(); ++i)
-        grid->setColumnWidth(i, qMax(grid->horizontalHeader()->defaultSectionSize(),
-                                     grid->horizontalHeader()->fontMetrics().horizontalAdvance(titles[i]) + 16));
     return grid;
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/print/OrderDocument.h"
@@ -14,6 +15,7 @@
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderDictionaries.h"
 #include "orders/ui/OrderKindEditors.h"
+#include "orders/ui/OrderListGrid.h"
 #include "shell/forms/FormStorage.h"
 #include "office/grid/GridToExcel.h"
 #include "core/rules/RecordRights.h"
@@ -51,29 +53,11 @@ namespace vc::orders {
 
 namespace {
 
-QTableWidget* readOnlyGrid(const QString& name, const QStringList& titles, QWidget* parent) {
-    auto* grid = new QTableWidget(0, int(titles.size()), parent);
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setWordWrap(false);
-    // every title whole, whatever the language
-    for (int i = 0; i < titles.size(); ++i)
-        grid->setColumnWidth(i, qMax(grid->horizontalHeader()->defaultSectionSize(),
-                                     grid->horizontalHeader()->fontMetrics().horizontalAdvance(titles[i]) + 16));
-    return grid;
-}
-
 void setRow(QTableWidget* grid, int row, const QStringList& cells) {
     for (int c = 0; c < cells.size(); ++c)
         grid->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
-QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 } // namespace
 
@@ -319,8 +303,8 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
 
     auto* split = new QSplitter(Qt::Horizontal);
     m_views = new QStackedWidget;
-    m_grid = readOnlyGrid(QStringLiteral("DBGrid1"),
-                          {tr("Реєстр наказів"), tr("Тип наказу"), tr("Вид наказу"), tr("Стаття КЗоТ"), tr("Зразок")}, this);
+    m_grid = OrderListGrid(QStringLiteral("DBGrid1"),
+                           {tr("Реєстр наказів"), tr("Тип наказу"), tr("Вид наказу"), tr("Стаття КЗоТ"), tr("Зразок")}, this, true);
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_tree = new QTreeWidget;
     m_tree->setObjectName(QStringLiteral("TreeView1"));
@@ -770,7 +754,7 @@ void TOrderItemForm::Show(const TOrderItem& item, QWidget* parent) {
 TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(parent), m_item(item), m_order(item.OrderObject()) {
     setObjectName(QStringLiteral("OrderItemForm"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(tr("Наказ №") + m_order.Number() + tr(" від ") + dateText(m_order.OrderDate()) +
+    setWindowTitle(tr("Наказ №") + m_order.Number() + tr(" від ") + DateText(m_order.OrderDate()) +
                    (m_order.Signed() ? tr("  (підписаний)") : tr("  (непідписаний)")));
     auto* top = new QVBoxLayout(this);
     auto* split = new QSplitter(Qt::Vertical);
@@ -1335,8 +1319,8 @@ TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWi
     strip->addWidget(print);
     strip->addStretch(1);
     top->addLayout(strip);
-    m_grid = readOnlyGrid(QStringLiteral("DBGrid1"), {tr("№ наказа"), QString(), tr("Дата"), tr("Статус"), tr("§"), tr("Пункт"), tr("Текст")},
-                          this);
+    m_grid = OrderListGrid(QStringLiteral("DBGrid1"), {tr("№ наказа"), QString(), tr("Дата"), tr("Статус"), tr("§"), tr("Пункт"), tr("Текст")},
+                           this, true);
     top->addWidget(m_grid, 1);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { OpenCurrent(); }); });
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), m_grid);
@@ -1367,7 +1351,7 @@ void TFormNakaz_Kadr::showRows() {
     for (int i = 0; i < m_rows.size(); ++i) {
         const TWorkerOrderRow& r = m_rows[i];
         setRow(m_grid, i,
-               {r.Number > 0 ? QString::number(r.Number) : QString(), r.Abbreviation, dateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
+               {r.Number > 0 ? QString::number(r.Number) : QString(), r.Abbreviation, DateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
                 QString::number(r.Key.Paragraph), QString::number(r.Key.Item), r.Text});
     }
 }

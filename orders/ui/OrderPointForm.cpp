@@ -4,12 +4,14 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "core/state/RegisterState.h"
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderLists.h"
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderDictionaries.h"
+#include "orders/ui/OrderListGrid.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
@@ -35,19 +37,6 @@ namespace vc::orders {
 
 namespace {
 
-QTableWidget* pointListGrid(const QString& name, const QStringList& titles, QWidget* parent) {
-    auto* grid = new QTableWidget(0, int(titles.size()), parent);
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setWordWrap(false);
-    return grid;
-}
-
 QPushButton* pointButton(const QString& caption, const char* name, const QString& hint = {}) {
     auto* b = new QPushButton(caption);
     b->setObjectName(QString::fromLatin1(name));
@@ -69,7 +58,6 @@ QString pointInstitutionName(db::Database& db, const TInstitutionKey& key) {
     return name;
 }
 
-QString pointDateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 // Paragraph windows alive at the moment (they are modal, so at most one in practice).
 int g_openWindows = 0;
@@ -89,7 +77,7 @@ TFormPersonnelSelect::TFormPersonnelSelect(db::Database& db, const TInstitutionK
     bar->addWidget(choose);
     bar->addStretch(1);
     top->addLayout(bar);
-    m_grid = pointListGrid(QStringLiteral("PersonnelGrid"),
+    m_grid = OrderListGrid(QStringLiteral("PersonnelGrid"),
                       {tr("Табельний №"), tr("Прізвище"), tr("Ім'я"), tr("Побатькові"), tr("Стать"), tr("Дата народж."),
                        tr("Посада в штат. роз."), tr("Підрозділ")},
                       this);
@@ -203,7 +191,7 @@ void TFormPersonnelSelect::Reload() {
     m_grid->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         const TPersonnelSelectRow& r = m_rows[i];
-        const QStringList cells{r.TabNom, r.LastName, r.FirstName, r.MiddleName, r.Sex, pointDateText(r.Birth), r.Post, r.Subdivision};
+        const QStringList cells{r.TabNom, r.LastName, r.FirstName, r.MiddleName, r.Sex, DateText(r.Birth), r.Post, r.Subdivision};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == 0)
@@ -314,7 +302,7 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     ++g_openWindows;
     setObjectName(QStringLiteral("FormNakaz_Kadr_Punkt"));
     const TOrder& order = item.OrderObject();
-    setWindowTitle(tr("Наказ №") + order.Number() + tr("  від ") + pointDateText(order.OrderDate()) + QString(10, QLatin1Char(' ')) +
+    setWindowTitle(tr("Наказ №") + order.Number() + tr("  від ") + DateText(order.OrderDate()) + QString(10, QLatin1Char(' ')) +
                    (order.Signed() ? tr("підписаний") : tr("непідписаний")));
     auto* top = new QVBoxLayout(this);
 

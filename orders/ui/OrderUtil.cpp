@@ -36,6 +36,15 @@ QLineEdit* readOnlyLine(const QString& name, const QString& text, QWidget* paren
 
 void TOrderUtil::ShowOrderItem(const TOrderItem& item, QWidget* parent) { TOrderItemForm::Show(item, parent); }
 
+void TOrderUtil::SettleCreatedItem(TOrderItem& item, bool accepted) {
+    if (!item.Loaded() || !item.ManualCreated)
+        return;
+    if (accepted)
+        item.SaveText();
+    else if (!item.Existing)
+        item.Delete(false, false);
+}
+
 void TOrderUtil::ShowReadOnly(const TOrderItem& item, QWidget* parent) {
     if (!item.Loaded())
         return;

@@ -29,6 +29,10 @@ public:
     // the item's own kind), stored at once in the created state. True when `item` then holds a
     // stored item.
     static bool CreateOrderItem(TOrderItem& item, const QStringList& kinds, QWidget* parent);
+    // An item made by "Створити" in a record's editor belongs to the record: once the editor
+    // is accepted (the record stored with it), the item's text is generated; left without
+    // storing, the item is deleted again unless it existed before. Any other item is left alone.
+    static void SettleCreatedItem(TOrderItem& item, bool accepted);
     // "Наказ": the order items of the worker; an empty list for a worker without any.
     static void ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QWidget* parent);
 

@@ -259,9 +259,7 @@ TWorkerKey CopyWorkerCard(db::Database& database, const TWorkerKey& source, cons
 }
 
 void RemoveWorkerCard(db::Database& database, const TWorkerKey& key) {
-    db::Transaction tr(database);
-    tr.start();
-    try {
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
         for (const QString& sql : {QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '2' where stan_zapisi <> '2' and ") +
                                        WorkerWhere(),
                                    QStringLiteral("delete from reg_kadr_pd where ") + WorkerWhere()}) {
@@ -270,12 +268,7 @@ void RemoveWorkerCard(db::Database& database, const TWorkerKey& key) {
             BindWorker(q, key);
             q.execute();
         }
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 } // namespace vc::personnel

@@ -188,6 +188,39 @@ QStringList ModernNameCandidates(db::Transaction& tr, const QVariant& ownId, con
     return names;
 }
 
+qint64 FreeInstitutionCode(db::Transaction& tr, qint64 proposed) {
+    constexpr qint64 kNumbers = 10000;
+    if (proposed <= kNumbers)
+        return proposed;
+    tr.startIfNeeded();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select count(*) from dic_institut where dic_institut_id = :code or dic_institut_id = :number"));
+    const qint64 base = proposed - proposed % kNumbers;
+    for (qint64 n = proposed % kNumbers; n < kNumbers; ++n) {
+        q.setParam(QStringLiteral("code"), base + n);
+        q.setParam(QStringLiteral("number"), n);
+        const bool held = q.scalar().toInt() > 0;
+        q.close();
+        if (!held)
+            return base + n;
+    }
+    return proposed;
+}
+
+QString InstitutionHoldingCode(db::Transaction& tr, qint64 code, const QVariant& ownCode) {
+    tr.startIfNeeded();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select first 1 nazva from dic_institut where dic_institut_id = :code and dic_institut_id <> :own"));
+    q.setParam(QStringLiteral("code"), code);
+    q.setParam(QStringLiteral("own"), ownCode.isValid() && !ownCode.isNull() ? ownCode.toLongLong() : qint64(-1));
+    q.open();
+    QString name;
+    if (q.next())
+        name = q.value(0).toString().trimmed();
+    q.close();
+    return name;
+}
+
 TRecodeResult RecodeTextInstitutNames(db::Transaction& tr, qint64 prefix, const std::optional<TInstitutionKey>& institution) {
     WriteLog(QStringLiteral("RecodeTextInstitutName"));
     tr.startIfNeeded();

@@ -57,6 +57,17 @@ QList<int> InstitutionNameHistory(const QList<TInstitutionName>& rows, int start
 // given accreditation when it is not blank, in name order.
 QStringList ModernNameCandidates(db::Transaction& tr, const QVariant& ownId, const QString& accreditation);
 
+// The code a new institution takes. `proposed` is this installation's max + 1 (prefix followed
+// by four digits); the editor shows such a code by its last four digits, so the code taken is the
+// first from `proposed` on whose number is held neither by an institution of this installation nor,
+// as its whole code, by a system institution: the number shown is nobody else's. A system code
+// (below 10000, while system codes are edited) is returned as it is, and so is `proposed` when
+// the installation's numbers are used up (saving then refuses it).
+qint64 FreeInstitutionCode(db::Transaction& tr, qint64 proposed);
+// The name of the institution that holds `code`, other than the row stored under `ownCode`
+// (null for a new row); empty when none does.
+QString InstitutionHoldingCode(db::Transaction& tr, qint64 code, const QVariant& ownCode);
+
 // The recoding of typed institution names. Education rows counted: medical education
 // (MED_NOT 'медична') of levels 1, 2, 3 and 7 without a dictionary institution but with a name,
 // of workers whose second staff type is not 6; of the given institution only, or of every

@@ -160,6 +160,25 @@ void specFromAny(TForm17Attributes& a, const QVariant& specId, int k) {
     }
 }
 
+// A main post without a speciality: the speciality and category of a valid attestation, else
+// the speciality of the basic qualification, else `noneNote`.
+void specWithoutPostSpeciality(Lookups& l, TForm17Attributes& a, const QDate& date, const QString& noneNote) {
+    if (auto at = l.first(kAttest + QStringLiteral("  and TERMIN_DATE_TO >= :d") + kAttestOrder, {{"d", date}})) {
+        a.Speciality = intOr((*at)[0]);
+        a.Category = intOr((*at)[1]);
+        a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                             "В основній посаді не задана спеціальність, розрахунок "
+                                             "спеціальності і категорії виконувався по атестації");
+    } else if (auto kv = l.first(kKval + kKvalBase + kKvalOrder)) {
+        a.Speciality = intOr((*kv)[0]);
+        a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
+                                             "В основній посаді не задана спеціальність, розрахунок "
+                                             "спеціальності виконувався по кваліфікації");
+    } else {
+        a.Note = noneNote;
+    }
+}
+
 } // namespace
 
 TForm17Attributes FillZvit17_1000(db::Database& database, const TWorkerKey& worker, const QDate& date, const TForm17Options& o) {
@@ -221,22 +240,10 @@ TForm17Attributes FillZvit17_1000(db::Database& database, const TWorkerKey& work
             return a;
         }
         a.PostCode = k;
-        if (auto at = l.first(kAttest + QStringLiteral("  and TERMIN_DATE_TO >= :d") + kAttestOrder, {{"d", date}})) {
-            a.Speciality = intOr((*at)[0]);
-            a.Category = intOr((*at)[1]);
-            a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
-                                                 "В основній посаді не задана спеціальність, розрахунок "
-                                                 "спеціальності і категорії виконувався по атестації");
-        } else if (auto kv = l.first(kKval + kKvalBase + kKvalOrder)) {
-            a.Speciality = intOr((*kv)[0]);
-            a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
-                                                 "В основній посаді не задана спеціальність, розрахунок "
-                                                 "спеціальності виконувався по кваліфікації");
-        } else {
-            a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
-                                                 "Не вдалося розрахувати спеціальність та категорію по "
-                                                 "атестації та кваліфікації, картка врахована в 98 рядку");
-        }
+        specWithoutPostSpeciality(l, a, date,
+                                  QCoreApplication::translate("TFormReg_Kadr_PD",
+                                                              "Не вдалося розрахувати спеціальність та категорію по "
+                                                              "атестації та кваліфікації, картка врахована в 98 рядку"));
         return a;
     });
 }
@@ -296,22 +303,10 @@ TForm17Attributes FillZvit17_1001(db::Database& database, const TWorkerKey& work
         }
         if (s == 0) {
             a.PostCode = k;
-            if (auto at = l.first(kAttest + QStringLiteral("  and TERMIN_DATE_TO >= :d") + kAttestOrder, {{"d", date}})) {
-                a.Speciality = intOr((*at)[0]);
-                a.Category = intOr((*at)[1]);
-                a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
-                                                     "В основній посаді не задана спеціальність, розрахунок "
-                                                     "спеціальності і категорії виконувався по атестації");
-            } else if (auto kv = l.first(kKval + kKvalBase + kKvalOrder)) {
-                a.Speciality = intOr((*kv)[0]);
-                a.Note = QCoreApplication::translate("TFormReg_Kadr_PD",
-                                                     "В основній посаді не задана спеціальність, розрахунок "
-                                                     "спеціальності виконувався по кваліфікації");
-            } else {
-                a.Note = QCoreApplication::translate(
-                    "TFormReg_Kadr_PD", "Не вдалося розрахувати спеціальність та категорію по атестації та "
-                                        "кваліфікації, картка врахована в 12 рядку");
-            }
+            specWithoutPostSpeciality(l, a, date,
+                                      QCoreApplication::translate(
+                                          "TFormReg_Kadr_PD", "Не вдалося розрахувати спеціальність та категорію по атестації та "
+                                                              "кваліфікації, картка врахована в 12 рядку"));
             return a;
         }
         if (auto at = l.first(kAttest + QStringLiteral(" and dic_spec_id = :s") + kAttestOrder, sp)) {

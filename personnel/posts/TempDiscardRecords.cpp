@@ -17,19 +17,6 @@ bool set(const QVariantMap& row, const char* c) {
     return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty();
 }
 
-template <class F>
-void inTransaction(db::Database& database, F&& work) {
-    db::Transaction tr(database);
-    tr.start();
-    try {
-        work(tr);
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
-}
 } // namespace
 
 QVariantMap NewTempDiscardRow(db::Database& database, const TWorkerKey& w, const QDate& date) {
@@ -52,7 +39,7 @@ void CorrectTempDiscardState(QVariantMap& row) {
 
 void StoreTempDiscardRow(db::Database& database, QVariantMap row, bool inserting) {
     CorrectTempDiscardState(row);
-    inTransaction(database, [&](db::Transaction& tr) {
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
         QString sql;
         if (inserting) {
             QStringList params;
@@ -79,7 +66,7 @@ void StoreTempDiscardRow(db::Database& database, QVariantMap row, bool inserting
 }
 
 void RemoveTempDiscardRow(db::Database& database, const TWorkerKey& w, int id) {
-    inTransaction(database, [&](db::Transaction& tr) {
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
         q.prepare(QStringLiteral("delete from reg_kadr_rabota_temp where ") + WorkerWhere() +
                   QStringLiteral(" and reg_kadr_rabota_temp_id = :id"));

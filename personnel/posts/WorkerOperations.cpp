@@ -69,20 +69,6 @@ QVariantMap postParams(const TPostKey& p) {
     return m;
 }
 
-// The current row of a post, upper-case column names; empty when there is none.
-QVariantMap readPost(db::Database& database, db::Transaction& tr, const TPostKey& post) {
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select * from reg_kadr_rabota where ") + PostWhere());
-    BindPost(q, post);
-    q.execute();
-    QVariantMap row;
-    if (q.next())
-        for (int i = 0; i < q.fieldCount(); ++i)
-            row.insert(q.field(i).name.toUpper(), q.value(i));
-    q.close();
-    return row;
-}
-
 TStaffKey staffOf(const QVariantMap& row) {
     return {{row.value("ORG_DIC_OBLAST_ID").toInt(), row.value("ORG_GRUPPA").toInt(), row.value("ORG_TERRITORIY").toInt(),
              row.value("ORG_NOM_USTAN").toInt()},
@@ -201,7 +187,7 @@ void setStatus(db::Database& database, db::Transaction& tr, const TWorkerKey& w,
 
 // Temporary-dismissal records of a post.
 void setTempDiscard(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
-    const QVariantMap row = readPost(database, tr, post);
+    const QVariantMap row = ReadPostRow(database, tr, post);
     db::Query id(database, tr);
     id.prepare(QStringLiteral("select coalesce(max(reg_kadr_rabota_temp_id), 0) + 1 from reg_kadr_rabota_temp where ") + WorkerWhere());
     BindWorker(id, post.Worker);
@@ -221,7 +207,7 @@ void setTempDiscard(db::Database& database, db::Transaction& tr, const TPostKey&
 }
 
 void setTempRecovery(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
-    const QVariantMap row = readPost(database, tr, post);
+    const QVariantMap row = ReadPostRow(database, tr, post);
     QVariantMap p = workerParams(post.Worker);
     p.insert("podr", row.value("NAZVA_PODR"));
     p.insert("pos", row.value("NAZVA_POS"));
@@ -327,7 +313,7 @@ RecoveryLists recoveryLists(db::Database& database, db::Transaction& tr, const Q
         const QList<TPostKey> all = substituteChain(database, tr, lp, true);
         if (strict.isEmpty() && all.isEmpty())
             continue;
-        const QString staffPost = readPost(database, tr, lp.key).value("NAZVA_POS_SHTAT").toString().trimmed();
+        const QString staffPost = ReadPostRow(database, tr, lp.key).value("NAZVA_POS_SHTAT").toString().trimmed();
         // one line of a list: the names (after the word for one or several workers) and the rest
         const auto addLine = [&](QString& list, const QList<TPostKey>& chain, const QString& several, const QString& one,
                                  const QString& rest) {
@@ -507,8 +493,11 @@ QString PostSubstitutesText(db::Database& database, const QVariantMap& row) {
     return text;
 }
 
-TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order,
-                               const TDiscardBookEntry& bookEntry) {
+namespace {
+// A worker leaving his posts on `date` (for good or for a time): the right to change workers, the
+// date given, the worker found and not leaving before he was taken; then `work` in one transaction.
+template <class F>
+TOperationResult leavingWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, F&& work) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
@@ -520,6 +509,14 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
         if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
             !early.isEmpty())
             return refuse(early);
+        return work(tr, worker);
+    });
+}
+} // namespace
+
+TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order,
+                               const TDiscardBookEntry& bookEntry) {
+    return leavingWorker(database, workerKey, date, [&](db::Transaction& tr, const TWorker& worker) -> TOperationResult {
         if (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave)
             freeWorkerLink(database, tr, workerKey);
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
@@ -570,17 +567,7 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
 
 TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date,
                                           const TOrderRef& order, bool otherDiscard) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!date.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, workerKey))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
-        if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
-            !early.isEmpty())
-            return refuse(early);
+    return leavingWorker(database, workerKey, date, [&](db::Transaction& tr, const TWorker& worker) -> TOperationResult {
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
         QList<TStaffKey> rows;
         for (const LivePost& lp : posts) {
@@ -621,7 +608,7 @@ void InsertTempDiscardVacation(db::Database& database, const TWorkerKey& workerK
         TWorker worker;
         QVariantMap post;
         if (worker.Load(database, tr, workerKey) && worker.MainPost > 0)
-            post = readPost(database, tr, TPostKey{workerKey, worker.MainPost});
+            post = ReadPostRow(database, tr, TPostKey{workerKey, worker.MainPost});
         db::Query id(database, tr);
         id.prepare(QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp where ") + WorkerWhere());
         BindWorker(id, workerKey);
@@ -750,7 +737,7 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
         return refuse(QCoreApplication::translate(
             "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        const QVariantMap old = readPost(database, tr, oldPost);
+        const QVariantMap old = ReadPostRow(database, tr, oldPost);
         if (old.isEmpty())
             return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
         // A post cannot be left before it was taken.
@@ -811,7 +798,7 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         return refuse(QCoreApplication::translate(
             "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        const QVariantMap a = readPost(database, tr, first), b = readPost(database, tr, second);
+        const QVariantMap a = ReadPostRow(database, tr, first), b = ReadPostRow(database, tr, second);
         if (a.isEmpty() || b.isEmpty())
             return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно вибрати посаду або людину"));
         for (const QVariantMap* own : {&a, &b}) {
@@ -871,7 +858,7 @@ TOperationResult SetMainPost(db::Database& database, const TPostKey& post) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        const QVariantMap row = readPost(database, tr, post);
+        const QVariantMap row = ReadPostRow(database, tr, post);
         if (row.isEmpty() || row.value("STAN_ZAPISI").toString() == PostLeft)
             return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
         setMainPost(database, tr, post);

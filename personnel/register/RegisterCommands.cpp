@@ -16,26 +16,6 @@
 
 namespace vc::personnel {
 
-namespace {
-
-template <typename F>
-auto inTransaction(db::Database& database, F&& work)
-{
-    db::Transaction tr(database);
-    tr.start();
-    try {
-        auto result = work(tr);
-        tr.commit();
-        return result;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
-}
-
-} // namespace
-
 int MainEmploymentPostCount(db::Database& database, const TWorkerKey& worker)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
@@ -53,7 +33,7 @@ int ReturnDismissedPosts(db::Database& database, const TWorkerKey& worker, const
 {
     if (postIds.isEmpty())
         return 0;
-    return inTransaction(database, [&](db::Transaction& tr) {
+    return db::RunInTransaction(database, [&](db::Transaction& tr) {
         int changed = 0;
         db::Query q(database, tr);
         q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = 3, trg = '1', priyiom_date_off = null, "
@@ -71,7 +51,7 @@ int ReturnDismissedPosts(db::Database& database, const TWorkerKey& worker, const
 
 int CorrectStatusAfterReturn(db::Database& database, const TWorkerKey& worker)
 {
-    return inTransaction(database, [&](db::Transaction& tr) {
+    return db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
         q.prepare(QStringLiteral("select sum(case when stan_zapisi = '1' then 1 else 0 end), "
                                  "sum(case when stan_zapisi = '3' then 1 else 0 end) from reg_kadr_rabota where ") +
@@ -119,7 +99,7 @@ QString BackupIntoArchive(db::Database& database, const QString& purpose)
 
 int GarbleSurnames(db::Database& database, const QList<TWorkerKey>& workers)
 {
-    return inTransaction(database, [&](db::Transaction& tr) {
+    return db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query read(database, tr);
         read.prepare(QStringLiteral("select prizvische, imya, pobatkovi from reg_kadr_pd where ") + WorkerWhere());
         db::Query write(database, tr);

@@ -122,13 +122,8 @@ struct CardTabFixture {
 
     void create() {
         QVERIFY(home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
         TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
-        schema = std::make_unique<SchemaDatabase>();
-        data = std::make_unique<TVellData>();
-        db = &data->pFIBDatabase();
-        db->setParams(schema->params());
-        db->attach();
+        db = &AttachSchemaCopy(home, schema, data);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Міська лікарня')"));
         exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "

@@ -46,27 +46,8 @@ struct PersonnelFixture {
         addStaff(4, 1100, 47, 1, 1);  // doctors, second row
     }
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
-    QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        QVariant v = q.scalar();
-        tr.commit();
-        return v;
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
+    QVariant scalar(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
     // Every row of a select as text lines "col=value;..." (for before/after comparisons).
     QStringList dump(const QString& sql) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());

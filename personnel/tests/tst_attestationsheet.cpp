@@ -3,6 +3,7 @@
 // the office tests' own readers: every marker filled, none left, the courses in the order of their
 // dates. The contact text and the dialog's own rules (defaults, staff types 2 and 5 apart) as tables.
 #include "core/tests/support/TestMain.h"
+#include "personnel/tests/DemoDatabase.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -101,15 +102,7 @@ private slots:
     void initTestCase()
     {
         env.init();
-        file = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
-        demo::DemoOptions o;
-        o.workers = 80;
-        o.seed = 5;
-        o.historyYears = 4;
-        o.referenceDate = QDate(2024, 6, 3);
-        demo::fillDemo(*db, o);
+        test::AttachDemo(file, db, 80, 5, QDate(2024, 6, 3), 4);
         // A worker with a current post, a main education, an attestation and two courses or more.
         const auto found = rows(QStringLiteral(
             "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "

@@ -48,13 +48,8 @@ class TstCardDictionaries : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
         db::Transaction& tr = m_data->pFIBTransaction1();
         db::Query q(*m_db, tr);
         tr.startIfNeeded();

@@ -2,6 +2,7 @@
 // stored as ODT and as DOCX and read back by the office tests' own readers: every marker filled,
 // none left, the tables of the card's kind with the worker's rows in the database's order.
 #include "core/tests/support/TestMain.h"
+#include "personnel/tests/DemoDatabase.h"
 #include "core/db/Query.h"
 #include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
@@ -81,15 +82,7 @@ private slots:
     void initTestCase()
     {
         env.init();
-        file = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
-        demo::DemoOptions o;
-        o.workers = 80;
-        o.seed = 5;
-        o.historyYears = 4;
-        o.referenceDate = QDate(2024, 6, 3);
-        demo::fillDemo(*db, o);
+        test::AttachDemo(file, db, 80, 5, QDate(2024, 6, 3), 4);
         // A worker with two posts marked for the card, education, attestation and vacations.
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);

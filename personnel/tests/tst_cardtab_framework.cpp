@@ -133,13 +133,8 @@ class TstCardTabFramework : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
         m_tr = &m_data->pFIBTransaction1();
         m_db->executeImmediate(*m_tr, QStringLiteral(
             "create table T_CARD (DIC_OBLAST_ID integer not null, GRUPPA integer not null, TERRITORIY integer not null, "

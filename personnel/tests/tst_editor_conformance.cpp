@@ -403,17 +403,7 @@ class TstEditorConformance : public QObject {
     std::unique_ptr<db::Transaction> m_default;
     QString m_path;
 
-    void other(const QString& sql, const QVariantMap& params = {})
-    {
-        db::Transaction tr(*m_other);
-        db::Query q(*m_other, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
+    void other(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_other, sql, params); }
     const Editor& editor(const QString& name)
     {
         for (const auto& [n, e] : editors())

@@ -3,6 +3,7 @@
 // texts are bound (apostrophes found, injected SQL finds and deletes nothing), and the one-worker
 // and export variants are derived from the same parts.
 #include "core/tests/support/TestMain.h"
+#include "personnel/tests/DemoDatabase.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -164,15 +165,7 @@ private slots:
 void TestRegisterQuery::initTestCase()
 {
     qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-    file = std::make_unique<test::SchemaDatabase>();
-    db = std::make_unique<db::Database>(file->params());
-    db->attach();
-    demo::DemoOptions o;
-    o.workers = 300;
-    o.seed = 7;
-    o.historyYears = 3;
-    o.referenceDate = QDate(2024, 6, 3);
-    demo::fillDemo(*db, o);
+    test::AttachDemo(file, db, 300, 7, QDate(2024, 6, 3), 3);
     // The demo leaves home phones empty and gives its few institutions one short type: give some
     // workers a phone and one institution a type of its own, so that those lines have rows to tell.
     {

@@ -1,6 +1,7 @@
 // The length-of-service report on the demo database: its three modes against the computation
 // called worker by worker, the grouping rows, and cancelling through the wait window.
 #include "core/tests/support/TestMain.h"
+#include "personnel/tests/DemoDatabase.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/WaitWindow.h"
@@ -100,14 +101,7 @@ class TstServiceReport : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        file = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
-        demo::DemoOptions o;
-        o.workers = 150;
-        o.seed = 11;
-        o.referenceDate = kToday;
-        demo::fillDemo(*db, o);
+        test::AttachDemo(file, db, 150, 11, kToday);
         m_tr = std::make_unique<db::Transaction>(*db);
         exec("update prg_tuning set syst_date = '2026-06-30'");
         // the book counts for the medical kind too, so that it grows over time

@@ -2,6 +2,7 @@
 // date, the list built by its buttons as the report builds it, the checks of the conditions, and
 // the sorting of the list.
 #include "core/tests/support/TestMain.h"
+#include "personnel/tests/DemoDatabase.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -35,14 +36,7 @@ class TstServiceReportWindow : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        file = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
-        demo::DemoOptions o;
-        o.workers = 60;
-        o.seed = 3;
-        o.referenceDate = QDate(2026, 6, 30);
-        demo::fillDemo(*db, o);
+        test::AttachDemo(file, db, 60, 3, QDate(2026, 6, 30));
         m_tr = std::make_unique<db::Transaction>(*db);
         db::Query q(*db, *m_tr);
         q.prepare("update prg_tuning set syst_date = '2026-06-30'");

@@ -10,17 +10,6 @@ namespace vc::personnel {
 
 namespace {
 
-QVariant scalarOf(TExperienceSource src, const QString& sql, const QVariantMap& params) {
-    db::Query q(src.db, src.tr);
-    q.prepare(sql);
-    q.setParams(params);
-    src.tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
-    return v;
-}
-
 void execOf(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     db::Query q(src.db, src.tr);
     q.prepare(sql);
@@ -36,6 +25,17 @@ int intOr(const QVariant& v, int fallback = 0) {
 }
 
 } // namespace
+
+QVariant ExperienceScalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
+    db::Query q(src.db, src.tr);
+    q.prepare(sql);
+    q.setParams(params);
+    src.tr.startIfNeeded();
+    q.execute();
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.close();
+    return v;
+}
 
 QString WorkerParamCondition(const QString& prefix) {
     QStringList parts;
@@ -121,23 +121,23 @@ int TExperienceUtil::GetDicId(TExperienceSource src, const QString& aname, bool 
     const QString sql = ashort
         ? QStringLiteral("select dic_experience_type_id from dic_experience_type where shortname = :v")
         : QStringLiteral("select dic_experience_type_id from dic_experience_type where name = :v");
-    return intOr(scalarOf(src, sql, {{QStringLiteral("v"), aname}}));
+    return intOr(ExperienceScalar(src, sql, {{QStringLiteral("v"), aname}}));
 }
 
 QString TExperienceUtil::GetDicShortName(TExperienceSource src, const QString& aname) {
-    return scalarOf(src, QStringLiteral("select shortname from dic_experience_type where name = :name"),
+    return ExperienceScalar(src, QStringLiteral("select shortname from dic_experience_type where name = :name"),
                     {{QStringLiteral("name"), aname}})
         .toString();
 }
 
 QString TExperienceUtil::ShortNameOf(TExperienceSource src, int atype) {
-    return scalarOf(src, QStringLiteral("select shortname from dic_experience_type where dic_experience_type_id = :id"),
+    return ExperienceScalar(src, QStringLiteral("select shortname from dic_experience_type where dic_experience_type_id = :id"),
                     {{QStringLiteral("id"), atype}})
         .toString();
 }
 
 QString TExperienceUtil::NameOf(TExperienceSource src, int atype) {
-    return scalarOf(src, QStringLiteral("select name from dic_experience_type where dic_experience_type_id = :id"),
+    return ExperienceScalar(src, QStringLiteral("select name from dic_experience_type where dic_experience_type_id = :id"),
                     {{QStringLiteral("id"), atype}})
         .toString();
 }
@@ -163,7 +163,7 @@ std::optional<int> TExperienceUtil::FindExperience(TExperienceSource src, const 
         sql += QStringLiteral(" and upper(specialityname collate win1251_ua) like upper(cast(:specName as varchar(1002) character set win1251) collate win1251_ua)");
         params.insert(QStringLiteral("specName"), QLatin1Char('%') + aspeciality + QLatin1Char('%'));
     }
-    const QVariant v = scalarOf(src, sql, params);
+    const QVariant v = ExperienceScalar(src, sql, params);
     if (!v.isValid())
         return std::nullopt;
     return v.toInt();
@@ -182,7 +182,7 @@ int TExperienceUtil::NewExperience(TExperienceSource src, const TWorkerKey& akey
 QDate TExperienceUtil::BaseDateOf(TExperienceSource src, const TWorkerKey& akey, int experienceId) {
     QVariantMap params = WorkerParams(akey);
     params.insert(QStringLiteral("id"), experienceId);
-    return scalarOf(src,
+    return ExperienceScalar(src,
                     QStringLiteral("select accededate from reg_kadr_experience where ") + WorkerParamCondition() +
                         QStringLiteral(" and reg_kadr_experience_id = :id"),
                     params)
@@ -194,7 +194,7 @@ bool TExperienceUtil::RemoveExperience(TExperienceSource src, const TWorkerKey& 
     params.insert(QStringLiteral("reg_kadr_experience_id"), experienceId);
     const QString recordCondition =
         WorkerParamCondition() + QStringLiteral(" and reg_kadr_experience_id = :reg_kadr_experience_id");
-    const QVariant kind = scalarOf(
+    const QVariant kind = ExperienceScalar(
         src, QStringLiteral("select dic_experience_type_id from reg_kadr_experience where ") + recordCondition, params);
     db::Query exists(src.db, src.tr);
     exists.prepare(QStringLiteral("select 1 from reg_kadr_experience where ") + recordCondition);
@@ -264,11 +264,11 @@ bool TExperience::Load(TExperienceSource src, const TWorkerKey& akey, int aid) {
 
 QDate TExperience::DefaultBaseDate(TExperienceSource src, const TWorkerKey& akey) {
     const QVariantMap params = WorkerParams(akey);
-    QDate d = scalarOf(src, QStringLiteral("select prin_date from reg_kadr_pd where ") + WorkerParamCondition(), params)
+    QDate d = ExperienceScalar(src, QStringLiteral("select prin_date from reg_kadr_pd where ") + WorkerParamCondition(), params)
                   .toDate();
     if (d.isValid())
         return d;
-    d = scalarOf(src, QStringLiteral("select min(trud_date_from) from reg_kadr_trud where ") + WorkerParamCondition(),
+    d = ExperienceScalar(src, QStringLiteral("select min(trud_date_from) from reg_kadr_trud where ") + WorkerParamCondition(),
                  params)
             .toDate();
     return d.isValid() ? d : WorkingDate(src.db);

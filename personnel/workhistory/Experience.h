@@ -31,6 +31,8 @@ struct TExperienceSource {
     db::Database& db;
     db::Transaction& tr;
 };
+// The first column of the first row of `sql` read in the source (null when there is no row).
+QVariant ExperienceScalar(TExperienceSource src, const QString& sql, const QVariantMap& params);
 
 class TExperienceUtil {
 public:

@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
@@ -16,9 +17,6 @@ namespace vc::personnel {
 
 namespace {
 
-QString dateText(const QDate& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
 
 QString textOf(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     db::Query q(src.db, src.tr);
@@ -107,9 +105,9 @@ bool PrintExperienceProtocol(TExperienceSource src, const TWorkerKey& worker, in
         p = BuildExperienceProtocol(src, worker, kind, date);
     }
     const QStringList header{app == 1 ? p.institution : p.institutionFull, p.subdivision, p.name, p.post, p.kindName,
-                             dateText(p.baseDate), p.storedText, dateText(p.date), p.resultText};
+                             DateText(p.baseDate), p.storedText, DateText(p.date), p.resultText};
     const auto cells = [&](const TExperienceProtocol::Row& r, int i) -> QList<QVariant> {
-        return {i + 1, dateText(r.from), dateText(r.to), r.text, dateText(r.from), dateText(r.to),
+        return {i + 1, DateText(r.from), DateText(r.to), r.text, DateText(r.from), DateText(r.to),
                 numberOrEmpty(r.length.years), numberOrEmpty(r.length.months), numberOrEmpty(r.length.days)};
     };
     try {
@@ -172,7 +170,7 @@ bool PrintExperienceReport(TExperienceSource src, const std::vector<TExperienceR
         title = TExperienceReport::BonusTitle(abegin, aend);
     } else if (aend.isValid()) {
         title = QCoreApplication::translate("TExperienceUtil", "Зміни стажу за період з ") +
-                dateText(abegin) + QCoreApplication::translate("TExperienceUtil", " по ") + dateText(aend);
+                DateText(abegin) + QCoreApplication::translate("TExperienceUtil", " по ") + DateText(aend);
         if (kind >= 1)
             subtitle = QCoreApplication::translate("TExperienceUtil", "Вид стажу: ") + kindName;
     } else {
@@ -180,12 +178,12 @@ bool PrintExperienceReport(TExperienceSource src, const std::vector<TExperienceR
                          : QCoreApplication::translate("TExperienceUtil", "Звіт по стажу: ") + kindName;
     }
     const QString printed =
-        QCoreApplication::translate("TExperienceUtil", "Дата друку: ") + dateText(WorkingDate(src.db));
+        QCoreApplication::translate("TExperienceUtil", "Дата друку: ") + DateText(WorkingDate(src.db));
     QString onDate;
     if (abegin.isValid() && !aend.isValid())
-        onDate = QCoreApplication::translate("TExperienceUtil", "Стаж на дату: ") + dateText(abegin);
+        onDate = QCoreApplication::translate("TExperienceUtil", "Стаж на дату: ") + DateText(abegin);
     else if (aend.isValid())
-        onDate = QCoreApplication::translate("TExperienceUtil", "Стаж на дату: ") + dateText(aend);
+        onDate = QCoreApplication::translate("TExperienceUtil", "Стаж на дату: ") + DateText(aend);
     const int onDateColumn = withKind ? 5 : 4; // F5, or E5 without the kind column
 
     const auto cells = [&](const TExperienceReportRow& r) {

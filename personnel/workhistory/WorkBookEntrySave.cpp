@@ -14,17 +14,6 @@ namespace {
 QString tr_(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_TrudEd", text); }
 QString trExp(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_ExperienceEd", text); }
 
-QVariant scalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
-    db::Query q(src.db, src.tr);
-    q.prepare(sql);
-    q.setParams(params);
-    src.tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
-    return v;
-}
-
 TSaveOutcome refuse(const QString& error, const QString& focus) {
     TSaveOutcome o;
     o.error = error;
@@ -83,7 +72,7 @@ TSaveOutcome CheckWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, co
         d.insert(QStringLiteral("podr"), rec.PodrName);
         d.insert(QStringLiteral("pos"), rec.PostName);
         d.insert(QStringLiteral("specName"), rec.SpecName);
-        if (scalar(src,
+        if (ExperienceScalar(src,
                    others + QStringLiteral(" and trud_date_from = :dt and coalesce(nazva_podr, '') = :podr and "
                                            "coalesce(nazva_pos, '') = :pos and coalesce(nazva_spec, '') = :specName"),
                    d)
@@ -93,7 +82,7 @@ TSaveOutcome CheckWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, co
         if (rec.Number > 0) {
             QVariantMap n = p;
             n.insert(QStringLiteral("num"), rec.Number);
-            if (scalar(src, others + QStringLiteral(" and number = :num"), n).isValid() &&
+            if (ExperienceScalar(src, others + QStringLiteral(" and number = :num"), n).isValid() &&
                 !yes(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Запис з номером %1 вже існує в трудовій книзі\r\nПродовжити? ")).arg(rec.Number)))
                 return refuse({}, QStringLiteral("NUMBER"));
         }
@@ -171,7 +160,7 @@ TSaveOutcome CheckExperienceRecord(TExperienceSource src, const TExperience& r, 
     QVariantMap p = WorkerParams(r.worker);
     p.insert(QStringLiteral("kind"), kind);
     p.insert(QStringLiteral("id"), r.id);
-    if (scalar(src,
+    if (ExperienceScalar(src,
                QStringLiteral("select first 1 dic_experience_type_id from reg_kadr_experience where ") +
                    WorkerParamCondition() +
                    QStringLiteral(" and dic_experience_type_id = :kind and reg_kadr_experience_id <> :id"),

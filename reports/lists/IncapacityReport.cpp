@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "core/rules/Dates.h"
 #include "core/rules/WaitWindow.h"
 #include "office/engine/WaitWindow.h"
 #include "reports/output/ReportExport.h"
@@ -21,7 +22,6 @@ const QString kWorkerJoin = QStringLiteral(
     "%1.dic_oblast_id = p.dic_oblast_id and %1.gruppa = p.gruppa and %1.territoriy = p.territoriy and "
     "%1.nom_ustan = p.nom_ustan and %1.reg_kadr_pd_id = p.reg_kadr_pd_id");
 
-QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 void addIdList(QString& where, QVariantMap& params, const QString& column, const QString& prefix, const QList<int>& ids)
 {
@@ -329,7 +329,7 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
     };
     QList<Column> columns;
     const auto period = [](const TIncapacityRow& r) {
-        return r.begin.isValid() || r.end.isValid() ? dateText(r.begin) + QStringLiteral(" - ") + dateText(r.end) : QString();
+        return r.begin.isValid() || r.end.isValid() ? DateText(r.begin) + QStringLiteral(" - ") + DateText(r.end) : QString();
     };
     columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "№ п/п"), [](const TIncapacityRow& r) { return QVariant(r.nomPP); }}
             << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "ПІБ"), [](const TIncapacityRow& r) { return QVariant(r.name); }};
@@ -341,7 +341,7 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
         columns << Column{QString(), [](const TIncapacityRow&) { return QVariant(); }}
                 << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Серія,номер лік.листа"), [](const TIncapacityRow& r) { return QVariant(r.docNumber); }}
                 << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата занесення"),
-                          [](const TIncapacityRow& r) { return QVariant(dateText(r.docDate.date())); }}
+                          [](const TIncapacityRow& r) { return QVariant(DateText(r.docDate.date())); }}
                 << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Причина відсутності"), [](const TIncapacityRow& r) { return QVariant(r.reason); }}
                 << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Період"), [period](const TIncapacityRow& r) { return QVariant(period(r)); }};
     } else {
@@ -352,8 +352,8 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
         if (c.detailed || c.byReason)
             columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Причина відсутності"), [](const TIncapacityRow& r) { return QVariant(r.reason); }};
         if (c.detailed || c.period != TIncapacityPeriod::ReportDates)
-            columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата з"), [](const TIncapacityRow& r) { return QVariant(dateText(r.begin)); }}
-                    << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата по"), [](const TIncapacityRow& r) { return QVariant(dateText(r.end)); }};
+            columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата з"), [](const TIncapacityRow& r) { return QVariant(DateText(r.begin)); }}
+                    << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата по"), [](const TIncapacityRow& r) { return QVariant(DateText(r.end)); }};
         const auto days = [](const TIncapacityRow& r) { return r.style == 1 ? QVariant() : QVariant(r.days); };
         const auto workDays = [](const TIncapacityRow& r) { return r.style == 1 ? QVariant() : QVariant(r.workDays); };
         columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Всього днів"), days, true} << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Робочих днів"), workDays, true};
@@ -411,7 +411,7 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
                                  QCoreApplication::translate("vc::lists::IncapacityReport", "За робочий період"));
             if (!institutionName.isEmpty())
                 x.InsertIntoCell(0, 0, institutionName);
-            x.InsertIntoCell(0, 1, QCoreApplication::translate("vc::lists::IncapacityReport", "Дата друку: ") + dateText(printDate));
+            x.InsertIntoCell(0, 1, QCoreApplication::translate("vc::lists::IncapacityReport", "Дата друку: ") + DateText(printDate));
             ok = x.ShowReport();
         }
     } catch (const std::exception& e) {

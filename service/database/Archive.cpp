@@ -1116,15 +1116,19 @@ bool TArchive::CreateArchive()
     WriteDebugLog(QStringLiteral("TArchive.CreateArchive"));
     VolumeFiles.clear();
     const QFileInfo source(FileDirectory);
-    if (source.isDir() && VolumSize <= 0 && CompressionLevel == 5) {
-        // the program's own writer, a file a thread
+    if ((source.isDir() && VolumSize <= 0 && CompressionLevel == 5) || (source.isFile() && VolumSize <= 0 && CompressionLevel == 3)) {
+        // the program's own writer, a file a thread (a big one in blocks on every core)
         bool ok = BeginArchive();
-        const QStringList files =
-            QDir(source.absoluteFilePath()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& f : files) {
-            if (!ok)
-                break;
-            ok = AddArchiveFile(QDir(source.absoluteFilePath()).filePath(f));
+        if (source.isFile()) {
+            ok = ok && AddArchiveFile(source.absoluteFilePath());
+        } else {
+            const QStringList files =
+                QDir(source.absoluteFilePath()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            for (const QString& f : files) {
+                if (!ok)
+                    break;
+                ok = AddArchiveFile(QDir(source.absoluteFilePath()).filePath(f));
+            }
         }
         ok = ok && FinishArchive();
         WriteDebugLog(QStringLiteral("TArchive.CreateArchive result: ") + GetError());
@@ -1145,6 +1149,11 @@ bool TArchive::CreateArchive()
     return ok;
 }
 
+bool TArchive::ownWriter() const
+{
+    return VolumSize <= 0 && (CompressionLevel == 5 || CompressionLevel == 3);
+}
+
 bool TArchive::BeginArchive()
 {
     WriteDebugLog(QStringLiteral("TArchive.BeginArchive"));
@@ -1157,7 +1166,7 @@ bool TArchive::BeginArchive()
         QMutexLocker lock(&m_detailMutex);
         m_errorDetail.clear();
     }
-    const bool own = VolumSize <= 0 && CompressionLevel == 5;
+    const bool own = ownWriter();
     if (!SetArchiveParams()) {
         // the own writer does without the 7-Zip program
         if (!(own && ErrorCode == errNo7Zip && m_kind == TKind::SevenZip))
@@ -1172,6 +1181,8 @@ bool TArchive::BeginArchive()
     QFile::remove(tempArchive); // a leftover of an earlier run of this object
     if (own) {
         m_writer = std::make_unique<TSevenZipWriter>();
+        if (CompressionLevel == 3)
+            m_writer->SetPreset(TLzma2Coder::TPreset::Mixed);
         if (!m_writer->Open(tempArchive, Password)) {
             noteWriterError();
             m_writer.reset();

@@ -101,7 +101,9 @@ public:
     qint64 ExtractReserve = 64LL * 1024 * 1024;
     // 7-Zip volume size in bytes; 0: one file. The volumes are "<ArchiveName>.001", ".002", ...
     qint64 VolumSize = 0;
-    // 7-Zip compression level (0..9): 5 normal, 3 for the database's restore points.
+    // 7-Zip compression level (0..9): 5 normal, 3 for the database file (its restore points and
+    // the user's backups): the quick preset, the packed bytes among the rows (photos) stored
+    // wherever they lie (TLzma2Coder::TPreset::Mixed).
     int CompressionLevel = 5;
 
     // Member names after ListArchive, in archive order (files only).
@@ -147,13 +149,14 @@ public:
     // Packs FileDirectory into ArchiveName (LZMA2 on every core, CompressionLevel, Password, VolumSize). The
     // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
     // file only when the copy is whole.
-    // A folder at the normal strength (5) without volumes is packed by the program's own writer
-    // (TSevenZipWriter: a file a thread); everything else by 7zz.
+    // A folder at the normal strength (5), or one file at the quick one (3), without volumes is packed by
+    // the program's own writer (TSevenZipWriter: a file a thread, a big one in blocks on every
+    // core); everything else by 7zz.
     bool CreateArchive();
     // Packing file by file, for a caller that writes its files one after another. Set ArchiveName,
-    // Password, CompressionLevel and VolumSize first. At the normal strength without volumes each
-    // file is packed on its own thread as soon as it is added; otherwise the files are gathered
-    // (all in one folder) and 7zz packs them in FinishArchive. The error codes and the placing of
+    // Password, CompressionLevel and VolumSize first. At the normal (5) or quick (3) strength
+    // without volumes each file is packed on its own thread as soon as it is added; otherwise the
+    // files are gathered (all in one folder) and 7zz packs them in FinishArchive. The error codes and the placing of
     // the result are CreateArchive's; a failed step leaves no archive at ArchiveName.
     bool BeginArchive();
     // Adds one file under its bare name; it must stay as it is until FinishArchive.
@@ -198,6 +201,7 @@ private:
     void showWait(int gauges);
     void closeWait();
 
+    bool ownWriter() const; // the program's own writer packs (CompressionLevel, VolumSize)
     bool m_isForExtract = false;
     TKind m_kind = TKind::Unknown;
     bool m_paramsSet = false;

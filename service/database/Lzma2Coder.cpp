@@ -5,10 +5,15 @@
 #include <lzma.h>
 
 #include <QMutex>
+#include <QScopeGuard>
+#include <QtAlgorithms>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <unistd.h>
 
 namespace vc::service {
@@ -20,10 +25,25 @@ constexpr qint64 kPiece = 1 << 20;
 constexpr qint64 kStoredChunk = 1 << 16; // LZMA2's largest uncompressed chunk
 constexpr qint64 kJudged = 1 << 16;      // a piece from this size on is judged by its own bytes
 
-quint32 dictionaryFor(qint64 expectedSize)
+// The Mixed preset: its main coder's window (the one of 7-Zip's quick level 3), the short
+// stretches' coder's, a stretch from which on the main coder takes it, and the packed runs it
+// stores: windows of 256 bytes of which at least half the byte values occur (random bytes show
+// 162 on average, rows and texts far fewer), a KiB of them together at least.
+constexpr quint32 kMixedDictionary = 1u << 22;
+constexpr quint32 kShortDictionary = 1u << 16;
+constexpr qint64 kLongStretch = 1 << 18;
+constexpr qint64 kWindow = 256;
+constexpr int kPackedDistinct = 128;
+constexpr qint64 kMinRun = 1024;
+constexpr qint64 kEdgeRun = 8; // as many equal bytes end a packed run (a photo's zero-filled page)
+constexpr qint64 kHeadScan = 64;   // the positions of a run's head looked up for a repeat
+constexpr qint64 kMinRepeat = 64;  // a repeat shorter than this is stored with the rest
+constexpr qint64 kRepeatReach = 3 * kShortDictionary / 4; // and one further back
+
+quint32 dictionaryFor(qint64 expectedSize, quint32 most = kDictionary)
 {
-    if (expectedSize < 0 || expectedSize >= qint64(kDictionary))
-        return kDictionary;
+    if (expectedSize < 0 || expectedSize >= qint64(most))
+        return most;
     return quint32(qMax<qint64>(expectedSize, LZMA_DICT_SIZE_MIN));
 }
 
@@ -35,6 +55,14 @@ quint32 dictionaryFor(qint64 expectedSize)
 lzma_options_lzma optionsFor(TLzma2Coder::TPreset preset, qint64 expectedSize)
 {
     lzma_options_lzma o;
+    if (preset == TLzma2Coder::TPreset::Mixed) {
+        // liblzma's quick level 1: a hash chain of 4-byte hashes, the fast parse (its level 0,
+        // 3-byte hashes, packed the rows 3 % larger and only a seventh faster)
+        lzma_lzma_preset(&o, 1);
+        o.dict_size = dictionaryFor(expectedSize, kMixedDictionary);
+        o.pb = 0;
+        return o;
+    }
     lzma_lzma_preset(&o, preset == TLzma2Coder::TPreset::Fast ? 1 : 5);
     o.dict_size = dictionaryFor(expectedSize);
     if (preset == TLzma2Coder::TPreset::Fast) {
@@ -74,6 +102,86 @@ bool looksPacked(const char* data, qint64 size)
             bits -= p * std::log2(p);
         }
     return bits >= 7.99;
+}
+
+// The runs of packed bytes in data, in order, each [begin, end) at least kMinRun long: windows
+// of kWindow bytes that look packed, taken together, their edges moved to where a run of equal
+// bytes begins or ends within kWindow (the zeros that fill a photo's last page are coded).
+struct TRun {
+    qint64 begin;
+    qint64 end;
+};
+
+int distinctBytes(const quint8* p, qint64 n)
+{
+    quint64 seen[4] = {};
+    for (qint64 i = 0; i < n; ++i)
+        seen[p[i] >> 6] |= quint64(1) << (p[i] & 63);
+    return qPopulationCount(seen[0]) + qPopulationCount(seen[1]) + qPopulationCount(seen[2]) + qPopulationCount(seen[3]);
+}
+
+// Whether kEdgeRun bytes from at are all equal.
+bool equalRun(const quint8* p, qint64 at)
+{
+    for (qint64 i = 1; i < kEdgeRun; ++i)
+        if (p[at + i] != p[at])
+            return false;
+    return true;
+}
+
+std::vector<TRun> packedRuns(const char* data, qint64 size)
+{
+    const quint8* p = reinterpret_cast<const quint8*>(data);
+    std::vector<TRun> runs;
+    qint64 begin = -1;
+    const auto close = [&](qint64 end) {
+        qint64 b = begin, e = end;
+        begin = -1;
+        // inwards: equal bytes at the edges of the packed windows
+        if (e - b >= kEdgeRun && equalRun(p, e - kEdgeRun)) {
+            const quint8 v = p[e - 1];
+            while (e > b && p[e - 1] == v)
+                --e;
+        }
+        if (e - b >= kEdgeRun && equalRun(p, b)) {
+            const quint8 v = p[b];
+            while (b < e && p[b] == v)
+                ++b;
+        }
+        // outwards: the packed bytes of the neighbouring windows, up to a run of equal bytes
+        if (e == end) {
+            const qint64 limit = qMin(size, end + kWindow);
+            qint64 j = end;
+            while (j + kEdgeRun <= limit && !equalRun(p, j))
+                ++j;
+            if (j + kEdgeRun <= limit)
+                e = j;
+        }
+        const qint64 floor = qMax(runs.empty() ? qint64(0) : runs.back().end, b - kWindow);
+        if (b > floor) {
+            qint64 j = b;
+            while (j - kEdgeRun >= floor && !equalRun(p, j - kEdgeRun))
+                --j;
+            if (j - kEdgeRun >= floor)
+                b = j;
+        }
+        if (e - b < kMinRun)
+            return;
+        if (!runs.empty() && b - runs.back().end < 32)
+            runs.back().end = e; // a few bytes between two runs go with them
+        else
+            runs.push_back({b, e});
+    };
+    for (qint64 at = 0; at + kWindow <= size; at += kWindow) {
+        const bool packed = distinctBytes(p + at, kWindow) >= kPackedDistinct;
+        if (packed && begin < 0)
+            begin = at;
+        else if (!packed && begin >= 0)
+            close(at);
+    }
+    if (begin >= 0)
+        close(size - size % kWindow);
+    return runs;
 }
 
 // The coders' large tables (the dictionary's window, the match finder's hashes and chains: up to
@@ -183,6 +291,11 @@ struct TLzma2Coder::TImpl {
     lzma_options_lzma options{};
     lzma_filter filters[2]{};
     lzma_stream stream = LZMA_STREAM_INIT;
+    // (the Mixed preset) the coder of the short stretches between packed runs
+    bool mixed = false;
+    lzma_options_lzma shortOptions{};
+    lzma_filter shortFilters[2]{};
+    lzma_stream shortStream = LZMA_STREAM_INIT;
     bool startStored = false; // (the Stored preset) the first pieces are taken for packed data
     bool storing = false;     // the last piece went out as uncompressed chunks
     bool coding = false;      // liblzma's encoder is in the middle of a stream
@@ -230,6 +343,11 @@ struct TLzma2Coder::TImpl {
                 return true; // nothing to code, nothing to end
             filters[0] = {LZMA_FILTER_LZMA2, &options};
             filters[1] = {LZMA_VLI_UNKNOWN, nullptr};
+            if (mixed) {
+                // begun again in the middle of the stream: the dictionary is kept (see previous())
+                options.preset_dict = firstChunk ? nullptr : reinterpret_cast<const uint8_t*>(previous(data));
+                options.preset_dict_size = firstChunk ? 0 : 1;
+            }
             const lzma_ret r = lzma_raw_encoder(&stream, filters);
             if (r != LZMA_OK)
                 return fail(r);
@@ -262,6 +380,120 @@ struct TLzma2Coder::TImpl {
             // (finishing, or the output filled: code on)
         }
     }
+
+    // A Mixed stream resets its dictionary only in its first chunk: a coder begun again in its
+    // middle is given the byte before as its preset window (liblzma then resets the state, not
+    // the dictionary, and takes that byte for the first literal's context, as the reader does),
+    // so that what came before stays for a later coder's preset window. Its coders place nothing
+    // by the position (pb = lp = 0), which the reader counts from the stream's start and a coder
+    // begun again from its own.
+    const char* pieceStart = nullptr; // the piece encodeMixed codes
+    char lastByte = 0;                // the last byte of the piece before it
+    const char* previous(const char* at) const { return at > pieceStart ? at - 1 : &lastByte; }
+
+    // One short stretch, a stream of its own from a coder of a small window begun afresh; with
+    // a preset (the bytes right before the stretch, at most the window), the coder finds its
+    // repeats there.
+    bool codeShort(const char* data, qint64 n, QByteArray* out, qint64 preset = 0)
+    {
+        if (firstChunk) {
+            shortOptions.preset_dict = nullptr;
+            shortOptions.preset_dict_size = 0;
+        } else {
+            shortOptions.preset_dict = reinterpret_cast<const uint8_t*>(preset > 0 ? data - preset : previous(data));
+            shortOptions.preset_dict_size = preset > 0 ? quint32(preset) : 1;
+        }
+        shortFilters[0] = {LZMA_FILTER_LZMA2, &shortOptions};
+        shortFilters[1] = {LZMA_VLI_UNKNOWN, nullptr};
+        lzma_ret r = lzma_raw_encoder(&shortStream, shortFilters);
+        if (r != LZMA_OK)
+            return fail(r);
+        shortStream.next_in = reinterpret_cast<const uint8_t*>(data);
+        shortStream.avail_in = size_t(n);
+        for (;;) {
+            const qsizetype had = out->size();
+            const qsizetype room = qsizetype(n + n / 64 + 4096);
+            out->resize(had + room);
+            shortStream.next_out = reinterpret_cast<uint8_t*>(out->data() + had);
+            shortStream.avail_out = size_t(room);
+            r = lzma_code(&shortStream, LZMA_FINISH);
+            out->resize(had + room - qsizetype(shortStream.avail_out));
+            if (r == LZMA_STREAM_END)
+                break;
+            if (r != LZMA_OK)
+                return fail(r);
+        }
+        if (out->isEmpty() || out->back() != '\0')
+            return fail(LZMA_PROG_ERROR);
+        out->chop(1);
+        firstChunk = false;
+        return true;
+    }
+
+    // A piece of a Mixed stream: its packed runs stored, the stretches between coded, a long one
+    // (or one the main coder is in the middle of) by the main coder, a short one by the short
+    // stretches' coder; the main coder's stream goes on into the next piece when the piece ends
+    // in a long stretch.
+    bool encodeMixed(const char* data, qint64 n, bool final, QByteArray* out)
+    {
+        const std::vector<TRun> runs = packedRuns(data, n);
+        pieceStart = data;
+        const auto keepLast = qScopeGuard([&] {
+            if (n > 0)
+                lastByte = data[n - 1];
+        });
+        qint64 at = 0;
+        // Photos of one camera or program share their first bytes (their tables): the head of a
+        // run that repeats the head of an earlier run of the piece goes with the stretch before
+        // it, whose coder is given the bytes back to that run as its preset window and finds the
+        // repeat. The heads' first kHeadScan positions are looked up, kHeadKey bytes each.
+        std::unordered_map<quint64, qint64> heads;
+        const auto key = [&](qint64 at) {
+            quint64 k;
+            std::memcpy(&k, data + at, sizeof k);
+            return k;
+        };
+        for (const TRun& run : runs) {
+            qint64 codedTo = run.begin, from = -1;
+            const bool shortStretch = !coding && run.begin - at < kLongStretch && !firstChunk;
+            const qint64 scan = qMin(kHeadScan, run.end - run.begin - qint64(sizeof(quint64)));
+            if (shortStretch)
+                for (qint64 o = 0; o < scan && from < 0; ++o) {
+                    const auto it = heads.find(key(run.begin + o));
+                    if (it == heads.end())
+                        continue;
+                    const qint64 src = it->second, dst = run.begin + o;
+                    qint64 len = 0;
+                    while (dst + len < run.end && data[src + len] == data[dst + len])
+                        ++len;
+                    if (len >= kMinRepeat && dst - src <= kRepeatReach) {
+                        codedTo = dst + len;
+                        from = src;
+                    }
+                }
+            for (qint64 o = 0; o < scan; ++o)
+                heads[key(run.begin + o)] = run.begin + o; // the nearest
+            if (codedTo > at) {
+                const qint64 len = codedTo - at;
+                if (from >= 0) {
+                    if (!codeShort(data + at, len, out, at - from))
+                        return false;
+                } else if ((coding || len >= kLongStretch) ? !code(data + at, len, true, out) : !codeShort(data + at, len, out)) {
+                    return false;
+                }
+            } else if (coding && !code(nullptr, 0, true, out)) {
+                return false;
+            }
+            if (run.end > codedTo)
+                store(data + codedTo, run.end - codedTo, out);
+            at = run.end;
+        }
+        if (at == n)
+            return !final || !coding || code(nullptr, 0, true, out);
+        if (coding || n - at >= kLongStretch || runs.empty())
+            return code(data + at, n - at, final, out);
+        return codeShort(data + at, n - at, out);
+    }
 };
 
 TLzma2Coder::TLzma2Coder(TPreset preset, qint64 expectedSize)
@@ -269,6 +501,12 @@ TLzma2Coder::TLzma2Coder(TPreset preset, qint64 expectedSize)
 {
     d->options = optionsFor(preset, expectedSize);
     d->stream.allocator = &kTableAllocator;
+    if (preset == TPreset::Mixed) {
+        d->mixed = true;
+        lzma_lzma_preset(&d->shortOptions, 0);
+        d->shortOptions.dict_size = dictionaryFor(expectedSize, kShortDictionary);
+        d->shortOptions.pb = 0;
+    }
     d->startStored = preset == TPreset::Stored;
     d->start();
 }
@@ -276,6 +514,7 @@ TLzma2Coder::TLzma2Coder(TPreset preset, qint64 expectedSize)
 TLzma2Coder::~TLzma2Coder()
 {
     lzma_end(&d->stream);
+    lzma_end(&d->shortStream);
 }
 
 bool TLzma2Coder::Restart()
@@ -309,6 +548,14 @@ bool TLzma2Coder::Encode(const char* data, qint64 size, bool last, QByteArray* o
             return false;
         }
         const qint64 n = qMin(kPiece, size - at);
+        if (d->mixed) {
+            if (!d->encodeMixed(data + at, n, last && at + n == size, out))
+                return false;
+            at += n;
+            if (n == 0)
+                break;
+            continue;
+        }
         // Packed pieces are stored only before the stream's first coded one or after stored
         // ones: in the middle of coded data liblzma codes them (its chunks that do not shrink go
         // out uncompressed) and the dictionary goes on; begun afresh after them, the coder lost
@@ -356,10 +603,19 @@ quint64 TLzma2Coder::MemoryUsage(TPreset preset, qint64 expectedSize)
 {
     if (preset == TPreset::Stored)
         return 0;
-    lzma_options_lzma o = optionsFor(preset, expectedSize);
-    const lzma_filter filters[2] = {{LZMA_FILTER_LZMA2, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
-    const uint64_t bytes = lzma_raw_encoder_memusage(filters);
-    return bytes == UINT64_MAX ? quint64(256) << 20 : quint64(bytes);
+    const auto usage = [](lzma_options_lzma o) {
+        const lzma_filter filters[2] = {{LZMA_FILTER_LZMA2, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
+        const uint64_t bytes = lzma_raw_encoder_memusage(filters);
+        return bytes == UINT64_MAX ? quint64(256) << 20 : quint64(bytes);
+    };
+    quint64 bytes = usage(optionsFor(preset, expectedSize));
+    if (preset == TPreset::Mixed) {
+        lzma_options_lzma o;
+        lzma_lzma_preset(&o, 0);
+        o.dict_size = dictionaryFor(expectedSize, kShortDictionary);
+        bytes += usage(o);
+    }
+    return bytes;
 }
 
 quint8 TLzma2Coder::DictionaryByte(quint32 dictSize)

@@ -29,7 +29,13 @@ public:
     // would only spend time to make them a little larger; the others are coded (at the normal
     // level in a Stored stream), a packed piece amid coded ones too, so that the dictionary goes
     // on over it. The coder begins afresh, with a dictionary reset, after a run of stored chunks.
-    enum class TPreset { Normal, Fast, Stored };
+    // Mixed: rows among which packed bytes (photos, attached files) lie a few KiB at a time, as a
+    // database file holds its photos: every run of packed bytes from a KiB on goes out in
+    // uncompressed chunks wherever it lies, and the rest is coded quickly (liblzma's quickest
+    // parse over a 4 MiB window); a short stretch between two such runs by a coder of a small
+    // window begun afresh for it, whose tables cost next to nothing to clear. Chosen by the
+    // caller, never by PresetFor.
+    enum class TPreset { Normal, Fast, Stored, Mixed };
 
     // A 32 MiB dictionary (7-Zip's "normal" level's), or the input's size when it is known
     // (expectedSize >= 0) and smaller.

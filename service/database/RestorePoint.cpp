@@ -100,7 +100,10 @@ TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiv
         if (!check.SetArchiveParams() || !check.IsFileExists(DatabaseMemberName()))
             return failed(QCoreApplication::translate("vc::service::RestorePoint", "Резервування бази даних не виконано! Перевірка архіву: %1 %2").arg(check.GetError(), kept));
     }
-    if (!CopyFileWithProgress(pack.ArchiveName, archiveName))
+    // on the same disk the tested archive takes its place at once (a file of that name whole until
+    // then); elsewhere it is copied
+    if (::rename(QFile::encodeName(pack.ArchiveName).constData(), QFile::encodeName(archiveName).constData()) != 0 &&
+        !CopyFileWithProgress(pack.ArchiveName, archiveName))
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Резервування бази даних не виконано! Не вдалося записати файл %1. %2").arg(archiveName, kept));
     return {true, {}};
 }

@@ -201,6 +201,7 @@ struct TSevenZipWriter::TEntry {
     TMemberContent content = TMemberContent::Any;
     qint64 size = 0; // a written member's once it is closed
     QDateTime modified;
+    std::optional<TLzma2Coder::TPreset> preset; // none: by the data
     bool dropped = false;
     // filled by the packing
     QString packPath;
@@ -489,6 +490,7 @@ std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString
     auto e = std::make_shared<TEntry>();
     e->name = memberName;
     e->content = content;
+    e->preset = m_preset;
     if (!m_key.isEmpty()) {
         e->iv.resize(16);
         QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
@@ -814,7 +816,8 @@ void TSevenZipWriter::compress(TEntry* e)
             if (n < 0)
                 return;
             if (!coder) {
-                coder = std::make_unique<TLzma2Coder>(presetFor(e->content, inBuf.constData(), qMin(n, kSample)), expected);
+                coder = std::make_unique<TLzma2Coder>(e->preset ? *e->preset : presetFor(e->content, inBuf.constData(), qMin(n, kSample)),
+                                                      expected);
                 e->props = coder->Properties();
             }
             m_done += n;
@@ -908,7 +911,7 @@ void TSevenZipWriter::compress(TEntry* e)
             char* to = b->coder->input.data(); // (before the block's task may run)
             // the block is packed as its bytes come (the last block of a member does not wait
             // for the member's end), and at once with the blocks before it
-            m_blockPool.start([this, b, run, blockSize, content = e->content] {
+            m_blockPool.start([this, b, run, blockSize, preset = e->preset, content = e->content] {
                 TBlockCoder& c = *b->coder;
                 TLzma2Coder* coder = nullptr;
                 b->output.reserve(qsizetype(blockSize + blockSize / 64 + 65536)); // taken by the pages written only
@@ -926,7 +929,7 @@ void TSevenZipWriter::compress(TEntry* e)
                     }
                     b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
                     if (!coder && !stopped()) // the block's preset by its first bytes
-                        coder = c.start(presetFor(content, c.input.constData(), qMin(available, kSample)));
+                        coder = c.start(preset ? *preset : presetFor(content, c.input.constData(), qMin(available, kSample)));
                     if (stopped() || !coder || !coder->Encode(c.input.constData() + packed, available - packed, complete, &b->output, stopped)) {
                         if (!stopped())
                             fail(coder ? coder->Error() : QCoreApplication::translate("vc::service::TSevenZipWriter", "Недостатньо пам'яті для архівації"));

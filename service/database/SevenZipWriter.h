@@ -19,6 +19,8 @@
 // is written under a temporary name and takes its own name only when whole; on a failure or Cancel
 // nothing written stays behind. The password is never logged.
 
+#include "service/database/Lzma2Coder.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -30,6 +32,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vc::service {
@@ -74,6 +77,9 @@ public:
     int ThreadCount() const { return m_pool.maxThreadCount(); }
     // A file larger than this is packed in blocks of this size (32 MiB); set before adding files.
     void SetBlockSize(qint64 bytes) { m_blockSize = qMax<qint64>(bytes, 4096); }
+    // The preset of the members added after; none (at the start): each stream's, and each
+    // block's, chosen by its first bytes.
+    void SetPreset(std::optional<TLzma2Coder::TPreset> preset) { m_preset = preset; }
 
     // The AES key of a password as 7-Zip derives it (2^19 rounds of SHA-256, no salt).
     static QByteArray DeriveKey(const QString& password);
@@ -113,6 +119,7 @@ private:
     QThreadPool m_pool;      // a member each
     QThreadPool m_blockPool; // the blocks of the members packed in blocks
     qint64 m_blockSize;
+    std::optional<TLzma2Coder::TPreset> m_preset;
     QMutex m_memoryMutex; // guards the budget's figures and the blocks' states
     QWaitCondition m_memoryChanged;
     quint64 m_memoryBudget = 0;

@@ -31,17 +31,7 @@ class TestDbExport : public QObject {
     std::unique_ptr<db::Database> db;
     QTemporaryDir dir;
 
-    void exec(const QString& sql, const QVariantMap& params = {})
-    {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     // A worker export of region 1: the workers of institution 1, their education and orders.
     TDbExport exporter(const QString& path)
     {
@@ -69,9 +59,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
-        file = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
+        db = test::AttachSchema(file);
         for (int u : {1, 2})
             exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva) values (1, 1, 1, :u, :n)"),
                  {{QStringLiteral("u"), u}, {QStringLiteral("n"), QStringLiteral("Лікарня №%1").arg(u)}});

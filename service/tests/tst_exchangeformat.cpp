@@ -92,9 +92,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        file = std::make_unique<test::ScratchDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
+        db = test::AttachScratch(file);
         test::ExecuteCommitted(*db, QStringLiteral("create table t (id integer not null primary key, v varchar(100), n numeric(9, 2), "
                                                    "d date, ts timestamp, b blob sub_type 0, tb blob sub_type 1, c char(3), x smallint, "
                                                    "a_column_name_of_31_characters_ integer)"));

@@ -29,9 +29,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
-        file = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
+        db = test::AttachSchema(file);
         test::ExecuteCommitted(*db, QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva) "
                                                    "values (1, 1, 1, 1, 'Кам''янецька лікарня')"));
         for (int id : {1, 2})

@@ -88,6 +88,64 @@ QString szwMethod(const QString& listing, const QString& name)
     return listing.mid(from, listing.indexOf(u'\n', from) - from);
 }
 
+// A database file in small: pages of 8 KiB, rows in some, a photo in the others as the engine
+// keeps a large one: each page a 32-byte head, then the photo's bytes (random, as a JPEG's do
+// not pack), the rest of its last page zeros. photoBytes: the photos' bytes together.
+QByteArray szwPages(int photos, quint32 seed, qint64* photoBytes)
+{
+    QRandomGenerator rng(seed);
+    const QByteArray rows = szwRows(3000);
+    QByteArray file;
+    qint64 rowAt = 0;
+    *photoBytes = 0;
+    for (int i = 0; i < photos; ++i) {
+        for (int k = int(rng.bounded(3)); k > 0; --k) {
+            file += rows.mid(rowAt % (rows.size() - 8192), 8192);
+            rowAt += 3 * 8192 + 177;
+        }
+        const QByteArray photo = test::RandomBytes(6000 + int(rng.bounded(8001)), seed * 1000 + quint32(i));
+        *photoBytes += photo.size();
+        for (qsizetype at = 0, page = 0; at < photo.size(); at += 8192 - 32, ++page) {
+            QByteArray head(32, '\0');
+            head[0] = 8;
+            head[16] = char(i);
+            head[17] = char(i >> 8);
+            head[20] = char(page);
+            const QByteArray bytes = head + photo.mid(at, 8192 - 32);
+            file += bytes + QByteArray(8192 - bytes.size(), '\0');
+        }
+    }
+    return file;
+}
+
+// The uncompressed chunks of the LZMA2 stream of an archive of one member without a password
+// (the stream right after the archive's 32-byte signature header): the bytes they hold; -1 when
+// the stream does not parse.
+qint64 szwStoredBytes(const QByteArray& archive)
+{
+    qint64 stored = 0;
+    for (qsizetype at = 32; at < archive.size();) {
+        const quint8 control = quint8(archive.at(at));
+        if (control == 0)
+            return stored;
+        if (control == 1 || control == 2) {
+            if (at + 3 > archive.size())
+                return -1;
+            const qint64 n = ((quint8(archive.at(at + 1)) << 8) | quint8(archive.at(at + 2))) + 1;
+            stored += n;
+            at += 3 + n;
+        } else if (control >= 0x80) {
+            if (at + 5 > archive.size())
+                return -1;
+            const qint64 packed = ((quint8(archive.at(at + 3)) << 8) | quint8(archive.at(at + 4))) + 1;
+            at += 5 + (control >= 0xC0 ? 1 : 0) + packed;
+        } else {
+            return -1;
+        }
+    }
+    return -1;
+}
+
 // Nothing but the expected files in a folder: no temporary leftovers of the writer.
 QStringList szwFolderFiles(const QString& folder)
 {
@@ -407,6 +465,68 @@ private slots:
         QVERIFY2(both < text + photo.size() + text / 4, qPrintable(QStringLiteral("%1 bytes, the text alone %2").arg(both).arg(text)));
     }
 
+    // A database file packed at the quick strength, its photos among its rows: the photos' bytes
+    // go out in uncompressed chunks, wherever they lie between the rows (coding them took six
+    // times as long as the rest of the file and gained nothing), the rows and the zeros that
+    // fill each photo's last page are coded; the archive tests whole and reads back byte for
+    // byte, through the wrapper's single-file packing (as the database's backups go) and the
+    // writer's own blocks, with a password too.
+    void photosAmongRowsStored_data()
+    {
+        QTest::addColumn<bool>("wrapper");     // TArchive::CreateArchive of the file at strength 3
+        QTest::addColumn<qint64>("blockSize"); // 0: the writer's own
+        QTest::addColumn<QString>("password");
+        QTest::newRow("the wrapper, one stream") << true << qint64(0) << QString();
+        QTest::newRow("the wrapper, with a password") << true << qint64(0) << QStringLiteral("Пароль 3");
+        QTest::newRow("blocks") << false << qint64((1 << 20) + 4099) << QString();
+        QTest::newRow("blocks, with a password") << false << qint64((1 << 20) + 4099) << QStringLiteral("п");
+    }
+    void photosAmongRowsStored()
+    {
+        QFETCH(bool, wrapper);
+        QFETCH(qint64, blockSize);
+        QFETCH(QString, password);
+        const QString dir = m_dir.filePath(QStringLiteral("photos-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(QDir().mkpath(dir));
+        qint64 photoBytes = 0;
+        const QByteArray bytes = szwPages(400, 74, &photoBytes);
+        const QString file = QDir(dir).filePath(QStringLiteral("VELLUMCARE.GDB")), archive = QDir(dir).filePath(QStringLiteral("rez.7z"));
+        QVERIFY(szwWrite(file, bytes));
+        if (wrapper) {
+            TArchive a(false);
+            a.FileDirectory = file;
+            a.ArchiveName = archive;
+            a.Password = password;
+            a.CompressionLevel = 3;
+            QVERIFY2(a.CreateArchive(), qPrintable(a.GetError() + a.ToolOutput));
+        } else {
+            TSevenZipWriter w;
+            QVERIFY2(w.Open(archive, password), qPrintable(w.Error()));
+            w.SetBlockSize(blockSize);
+            w.SetPreset(TLzma2Coder::TPreset::Mixed);
+            QVERIFY2(w.Add(file, QStringLiteral("VELLUMCARE.GDB")), qPrintable(w.Error()));
+            QVERIFY2(w.Finish(), qPrintable(w.Error()));
+        }
+        QString out;
+        QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, password.isEmpty() ? QString() : password), 0);
+        const qint64 rest = bytes.size() - photoBytes;
+        const qint64 size = QFileInfo(archive).size();
+        QVERIFY2(size < photoBytes + rest / 8, qPrintable(QStringLiteral("%1 bytes: photos %2, the rest %3").arg(size).arg(photoBytes).arg(rest)));
+        if (password.isEmpty()) {
+            // the photos stored, all but a few bytes at their edges; the page heads between two
+            // pages of one photo may go with it, the rows and the zeros never
+            const qint64 stored = szwStoredBytes(szwRead(archive));
+            QVERIFY2(stored >= photoBytes - photoBytes / 50 && stored <= photoBytes + 400 * 96,
+                     qPrintable(QStringLiteral("%1 bytes stored, photos %2").arg(stored).arg(photoBytes)));
+        }
+        TArchive r(true);
+        r.ArchiveName = archive;
+        r.Password = password;
+        r.FileDirectory = r.TempDirectorySecondary;
+        QVERIFY2(r.ExtractArchive(), qPrintable(r.GetError() + r.ToolOutput));
+        QVERIFY(szwRead(QDir(r.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))) == bytes);
+    }
+
     // The wrapper packs a folder file by file at the normal strength, and the same call with
     // volumes still goes through the tool.
     void archiveWrapperPacksFileByFile()
@@ -416,8 +536,8 @@ private slots:
         QVERIFY(szwWrite(target, "an older archive")); // replaced only when the new one is whole
         const QList<SzwMember> files{{QStringLiteral("T1.dat"), szwRows(300)}, {QStringLiteral("version.xml"), "<v/>"}};
         const SzwMember streamed{QStringLiteral("T2.dat"), szwRows(700)};
-        // the own writer at the normal strength, and the tool gathering the files at another
-        for (int level : {5, 3}) {
+        // the own writer at the normal and the quick strength, and the tool gathering the files at another
+        for (int level : {5, 3, 7}) {
             {
                 TArchive a(false);
                 a.ArchiveName = target;

@@ -39,12 +39,8 @@ private slots:
     {
         QVERIFY(home.isValid());
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        sourceFile = std::make_unique<test::SchemaDatabase>();
-        source = std::make_unique<db::Database>(sourceFile->params());
-        source->attach();
-        targetFile = std::make_unique<test::ScratchDatabase>();
-        target = std::make_unique<db::Database>(targetFile->params());
-        target->attach();
+        source = test::AttachSchema(sourceFile);
+        target = test::AttachScratch(targetFile);
         for (const QString& ddl : WorkerExportDatabaseDdl())
             test::ExecuteCommitted(*target, ddl);
         for (int u : {1, 2})

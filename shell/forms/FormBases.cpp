@@ -147,6 +147,20 @@ QString className(const QObject* o) {
     return colon >= 0 ? n.mid(colon + 1) : n;
 }
 
+// The window's frame (title bar and borders) and where its own area starts within it (`inset`).
+// Before the first showing the frame is not known yet: a title bar and borders are allowed for,
+// and the window's own area then starts below the title bar.
+void windowFrame(const QWidget* w, QSize& frame, QPoint& inset) {
+    frame = w->frameGeometry().size() - w->geometry().size();
+    inset = QPoint(0, 0);
+    if (frame.isEmpty() || frame == QSize(0, 0)) {
+        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        frame = QSize(2 * border, titleBar + 2 * border);
+        inset = QPoint(border, titleBar + border);
+    }
+}
+
 } // namespace
 
 // A window opens at least at the size its contents ask for, never larger than the screen's free
@@ -158,16 +172,9 @@ void FitWindowToScreen(QWidget* w, bool keepSize) {
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // Before the first showing the frame is not known yet: a title bar and borders are allowed for,
-    // and the window's own area then starts below the title bar (`inset`).
-    QSize frame = w->frameGeometry().size() - w->geometry().size();
-    QPoint inset(0, 0);
-    if (frame.isEmpty() || frame == QSize(0, 0)) {
-        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-        const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-        frame = QSize(2 * border, titleBar + 2 * border);
-        inset = QPoint(border, titleBar + border);
-    }
+    QSize frame;
+    QPoint inset;
+    windowFrame(w, frame, inset);
     QSize size = w->size();
     if (!keepSize) {
         size = size.expandedTo(w->sizeHint());
@@ -199,14 +206,9 @@ void OpenOverFreeScreen(QWidget* w) {
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    QSize frame = w->frameGeometry().size() - w->geometry().size();
-    QPoint inset(0, 0);
-    if (frame.isEmpty() || frame == QSize(0, 0)) {
-        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-        const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-        frame = QSize(2 * border, titleBar + 2 * border);
-        inset = QPoint(border, titleBar + border);
-    }
+    QSize frame;
+    QPoint inset;
+    windowFrame(w, frame, inset);
     w->resize((free.size() - frame).expandedTo(w->minimumSize()).boundedTo(w->maximumSize()));
     w->move(free.topLeft() + inset);
 }

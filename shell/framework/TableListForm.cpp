@@ -1,4 +1,5 @@
 #include "shell/framework/TableListForm.h"
+#include "shell/framework/GridRowSync.h"
 #include "shell/widgets/TypingPause.h"
 
 #include "core/connection/MainConnection.h"
@@ -541,40 +542,11 @@ void TTableListForm::setFilterPanelVisible(bool on) {
 
 // --- the grid and the data set's current row
 
-void TTableListForm::syncViewToDataSet() {
-    if (m_syncing || !m_grid->model())
-        return;
-    m_syncing = true;
-    const int row = m_ds->isOpen() ? m_ds->currentRow() : -1;
-    QAbstractItemModel* model = m_grid->model();
-    if (row >= 0 && row < model->rowCount()) {
-        const int column = std::max(m_grid->currentIndex().column(), m_multiSelect ? 1 : 0);
-        const QModelIndex index = model->index(row, std::min(column, model->columnCount() - 1));
-        if (m_grid->currentIndex() != index) {
-            m_grid->setCurrentIndex(index);
-            m_grid->scrollTo(index);
-        }
-    }
-    m_syncing = false;
-}
+void TTableListForm::syncViewToDataSet() { MoveGridToDataSetRow(m_grid, *m_ds, m_syncing, m_multiSelect ? 1 : 0); }
 
-void TTableListForm::syncDataSetToView() {
-    // While a row is being edited the grid follows the data set, never the other way round
-    // (moving would post the row).
-    if (m_syncing || !m_ds->isOpen() || m_ds->state() != db::DataSetState::Browse)
-        return;
-    const int row = m_grid->currentIndex().row();
-    if (row < 0 || row == m_ds->currentRow())
-        return;
-    m_syncing = true;
-    try {
-        m_ds->setCurrentRow(row);
-    } catch (...) {
-        m_syncing = false;
-        throw;
-    }
-    m_syncing = false;
-}
+// While a row is being edited the grid follows the data set, never the other way round (moving
+// would post the row).
+void TTableListForm::syncDataSetToView() { MoveDataSetToGridRow(m_grid, *m_ds, m_syncing); }
 
 void TTableListForm::gridActivated(const QModelIndex& index, bool doubleClick) {
     guarded([&] {

@@ -24,16 +24,7 @@ class TstAlterForm : public QObject {
     std::unique_ptr<TVellData> m_data;
     const TInstitutionKey m_key{3, 1, 2, 10};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Database& database = m_data->pFIBDatabase();
-        db::Transaction tr(database);
-        db::Query q(database, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(m_data->pFIBDatabase(), sql, params); }
     QVariant storedText(int id, const QString& table, const QString& field) {
         db::Database& database = m_data->pFIBDatabase();
         db::Transaction tr(database);
@@ -59,11 +50,7 @@ class TstAlterForm : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_home, m_schema, m_data);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Лікарня')"));
         const QList<QVariantList> workers = {{1, "Шевченко", "Іван", "Іванович", "чоловіча"},

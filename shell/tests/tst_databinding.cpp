@@ -46,9 +46,7 @@ class TstDataBinding : public QObject {
 
 private slots:
     void initTestCase() {
-        m_scratch = std::make_unique<test::ScratchDatabase>();
-        m_db = std::make_unique<db::Database>(m_scratch->params());
-        m_db->attach();
+        m_db = test::AttachScratch(m_scratch);
         m_tr = std::make_unique<db::Transaction>(*m_db);
         m_db->executeImmediate(*m_tr, QStringLiteral("create table place (id integer not null primary key, code integer, "
                                                      "kind varchar(20), name varchar(10), amount numeric(15,2))"));

@@ -53,10 +53,7 @@ class TstDispatcher : public QObject {
 private slots:
     void initTestCase()
     {
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_schema, m_data);
     }
     void init()
     {

@@ -42,9 +42,7 @@ class TstFilter : public QObject {
 
 private slots:
     void initTestCase() {
-        m_scratch = std::make_unique<test::ScratchDatabase>();
-        m_db = std::make_unique<db::Database>(m_scratch->params());
-        m_db->attach();
+        m_db = test::AttachScratch(m_scratch);
         m_tr = std::make_unique<db::Transaction>(*m_db);
         m_db->executeImmediate(*m_tr, QStringLiteral(
             "create table kadr (id integer not null primary key, tab_nom varchar(10), prizvische varchar(60), "

@@ -22,17 +22,6 @@
 #include <QTest>
 #include <cerrno>
 
-// What the user administration does for a new local user: the password and the role.
-inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)
-{
-    vc::SetLocalUserPassword(d, user, password);
-    if (role.isEmpty())
-        return;
-    vc::db::Transaction tr(d);
-    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(role, QString(user).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
-    tr.commit();
-}
-
 using namespace vc;
 
 class TstLogOn : public QObject {
@@ -272,7 +261,7 @@ private slots:
         {
             db::Database d(schema.params());
             d.attach();
-            addLocalUser(d, QStringLiteral("МАР'ЯНА"), QStringLiteral("Пароль'1"), QStringLiteral("SIMPLYUSER"));
+            vc::test::AddLocalUser(d, QStringLiteral("МАР'ЯНА"), QStringLiteral("Пароль'1"), QStringLiteral("SIMPLYUSER"));
         }
         useDatabase(schema.path());
         test::MessageRecorder messagesSeen;
@@ -375,7 +364,7 @@ private slots:
         {
             db::Database d(schema.params());
             d.attach();
-            addLocalUser(d, QStringLiteral("B"), QStringLiteral("pw"), QStringLiteral("POWERUSER"));
+            vc::test::AddLocalUser(d, QStringLiteral("B"), QStringLiteral("pw"), QStringLiteral("POWERUSER"));
         }
         useDatabase(schema.path());
         QVERIFY(SaveRecentUsersFile({"A", "B:POWERUSER", "A:SIMPLYUSER"}));
@@ -414,7 +403,7 @@ private slots:
         run(held, QStringLiteral("create table warmup_connects (n integer)"));
         run(held, QStringLiteral("create trigger warmup_on_connect on connect as begin "
                                  "insert into warmup_connects values (1); end"));
-        addLocalUser(held, QStringLiteral("ОКСАНА"), QStringLiteral("Пароль'2"), QStringLiteral("SIMPLYUSER"));
+        vc::test::AddLocalUser(held, QStringLiteral("ОКСАНА"), QStringLiteral("Пароль'2"), QStringLiteral("SIMPLYUSER"));
         // The attachments are numbered in turn while `held` keeps the database open: the warm-up
         // takes one number; every attachment but the warm-up's runs the connect trigger.
         const QString idSql = QStringLiteral("select current_connection from rdb$database");

@@ -22,17 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// What the user administration does for a new local user: the password and the role.
-inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)
-{
-    vc::SetLocalUserPassword(d, user, password);
-    if (role.isEmpty())
-        return;
-    vc::db::Transaction tr(d);
-    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(role, QString(user).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
-    tr.commit();
-}
-
 using namespace vc;
 
 namespace {
@@ -71,7 +60,7 @@ class TstStartup : public QObject {
         {
             db::Database d(schema.params());
             d.attach();
-            addLocalUser(d, user, QStringLiteral("pw"), role);
+            vc::test::AddLocalUser(d, user, QStringLiteral("pw"), role);
         }
         TSettings::GetInstance()->SetValue(TIniSetting::isDbInAppDir, false);
         TSettings::GetInstance()->SetValue(TIniSetting::isDbPath, schema.path());

@@ -164,16 +164,7 @@ class TstTableWindows : public QObject {
     db::Database* m_db = nullptr;
     db::Transaction* m_tr = nullptr;
 
-    QVariant committed(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        const QVariant v = q.scalar();
-        tr.commit();
-        return v;
-    }
+    QVariant committed(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*m_db, sql, params); }
     int kindCount() { return committed(QStringLiteral("select count(*) from t_kind")).toInt(); }
 
     // The list shown and active, as the user sees it.

@@ -53,12 +53,8 @@ class TstWindowSizes : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_home, m_schema, m_data);
         InstallShellHooks();
         RegisterPlainDictionaries();
         QScreen* screen = QGuiApplication::primaryScreen();

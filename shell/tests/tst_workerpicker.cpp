@@ -30,16 +30,7 @@ class TstWorkerPicker : public QObject {
     const TInstitutionKey m_hospital{3, 1, 2, 10};
     const TInstitutionKey m_clinic{3, 1, 2, 11};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Database& database = m_data->pFIBDatabase();
-        db::Transaction tr(database);
-        db::Query q(database, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(m_data->pFIBDatabase(), sql, params); }
     void addWorker(const TInstitutionKey& k, int id, const QString& surname, int status, const QString& sex) {
         exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                             "tab_nom, prizvische, imya, sex, dic_stan_zapisi_id, narodg_date) "
@@ -64,11 +55,7 @@ class TstWorkerPicker : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_data = std::make_unique<TVellData>();
-        m_data->pFIBDatabase().setParams(m_schema->params());
-        m_data->pFIBDatabase().attach();
+        test::AttachSchemaCopy(m_home, m_schema, m_data);
         for (const TInstitutionKey& k : {m_hospital, m_clinic})
             exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                                 "values (:o, :g, :t, :n, 'Заклад')"),

@@ -328,18 +328,21 @@ void TFormHelpPage::scrollToSection() {
     m_text->scrollToAnchor(m_page.section);
 }
 
+void TFormHelpPage::scrollToSectionLater() {
+    QPointer<TFormHelpPage> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->scrollToSection();
+        },
+        Qt::QueuedConnection);
+}
+
 bool TFormHelpPage::eventFilter(QObject* watched, QEvent* e) {
     // the text flowed anew at another width: the section back at the top
-    if (watched == m_text->viewport() && e->type() == QEvent::Resize && m_keepSection && !m_page.section.isEmpty()) {
-        QPointer<TFormHelpPage> self(this);
-        QMetaObject::invokeMethod(
-            this,
-            [self] {
-                if (self)
-                    self->scrollToSection();
-            },
-            Qt::QueuedConnection);
-    }
+    if (watched == m_text->viewport() && e->type() == QEvent::Resize && m_keepSection && !m_page.section.isEmpty())
+        scrollToSectionLater();
     return TFParent::eventFilter(watched, e);
 }
 
@@ -349,14 +352,7 @@ void TFormHelpPage::showEvent(QShowEvent* e) {
         return;
     scrollToSection();
     // Again once the window has its final size: the section's heading at the top.
-    QPointer<TFormHelpPage> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self)
-                self->scrollToSection();
-        },
-        Qt::QueuedConnection);
+    scrollToSectionLater();
 }
 
 void TFormHelpPage::ShowPage(const THelpPage& page, QWidget* parent) {

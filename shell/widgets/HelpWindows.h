@@ -99,6 +99,8 @@ protected:
 private:
     // The section's heading at the top of the text (as far as the text scrolls).
     void scrollToSection();
+    // The same once the events waiting now have run (the window at its final size, the text flowed).
+    void scrollToSectionLater();
 
     THelpPage m_page;
     QTextBrowser* m_text;

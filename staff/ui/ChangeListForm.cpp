@@ -17,8 +17,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -152,6 +154,38 @@ void TChangeListForm::keepLayout(bool programLayoutFile)
     if (m_auto && m_filterPanel && m_filterPanel->isVisibleTo(this))
         storage.AddCheckable(m_auto);
     storage.AddGrid(m_grid, [this](int column) { return m_model->column(column).field; });
+}
+
+QAction* TChangeListForm::addListCommands(const TListCommands& run)
+{
+    QAction* select = addCommand(tr("Вибрати"), "SelectZ", {}, run.select);
+    select->setVisible(false);
+    addCommand(tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), run.create);
+    addCommand(tr("Копія"), "CopyZ", QKeySequence(Qt::Key_F5), run.copy);
+    addCommand(tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), run.edit);
+    addCommand(tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), run.remove);
+    addCommand(tr("Фiльтр"), "FilterZ", QKeySequence(Qt::Key_F12), [this] { FilterZ(); });
+    addCommand(tr("Скасувати фільтр"), "CancelFilterZ", QKeySequence(Qt::Key_F9), [this] { CancelFilterZ(); });
+    addCommand(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), run.print);
+    return select;
+}
+
+QMenu* TChangeListForm::addEditMenu(QMenuBar* bar)
+{
+    QMenu* edit = bar->addMenu(tr("Правка"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    for (const char* n : {"SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ"})
+        edit->addAction(Action(QString::fromLatin1(n)));
+    return edit;
+}
+
+void TChangeListForm::addDateRangeRow(QGridLayout* filters, int row, const QString& caption)
+{
+    filters->addWidget(new QLabel(caption), row, 0);
+    filters->addWidget(new QLabel(tr("з")), row, 1);
+    filters->addWidget(m_dateFrom, row, 2);
+    filters->addWidget(new QLabel(tr("по")), row, 3);
+    filters->addWidget(m_dateTo, row, 4);
 }
 
 void TChangeListForm::makeDateRange()

@@ -17,6 +17,7 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QTableView;
 class QToolBar;
 
@@ -46,6 +47,17 @@ protected:
     // A command of the window: in the tool bar and the pop-up menu unless said otherwise.
     QAction* addCommand(const QString& caption, const char* name, const QKeySequence& key, std::function<void()> run,
                         bool toolbar = true);
+    // The commands both statement lists have, in this order: "Вибрати" (hidden, shown where the
+    // window opens a statement), "Новий" (F7), "Копія" (F5), "Змінити" (F4), "Вилучити" (F8),
+    // "Фiльтр" (F12), "Скасувати фільтр" (F9) and "Друк" (F11). Answers "Вибрати".
+    struct TListCommands {
+        std::function<void()> select, create, copy, edit, remove, print;
+    };
+    QAction* addListCommands(const TListCommands& run);
+    // The menu "Правка" of `bar`: "Вибрати", "Новий", "Копія", "Змінити", "Вилучити".
+    QMenu* addEditMenu(QMenuBar* bar);
+    // A filter row of `filters`: `caption`, then "з" m_dateFrom "по" m_dateTo.
+    void addDateRangeRow(QGridLayout* filters, int row, const QString& caption);
     // The grid with its columns, then the filter panel holding `filters` and the buttons.
     void buildBody(const QList<db::DataSetColumn>& columns, QGridLayout* filters, int buttonColumn);
     // The view switches and the column-width commands (added to `view`).

@@ -54,23 +54,13 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
     auto* menu = new QMenuBar;
     top->setMenuBar(menu);
 
-    QAction* select = addCommand(tr("Вибрати"), "SelectZ", {}, [this] { EditZ(); });
-    select->setVisible(false);
-    addCommand(tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), [this] { NewZ(); });
-    addCommand(tr("Копія"), "CopyZ", QKeySequence(Qt::Key_F5), [this] { CopyZ(); });
-    addCommand(tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditZ(); });
-    addCommand(tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteZ(); });
-    addCommand(tr("Фiльтр"), "FilterZ", QKeySequence(Qt::Key_F12), [this] { FilterZ(); });
-    addCommand(tr("Скасувати фільтр"), "CancelFilterZ", QKeySequence(Qt::Key_F9), [this] { CancelFilterZ(); });
-    addCommand(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), [this] { PrintZ(); });
+    addListCommands({[this] { EditZ(); }, [this] { NewZ(); }, [this] { CopyZ(); }, [this] { EditZ(); },
+                     [this] { DeleteZ(); }, [this] { PrintZ(); }});
     QAction* print = addCommand(tr("Друк відомості замін"), "ZamPrnA", {}, [this] { ZamPrnA(); });
     print->setToolTip(tr("Друк документу  відомість замін штатного розпису"));
     m_gridEnter = [this] { EditZ(); };
 
-    QMenu* edit = menu->addMenu(tr("Правка"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    for (const char* n : {"SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ"})
-        edit->addAction(Action(QString::fromLatin1(n)));
+    addEditMenu(menu);
     QMenu* docs = menu->addMenu(tr("Документи"));
     docs->setObjectName(QStringLiteral("DocumentsMenu"));
     docs->addAction(Action(QStringLiteral("PrintZ")));
@@ -90,11 +80,7 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
     m_subdivision->setMinimumContentsLength(24);
     m_subdivision->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_subdivision, &QComboBox::currentTextChanged, this, [this] { autoFilter(); });
-    filters->addWidget(new QLabel(tr("Дата")), 0, 0);
-    filters->addWidget(new QLabel(tr("з")), 0, 1);
-    filters->addWidget(m_dateFrom, 0, 2);
-    filters->addWidget(new QLabel(tr("по")), 0, 3);
-    filters->addWidget(m_dateTo, 0, 4);
+    addDateRangeRow(filters, 0, tr("Дата"));
     filters->addWidget(new QLabel(tr("Назва пос. в шт.р.")), 1, 0);
     filters->addWidget(m_post, 1, 1, 1, 4);
     filters->addWidget(new QLabel(tr("Підрозділ")), 2, 0);

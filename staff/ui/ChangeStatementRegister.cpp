@@ -117,14 +117,8 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
     m_menu = new QMenuBar;
     top->setMenuBar(m_menu);
 
-    QAction* select = addCommand(tr("Вибрати"), "SelectZ", {}, [this] { SelectZ(); });
-    addCommand(tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), [this] { NewZ(); });
-    addCommand(tr("Копія"), "CopyZ", QKeySequence(Qt::Key_F5), [this] { CopyZ(); });
-    addCommand(tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditZ(); });
-    addCommand(tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteZ(); });
-    addCommand(tr("Фiльтр"), "FilterZ", QKeySequence(Qt::Key_F12), [this] { FilterZ(); });
-    addCommand(tr("Скасувати фільтр"), "CancelFilterZ", QKeySequence(Qt::Key_F9), [this] { CancelFilterZ(); });
-    addCommand(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), [this] { PrintZ(); });
+    QAction* select = addListCommands({[this] { SelectZ(); }, [this] { NewZ(); }, [this] { CopyZ(); },
+                                       [this] { EditZ(); }, [this] { DeleteZ(); }, [this] { PrintZ(); }});
     QAction* zamPrn = addCommand(tr("Відомість замін штатного розпису"), "ZamPrn", {}, [this] { ZamPrn(); });
     addCommand(tr("Поновити"), "RefreshDS", {}, [this] { FilterZ(); }, false);
     // Opened as a register, "Вибрати" opens the content of the statement.
@@ -132,10 +126,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
     m_gridEnter = [this, select] { select->isVisible() ? SelectZ() : EditZ(); };
 
     // Правка, the main menu's copy, Вид and Вихід
-    QMenu* edit = m_menu->addMenu(tr("Правка"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    for (const char* n : {"SelectZ", "NewZ", "CopyZ", "EditZ", "DeleteZ"})
-        edit->addAction(Action(QString::fromLatin1(n)));
+    addEditMenu(m_menu);
     const TMenuEntry* adminEntry = nullptr;
     for (const TMenuEntry& topEntry : FullMenuBar()) {
         const QString caption = QString(topEntry.caption).remove(QLatin1Char('&'));
@@ -188,11 +179,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
     filters->addWidget(m_numberFrom, 0, 2);
     filters->addWidget(new QLabel(tr("по")), 0, 3);
     filters->addWidget(m_numberTo, 0, 4);
-    filters->addWidget(new QLabel(tr("Дата документа")), 1, 0);
-    filters->addWidget(new QLabel(tr("з")), 1, 1);
-    filters->addWidget(m_dateFrom, 1, 2);
-    filters->addWidget(new QLabel(tr("по")), 1, 3);
-    filters->addWidget(m_dateTo, 1, 4);
+    addDateRangeRow(filters, 1, tr("Дата документа"));
     filters->addWidget(new QLabel(tr("Примітка")), 2, 0);
     filters->addWidget(m_note, 2, 1, 1, 4);
     filters->addWidget(m_count, 3, 0, 1, 5);

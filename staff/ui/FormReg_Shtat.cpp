@@ -24,6 +24,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "staff/ui/ChangeStatementCalls.h"
@@ -142,16 +143,11 @@ void TFormReg_Shtat::build()
     m_workers = std::make_unique<db::DataSet>(m_db, *m_tr);
     m_workers->setObjectName(QStringLiteral("pFIBDataSetKadr"));
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
+    const TRegisterBars bars = AddRegisterBars(this);
+    QVBoxLayout* outer = bars.layout;
     outer->setSpacing(2);
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    outer->setMenuBar(m_menuBar);
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
-    FitToolBarPictures(m_toolBar);
-    outer->addWidget(m_toolBar);
+    m_menuBar = bars.menuBar;
+    m_toolBar = bars.toolBar;
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("Splitter1"));

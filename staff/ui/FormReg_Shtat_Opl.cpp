@@ -37,7 +37,6 @@ namespace vc::staff {
 
 namespace {
 
-QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 QVariant decimalFrom(const QLineEdit* e, bool* bad = nullptr)
 {
@@ -195,8 +194,8 @@ QStringList TFormReg_Shtat_Opl::cells(const TStaffPaymentRow& r) const
             r.KindName,
             isNullValue(r.Percent) ? QString() : QString::number(doubleValue(r.Percent)),
             isNullValue(r.Amount) ? QString() : moneyValue(r.Amount).toString(),
-            dateText(r.From),
-            dateText(r.To),
+            DateText(r.From),
+            DateText(r.To),
             r.ListColumnName};
 }
 

@@ -480,7 +480,7 @@ TRecalcOptions TFShtatSalaryRecalc::Options() const
     return o;
 }
 
-bool TFShtatSalaryRecalc::Execute()
+bool TFShtatSalaryRecalc::conditionsGiven()
 {
     if (!IsInstitutionChosen()) {
         ShowWarning(tr("Оберіть установу"));
@@ -490,6 +490,13 @@ bool TFShtatSalaryRecalc::Execute()
         ShowWarning(tr("Вкажіть дату розрахунку"));
         return false;
     }
+    return true;
+}
+
+bool TFShtatSalaryRecalc::Execute()
+{
+    if (!conditionsGiven())
+        return false;
     TRecalcOptions o = Options();
     if (!o.StaffSalaries && !o.StaffPayments && !o.WorkerPercents && !o.WorkerAmounts && !o.HeadSalaries) {
         ShowWarning(tr("Оберіть хоча б один вид перерахунку"));
@@ -538,14 +545,8 @@ bool TFShtatSalaryRecalc::Execute()
 
 bool TFShtatSalaryRecalc::Verify()
 {
-    if (!IsInstitutionChosen()) {
-        ShowWarning(tr("Оберіть установу"));
+    if (!conditionsGiven())
         return false;
-    }
-    if (!m_date->date().isValid()) {
-        ShowWarning(tr("Вкажіть дату розрахунку"));
-        return false;
-    }
     m_verification.clear();
     m_verifyGrid->setRowCount(0);
     try {

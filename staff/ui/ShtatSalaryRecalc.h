@@ -65,6 +65,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // The institution and the date of the run given ("Оберіть установу", "Вкажіть дату
+    // розрахунку"); false after the warning.
+    bool conditionsGiven();
     // "Попередні": the date of the last run, the minimal wage on it and the head's salary;
     // "Поточні": the minimal wage on the calculation date.
     void showWages();

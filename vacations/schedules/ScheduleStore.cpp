@@ -632,9 +632,7 @@ void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMo
 }
 
 void TScheduleStore::Delete(db::Database& db, const TInstitutionKey& institution, int id) {
-    db::Transaction tr(db);
-    tr.start();
-    try {
+    db::RunInTransaction(db, [&](db::Transaction& tr) {
         db::Query q(db, tr);
         for (const char* table : {"reg_schedule_details", "reg_schedule"}) {
             q.setSql(QStringLiteral("delete from %1 where dic_oblast_id = :p_dic_oblast_id and gruppa = :p_gruppa"
@@ -645,12 +643,7 @@ void TScheduleStore::Delete(db::Database& db, const TInstitutionKey& institution
             q.setParam(QStringLiteral("p_id"), id);
             q.execute();
         }
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 } // namespace vc::schedules

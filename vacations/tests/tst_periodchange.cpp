@@ -29,16 +29,7 @@ class TstPeriodChange : public QObject {
     const TVacationPeriod y1{QDate(2023, 6, 1), QDate(2024, 5, 31)};
     const TVacationPeriod y2{QDate(2024, 6, 1), QDate(2025, 5, 31)};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     QList<QDate> periodsOf() {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);
@@ -61,9 +52,7 @@ class TstPeriodChange : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        schema = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
-        db->attach();
+        db = test::AttachSchema(schema);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
         exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio)"
                             " values (3, 1, 2, 1, 7, 'Мар''яна Дем''яненко')"));

@@ -49,25 +49,8 @@ class TstVacationPlan : public QObject {
     std::unique_ptr<db::Database> db;
     const TInstitutionKey inst{3, 1, 2, 1};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
-    QVariant value(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        db::Query q(*db, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        return q.scalar();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
+    QVariant value(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
     void addWorker(int id, const QString& fio, const QString& tab, const QString& sex, int sub, int staff,
                    const QDate& lastVacation) {
         exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, tab_nom, sex)"
@@ -205,9 +188,7 @@ private slots:
 
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        schema = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
-        db->attach();
+        db = test::AttachSchema(schema);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva)"
                             " values (3, 1, 2, 1, 'Лікарня', 'Кам''янець-Подільська міська лікарня')"));
         // 001 Хірургія with 001.001 below it; 002 Терапія

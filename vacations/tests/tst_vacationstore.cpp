@@ -30,25 +30,8 @@ class TstVacationStore : public QObject {
     const QString postName = QStringLiteral("Сестра медична з обов'язків здоров'я");
     const QString podrName = QStringLiteral("Кам'янець-Подільське відділення");
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
-    QVariant value(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        db::Query q(*db, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        return q.scalar();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
+    QVariant value(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
     // OSTAL_DNI, SUBDAYS, ADDDAYS, VIDP_KILK_DNIV of a record as "rest/sub/add/due".
     QString days(int id) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
@@ -90,9 +73,7 @@ class TstVacationStore : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        schema = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
-        db->attach();
+        db = test::AttachSchema(schema);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, prioritet)"
                             " values (3, 1, 2, 1, 1, :n, '001')"),

@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include "vacations/VacationPlan.h"
+#include "vacations/ui/VacationGrids.h"
 #include "personnel/objects/WorkerNames.h"
 
 #include <QButtonGroup>
@@ -37,15 +38,6 @@ namespace {
 
 db::Database& listDatabase() { return requireVellData().pFIBDatabase(); }
 
-void listPut(QTableWidget* g, int row, int col, const QString& text, bool bold) {
-    auto* item = new QTableWidgetItem(text);
-    if (bold) {
-        QFont f = item->font();
-        f.setBold(true);
-        item->setFont(f);
-    }
-    g->setItem(row, col, item);
-}
 
 } // namespace
 
@@ -315,16 +307,16 @@ void TfVacationList::showRows() {
         m_grid->setRowCount(int(m_restRows.size()));
         for (int i = 0; i < m_restRows.size(); ++i) {
             const TRestRow& r = m_restRows[i];
-            listPut(m_grid, i, 0, r.podrName, false);
-            listPut(m_grid, i, 1, r.postName, false);
-            listPut(m_grid, i, 2, m_restNames.value(i), false);
-            listPut(m_grid, i, 3, r.kindName, false);
-            listPut(m_grid, i, 4,
+            PutTextCell(m_grid, i, 0, r.podrName, false);
+            PutTextCell(m_grid, i, 1, r.postName, false);
+            PutTextCell(m_grid, i, 2, m_restNames.value(i), false);
+            PutTextCell(m_grid, i, 3, r.kindName, false);
+            PutTextCell(m_grid, i, 4,
                     r.year.IsEmpty() ? QString()
                                      : r.year.begin.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
                                            r.year.end.toString(QStringLiteral("dd.MM.yyyy")),
                     false);
-            listPut(m_grid, i, 5, QString::number(r.rest), false);
+            PutTextCell(m_grid, i, 5, QString::number(r.rest), false);
             m_grid->item(i, 5)->setData(CellValueRole, r.rest);
         }
         return;
@@ -351,25 +343,25 @@ void TfVacationList::showRows() {
     for (int i = 0; i < m_rows.size(); ++i) {
         const TPlannedListRow& r = m_rows[i];
         const bool bold = r.header;
-        listPut(m_grid, i, 0, r.header ? QString() : QString::number(r.number), bold);
+        PutTextCell(m_grid, i, 0, r.header ? QString() : QString::number(r.number), bold);
         if (workers) {
-            listPut(m_grid, i, 1, r.tabNumber, bold);
-            listPut(m_grid, i, 2, r.sex, bold);
-            listPut(m_grid, i, 3, r.name, bold);
-            listPut(m_grid, i, 4, r.postName, bold);
+            PutTextCell(m_grid, i, 1, r.tabNumber, bold);
+            PutTextCell(m_grid, i, 2, r.sex, bold);
+            PutTextCell(m_grid, i, 3, r.name, bold);
+            PutTextCell(m_grid, i, 4, r.postName, bold);
         } else {
-            listPut(m_grid, i, 1, r.name, bold);
-            listPut(m_grid, i, 2, r.generalCount > 0 ? QString::number(r.generalCount) : QString(), bold);
-            listPut(m_grid, i, 3, HalfText(r.vacationCount, percent, r.generalCount), bold);
+            PutTextCell(m_grid, i, 1, r.name, bold);
+            PutTextCell(m_grid, i, 2, r.generalCount > 0 ? QString::number(r.generalCount) : QString(), bold);
+            PutTextCell(m_grid, i, 3, HalfText(r.vacationCount, percent, r.generalCount), bold);
         }
         if (byDates) {
-            listPut(m_grid, i, fixed, r.dateFrom.toString(QStringLiteral("dd.MM.yyyy")), bold);
-            listPut(m_grid, i, fixed + 1, r.dateTill.toString(QStringLiteral("dd.MM.yyyy")), bold);
+            PutTextCell(m_grid, i, fixed, r.dateFrom.toString(QStringLiteral("dd.MM.yyyy")), bold);
+            PutTextCell(m_grid, i, fixed + 1, r.dateTill.toString(QStringLiteral("dd.MM.yyyy")), bold);
             continue;
         }
         for (int c = 0; c < 26; ++c) {
             const int code = (c / 2 + 1) * 10 + c % 2 + 1;
-            listPut(m_grid, i, fixed + c, HalfText(r.halves.value(code), percent, r.generalCount), bold);
+            PutTextCell(m_grid, i, fixed + c, HalfText(r.halves.value(code), percent, r.generalCount), bold);
         }
     }
     // the months after the period's end are hidden

@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "core/rules/Dates.h"
 #include "core/ui/GridRoutines.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
@@ -27,6 +28,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "vacations/VacationPlanPrint.h"
 #include "vacations/ui/InstitutionPane.h"
+#include "vacations/ui/VacationGrids.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,30 +84,12 @@ QString accessCondition() {
 }
 
 QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& captions) {
-    auto* g = new QTableWidget(parent);
-    g->setObjectName(name);
-    g->setColumnCount(int(captions.size()));
-    g->setHorizontalHeaderLabels(captions);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    QTableWidget* g = VacationGrid(parent, name, captions);
     // every column at least as wide as its title
     g->resizeColumnsToContents();
     return g;
 }
 
-void putCell(QTableWidget* g, int row, int col, const QString& text, bool bold = false) {
-    auto* item = new QTableWidgetItem(text);
-    if (bold) {
-        QFont f = item->font();
-        f.setBold(true);
-        item->setFont(f);
-    }
-    g->setItem(row, col, item);
-}
-
-QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 QComboBox* monthBox(QWidget* parent, const QString& name) {
     auto* box = new QComboBox(parent);
@@ -554,25 +538,25 @@ void TFVacationScheduleDetails::showRows() {
     for (int i = 0; i < m_rows.size(); ++i) {
         const TVacationPlanRow& r = m_rows[i];
         if (r.heading) {
-            putCell(m_grid, i, 2, r.name, true);
+            PutTextCell(m_grid, i, 2, r.name, true);
             continue;
         }
-        putCell(m_grid, i, 0, r.tabNumber);
-        putCell(m_grid, i, 1, r.sex);
-        putCell(m_grid, i, 2, r.name);
-        putCell(m_grid, i, 3, r.postName);
-        putCell(m_grid, i, 4, QString::number(r.rate));
-        putCell(m_grid, i, 5, QString::number(r.days));
-        putCell(m_grid, i, 6, dateText(r.periodFrom));
-        putCell(m_grid, i, 7, dateText(r.periodTill));
-        putCell(m_grid, i, 8, dateText(r.transferFrom));
-        putCell(m_grid, i, 9, dateText(r.transferTill));
-        putCell(m_grid, i, 10, MonthName(r.periodFromM));
-        putCell(m_grid, i, 11, MonthName(r.periodTillM));
-        putCell(m_grid, i, 12, MonthName(r.transferFromM));
-        putCell(m_grid, i, 13, MonthName(r.transferTillM));
-        putCell(m_grid, i, 14, r.reasonOrder);
-        putCell(m_grid, i, 15, r.substituteName);
+        PutTextCell(m_grid, i, 0, r.tabNumber);
+        PutTextCell(m_grid, i, 1, r.sex);
+        PutTextCell(m_grid, i, 2, r.name);
+        PutTextCell(m_grid, i, 3, r.postName);
+        PutTextCell(m_grid, i, 4, QString::number(r.rate));
+        PutTextCell(m_grid, i, 5, QString::number(r.days));
+        PutTextCell(m_grid, i, 6, DateText(r.periodFrom));
+        PutTextCell(m_grid, i, 7, DateText(r.periodTill));
+        PutTextCell(m_grid, i, 8, DateText(r.transferFrom));
+        PutTextCell(m_grid, i, 9, DateText(r.transferTill));
+        PutTextCell(m_grid, i, 10, MonthName(r.periodFromM));
+        PutTextCell(m_grid, i, 11, MonthName(r.periodTillM));
+        PutTextCell(m_grid, i, 12, MonthName(r.transferFromM));
+        PutTextCell(m_grid, i, 13, MonthName(r.transferTillM));
+        PutTextCell(m_grid, i, 14, r.reasonOrder);
+        PutTextCell(m_grid, i, 15, r.substituteName);
     }
     const bool has = !m_rows.isEmpty();
     for (QAction* a : {m_printAction, m_saveAction, m_editAction, m_splitAction, m_clearAction})
@@ -866,9 +850,9 @@ void TFVacationSchedule::ApplyFilter() {
         m_grid->insertRow(i);
         m_idKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
         m_ids << q.value(4).toInt();
-        putCell(m_grid, i, 0, q.value(5).toString());
-        putCell(m_grid, i, 1, q.value(6).toString());
-        putCell(m_grid, i, 2, q.value(7).toString());
+        PutTextCell(m_grid, i, 0, q.value(5).toString());
+        PutTextCell(m_grid, i, 1, q.value(6).toString());
+        PutTextCell(m_grid, i, 2, q.value(7).toString());
         m_grid->item(i, 0)->setData(Qt::UserRole, q.value(4).toInt());
         m_grid->item(i, 0)->setData(Qt::UserRole + 1, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
         m_grid->item(i, 2)->setData(CellValueRole, q.value(7).toInt());

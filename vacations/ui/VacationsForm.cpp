@@ -11,6 +11,7 @@
 #include "vacations/VacationEdit.h"
 #include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationGrids.h"
 #include "vacations/ui/VacationPlanWindows.h"
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
@@ -56,14 +57,7 @@ namespace {
 db::Database& vacationsDatabase() { return requireVellData().pFIBDatabase(); }
 
 QTableWidget* vacationsGrid(QWidget* parent, const QString& name, const QStringList& captions) {
-    auto* g = new QTableWidget(parent);
-    g->setObjectName(name);
-    g->setColumnCount(int(captions.size()));
-    g->setHorizontalHeaderLabels(captions);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    QTableWidget* g = VacationGrid(parent, name, captions);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return g;
 }
@@ -81,6 +75,15 @@ void put(QTableWidget* g, int row, int col, int number) {
     auto* item = new QTableWidgetItem(num(number));
     item->setData(CellValueRole, number);
     g->setItem(row, col, item);
+}
+
+// The worker's key as the parameters :r, :g, :t, :u (the institution) and :w.
+void bindWorker(db::Query& q, const TWorkerKey& worker) {
+    q.setParam(QStringLiteral("r"), worker.Institution.Region);
+    q.setParam(QStringLiteral("g"), worker.Institution.Group);
+    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+    q.setParam(QStringLiteral("w"), worker.Worker);
 }
 
 } // namespace
@@ -195,19 +198,24 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     auto* scheduleButton = new QPushButton(m_bySchedule->text(), filterPanel);
     scheduleButton->setObjectName(QStringLiteral("bVacationBySchedule"));
     connect(scheduleButton, &QPushButton::clicked, m_bySchedule, &QAction::trigger);
-    // the kind from the dictionary of vacation kinds (also Ctrl+F1 in the list)
-    m_kindPick = new QToolButton(filterPanel);
-    m_kindPick->setObjectName(QStringLiteral("sbVacationType"));
-    m_kindPick->setText(QStringLiteral("..."));
-    m_kindPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_kindPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickKind(); }); });
-    auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_kindBox);
-    kindKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kindKey, &QShortcut::activated, m_kindPick, &QToolButton::click);
-    auto* kindRow = new QHBoxLayout;
-    kindRow->setContentsMargins(0, 0, 0, 0);
-    kindRow->addWidget(m_kindBox, 1);
-    kindRow->addWidget(m_kindPick);
+    // a list with its picker "..." beside it (also Ctrl+F1 in the list)
+    const auto pickerRow = [&](QComboBox* list, const char* name, QToolButton*& pick, auto run) {
+        pick = new QToolButton(filterPanel);
+        pick->setObjectName(QLatin1String(name));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        connect(pick, &QToolButton::clicked, this, [this, run] { RunGuarded(this, run); });
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), list);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, pick, &QToolButton::click);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(list, 1);
+        row->addWidget(pick);
+        return row;
+    };
+    // the kind from the dictionary of vacation kinds
+    QHBoxLayout* kindRow = pickerRow(m_kindBox, "sbVacationType", m_kindPick, [this] { PickKind(); });
     fl->addWidget(new QLabel(tr("Вид відпустки"), filterPanel), 0, 0);
     fl->addLayout(kindRow, 0, 1, 1, 3);
     fl->addWidget(new QLabel(tr("Показувати"), filterPanel), 0, 4);
@@ -220,18 +228,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     fl->addWidget(new QLabel(tr("по"), filterPanel), 1, 2);
     fl->addWidget(m_periodTillBox, 1, 3);
     // the post from the worker's posts ("Посади"; also Ctrl+F1 in the list)
-    m_postPick = new QToolButton(filterPanel);
-    m_postPick->setObjectName(QStringLiteral("sbPost"));
-    m_postPick->setText(QStringLiteral("..."));
-    m_postPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_postPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickPost(); }); });
-    auto* postKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_postsBox);
-    postKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(postKey, &QShortcut::activated, m_postPick, &QToolButton::click);
-    auto* postRow = new QHBoxLayout;
-    postRow->setContentsMargins(0, 0, 0, 0);
-    postRow->addWidget(m_postsBox, 1);
-    postRow->addWidget(m_postPick);
+    QHBoxLayout* postRow = pickerRow(m_postsBox, "sbPost", m_postPick, [this] { PickPost(); });
     fl->addWidget(new QLabel(tr("Посада"), filterPanel), 1, 4);
     fl->addLayout(postRow, 1, 5, 1, 2);
     fl->addWidget(scheduleButton, 1, 7, 1, 2);
@@ -506,11 +503,7 @@ void TVacationsForm::fillFilterLists() {
             "and v.reg_kadr_pd_id = r.reg_kadr_pd_id and v.reg_kadr_rabota_id = r.reg_kadr_rabota_id))) "
             "and r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
             "and r.reg_kadr_pd_id = :w order by r.reg_kadr_rabota_id"));
-        q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
-        q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
-        q.setParam(QStringLiteral("w"), m_worker.Worker);
+        bindWorker(q, m_worker);
         q.execute();
         while (q.next()) {
             m_postIds << q.value(0).toInt();
@@ -646,11 +639,7 @@ void TVacationsForm::Refresh() {
         q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data, materialhelp from reg_kadr_vidp where"
                                 " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                 " and reg_kadr_pd_id = :w"));
-        q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
-        q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
-        q.setParam(QStringLiteral("w"), m_worker.Worker);
+        bindWorker(q, m_worker);
         q.execute();
         while (q.next())
             m_extra.insert(q.value(0).toInt(),
@@ -676,11 +665,7 @@ void TVacationsForm::Refresh() {
                                 " left join dic_vidsutnist v on v.dic_vidsutnist_id = n.dic_vidsutnist_id where"
                                 " n.dic_oblast_id = :r and n.gruppa = :g and n.territoriy = :t and n.nom_ustan = :u"
                                 " and n.reg_kadr_pd_id = :w order by n.neprac_date_from desc"));
-        q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
-        q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
-        q.setParam(QStringLiteral("w"), m_worker.Worker);
+        bindWorker(q, m_worker);
         q.execute();
         m_absences->setRowCount(0);
         while (q.next()) {
@@ -721,11 +706,7 @@ void TVacationsForm::Refresh() {
                                 " u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and u.territoriy = p.territoriy"
                                 " and u.nom_ustan = p.nom_ustan where p.dic_oblast_id = :r and p.gruppa = :g"
                                 " and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w"));
-        q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
-        q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
-        q.setParam(QStringLiteral("w"), m_worker.Worker);
+        bindWorker(q, m_worker);
         q.execute();
         const QString blanks(10, QLatin1Char(' '));
         if (q.next())
@@ -907,11 +888,7 @@ void TVacationsForm::Edit() {
                                    "reg_nakaz_txt_p_id from reg_kadr_vidp"
                                    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                    " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"));
-        link.setParam(QStringLiteral("r"), m_worker.Institution.Region);
-        link.setParam(QStringLiteral("g"), m_worker.Institution.Group);
-        link.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
-        link.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
-        link.setParam(QStringLiteral("w"), m_worker.Worker);
+        bindWorker(link, m_worker);
         link.setParam(QStringLiteral("id"), r->id);
         link.execute();
         if (link.next()) {

@@ -76,9 +76,7 @@ class TstVerifyInstitution : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         m_tr = std::make_unique<db::Transaction>(*m_db);
     }
 

@@ -79,9 +79,7 @@ private slots:
     // the protocol in the data set's order; the current row is kept.
     void overADataSet()
     {
-        file = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(file->params());
-        db->attach();
+        db = test::AttachSchema(file);
         {
             db::Transaction tr(*db);
             tr.start();

@@ -9,6 +9,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "verification/tests/DemoCopy.h"
 #include "scripts/demo/DemoData.h"
 #include "vacations/VacationBatch.h"
 #include "verification/RegisterVerification.h"
@@ -114,20 +115,14 @@ class TestWorkerRepairs : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("DEMO.GDB"));
-        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        d = std::make_unique<db::Database>(test::embeddedParams(path));
-        d->attach();
         demo::DemoOptions options;
         options.workers = 40;
         options.regions = 2;
         options.historyYears = 2;
         options.referenceDate = kRepairsToday;
-        demo::fillDemo(*d, options);
-        for (const auto& r : test::SelectRows(*d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
-                                                           "order by 1, 2, 3, 4")))
-            institutions.append({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+        d = test::AttachDemoCopy(dir, options);
+        QVERIFY(d);
+        institutions = test::InstitutionsOf(*d);
         QVERIFY(institutions.size() >= 2);
         verificationHooks().vacationRecheck = &vacations::MakeVacationRecheck;
         // a first run brings the demo in line; then nothing is left for the vacation check

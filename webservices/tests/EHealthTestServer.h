@@ -4,6 +4,8 @@
 // expects (paths, methods, members, status codes, error bodies). It records every request and
 // can be told to refuse the next one of a path (a status with a body, malformed JSON, or no
 // answer at all).
+#include "webservices/tests/LoopbackHttps.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonArray>
@@ -11,12 +13,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
-#include <QProcess>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
 #include <QSslServer>
-#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -41,25 +38,7 @@ class EHealthTestServer : public QObject {
 public:
     EHealthTestServer()
     {
-        const QString key = m_dir.filePath(QStringLiteral("key.pem"));
-        m_certFile = m_dir.filePath(QStringLiteral("cert.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), m_certFile, QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        openssl.waitForFinished(30000);
-        QFile kf(key), cf(m_certFile);
-        kf.open(QIODevice::ReadOnly);
-        cf.open(QIODevice::ReadOnly);
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.setLocalCertificate(QSslCertificate(cf.readAll()));
-        ssl.setPrivateKey(QSslKey(kf.readAll(), QSsl::Ec));
-        ssl.setPeerVerifyMode(QSslSocket::VerifyNone);
-        m_server.setSslConfiguration(ssl);
-        m_server.listen(QHostAddress::LocalHost, 0);
+        m_certFile = ListenOnLoopbackTls(m_dir, m_server);
         QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket* s = m_server.nextPendingConnection()) {
                 m_open.append(s);
@@ -131,26 +110,14 @@ private:
 
     void read(QTcpSocket* s)
     {
-        QByteArray buf = s->property("buf").toByteArray() + s->readAll();
-        s->setProperty("buf", buf);
-        const int end = buf.indexOf("\r\n\r\n");
-        if (end < 0)
+        RawHttpRequest raw;
+        if (!ReadWholeRequest(s, raw))
             return;
-        const QList<QByteArray> lines = buf.left(end).split('\n');
         EHealthRecordedRequest r;
-        const QList<QByteArray> first = lines.first().trimmed().split(' ');
-        r.method = first.value(0);
-        r.path = QString::fromLatin1(first.value(1)).mid(1);
-        for (int i = 1; i < lines.size(); ++i) {
-            const int colon = lines[i].indexOf(':');
-            if (colon > 0)
-                r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-        }
-        const int length = r.headers.value("content-length").toInt();
-        if (buf.size() < end + 4 + length)
-            return;
-        r.body = buf.mid(end + 4, length);
-        s->setProperty("buf", QByteArray());
+        r.method = raw.method;
+        r.path = QString::fromLatin1(raw.target).mid(1);
+        r.headers = raw.headers;
+        r.body = raw.body;
         requests.append(r);
         answer(s, r);
     }

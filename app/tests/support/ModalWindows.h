@@ -3,8 +3,11 @@
 // (the order register in selection mode, then the kind picker, ...), each handled in turn.
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,5 +45,31 @@ inline bool WithWindows(const std::function<void()>& trigger, QList<std::functio
     trigger();
     return next == handlers.size();
 }
+
+// Answers the modal windows that open while it lives, each once, by its object name: the handler
+// of that name runs on it. seen(): the names answered, in turn.
+class ModalHandlers {
+public:
+    explicit ModalHandlers(QHash<QString, std::function<void(QWidget*)>> handlers) : m_handlers(std::move(handlers))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || m_done.contains(w) || !m_handlers.contains(w->objectName()))
+                return;
+            m_done.insert(w);
+            m_seen << w->objectName();
+            m_handlers.value(w->objectName())(w);
+        });
+        m_timer.start();
+    }
+    QStringList seen() const { return m_seen; }
+
+private:
+    QHash<QString, std::function<void(QWidget*)>> m_handlers;
+    QSet<QWidget*> m_done;
+    QStringList m_seen;
+    QTimer m_timer;
+};
 
 } // namespace vc::apptest

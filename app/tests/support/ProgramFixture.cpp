@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
@@ -281,6 +282,47 @@ void Exec(db::Database& database, const QString& sql, const QVariantMap& params)
     });
 }
 
+void ExecOnOtherAttachment(db::Database& database, const QStringList& statements, const QVariantMap& params)
+{
+    db::Database other(database.params());
+    other.attach();
+    db::Transaction tr(other);
+    tr.start();
+    for (const QString& sql : statements) {
+        db::Query q(other, tr);
+        q.prepare(sql);
+        for (const QString& name : q.paramNames())
+            q.setParam(name, params.value(name.toLower()));
+        q.execute();
+    }
+    tr.commit();
+}
+
+bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& key)
+{
+    const QList<QVariantList> rows = Rows(database, sql);
+    if (rows.size() != 1)
+        return false;
+    key = {rows[0][0].toInt(), rows[0][1].toInt(), rows[0][2].toInt(), rows[0][3].toInt()};
+    return true;
+}
+
+bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params)
+{
+    const QList<QVariantList> rows = Rows(database, sql, params);
+    if (rows.size() != 1)
+        return false;
+    const QVariantList& k = rows[0];
+    key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+    return true;
+}
+
+QVariantMap InstitutionKeyParams(const TInstitutionKey& institution)
+{
+    return {{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
+            {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
+}
+
 QVariantMap WorkerKeyParams(const TWorkerKey& worker)
 {
     return {{QStringLiteral("r"), worker.Institution.Region},    {QStringLiteral("g"), worker.Institution.Group},
@@ -320,6 +362,27 @@ QString MakeDatabase(const QStringList& arguments, const QString& adminPassword)
     return QString();
 }
 
+bool TDemoProgramTest::StartProgram()
+{
+    m_home = std::make_unique<TDemoHome>();
+    m_program = std::make_unique<TTestProgram>(*m_home);
+    const bool started = m_program->Start();
+    if (!started)
+        qWarning("%s", qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    return started;
+}
+
+void TDemoProgramTest::initTestCase()
+{
+    QVERIFY(StartProgram());
+}
+
+void TDemoProgramTest::cleanupTestCase()
+{
+    m_program.reset();
+    m_home.reset();
+}
+
 TProgramRun::~TProgramRun()
 {
     program.reset();
@@ -351,3 +414,5 @@ QStringList MessageTexts(const TTestProgram& program)
 }
 
 } // namespace vc::apptest
+
+#include "moc_ProgramFixture.cpp"

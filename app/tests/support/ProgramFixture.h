@@ -12,6 +12,7 @@
 #include "core/keys/Keys.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -102,6 +103,25 @@ private:
     QString m_lastFailure;
 };
 
+// The test class of an end-to-end test on the small demo: before the first test the demo's work
+// folder is made and the program started in it (the test fails when the start-up does not run
+// through); after the last the program is closed before its folder. A test class with more to
+// make first starts the program with StartProgram() in its own initTestCase.
+class TDemoProgramTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<TDemoHome> m_home;
+    std::unique_ptr<TTestProgram> m_program;
+
+    // Makes the demo's work folder and starts the program in it; false (the errors in the test
+    // log) when the start-up did not run through.
+    bool StartProgram();
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+};
+
 // vc-makedb as an administrator runs it, with `arguments`; the password of the administrator it
 // makes comes from the environment, never the command line. Empty when it ran through, else why not.
 QString MakeDatabase(const QStringList& arguments, const QString& adminPassword);
@@ -129,13 +149,25 @@ bool WithNextWindow(const std::function<void()>& trigger, const std::function<vo
 // Reads and writes of the tests, each in a transaction of its own, values bound.
 QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& params = {});
 void Exec(db::Database& database, const QString& sql, const QVariantMap& params = {});
+// Runs the statements, committed together, in an attachment of its own to the file of `database`
+// (what another workstation stores); each statement is given those of `params` it names (names
+// matched case-insensitively).
+void ExecOnOtherAttachment(db::Database& database, const QStringList& statements, const QVariantMap& params);
 // Every row of a select, each as its values in column order.
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params = {});
+// The institution whose key columns (in order) the one row of `sql` holds; false unless `sql`
+// gives exactly one row.
+bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& key);
+// The worker whose key columns (the institution's four and reg_kadr_pd_id, in order) the one row
+// of `sql` holds; false unless `sql` gives exactly one row.
+bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params = {});
 // A value read from the database or a grid as a number: a decimal, a double or an integer
 // alike; 0 for none.
 double NumberOf(const QVariant& v);
 // A worker's key as the parameters :r, :g, :t, :u (institution) and :w (reg_kadr_pd_id).
 QVariantMap WorkerKeyParams(const TWorkerKey& worker);
+// An institution's key as the parameters :r, :g, :t and :u.
+QVariantMap InstitutionKeyParams(const TInstitutionKey& institution);
 
 // The first visible child of `window` of type T named `name` (any name when empty).
 template <typename T>

@@ -3,10 +3,12 @@
 // that records what it was asked, for the tests of the record rules.
 
 #include "core/data/VellData.h"
+#include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/CodeSwitches.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 
@@ -80,6 +82,25 @@ public:
         if (region.isValid() || institution.isValid())
             exec(QStringLiteral("insert into prg_tuning (prg_tuning_id, pa_obl, pa_nom_u) values (0, :o, :u)"),
                  {{QStringLiteral("o"), region}, {QStringLiteral("u"), institution}});
+    }
+
+    // The rows of `select` as a list window holds them (in the data module's first transaction),
+    // stored into `table`.
+    std::unique_ptr<db::DataSet> openDataSet(const QString& select, const QString& table) {
+        auto ds = std::make_unique<db::DataSet>(database(), data().pFIBTransaction1());
+        ds->setSelectSql(select);
+        ds->setUpdateTable(table);
+        ds->open();
+        return ds;
+    }
+
+    // Where each test of the code rules starts: no message shown yet, a confirmation answered
+    // Yes, neither system nor prefixed codes allowed.
+    void startTest() {
+        shown.clear();
+        answer = mrYes;
+        AllowSystemCodes = false;
+        AllowPrefixedCodes = false;
     }
 
     QStringList texts() const {

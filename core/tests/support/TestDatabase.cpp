@@ -1,6 +1,8 @@
 #include "core/tests/support/TestDatabase.h"
+#include "core/data/VellData.h"
 #include "core/db/Creation.h"
 #include "core/db/Query.h"
+#include "core/rules/PasswordHash.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestPaths.h"
 
@@ -37,6 +39,54 @@ QList<QVariantList> SelectRows(db::Database& d, const QString& sql, const QVaria
 QVariant SelectValue(db::Database& d, const QString& sql, const QVariantMap& params) {
     const auto r = SelectRows(d, sql, params);
     return r.isEmpty() ? QVariant() : r.front().value(0);
+}
+
+std::unique_ptr<db::Database> AttachScratch(std::unique_ptr<ScratchDatabase>& scratch) {
+    scratch = std::make_unique<ScratchDatabase>();
+    auto d = std::make_unique<db::Database>(scratch->params());
+    d->attach();
+    return d;
+}
+
+std::unique_ptr<db::Database> AttachSchema(std::unique_ptr<SchemaDatabase>& schema) {
+    schema = std::make_unique<SchemaDatabase>();
+    auto d = std::make_unique<db::Database>(schema->params());
+    d->attach();
+    return d;
+}
+
+void AddLocalUser(db::Database& d, const QString& user, const QString& password, const QString& role) {
+    SetLocalUserPassword(d, user, password);
+    if (role.isEmpty())
+        return;
+    db::Transaction tr(d);
+    d.executeImmediate(tr, QStringLiteral("GRANT %1 TO \"%2\"").arg(role, QString(user).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    tr.commit();
+}
+
+void ExecuteImmediateCommitted(db::Database& d, const QString& sql) {
+    db::Transaction tr(d);
+    d.executeImmediate(tr, sql);
+    tr.commit();
+}
+
+db::Database& AttachSchemaCopy(std::unique_ptr<SchemaDatabase>& schema, std::unique_ptr<TVellData>& data) {
+    schema = std::make_unique<SchemaDatabase>();
+    data = std::make_unique<TVellData>();
+    db::Database& d = data->pFIBDatabase();
+    d.setParams(schema->params());
+    d.attach();
+    return d;
+}
+
+db::Database& AttachSchemaCopy(const QTemporaryDir& home, std::unique_ptr<SchemaDatabase>& schema,
+                               std::unique_ptr<TVellData>& data) {
+    qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+    return AttachSchemaCopy(schema, data);
+}
+
+int FirstRegion(db::Database& d) {
+    return SelectValue(d, QStringLiteral("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id")).toInt();
 }
 
 void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& params) {

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace vc {
+class TVellData;
+}
+
 namespace vc::test {
 
 // Connection parameters of a local file on the embedded engine.
@@ -19,6 +23,12 @@ db::ConnectParams embeddedParams(const QString& path);
 QList<QVariantList> SelectRows(db::Database& d, const QString& sql, const QVariantMap& params = {});
 QVariant SelectValue(db::Database& d, const QString& sql, const QVariantMap& params = {});
 void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& params = {});
+// A statement run as it stands (no parameters, DDL too) and committed.
+void ExecuteImmediateCommitted(db::Database& d, const QString& sql);
+
+// What the user administration does for a new local user: the password and, when one is named,
+// the role granted.
+void AddLocalUser(db::Database& d, const QString& user, const QString& password, const QString& role);
 
 // A brand-new empty database (character set WIN1251) in a temporary folder of its own,
 // removed with the object.
@@ -34,6 +44,9 @@ private:
     QString m_path;
 };
 
+// A brand-new empty database made into `scratch`, attached.
+std::unique_ptr<db::Database> AttachScratch(std::unique_ptr<ScratchDatabase>& scratch);
+
 // The database made by the creation scripts of update/: built once per test run into a template
 // file in the build tree (again when a script changed), copied for each fixture.
 class SchemaDatabase {
@@ -48,5 +61,18 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// A fresh copy of the schema database made into `schema`, attached.
+std::unique_ptr<db::Database> AttachSchema(std::unique_ptr<SchemaDatabase>& schema);
+
+// The data module of a test on a fresh copy of the schema database: `schema` and `data` made and
+// the data module's connection attached to the copy; that connection. With `home`, the copy is
+// made with `home` as the work folder (VELLUMCARE_HOME).
+db::Database& AttachSchemaCopy(std::unique_ptr<SchemaDatabase>& schema, std::unique_ptr<TVellData>& data);
+db::Database& AttachSchemaCopy(const QTemporaryDir& home, std::unique_ptr<SchemaDatabase>& schema,
+                               std::unique_ptr<TVellData>& data);
+
+// The first region of the regions' dictionary (the creation scripts seed them).
+int FirstRegion(db::Database& d);
 
 } // namespace vc::test

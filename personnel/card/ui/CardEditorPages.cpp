@@ -36,6 +36,19 @@ using namespace cardwindow;
 
 namespace {
 
+// A page of the card: its heading in bold, below it the row of the page's columns.
+QHBoxLayout* headedColumns(QWidget* page, const QString& caption) {
+    auto* outer = new QVBoxLayout(page);
+    auto* heading = new QLabel(caption);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    outer->addWidget(heading);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns, 1);
+    return columns;
+}
+
 // The card's pages with the tab bar that measures its tabs once a batch of changes.
 class TCardPageTabs : public QTabWidget {
 public:
@@ -238,14 +251,7 @@ void TFormReg_Kadr_PDEd::ensureBuilt(QWidget* page) {
 
 QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    auto* heading = new QLabel(tr("Особова картка працівника:"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    outer->addWidget(heading);
-    auto* columns = new QHBoxLayout;
-    outer->addLayout(columns, 1);
+    QHBoxLayout* columns = headedColumns(page, tr("Особова картка працівника:"));
 
     // left: photo and identity
     auto* left = new QVBoxLayout;
@@ -478,14 +484,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
 
 QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    auto* heading = new QLabel(tr("Особова картка працівника (додаткові відомості):"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    outer->addWidget(heading);
-    auto* columns = new QHBoxLayout;
-    outer->addLayout(columns, 1);
+    QHBoxLayout* columns = headedColumns(page, tr("Особова картка працівника (додаткові відомості):"));
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     columns->addLayout(left, 1);

@@ -210,13 +210,20 @@ void TCardTabForm::ApplyFilter() {
     if (m_orderPending && !m_card.orderBy.isEmpty())
         st.sql += QStringLiteral(" order by ") + m_card.orderBy;
     m_orderPending = false;
-    ds.disableControls();
-    try {
+    refill([&] {
         ds.close();
         ds.setSelect(st.sql, st.params);
         ds.open();
         if (keep.isValid())
             ds.locate(QStringList{idField}, QVariantList{keep});
+    });
+}
+
+void TCardTabForm::refill(const std::function<void()>& load) {
+    db::DataSet& ds = d_s();
+    ds.disableControls();
+    try {
+        load();
     } catch (...) {
         ds.enableControls();
         SyncView();
@@ -299,12 +306,7 @@ QPushButton* TCardTabForm::AddOrderButton(TTableEditForm* editor, const TOrderBu
     // An item made here belongs to the record: stored with it, its text is generated for the
     // worker; left with the editor, the item is deleted again.
     connect(editor, &QDialog::finished, editor, [item](int result) {
-        if (!item->Loaded() || !item->ManualCreated)
-            return;
-        if (result == QDialog::Accepted)
-            item->SaveText();
-        else if (!item->Existing)
-            item->Delete(false, false);
+        orders::TOrderUtil::SettleCreatedItem(*item, result == QDialog::Accepted);
     });
     QStringList keyFields{numberField, dateField};
     keyFields << def.keyFields;

@@ -92,6 +92,9 @@ public:
 
 protected:
     TTableEditForm* CreateEditor() override;
+    // The list filled anew by `load` while its grid holds still, the grid then back on the data
+    // set's row (also when `load` raises), then AfterFilter.
+    void refill(const std::function<void()>& load);
     // The tab's own checks before a row is saved (after the order question); true lets it save.
     virtual bool CheckRow(TTableEditForm* editor) { Q_UNUSED(editor); return true; }
     // Values a new row (not a copy) takes after the description's defaults (from the worker's row,

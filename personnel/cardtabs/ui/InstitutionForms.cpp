@@ -9,6 +9,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/DictionaryCodes.h"
 #include "core/rules/GridRules.h"
+#include "core/rules/Validation.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "dictionaries/AdminRights.h"
@@ -71,10 +72,41 @@ protected:
         // A modern name of blanks is none.
         if (auto* modern = qobject_cast<QLineEdit*>(Editor(QStringLiteral("NAZVA_NEW"))); modern && modern->text().trimmed().isEmpty())
             DataSet().setValue(QStringLiteral("NAZVA_NEW"), QVariant());
-        return true;
+        return codeIsFree();
     }
 
 private:
+    // A code another institution holds is refused before the database is asked to store it; the
+    // code field gets the focus.
+    bool codeIsFree() {
+        db::DataSet& ds = DataSet();
+        // a code the editor keeps closed is stored as it was
+        if (QWidget* field = Editor(QStringLiteral("DIC_INSTITUT_ID")); field && !field->isEnabled())
+            return true;
+        const QString code = ds.asString(QStringLiteral("DIC_INSTITUT_ID")).trimmed();
+        if (code.isEmpty())
+            return true; // the required-field check tells it
+        QString error;
+        const QString stored = PrefixedCodeText(code, QStringLiteral("DIC_INSTITUT"), GetInstallationCodePrefix(), &error);
+        if (stored.isEmpty())
+            return true; // saving tells what is wrong with it
+        const QVariant own = ds.state() == db::DataSetState::Edit ? ds.oldValue(QStringLiteral("DIC_INSTITUT_ID")) : QVariant();
+        QString holder = InstitutionHoldingCode(ds.updateTransaction(), stored.toLongLong(), own);
+        // a new or changed code of this installation is shown by its number: nobody else's
+        // whole code may read the same
+        const bool changed = !own.isValid() || own.isNull() || own.toLongLong() != stored.toLongLong();
+        if (holder.isEmpty() && changed && stored != code)
+            holder = InstitutionHoldingCode(ds.updateTransaction(), code.toLongLong(), own);
+        if (holder.isEmpty())
+            return true;
+        ShowError(QCoreApplication::translate("vc::cardtabs::TFormDic_Institut",
+                                              "Код %1 уже має навчальний заклад \"%2\". Вкажіть вільний код.")
+                      .arg(code, holder));
+        if (QWidget* field = Editor(QStringLiteral("DIC_INSTITUT_ID")))
+            field->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
     QString accreditation() const {
         const QVariant v = DataSet().value(QStringLiteral("AKREDITACIYA"));
         return v.isValid() && !v.isNull() && v.toString().trimmed() != QStringLiteral("-") ? v.toString().trimmed() : QString();
@@ -199,6 +231,20 @@ bool TFormDic_Institut::SelectRecord() {
 }
 
 TTableEditForm* TFormDic_Institut::CreateEditor() { return new TFormDic_InstitutEd(Def(), d_s(), Context(), this); }
+
+bool TFormDic_Institut::ShowEditor() {
+    // A new institution (Новий, Копія) is offered a code whose number nobody else shows.
+    db::DataSet& ds = d_s();
+    if (ds.state() == db::DataSetState::Insert) {
+        const QVariant code = ds.value(QStringLiteral("DIC_INSTITUT_ID"));
+        if (code.isValid() && !code.isNull()) {
+            const qint64 free = FreeInstitutionCode(ds.updateTransaction(), code.toLongLong());
+            if (free != code.toLongLong())
+                ds.setValue(QStringLiteral("DIC_INSTITUT_ID"), free);
+        }
+    }
+    return TTableListForm::ShowEditor();
+}
 
 std::optional<TInstitutionChoice> PickInstitution(QWidget* parent, const QString& name, const QString& accreditation,
                                                   const TEditorContext& context) {

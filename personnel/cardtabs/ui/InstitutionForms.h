@@ -43,6 +43,7 @@ protected:
     void AddFilterConditions(TFilterStatement& statement) const override;
     void ClearFilterControls() override;
     TTableEditForm* CreateEditor() override;
+    bool ShowEditor() override;
     void showEvent(QShowEvent* e) override;
 
 private:

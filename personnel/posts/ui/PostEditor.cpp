@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +124,38 @@ protected:
 
 private:
     std::function<void()> m_run;
+};
+
+// A read-only line that its button fills (the work-book entries): entering it moves the focus on
+// to the button while the button can take it; going backwards, on past it to the control before.
+class FocusToButton : public QObject {
+public:
+    FocusToButton(QLineEdit* line, QAbstractButton* button) : QObject(line), m_line(line), m_button(button) {
+        line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn || watched != m_line || !m_button || !m_button->isEnabled() ||
+            !m_button->isVisibleTo(m_line->window()))
+            return QObject::eventFilter(watched, e);
+        QWidget* target = m_button;
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
+            for (QWidget* w = m_line->previousInFocusChain(); w && w != m_line; w = w->previousInFocusChain())
+                if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == m_line->window()) {
+                    target = w;
+                    break;
+                }
+        }
+        QPointer<QWidget> to(target);
+        QMetaObject::invokeMethod(
+            m_line, [to] { if (to) to->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QLineEdit* m_line;
+    QPointer<QAbstractButton> m_button;
 };
 
 const QList<QPair<QString, QVariant>> yesNo{{QStringLiteral("так"), QStringLiteral("так")}, {QStringLiteral("ні"), QStringLiteral("ні")}};
@@ -262,55 +295,72 @@ void TFormPost::build() {
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right);
+    // The rows the hiring and the dismissal share; `suffix` names the order ("" the hiring
+    // order, "0" the dismissal one), `group` the fields ("Accede", "Discard").
+    const auto orderRow = [this](QLineEdit*& number, TDateEdit*& date, QPushButton*& button, const QString& suffix) {
+        number = new QLineEdit;
+        number->setObjectName(QStringLiteral("NAKAZ_NOM") + suffix);
+        number->setMaxLength(32);
+        date = new TDateEdit;
+        date->setObjectName(QStringLiteral("NAKAZ_DATA") + suffix);
+        auto* line = new QHBoxLayout;
+        line->addWidget(number, 1);
+        line->addWidget(date);
+        button = new QPushButton;
+        button->setObjectName(QStringLiteral("OrderButton") + suffix);
+        button->setAutoDefault(false);
+        line->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, suffix] { RunGuarded(this, [this, suffix] { OrderButton(suffix); }); });
+        return line;
+    };
+    const auto orderKindRow = [this](QLineEdit*& kind, QToolButton*& button, const char* group, const QString& suffix) {
+        kind = readOnlyEdit(QLatin1String(group) + QStringLiteral("OrderKind"));
+        button = new QToolButton;
+        button->setObjectName(QLatin1String(group) + QStringLiteral("OrderKindButton"));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
+        connect(button, &QToolButton::clicked, this, [this, suffix] { RunGuarded(this, [this, suffix] { PickOrderKind(suffix); }); });
+        QToolButton* pick = button;
+        new FieldPickerKey(kind, [pick] {
+            if (pick->isEnabled())
+                pick->click();
+        });
+        auto* line = new QHBoxLayout;
+        line->addWidget(kind, 1);
+        line->addWidget(button);
+        return line;
+    };
+    const auto workBookRow = [this](QLineEdit*& note, QPushButton*& button, const char* group, bool discard) {
+        note = readOnlyEdit(QLatin1String(group) + QStringLiteral("WorkBookNote"));
+        button = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."));
+        button->setObjectName(QLatin1String(group) + QStringLiteral("WorkBookButton"));
+        button->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, discard] { RunGuarded(this, [this, discard] { WorkBookButton(discard); }); });
+        new FocusToButton(note, button);
+        auto* line = new QHBoxLayout;
+        line->addWidget(note, 1);
+        line->addWidget(button);
+        return line;
+    };
+
     // Group 2: hiring.
     auto* accedeBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Прийом на посаду"));
     accedeBox->setObjectName(QStringLiteral("GroupAccede"));
     auto* a = new QFormLayout(accedeBox);
     m_accede = new TDateEdit;
     m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
-    m_orderNo = new QLineEdit;
-    m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
-    m_orderNo->setMaxLength(32);
-    m_orderDate = new TDateEdit;
-    m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
     m_tempDate = new TDateEdit;
     m_tempDate->setObjectName(QStringLiteral("TEMP_DATE"));
     m_tempDateLabel = new QLabel(QCoreApplication::translate("vc::personnel::TFormPost", "Кінцевий термін"));
-    auto* orderLine = new QHBoxLayout;
-    orderLine->addWidget(m_orderNo, 1);
-    orderLine->addWidget(m_orderDate);
-    m_orderButton = new QPushButton;
-    m_orderButton->setObjectName(QStringLiteral("OrderButton"));
-    m_orderButton->setAutoDefault(false);
-    orderLine->addWidget(m_orderButton);
-    connect(m_orderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(QString()); }); });
+    QHBoxLayout* orderLine = orderRow(m_orderNo, m_orderDate, m_orderButton, QString());
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_accede);
-    m_orderKind = readOnlyEdit(QStringLiteral("AccedeOrderKind"));
-    m_orderKindButton = new QToolButton;
-    m_orderKindButton->setObjectName(QStringLiteral("AccedeOrderKindButton"));
-    m_orderKindButton->setText(QStringLiteral("..."));
-    m_orderKindButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
-    connect(m_orderKindButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickOrderKind(QString()); }); });
-    new FieldPickerKey(m_orderKind, [this] {
-        if (m_orderKindButton->isEnabled())
-            m_orderKindButton->click();
-    });
-    auto* kindLine = new QHBoxLayout;
-    kindLine->addWidget(m_orderKind, 1);
-    kindLine->addWidget(m_orderKindButton);
-    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид наказу"), kindLine);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид наказу"),
+              orderKindRow(m_orderKind, m_orderKindButton, "Accede", QString()));
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
     a->addRow(m_tempDateLabel, m_tempDate);
-    m_accedeBook = readOnlyEdit(QStringLiteral("AccedeWorkBookNote"));
-    m_accedeBookButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."));
-    m_accedeBookButton->setObjectName(QStringLiteral("AccedeWorkBookButton"));
-    m_accedeBookButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
-    m_accedeBookButton->setAutoDefault(false);
-    connect(m_accedeBookButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { WorkBookButton(false); }); });
-    auto* accedeBookLine = new QHBoxLayout;
-    accedeBookLine->addWidget(m_accedeBook, 1);
-    accedeBookLine->addWidget(m_accedeBookButton);
-    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), accedeBookLine);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."),
+              workBookRow(m_accedeBook, m_accedeBookButton, "Accede", false));
     m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate, m_orderKind, m_orderKindButton, m_accedeBookButton};
     right->addWidget(accedeBox);
 
@@ -320,45 +370,13 @@ void TFormPost::build() {
     auto* d = new QFormLayout(discardBox);
     m_discard = new TDateEdit;
     m_discard->setObjectName(QStringLiteral("PRIYIOM_DATE_OFF"));
-    m_orderNo0 = new QLineEdit;
-    m_orderNo0->setObjectName(QStringLiteral("NAKAZ_NOM0"));
-    m_orderNo0->setMaxLength(32);
-    m_orderDate0 = new TDateEdit;
-    m_orderDate0->setObjectName(QStringLiteral("NAKAZ_DATA0"));
-    auto* orderLine0 = new QHBoxLayout;
-    orderLine0->addWidget(m_orderNo0, 1);
-    orderLine0->addWidget(m_orderDate0);
-    m_orderButton0 = new QPushButton;
-    m_orderButton0->setObjectName(QStringLiteral("OrderButton0"));
-    m_orderButton0->setAutoDefault(false);
-    orderLine0->addWidget(m_orderButton0);
-    connect(m_orderButton0, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(QStringLiteral("0")); }); });
+    QHBoxLayout* orderLine0 = orderRow(m_orderNo0, m_orderDate0, m_orderButton0, QStringLiteral("0"));
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_discard);
-    m_orderKind0 = readOnlyEdit(QStringLiteral("DiscardOrderKind"));
-    m_orderKindButton0 = new QToolButton;
-    m_orderKindButton0->setObjectName(QStringLiteral("DiscardOrderKindButton"));
-    m_orderKindButton0->setText(QStringLiteral("..."));
-    m_orderKindButton0->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
-    connect(m_orderKindButton0, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickOrderKind(QStringLiteral("0")); }); });
-    new FieldPickerKey(m_orderKind0, [this] {
-        if (m_orderKindButton0->isEnabled())
-            m_orderKindButton0->click();
-    });
-    auto* kindLine0 = new QHBoxLayout;
-    kindLine0->addWidget(m_orderKind0, 1);
-    kindLine0->addWidget(m_orderKindButton0);
-    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид наказу"), kindLine0);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид наказу"),
+              orderKindRow(m_orderKind0, m_orderKindButton0, "Discard", QStringLiteral("0")));
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
-    m_discardBook = readOnlyEdit(QStringLiteral("DiscardWorkBookNote"));
-    m_discardBookButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."));
-    m_discardBookButton->setObjectName(QStringLiteral("DiscardWorkBookButton"));
-    m_discardBookButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
-    m_discardBookButton->setAutoDefault(false);
-    connect(m_discardBookButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { WorkBookButton(true); }); });
-    auto* discardBookLine = new QHBoxLayout;
-    discardBookLine->addWidget(m_discardBook, 1);
-    discardBookLine->addWidget(m_discardBookButton);
-    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), discardBookLine);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."),
+              workBookRow(m_discardBook, m_discardBookButton, "Discard", true));
     m_groups[3] = {m_discard, m_orderNo0, m_orderDate0, m_orderKind0, m_orderKindButton0, m_discardBookButton};
     right->addWidget(discardBox);
 

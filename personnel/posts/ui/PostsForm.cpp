@@ -822,20 +822,13 @@ void TPostsForm::cmdEHealth(bool deactivate) {
     if (!deactivate && r.value.isEmpty())
         return;
     const TPostKey post = currentPost();
-    db::Transaction tr(m_db);
-    tr.start();
-    try {
+    db::RunInTransaction(m_db, [&](db::Transaction& tr) {
         db::Query q(m_db, tr);
         q.prepare(QStringLiteral("update reg_kadr_rabota set E_HEALTH_REQUEST_ID = null, E_HEALTH_ID = :id where ") + PostWhere());
         BindPost(q, post);
         q.setParam(QStringLiteral("id"), deactivate ? QVariant() : QVariant(r.value));
         q.execute();
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
     RefreshPosts(true);
 }
 

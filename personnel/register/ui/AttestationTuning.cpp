@@ -216,7 +216,7 @@ TAttestationOptions TfAttestationTuning::Options() const
     return o;
 }
 
-void TfAttestationTuning::Execute()
+void TfAttestationTuning::printDocument(const std::function<bool(int suite)>& print, const QString& failure)
 {
     bool sizeOk = false;
     m_fontSize->currentText().toInt(&sizeOk);
@@ -229,29 +229,22 @@ void TfAttestationTuning::Execute()
     if (suite == 0)
         return;
     try {
-        PrintAttestationSheet(m_db, m_worker, Options(), suite);
+        print(suite);
     } catch (const std::exception& e) {
-        ShowError(tr("Атестаційний лист не сформовано: %1").arg(QString::fromUtf8(e.what())));
+        ShowError(failure.arg(QString::fromUtf8(e.what())));
     }
+}
+
+void TfAttestationTuning::Execute()
+{
+    printDocument([this](int suite) { return PrintAttestationSheet(m_db, m_worker, Options(), suite); },
+                  tr("Атестаційний лист не сформовано: %1"));
 }
 
 void TfAttestationTuning::ExecutePortfolio()
 {
-    bool sizeOk = false;
-    m_fontSize->currentText().toInt(&sizeOk);
-    if (!sizeOk) {
-        ShowError(tr("Вкажіть розмір шрифту цілим числом"));
-        m_fontSize->setFocus();
-        return;
-    }
-    const int suite = ChooseTextApplication();
-    if (suite == 0)
-        return;
-    try {
-        PrintPortfolio(m_db, m_worker, Options(), suite);
-    } catch (const std::exception& e) {
-        ShowError(tr("Портфоліо не сформовано: %1").arg(QString::fromUtf8(e.what())));
-    }
+    printDocument([this](int suite) { return PrintPortfolio(m_db, m_worker, Options(), suite); },
+                  tr("Портфоліо не сформовано: %1"));
 }
 
 void TfAttestationTuning::pickOrgan()

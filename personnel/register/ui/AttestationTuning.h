@@ -5,6 +5,8 @@
 #include "personnel/register/AttestationSheet.h"
 #include "shell/forms/FormBases.h"
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -41,6 +43,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The font size checked and the text application chosen, then `print` (a failure told as
+    // `failure` with the reason in place of %1).
+    void printDocument(const std::function<bool(int suite)>& print, const QString& failure);
     void pickOrgan();
     void ShowContacts();
 

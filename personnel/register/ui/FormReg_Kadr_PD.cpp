@@ -20,6 +20,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
@@ -324,15 +325,10 @@ void TFormReg_Kadr_PD::build()
     m_detail = std::make_unique<db::DataSet>(m_db, m_tr);
     m_detail->setObjectName(QStringLiteral("DetailDataSet"));
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    outer->setMenuBar(m_menuBar);
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
-    FitToolBarPictures(m_toolBar);
-    outer->addWidget(m_toolBar);
+    const TRegisterBars bars = AddRegisterBars(this);
+    QVBoxLayout* outer = bars.layout;
+    m_menuBar = bars.menuBar;
+    m_toolBar = bars.toolBar;
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("rxSplitter1"));
@@ -926,6 +922,12 @@ void TFormReg_Kadr_PD::buildActions()
         statusMenu->addAction(a);
         statusOfItem.insert(item, a);
     }
+    // "вибрати ...": the status picker of the panel, for a combination of statuses
+    statusMenu->addSeparator();
+    statusMenu->addAction(addAction("N168z", tr("вибрати ..."), {}, [this] {
+        if (auto* pick = findChild<QToolButton*>(QStringLiteral("SpeedButtonViewStatus")))
+            pick->click();
+    }));
     const auto syncStatusChecks = [this, statusOfItem] {
         for (auto it = statusOfItem.cbegin(); it != statusOfItem.cend(); ++it)
             it.value()->setChecked(it.key() == m_status->currentIndex());
@@ -1139,15 +1141,21 @@ void TFormReg_Kadr_PD::setGridColumns()
 
 void TFormReg_Kadr_PD::updateCounts()
 {
-    m_workerCount->setText(tr("кадрів: %1").arg(m_list->isOpen() ? m_list->recordCount() : 0));
-    const TWorkerListScope scope = CurrentScope();
-    int institutions = 0;
-    for (const Institution& i : m_institutions)
-        if ((scope.region == -1 || i.key.Region == scope.region) && (scope.group == -1 || i.key.Group == scope.group) &&
-            (scope.territory == -1 || i.key.Territory == scope.territory) &&
-            (scope.institution == -1 || i.key.Institution == scope.institution))
-            ++institutions;
-    m_institutionCount->setText(tr("в таблиці: %1").arg(institutions));
+    // "в таблиці:" the rows the list shows (after every filter, the pay page's included);
+    // "кадрів:" the workers among them (the posts view shows a row per post)
+    const int rows = m_list->isOpen() ? m_list->recordCount() : 0;
+    QSet<TWorkerKey> workers;
+    int fields[5];
+    bool keyed = rows > 0;
+    for (int i = 0; i < 5 && keyed; ++i)
+        keyed = (fields[i] = m_list->fieldIndex(kKeyFields[i])) >= 0;
+    if (keyed)
+        for (int row = 0; row < rows; ++row)
+            workers.insert({{m_list->valueAt(row, fields[0]).toInt(), m_list->valueAt(row, fields[1]).toInt(),
+                             m_list->valueAt(row, fields[2]).toInt(), m_list->valueAt(row, fields[3]).toInt()},
+                            m_list->valueAt(row, fields[4]).toInt()});
+    m_workerCount->setText(tr("кадрів: %1").arg(keyed ? int(workers.size()) : rows));
+    m_institutionCount->setText(tr("в таблиці: %1").arg(rows));
     m_institutionTotal->setText(tr("закладів всього: %1").arg(m_institutions.size()));
     // the institution shown: the table row's full name, else the tree's node
     const QString shown = m_ustanTableMode && m_ustanList->isOpen() && m_ustanList->currentRow() >= 0

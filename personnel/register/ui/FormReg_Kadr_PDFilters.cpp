@@ -34,6 +34,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/register/RegisterCommands.h"
 #include "personnel/register/ui/FilterDialog.h"
+#include "personnel/register/ui/FilterPickers.h"
 #include "personnel/register/CardP2Print.h"
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/register/ui/AttestationTuning.h"
@@ -186,14 +187,31 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     m_sex->setItemData(1, QStringLiteral("жіноча"));
     m_sex->setItemData(2, QStringLiteral("чоловіча"));
     m_status = combo("ComboBox2", tr("Статус працівника"), {}, false);
+    // the pickers beside their controls ("...", Ctrl+F1): a choice refilters once
+    const auto picker = [&](QWidget* field, const char* name, const std::function<bool()>& pick) {
+        g->addWidget(FilterPickerButton(field, name, [this, field, pick] {
+                         bool picked = false;
+                         {
+                             const QSignalBlocker quiet(field);
+                             guarded([&] { picked = pick(); });
+                         }
+                         if (picked)
+                             guarded([this] { KadrFilter(); });
+                     }),
+                     row - 1, 3);
+    };
+    picker(m_status, "SpeedButtonViewStatus", [this] { return PickStatusInto(m_status, this); });
     m_inner = new QCheckBox(tr("внутрішні сумісники"), panel);
     m_inner->setObjectName(QStringLiteral("cbInnerJoinWorker"));
     g->addWidget(m_inner, row++, 1, 1, 2);
     m_medType = combo("ComboBox13", tr("Тип мед. перс."), {}, false);
+    picker(m_medType, "SpeedButtonViewMedPrac", [this] { return PickMedTypesInto(m_medType, this); });
     m_phone = edit("Edit2", tr("Домашній телефон"));
     m_subdivision = combo("ComboBox3", tr("Підрозділ"), {}, true);
     m_staffPost = edit("Edit8", tr("Посада в шт. роз."));
+    picker(m_staffPost, "SpeedButton24", [this] { return PickPostInto(m_staffPost, this); });
     m_speciality = edit("Edit9", tr("Спец. основна"));
+    picker(m_speciality, "SpeedButton17", [this] { return PickSpecialityInto(m_speciality, this); });
     m_staffKind = combo("ComboBox14", tr("Тип персоналу"), {}, true);
     m_category = combo("ComboBox12", tr("Категорія"), {}, true);
     dates("DateEdit3", "DateEdit4", tr("Категорія до:"), &m_termFrom, &m_termTo);
@@ -546,20 +564,32 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
 void TFormReg_Kadr_PD::showFilterDialog()
 {
     TFFilter dialog(this);
-    dialog.SetFilter(CurrentFilter());
+    // The panel's conditions go into the dialog's controls of the same names; the detail panel's
+    // choice goes last (its check box decides whether a choice shows).
+    const QList<QWidget*> shared{m_tabNumber, m_surname,  m_birthFrom,    m_birthTo,    m_sex,       m_phone,
+                                 m_status,    m_baseLevel, m_educationKind, m_institute, m_staffPost, m_speciality,
+                                 m_staffKind, m_category,  m_termFrom,     m_termTo,     m_subdivision, m_medType,
+                                 m_detailBox, m_detailOn};
+    for (QWidget* w : shared)
+        if (QWidget* there = dialog.findChild<QWidget*>(w->objectName()))
+            CopyFilterControl(w, there);
+    dialog.SetFilter(m_dialogFilter);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_dialogFilter = dialog.Filter();
-    // the panel's own conditions edited in the dialog go back into the panel (one refilter below)
+    // back into the panel, without a refilter for each (one below)
     {
         const QScopedValueRollback<bool> quiet(m_clearing, true);
-        m_staffPost->setText(m_dialogFilter.staffPost);
-        m_speciality->setText(m_dialogFilter.speciality);
-        m_termFrom->setDate(m_dialogFilter.termFrom);
-        m_termTo->setDate(m_dialogFilter.termTo);
+        for (QWidget* w : shared)
+            if (w != m_detailBox && w != m_detailOn)
+                if (QWidget* there = dialog.findChild<QWidget*>(w->objectName()))
+                    CopyFilterControl(there, w);
     }
+    m_dialogFilter = dialog.Filter();
     refilterInstitutions();
     KadrFilter();
+    // the detail panel as the dialog left it (it shows the current worker's rows)
+    CopyFilterControl(dialog.findChild<QComboBox*>(QStringLiteral("ComboBox4")), m_detailBox);
+    CopyFilterControl(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox2")), m_detailOn);
 }
 
 } // namespace vc::personnel

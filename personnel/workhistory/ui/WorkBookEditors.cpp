@@ -514,12 +514,7 @@ void TFormReg_Kadr_TrudEd::build() {
     // An item made by "Створити" belongs to the entry: stored with it, its text is generated;
     // left with the editor, it is deleted again.
     connect(this, &QDialog::finished, this, [this](int result) {
-        if (!m_orderItem.Loaded() || !m_orderItem.ManualCreated)
-            return;
-        if (result == QDialog::Accepted)
-            m_orderItem.SaveText();
-        else if (!m_orderItem.Existing)
-            m_orderItem.Delete(false, false);
+        orders::TOrderUtil::SettleCreatedItem(m_orderItem, result == QDialog::Accepted);
     });
     // the files attached to this entry
     connect(files, &QPushButton::clicked, this,

@@ -277,8 +277,7 @@ void TFormReg_Kadr_Trud::showEvent(QShowEvent* e) {
 void TFormReg_Kadr_Trud::ApplyFilter() {
     db::DataSet& ds = d_s();
     const QVariant keep = ds.isOpen() && !ds.isEmpty() ? ds.value(QStringLiteral("REG_KADR_TRUD_ID")) : QVariant();
-    ds.disableControls();
-    try {
+    refill([&] {
         if (!m_loaded || !ds.isOpen()) {
             // the worker's whole book, once; the filter below works on it in memory
             const cardtabs::TCardTabStatement st = cardtabs::BuildCardTabStatement(Reg_Kadr_Trud(), Worker(), {}, true);
@@ -308,14 +307,7 @@ void TFormReg_Kadr_Trud::ApplyFilter() {
         ds.first();
         if (keep.isValid())
             ds.locate(QStringList{QStringLiteral("REG_KADR_TRUD_ID")}, QVariantList{keep});
-    } catch (...) {
-        ds.enableControls();
-        SyncView();
-        throw;
-    }
-    ds.enableControls();
-    SyncView();
-    AfterFilter();
+    });
 }
 
 QDate TFormReg_Kadr_Trud::birthDate() {
@@ -723,11 +715,14 @@ bool TFormReg_Kadr_Experience::NewExperience() {
     return runRecordEditor(rec);
 }
 
+bool TFormReg_Kadr_Experience::loadRecord(int row, TExperience& rec) {
+    return row >= 0 && row < m_records->rowCount() &&
+           rec.Load(source(), m_worker, m_records->item(row, 0)->data(Qt::UserRole).toInt());
+}
+
 bool TFormReg_Kadr_Experience::CopyExperience(int row) {
-    if (row < 0 || row >= m_records->rowCount())
-        return false;
     TExperience current;
-    if (!current.Load(source(), m_worker, m_records->item(row, 0)->data(Qt::UserRole).toInt()))
+    if (!loadRecord(row, current))
         return false;
     TExperience copy;
     copy.New(source(), m_worker);
@@ -739,12 +734,8 @@ bool TFormReg_Kadr_Experience::CopyExperience(int row) {
 }
 
 bool TFormReg_Kadr_Experience::EditExperience(int row) {
-    if (row < 0 || row >= m_records->rowCount())
-        return false;
     TExperience rec;
-    if (!rec.Load(source(), m_worker, m_records->item(row, 0)->data(Qt::UserRole).toInt()))
-        return false;
-    return runRecordEditor(rec);
+    return loadRecord(row, rec) && runRecordEditor(rec);
 }
 
 bool TFormReg_Kadr_Experience::DeleteExperience(int row) {
@@ -1001,12 +992,7 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     // An item made by "Створити" belongs to the change: stored with it, its text is generated
     // (the new surname is in the card by then); left with the editor, it is deleted again.
     connect(this, &QDialog::finished, this, [this](int result) {
-        if (!m_orderItem.Loaded() || !m_orderItem.ManualCreated)
-            return;
-        if (result == QDialog::Accepted)
-            m_orderItem.SaveText();
-        else if (!m_orderItem.Existing)
-            m_orderItem.Delete(false, false);
+        orders::TOrderUtil::SettleCreatedItem(m_orderItem, result == QDialog::Accepted);
     });
     m_lastName->setFocus();
     resize(480, 180);

@@ -154,6 +154,8 @@ private:
     bool runEntryEditor(TFormReg_Kadr_TrudEd& editor);
     TExperienceSource source() { return {m_db, m_tr}; }
     bool runRecordEditor(TExperience& rec);
+    // The stored record of the lower grid's row `row`, read again; false for no such row or record.
+    bool loadRecord(int row, TExperience& rec);
     void filterLinks();
     int currentRecordRow() const;
 

@@ -246,6 +246,15 @@ TfReportOperational::TfReportOperational(TReportOperationalType kind, QWidget* p
     resize(900, 600);
 }
 
+QCheckBox* TfReportOperational::optionBox(const char* name, const QString& caption, bool on)
+{
+    auto* b = new QCheckBox(caption);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setChecked(on);
+    m_options << b;
+    return b;
+}
+
 QWidget* TfReportOperational::conditionsPage()
 {
     auto* page = new QWidget;
@@ -344,19 +353,12 @@ QWidget* TfReportOperational::conditionsPage()
         ages->addWidget(m_childAgeTill);
         ages->addStretch();
         form->addRow(tr("Вік"), ages);
-        const auto box = [this](const char* name, const QString& caption, bool on) {
-            auto* b = new QCheckBox(caption);
-            b->setObjectName(QString::fromLatin1(name));
-            b->setChecked(on);
-            m_options << b;
-            return b;
-        };
-        auto* any = box("cbRelationAny", tr("будь-який"), false);
+        auto* any = optionBox("cbRelationAny", tr("будь-який"), false);
         auto* relations = new QHBoxLayout;
         relations->addWidget(any);
-        relations->addWidget(box("cbRelationEmpty", tr("незаповнений \"-\""), true));
-        relations->addWidget(box("cbRelationChild", tr("син, дочка"), true));
-        relations->addWidget(box("cbRelationGrand", tr("онук, онука"), false));
+        relations->addWidget(optionBox("cbRelationEmpty", tr("незаповнений \"-\""), true));
+        relations->addWidget(optionBox("cbRelationChild", tr("син, дочка"), true));
+        relations->addWidget(optionBox("cbRelationGrand", tr("онук, онука"), false));
         relations->addStretch();
         form->addRow(tr("Ступінь род. зв'язку"), relations);
         // "будь-який" stands for the other three
@@ -364,26 +366,19 @@ QWidget* TfReportOperational::conditionsPage()
             for (int i = 1; i < 4; ++i)
                 m_options[i]->setEnabled(!on);
         });
-        form->addRow(QString(), box("cbEmptyBirth", tr("Показувати записи з незаповненою датою народження"), false));
+        form->addRow(QString(), optionBox("cbEmptyBirth", tr("Показувати записи з незаповненою датою народження"), false));
     }
     if (m_kind == TReportOperationalType::roChangeList) {
-        const auto box = [this](const char* name, const QString& caption, bool on) {
-            auto* b = new QCheckBox(caption);
-            b->setObjectName(QString::fromLatin1(name));
-            b->setChecked(on);
-            m_options << b;
-            return b;
-        };
         auto* cards = new QVBoxLayout;
-        cards->addWidget(box("cbByJobDate", tr("По даті прийому на роботу"), true));
-        cards->addWidget(box("cbByP2Date", tr("По даті заповнення форми П2"), true));
-        cards->addWidget(box("cbByCreateDate", tr("По даті створення картки"), true));
+        cards->addWidget(optionBox("cbByJobDate", tr("По даті прийому на роботу"), true));
+        cards->addWidget(optionBox("cbByP2Date", tr("По даті заповнення форми П2"), true));
+        cards->addWidget(optionBox("cbByCreateDate", tr("По даті створення картки"), true));
         form->addRow(tr("Показувати картки"), cards);
         auto* changes = new QVBoxLayout;
-        changes->addWidget(box("cbByPostDateOn", tr("По даті прийому на посаду"), false));
-        changes->addWidget(box("cbByPostDateOf", tr("По даті звільнення з посади"), false));
-        changes->addWidget(box("cbByAttestOrderDate", tr("По даті наказу про атестацію"), false));
-        changes->addWidget(box("cbByRecordChange", tr("По даті внесення змін у картку"), false));
+        changes->addWidget(optionBox("cbByPostDateOn", tr("По даті прийому на посаду"), false));
+        changes->addWidget(optionBox("cbByPostDateOf", tr("По даті звільнення з посади"), false));
+        changes->addWidget(optionBox("cbByAttestOrderDate", tr("По даті наказу про атестацію"), false));
+        changes->addWidget(optionBox("cbByRecordChange", tr("По даті внесення змін у картку"), false));
         form->addRow(tr("Показувати зміни"), changes);
     }
 

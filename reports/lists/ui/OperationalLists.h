@@ -56,6 +56,8 @@ protected:
 private:
     QWidget* conditionsPage();
     QWidget* reportPage();
+    // A check box of the report's options (m_options), ticked or not at first.
+    QCheckBox* optionBox(const char* name, const QString& caption, bool on);
     QString statement() const;
     QVariantMap params() const;
     void fill(const QStringList& columns, const QList<QVariantList>& procedureRows);

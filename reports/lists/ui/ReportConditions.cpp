@@ -18,11 +18,15 @@
 #include "staff/StaffSql.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace vc::lists {
 
@@ -208,6 +212,58 @@ QHBoxLayout* TReportConditionsForm::commandButtons(const char* buildName, QPushB
     connect(print, &QPushButton::clicked, this, [this, printIt = std::move(printIt)] { RunGuarded(this, printIt); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     return buttons;
+}
+
+TReportConditionsForm::TScopeButtons TReportConditionsForm::scopeFields(QGridLayout* grid, QLineEdit* (&names)[4],
+                                                                         const QString& institutionCaption, int span)
+{
+    const QString labels[4] = {tr("Область"), tr("Група"), tr("Територія"), institutionCaption};
+    const char* fieldNames[4] = {"obl_nazva", "grp_nazva", "ter_nazva", "povna_nazva"};
+    for (int i = 0; i < 4; ++i) {
+        names[i] = new QLineEdit;
+        names[i]->setObjectName(QLatin1String(fieldNames[i]));
+        names[i]->setReadOnly(true);
+        grid->addWidget(new QLabel(labels[i]), i, 0);
+        grid->addWidget(names[i], i, 1, 1, span);
+    }
+    TScopeButtons buttons;
+    buttons.pick = new QPushButton(tr("Вибрати (Ctrl+F1)"));
+    buttons.pick->setObjectName(QStringLiteral("SpeedButton5"));
+    buttons.reset = new QPushButton(tr("Скинути"));
+    buttons.reset->setObjectName(QStringLiteral("sbCancel"));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(buttons.pick);
+    bar->addWidget(buttons.reset);
+    bar->addStretch();
+    grid->addLayout(bar, 4, 1, 1, span);
+    return buttons;
+}
+
+void TReportConditionsForm::showScopeNames(const TInstitutionScope& scope, QLineEdit* const (&fields)[4], QString (&names)[4])
+{
+    for (QString& n : names)
+        n.clear();
+    if (db::Database* database = mainConnection())
+        RunGuarded(this, [&] { ScopeNames(*database, scope, names); });
+    for (int i = 0; i < 4; ++i)
+        fields[i]->setText(names[i]);
+}
+
+void TReportConditionsForm::resultPage(QWidget* page, const char* printName, std::function<void()> printGrid,
+                                       std::initializer_list<QPushButton*> prints, QTableWidget* grid)
+{
+    auto* l = new QVBoxLayout(page);
+    auto* gridPrint = new QPushButton(tr("Друк"));
+    gridPrint->setObjectName(QString::fromLatin1(printName));
+    gridPrint->setToolTip(tr("Друк (F11)"));
+    connect(gridPrint, &QPushButton::clicked, this, [this, printGrid = std::move(printGrid)] { RunGuarded(this, printGrid); });
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(gridPrint);
+    for (QPushButton* print : prints)
+        bar->addWidget(print);
+    bar->addStretch();
+    l->addLayout(bar);
+    l->addWidget(grid, 1);
 }
 
 bool TReportConditionsForm::conditionsGiven()

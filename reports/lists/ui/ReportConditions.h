@@ -4,14 +4,18 @@
 // before a report is built.
 
 #include "core/keys/Keys.h"
+#include "reports/lists/MilitaryPersons.h"
 #include "shell/forms/FormBases.h"
 
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace vc {
 class TDateEdit;
@@ -55,6 +59,20 @@ protected:
     // "Сформувати" (`buildName`), the print button and "Закрити", each running its command.
     QHBoxLayout* commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,
                                 std::function<void()> printIt);
+    // The fields of a scope of institutions: rows 0 to 3 of `grid` the read-only names of the
+    // region, group, territory and institution (captioned "Область", "Група", "Територія" and
+    // `institutionCaption`, spanning `span` columns), row 4 "Вибрати (Ctrl+F1)" and "Скинути"
+    // (answered for the window to connect). `showScopeNames` fills the names of a scope.
+    struct TScopeButtons {
+        QPushButton* pick = nullptr;
+        QPushButton* reset = nullptr;
+    };
+    TScopeButtons scopeFields(QGridLayout* grid, QLineEdit* (&names)[4], const QString& institutionCaption, int span);
+    void showScopeNames(const TInstitutionScope& scope, QLineEdit* const (&fields)[4], QString (&names)[4]);
+    // A result page: a bar of "Друк" (tool tip "Друк (F11)", named `printName`, running
+    // `printGrid`) and the page's own print buttons after it, the grid below filling the page.
+    void resultPage(QWidget* page, const char* printName, std::function<void()> printGrid,
+                    std::initializer_list<QPushButton*> prints, QTableWidget* grid);
     // The warnings "Необхідно вибрати установу!" (the institution picker then opens) and
     // "Необхідно вказати дату звіту!"; false after one.
     bool conditionsGiven();

@@ -2,6 +2,7 @@
 
 #include "core/data/SqlText.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
@@ -44,6 +45,16 @@ QTableWidgetItem* cell(const QVariant& v, const QString& field, bool bold)
         item->setFont(f);
     }
     return item;
+}
+
+void setColumns(QTableWidget* grid, const char* context, const TGridColumn* begin, const TGridColumn* end)
+{
+    grid->setColumnCount(int(end - begin));
+    for (int c = 0; begin + c != end; ++c) {
+        auto* h = new QTableWidgetItem(QCoreApplication::translate(context, begin[c].title));
+        h->setData(Qt::UserRole, QLatin1String(begin[c].field));
+        grid->setHorizontalHeaderItem(c, h);
+    }
 }
 
 void setUpGrid(QTableWidget* grid, const char* name)

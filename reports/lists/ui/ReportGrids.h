@@ -13,6 +13,14 @@ class QTableWidgetItem;
 
 namespace vc::lists {
 
+// A grid column: the builder's field (kept in the header item's UserRole, which sorting and the
+// export read) and its title, translated in the window's context.
+struct TGridColumn {
+    const char* field;
+    const char* title;
+};
+void setColumns(QTableWidget* grid, const char* context, const TGridColumn* begin, const TGridColumn* end);
+
 QTableWidgetItem* cell(const QVariant& v, const QString& field, bool bold);
 void setUpGrid(QTableWidget* grid, const char* name);
 void fitColumns(QTableWidget* grid);

@@ -101,29 +101,12 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     conditions->setObjectName(QStringLiteral("TabSheet1"));
     auto* cl = new QVBoxLayout(conditions);
     auto* g = new QGridLayout;
-    const QString labels[4] = {tr("Область"), tr("Група"), tr("Територія"), tr("Медичний заклад")};
-    const char* names[4] = {"obl_nazva", "grp_nazva", "ter_nazva", "povna_nazva"};
-    for (int i = 0; i < 4; ++i) {
-        m_nameEdits[i] = new QLineEdit;
-        m_nameEdits[i]->setObjectName(QLatin1String(names[i]));
-        m_nameEdits[i]->setReadOnly(true);
-        g->addWidget(new QLabel(labels[i]), i, 0);
-        g->addWidget(m_nameEdits[i], i, 1, 1, 3);
-    }
-    auto* pick = new QPushButton(tr("Вибрати (Ctrl+F1)"));
-    pick->setObjectName(QStringLiteral("SpeedButton5"));
-    auto* reset = new QPushButton(tr("Скинути"));
-    reset->setObjectName(QStringLiteral("sbCancel"));
-    connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickScope(); }); });
-    connect(reset, &QPushButton::clicked, this, [this] {
+    const TScopeButtons scopeButtons = scopeFields(g, m_nameEdits, tr("Медичний заклад"), 3);
+    connect(scopeButtons.pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickScope(); }); });
+    connect(scopeButtons.reset, &QPushButton::clicked, this, [this] {
         m_subdivision->setCurrentIndex(0);
         setScope(TInstitutionScope{});
     });
-    auto* pickBar = new QHBoxLayout;
-    pickBar->addWidget(pick);
-    pickBar->addWidget(reset);
-    pickBar->addStretch();
-    g->addLayout(pickBar, 4, 1, 1, 3);
 
     g->addWidget(new QLabel(tr("Підрозділ")), 5, 0);
     m_subdivisionBox = subdivisionPicker(0);
@@ -348,11 +331,7 @@ void TReportWorkDaysForm::setScope(const TInstitutionScope& scope)
 {
     m_scope = scope;
     QString names[4];
-    db::Database* database = mainConnection();
-    if (database)
-        RunGuarded(this, [&] { ScopeNames(*database, scope, names); });
-    for (int i = 0; i < 4; ++i)
-        m_nameEdits[i]->setText(names[i]);
+    showScopeNames(scope, m_nameEdits, names);
     m_scopeInstitutionName = names[3];
     // the subdivisions are those of one institution
     m_subdivisionBox->setEnabled(scope.Complete());

@@ -44,27 +44,11 @@ TScopeReportForm::TScopeReportForm(const QString& caption, const QString& result
     conditions->setObjectName(QStringLiteral("TabSheet1"));
     auto* cl = new QVBoxLayout(conditions);
     auto* g = new QGridLayout;
-    const QString labels[4] = {tr("Область"), tr("Група"), tr("Територія"), tr("Назва закладу")};
-    const char* names[4] = {"obl_nazva", "grp_nazva", "ter_nazva", "povna_nazva"};
-    for (int i = 0; i < 4; ++i) {
-        m_nameEdits[i] = new QLineEdit;
-        m_nameEdits[i]->setObjectName(QLatin1String(names[i]));
-        m_nameEdits[i]->setReadOnly(true);
-        m_nameEdits[i]->installEventFilter(this);
-        g->addWidget(new QLabel(labels[i]), i, 0);
-        g->addWidget(m_nameEdits[i], i, 1);
-    }
-    auto* pick = new QPushButton(tr("Вибрати (Ctrl+F1)"));
-    pick->setObjectName(QStringLiteral("SpeedButton5"));
-    auto* reset = new QPushButton(tr("Скинути"));
-    reset->setObjectName(QStringLiteral("sbCancel"));
-    connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickScope(); }); });
-    connect(reset, &QPushButton::clicked, this, [this] { resetScope(); });
-    auto* pickBar = new QHBoxLayout;
-    pickBar->addWidget(pick);
-    pickBar->addWidget(reset);
-    pickBar->addStretch();
-    g->addLayout(pickBar, 4, 1);
+    const TScopeButtons scopeButtons = scopeFields(g, m_nameEdits, tr("Назва закладу"), 1);
+    for (QLineEdit* name : m_nameEdits)
+        name->installEventFilter(this);
+    connect(scopeButtons.pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickScope(); }); });
+    connect(scopeButtons.reset, &QPushButton::clicked, this, [this] { resetScope(); });
     g->addWidget(new QLabel(tr("Станом на:")), 5, 0);
     auto* dateBar = new QHBoxLayout;
     dateBar->addWidget(m_reportDate);
@@ -121,13 +105,7 @@ TScopeReportForm::TScopeReportForm(const QString& caption, const QString& result
 void TScopeReportForm::setScope(const TInstitutionScope& scope)
 {
     m_scope = scope;
-    for (QString& n : m_names)
-        n.clear();
-    db::Database* database = mainConnection();
-    if (database)
-        RunGuarded(this, [&] { ScopeNames(*database, scope, m_names); });
-    for (int i = 0; i < 4; ++i)
-        m_nameEdits[i]->setText(m_names[i]);
+    showScopeNames(scope, m_nameEdits, m_names);
 }
 
 void TScopeReportForm::pickScope()

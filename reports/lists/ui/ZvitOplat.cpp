@@ -100,11 +100,7 @@ const QList<OptionSpec>& optionSpecs()
 }
 
 // The tariff list's grid: the builder's column and the title, in the grid's order.
-struct GridColumn {
-    const char* field;
-    const char* title;
-};
-const GridColumn kTariffColumns[] = {
+const TGridColumn kTariffColumns[] = {
     {"PRIORITET", QT_TRANSLATE_NOOP("vc::lists::TZvitOplat", "№")},
     {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::lists::TZvitOplat", "Назва структурного підрозділу, посада")},
     {"KATEG_NAZVA", QT_TRANSLATE_NOOP("vc::lists::TZvitOplat", "Катег.")},
@@ -182,59 +178,31 @@ TZvitOplat::TZvitOplat(QWidget* parent) : TReportConditionsForm(parent)
 
     m_tariffTab = new QWidget;
     m_tariffTab->setObjectName(QStringLiteral("TabSheet2"));
-    {
-        auto* l = new QVBoxLayout(m_tariffTab);
-        auto* gridPrint = new QPushButton(tr("Друк"));
-        gridPrint->setObjectName(QStringLiteral("SpeedButton1"));
-        gridPrint->setToolTip(tr("Друк (F11)"));
-        connect(gridPrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { printShownGrid(); }); });
-        auto* print = new QPushButton(tr("Тарифікаційний список"));
-        print->setObjectName(QStringLiteral("SpeedButton4"));
-        connect(print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintTariffList(); }); });
-        auto* bar = new QHBoxLayout;
-        bar->addWidget(gridPrint);
-        bar->addWidget(print);
-        bar->addStretch();
-        l->addLayout(bar);
-        m_tariffGrid = new QTableWidget(0, int(std::size(kTariffColumns)));
-        setUpGrid(m_tariffGrid, "RxDBGrid1");
-        for (int c = 0; c < m_tariffGrid->columnCount(); ++c) {
-            auto* h = new QTableWidgetItem(QCoreApplication::translate(kPayCtx, kTariffColumns[c].title));
-            h->setData(Qt::UserRole, QLatin1String(kTariffColumns[c].field));
-            m_tariffGrid->setHorizontalHeaderItem(c, h);
-        }
-        for (int c : {kDiffColumn, kDiffColumn + 1, kDiffColumn + 2, kNomPpColumn, kNightColumn})
-            m_tariffGrid->setColumnHidden(c, true);
-        connect(m_tariffGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRowCard(row); });
-        l->addWidget(m_tariffGrid, 1);
-    }
+    auto* tariffPrint = new QPushButton(tr("Тарифікаційний список"));
+    tariffPrint->setObjectName(QStringLiteral("SpeedButton4"));
+    connect(tariffPrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintTariffList(); }); });
+    m_tariffGrid = new QTableWidget;
+    setUpGrid(m_tariffGrid, "RxDBGrid1");
+    setColumns(m_tariffGrid, kPayCtx, std::begin(kTariffColumns), std::end(kTariffColumns));
+    for (int c : {kDiffColumn, kDiffColumn + 1, kDiffColumn + 2, kNomPpColumn, kNightColumn})
+        m_tariffGrid->setColumnHidden(c, true);
+    connect(m_tariffGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRowCard(row); });
+    resultPage(m_tariffTab, "SpeedButton1", [this] { printShownGrid(); }, {tariffPrint}, m_tariffGrid);
     m_pages->addTab(m_tariffTab, tr("Тарифікаційний список"));
     m_pages->setTabVisible(1, false);
 
     m_gradeTab = new QWidget;
     m_gradeTab->setObjectName(QStringLiteral("TabSheet3"));
-    {
-        auto* l = new QVBoxLayout(m_gradeTab);
-        auto* gridPrint = new QPushButton(tr("Друк"));
-        gridPrint->setObjectName(QStringLiteral("SpeedButton3"));
-        gridPrint->setToolTip(tr("Друк (F11)"));
-        connect(gridPrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { printShownGrid(); }); });
-        auto* print = new QPushButton(tr(" Звід за тарифним розрядом "));
-        print->setObjectName(QStringLiteral("SpeedButton7"));
-        connect(print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintGradeSummary(); }); });
-        auto* bar = new QHBoxLayout;
-        bar->addWidget(gridPrint);
-        bar->addWidget(print);
-        bar->addStretch();
-        l->addLayout(bar);
-        m_grid = new QTableWidget(0, 3);
-        setUpGrid(m_grid, "RxDBGrid2");
-        m_grid->setHorizontalHeaderLabels({tr("Тариф. розр."), tr("Фонд"), tr("Ставок")});
-        for (int c = 0; c < 3; ++c)
-            m_grid->horizontalHeaderItem(c)->setData(Qt::UserRole, QStringList{"tarif", "salary", "rate"}[c]);
-        m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        l->addWidget(m_grid, 1);
-    }
+    auto* gradePrint = new QPushButton(tr(" Звід за тарифним розрядом "));
+    gradePrint->setObjectName(QStringLiteral("SpeedButton7"));
+    connect(gradePrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintGradeSummary(); }); });
+    m_grid = new QTableWidget(0, 3);
+    setUpGrid(m_grid, "RxDBGrid2");
+    m_grid->setHorizontalHeaderLabels({tr("Тариф. розр."), tr("Фонд"), tr("Ставок")});
+    for (int c = 0; c < 3; ++c)
+        m_grid->horizontalHeaderItem(c)->setData(Qt::UserRole, QStringList{"tarif", "salary", "rate"}[c]);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultPage(m_gradeTab, "SpeedButton3", [this] { printShownGrid(); }, {gradePrint}, m_grid);
     m_pages->addTab(m_gradeTab, tr(" Звід за тарифним розрядом "));
     m_pages->setTabVisible(2, false);
     resize(1240, 700);

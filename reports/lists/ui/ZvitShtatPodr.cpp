@@ -93,11 +93,7 @@ QToolButton* pickerButton(const char* name, const QString& hint)
 }
 
 // The summary's columns: field, title.
-struct SummaryColumn {
-    const char* field;
-    const char* title;
-};
-const SummaryColumn kSummaryColumns[] = {
+const TGridColumn kSummaryColumns[] = {
     {"NOM_PP", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№ п/п")},
     {"prioritet", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№ підрозділу")},
     {"NAZVA_PODR", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Підрозділ")},
@@ -125,11 +121,7 @@ QVariant summaryValue(const TSummaryRow& r, int column)
 }
 
 // The staff schedule's grids: the ordinary and short views share one, each extended view has its own.
-struct ScheduleColumn {
-    const char* field;
-    const char* title;
-};
-const ScheduleColumn kScheduleColumns[] = {
+const TGridColumn kScheduleColumns[] = {
     {"PRIORITET", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№")},
     {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Назва структурного підрозділу та посада")},
     {"POST_CODE", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Код посади")},
@@ -144,7 +136,7 @@ const ScheduleColumn kScheduleColumns[] = {
     {"OKLAD_YEAR", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на рік")},
     {"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Доплата до МЗП")},
 };
-const ScheduleColumn kExtendedColumns[] = {
+const TGridColumn kExtendedColumns[] = {
     {"PRIORITET", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№")},
     {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Назва структурного підрозділу та посада")},
     {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Кільк. шт. посад")},
@@ -158,7 +150,7 @@ const ScheduleColumn kExtendedColumns[] = {
     {"OKLAD_YEAR", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на рік")},
     {"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Доплата до МЗП")},
 };
-const ScheduleColumn kExtended2Columns[] = {
+const TGridColumn kExtended2Columns[] = {
     {"PRIORITET", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№")},
     {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Назва структурного підрозділу та посада")},
     {"POST_CODE", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Код посади")},
@@ -210,74 +202,34 @@ TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TReportConditionsForm(parent)
     m_summaryTab = new QWidget(this); // shown as a tab once its report is built
     m_summaryTab->hide();
     m_summaryTab->setObjectName(QStringLiteral("TabSheet2"));
-    {
-        auto* l = new QVBoxLayout(m_summaryTab);
-        auto* print = new QPushButton(tr("Друк"));
-        print->setObjectName(QStringLiteral("SpeedButton1"));
-        print->setToolTip(tr("Друк (F11)"));
-        connect(print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintShownGrid(); }); });
-        auto* bar = new QHBoxLayout;
-        bar->addWidget(print);
-        bar->addStretch();
-        l->addLayout(bar);
-        m_summaryGrid = new QTableWidget;
-        setUpGrid(m_summaryGrid, "RxDBGrid1");
-        m_summaryGrid->setColumnCount(int(std::size(kSummaryColumns)));
-        for (int c = 0; c < m_summaryGrid->columnCount(); ++c) {
-            auto* h = new QTableWidgetItem(QCoreApplication::translate(kCtx, kSummaryColumns[c].title));
-            h->setData(Qt::UserRole, QLatin1String(kSummaryColumns[c].field));
-            m_summaryGrid->setHorizontalHeaderItem(c, h);
-        }
-        m_summaryGrid->setColumnHidden(0, true);
-        connect(m_summaryGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortSummary(c); });
-        l->addWidget(m_summaryGrid, 1);
-    }
+    m_summaryGrid = new QTableWidget;
+    setUpGrid(m_summaryGrid, "RxDBGrid1");
+    setColumns(m_summaryGrid, kCtx, std::begin(kSummaryColumns), std::end(kSummaryColumns));
+    m_summaryGrid->setColumnHidden(0, true);
+    connect(m_summaryGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortSummary(c); });
+    resultPage(m_summaryTab, "SpeedButton1", [this] { PrintShownGrid(); }, {}, m_summaryGrid);
 
     m_bookTab = new QWidget(this); // shown as a tab once its report is built
     m_bookTab->hide();
     m_bookTab->setObjectName(QStringLiteral("TabSheet3"));
-    {
-        auto* l = new QVBoxLayout(m_bookTab);
-        auto* gridPrint = new QPushButton(tr("Друк"));
-        gridPrint->setObjectName(QStringLiteral("SpeedButton3"));
-        gridPrint->setToolTip(tr("Друк (F11)"));
-        connect(gridPrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintShownGrid(); }); });
-        auto* print = new QPushButton(tr("Штатно-посадова книга"));
-        print->setObjectName(QStringLiteral("SpeedButton4"));
-        connect(print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintPostBook(); }); });
-        auto* bar = new QHBoxLayout;
-        bar->addWidget(gridPrint);
-        bar->addWidget(print);
-        bar->addStretch();
-        l->addLayout(bar);
-        m_bookGrid = new QTableWidget;
-        setUpGrid(m_bookGrid, "RxDBGrid2");
-        connect(m_bookGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortPostBook(c); });
-        l->addWidget(m_bookGrid, 1);
-    }
+    auto* bookPrint = new QPushButton(tr("Штатно-посадова книга"));
+    bookPrint->setObjectName(QStringLiteral("SpeedButton4"));
+    connect(bookPrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintPostBook(); }); });
+    m_bookGrid = new QTableWidget;
+    setUpGrid(m_bookGrid, "RxDBGrid2");
+    connect(m_bookGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortPostBook(c); });
+    resultPage(m_bookTab, "SpeedButton3", [this] { PrintShownGrid(); }, {bookPrint}, m_bookGrid);
 
     m_scheduleTab = new QWidget(this); // shown as a tab once its report is built
     m_scheduleTab->hide();
     m_scheduleTab->setObjectName(QStringLiteral("TabSheet4"));
-    {
-        auto* l = new QVBoxLayout(m_scheduleTab);
-        auto* gridPrint = new QPushButton(tr("Друк"));
-        gridPrint->setObjectName(QStringLiteral("SpeedButton7"));
-        gridPrint->setToolTip(tr("Друк (F11)"));
-        connect(gridPrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintShownGrid(); }); });
-        auto* print = new QPushButton(tr("Штатний розпис"));
-        print->setObjectName(QStringLiteral("SpeedButton8"));
-        print->setToolTip(tr("Друк штатного розпису"));
-        connect(print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintStaffSchedule(); }); });
-        auto* bar = new QHBoxLayout;
-        bar->addWidget(gridPrint);
-        bar->addWidget(print);
-        bar->addStretch();
-        l->addLayout(bar);
-        m_grid = new QTableWidget;
-        setUpGrid(m_grid, "RxDBGrid3");
-        l->addWidget(m_grid, 1);
-    }
+    auto* schedulePrint = new QPushButton(tr("Штатний розпис"));
+    schedulePrint->setObjectName(QStringLiteral("SpeedButton8"));
+    schedulePrint->setToolTip(tr("Друк штатного розпису"));
+    connect(schedulePrint, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintStaffSchedule(); }); });
+    m_grid = new QTableWidget;
+    setUpGrid(m_grid, "RxDBGrid3");
+    resultPage(m_scheduleTab, "SpeedButton7", [this] { PrintShownGrid(); }, {schedulePrint}, m_grid);
 
     // the options kept between openings
     TFormStorage& storage = FormStorage1();
@@ -929,10 +881,10 @@ bool TZvitShtatPodr::BuildStaffSchedule()
     m_built = c;
     // the columns of the view's grid; the fund of the period is titled by its dates
     const bool shortView = c.view == TStaffReportView::Short;
-    const ScheduleColumn* first = c.view == TStaffReportView::Extended    ? std::begin(kExtendedColumns)
+    const TGridColumn* first = c.view == TStaffReportView::Extended    ? std::begin(kExtendedColumns)
                                   : c.view == TStaffReportView::Extended2 ? std::begin(kExtended2Columns)
                                                                           : std::begin(kScheduleColumns);
-    const ScheduleColumn* last = c.view == TStaffReportView::Extended    ? std::end(kExtendedColumns)
+    const TGridColumn* last = c.view == TStaffReportView::Extended    ? std::end(kExtendedColumns)
                                  : c.view == TStaffReportView::Extended2 ? std::end(kExtended2Columns)
                                                                          : std::end(kScheduleColumns);
     QStringList columns;
@@ -940,17 +892,14 @@ bool TZvitShtatPodr::BuildStaffSchedule()
     m_grid->setObjectName(c.view == TStaffReportView::Extended    ? QStringLiteral("RxDBGrid4")
                           : c.view == TStaffReportView::Extended2 ? QStringLiteral("RxDBGrid5")
                                                                   : QStringLiteral("RxDBGrid3"));
-    m_grid->setColumnCount(int(last - first));
-    for (const ScheduleColumn* col = first; col != last; ++col) {
+    setColumns(m_grid, kCtx, first, last);
+    for (const TGridColumn* col = first; col != last; ++col) {
         const QString field = QLatin1String(col->field);
-        const QString title = field == QLatin1String("OKLAD_YEAR") ? FundPeriodCaption(c.reportDate, c.endDate)
-                              : shortView && field == QLatin1String("N1")
-                                  ? tr("Доплати,надбавки,підвищення")
-                                  : QCoreApplication::translate(kCtx, col->title);
-        auto* h = new QTableWidgetItem(title);
-        h->setData(Qt::UserRole, field);
         const int at = int(columns.size());
-        m_grid->setHorizontalHeaderItem(at, h);
+        if (field == QLatin1String("OKLAD_YEAR"))
+            m_grid->horizontalHeaderItem(at)->setText(FundPeriodCaption(c.reportDate, c.endDate));
+        else if (shortView && field == QLatin1String("N1"))
+            m_grid->horizontalHeaderItem(at)->setText(tr("Доплати,надбавки,підвищення"));
         m_grid->setColumnHidden(at, (field == QLatin1String("OKLAD_DIFF") && !c.diff) ||
                                         (shortView && hiddenInShortView(col->field)));
         columns << field;

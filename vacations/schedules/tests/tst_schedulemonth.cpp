@@ -47,16 +47,7 @@ class TstScheduleMonth : public QObject {
     std::unique_ptr<test::SchemaDatabase> schema;
     std::unique_ptr<db::Database> db;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     int count(const QString& sql) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);
@@ -136,9 +127,7 @@ private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        schema = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
-        db->attach();
+        db = test::AttachSchema(schema);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
         const QList<std::tuple<int, QString, QString>> subs{
             {1, QStringLiteral("Кам'янець-Подільське терапевтичне відділення"), QStringLiteral("001")},

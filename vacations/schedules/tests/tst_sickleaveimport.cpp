@@ -49,16 +49,7 @@ class TstSickLeaveImport : public QObject {
     std::unique_ptr<db::Database> db;
     const TSickImportScope scope{{3, 1, 2, 1}, QString()};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     // The sick leaves of a worker as "id:from-to:days/workdays:doc:category" lines.
     QStringList leaves(int worker) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
@@ -107,9 +98,7 @@ class TstSickLeaveImport : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        schema = std::make_unique<test::SchemaDatabase>();
-        db = std::make_unique<db::Database>(schema->params());
-        db->attach();
+        db = test::AttachSchema(schema);
         for (int nom : {1, 2})
             exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, :n, 'Лікарня')"),
                  {{"n", nom}});

@@ -1,0 +1,27 @@
+#pragma once
+// A copy of the schema database filled with the demo, for the tests that read a register as it is
+// in use.
+#include "core/db/Database.h"
+#include "core/tests/support/TestDatabase.h"
+#include "scripts/demo/DemoData.h"
+
+#include <QDate>
+
+#include <memory>
+
+namespace vc::test {
+
+// A fresh copy of the schema database in `file`, attached as `db` and filled with a demo of
+// `workers` workers made from `seed` on the day `today`, with `historyYears` years of history.
+inline void AttachDemo(std::unique_ptr<SchemaDatabase>& file, std::unique_ptr<db::Database>& db, int workers, quint32 seed,
+                       const QDate& today, int historyYears = demo::DemoOptions().historyYears) {
+    db = AttachSchema(file);
+    demo::DemoOptions o;
+    o.workers = workers;
+    o.seed = seed;
+    o.historyYears = historyYears;
+    o.referenceDate = today;
+    demo::fillDemo(*db, o);
+}
+
+} // namespace vc::test

@@ -1,0 +1,26 @@
+#include "shell/forms/RegisterBars.h"
+
+#include "shell/forms/Glyphs.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vc {
+
+TRegisterBars AddRegisterBars(QWidget* window)
+{
+    TRegisterBars bars;
+    bars.layout = new QVBoxLayout(window);
+    bars.layout->setContentsMargins(2, 2, 2, 2);
+    bars.menuBar = new QMenuBar(window);
+    bars.menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    bars.layout->setMenuBar(bars.menuBar);
+    bars.toolBar = new QToolBar(window);
+    bars.toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    FitToolBarPictures(bars.toolBar);
+    bars.layout->addWidget(bars.toolBar);
+    return bars;
+}
+
+} // namespace vc

@@ -1,0 +1,20 @@
+#pragma once
+// The top of a register window: the window's layout (narrow margins), its menu bar
+// (ActionMainMenuBar1) and below it the tool bar (ActionToolBar1) with the pictures at the
+// program's small size. The caller adds the window's body to the layout answered.
+class QMenuBar;
+class QToolBar;
+class QVBoxLayout;
+class QWidget;
+
+namespace vc {
+
+struct TRegisterBars {
+    QVBoxLayout* layout = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QToolBar* toolBar = nullptr;
+};
+
+TRegisterBars AddRegisterBars(QWidget* window);
+
+} // namespace vc
