@@ -9,7 +9,9 @@
 // the backup and restore out; VC_BENCH_EMPTY=<database without registers> times the import into it
 // as well. VC_BENCH_KEEP=<path> keeps a copy of the exported archive there; VC_BENCH_READERS=<n>
 // sets how many attachments read the tables at once (1: one, as while somebody is writing).
-// VC_BENCH_TABLES=<table>,... imports only those tables into the copy.
+// VC_BENCH_TABLES=<table>,... imports only those tables into the copy. VC_BENCH_PASSWORD sets the
+// archive's password ("bench" unless set; empty: none). With VC_BENCH_PART=export the restore is
+// left out (the backup is made in either part: the restore reads it).
 // Every timed part starts after the files written before it are on the disk, so that none of them
 // waits behind the writing-back of another's.
 #include "core/db/Database.h"
@@ -118,7 +120,7 @@ int main(int argc, char** argv)
         e.isExportOrderRegistry = e.isExportMilitary = e.isExportVacation = e.isExportPayment = e.isExportAdditionalDirectory =
             e.isExportSchedule = true;
         e.filePath = dir.filePath(QStringLiteral("whole.7z"));
-        e.password = QStringLiteral("bench");
+        e.password = qEnvironmentVariableIsSet("VC_BENCH_PASSWORD") ? qEnvironmentVariable("VC_BENCH_PASSWORD") : QStringLiteral("bench");
         e.readerCount = qEnvironmentVariableIntValue("VC_BENCH_READERS");
         if (part == QLatin1String("import"))
             e.filePath = qEnvironmentVariable("VC_BENCH_ARCHIVE");
@@ -127,7 +129,7 @@ int main(int argc, char** argv)
         if (exported && part != QLatin1String("import") && qEnvironmentVariableIsSet("VC_BENCH_KEEP"))
             QFile::copy(e.filePath, qEnvironmentVariable("VC_BENCH_KEEP"));
 
-        if (gbak && gbakOk) {
+        if (gbak && gbakOk && part != QLatin1String("export")) {
             ::sync();
             t.start();
             gbakOk = gbak->Restore(QStringLiteral("bench.fbk"), true);
@@ -183,12 +185,15 @@ int main(int argc, char** argv)
         }
         if (gbak) {
             std::printf("same database: backup %s in %lld ms (before the export), restore %s in %lld ms (before the import)\n",
-                        backupMs >= 0 ? "done" : "FAILED", backupMs, restoreMs >= 0 && gbakOk ? "done" : "FAILED", restoreMs);
+                        backupMs >= 0 ? "done" : "FAILED", backupMs,
+                        !gbakOk ? "FAILED" : part == QLatin1String("export") ? "not run" : "done", restoreMs);
             if (!gbakOk)
                 std::printf("%s\n%s\n", qPrintable(gbak->GetError()), qPrintable(gbak->Verbose.mid(std::max<qsizetype>(0, gbak->Verbose.size() - 5)).join(u'\n')));
             else {
-                std::printf("ratios: export / backup %.2f, import / restore %.2f\n", double(exportMs) / double(std::max<qint64>(1, backupMs)),
-                            double(importMs) / double(std::max<qint64>(1, restoreMs)));
+                if (part != QLatin1String("import"))
+                    std::printf("ratio: export / backup %.2f\n", double(exportMs) / double(std::max<qint64>(1, backupMs)));
+                if (part != QLatin1String("export"))
+                    std::printf("ratio: import / restore %.2f\n", double(importMs) / double(std::max<qint64>(1, restoreMs)));
                 if (emptyMs >= 0)
                     std::printf("ratio: import into a database without registers / restore %.2f\n", double(emptyMs) / double(std::max<qint64>(1, restoreMs)));
             }

@@ -1222,7 +1222,7 @@ bool TArchive::AddArchiveFile(const QString& path)
     return true;
 }
 
-QIODevice* TArchive::AddArchiveStream(const QString& name)
+QIODevice* TArchive::AddArchiveStream(const QString& name, TMemberContent content)
 {
     WriteDebugLog(QStringLiteral("TArchive.AddArchiveStream ") + name);
     if (!m_building || !IsSafeMemberName(name) || name.contains(u'/') || name.contains(u'\\')) {
@@ -1230,7 +1230,7 @@ QIODevice* TArchive::AddArchiveStream(const QString& name)
         return nullptr;
     }
     if (m_writer) {
-        QIODevice* d = m_writer->AddStream(name);
+        QIODevice* d = m_writer->AddStream(name, content);
         if (!d) {
             noteWriterError();
             ErrorCode = errCreate; // the writer is stopped: FinishArchive fails and cleans up

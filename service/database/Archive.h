@@ -14,6 +14,8 @@
 //             a.ExtractFile(name); read the members before the object goes (it removes both
 //             temporary folders with everything in them).
 
+#include "service/database/SevenZipWriter.h"
+
 #include <QFile>
 #include <QList>
 #include <QMutex>
@@ -25,7 +27,6 @@
 
 namespace vc::service {
 
-class TSevenZipWriter;
 class TBackgroundExtract;
 class TExtractGuard;
 
@@ -162,8 +163,9 @@ public:
     bool AddArchiveFile(const QString& path);
     // A member written straight into the archive under a bare name: write into the device, then
     // CloseArchiveStream(device, true) adds it, (false) drops it. Several may be open at once,
-    // each written on one thread; null on failure.
-    QIODevice* AddArchiveStream(const QString& name);
+    // each written on one thread; null on failure. content tells the own writer what the member
+    // holds (its coder's preset).
+    QIODevice* AddArchiveStream(const QString& name, TMemberContent content = TMemberContent::Any);
     bool CloseArchiveStream(QIODevice* stream, bool keep);
     bool FinishArchive();
 

@@ -158,6 +158,17 @@ quint32 crc32Combine(quint32 crc1, quint32 crc2, qint64 len2)
     return crc1 ^ crc2;
 }
 
+// The preset of a block (or a member in one stream) by its first bytes, and by what the member
+// holds when its writer said: row files take the quick preset unless the bytes do not compress
+// (a table of photos).
+TLzma2Coder::TPreset presetFor(TMemberContent content, const char* sample, qint64 size)
+{
+    const TLzma2Coder::TPreset byData = TLzma2Coder::PresetFor(sample, size);
+    if (content == TMemberContent::Rows && byData == TLzma2Coder::TPreset::Normal)
+        return TLzma2Coder::TPreset::Fast;
+    return byData;
+}
+
 struct CipherCtx {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
@@ -187,6 +198,7 @@ struct TSevenZipWriter::TEntry {
     QString source; // the file; empty for a member written while it is packed
     std::shared_ptr<TFeed> feed;
     QString name;
+    TMemberContent content = TMemberContent::Any;
     qint64 size = 0; // a written member's once it is closed
     QDateTime modified;
     std::optional<TLzma2Coder::TPreset> preset; // none: by the data
@@ -464,7 +476,7 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     return true;
 }
 
-std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString& memberName)
+std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString& memberName, TMemberContent content)
 {
     if (!m_open || m_cancel) {
         if (Error().isEmpty())
@@ -477,6 +489,7 @@ std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString
     }
     auto e = std::make_shared<TEntry>();
     e->name = memberName;
+    e->content = content;
     e->preset = m_preset;
     if (!m_key.isEmpty()) {
         e->iv.resize(16);
@@ -485,9 +498,9 @@ std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString
     return e;
 }
 
-bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
+bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName, TMemberContent content)
 {
-    const std::shared_ptr<TEntry> e = newEntry(memberName);
+    const std::shared_ptr<TEntry> e = newEntry(memberName, content);
     if (!e)
         return false;
     const QFileInfo fi(filePath);
@@ -509,9 +522,9 @@ bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
     return true;
 }
 
-QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
+QIODevice* TSevenZipWriter::AddStream(const QString& memberName, TMemberContent content)
 {
-    const std::shared_ptr<TEntry> e = newEntry(memberName);
+    const std::shared_ptr<TEntry> e = newEntry(memberName, content);
     if (!e)
         return nullptr;
     e->feed = std::make_shared<TFeed>();
@@ -803,7 +816,7 @@ void TSevenZipWriter::compress(TEntry* e)
             if (n < 0)
                 return;
             if (!coder) {
-                coder = std::make_unique<TLzma2Coder>(e->preset ? *e->preset : TLzma2Coder::PresetFor(inBuf.constData(), qMin(n, kSample)),
+                coder = std::make_unique<TLzma2Coder>(e->preset ? *e->preset : presetFor(e->content, inBuf.constData(), qMin(n, kSample)),
                                                       expected);
                 e->props = coder->Properties();
             }
@@ -898,7 +911,7 @@ void TSevenZipWriter::compress(TEntry* e)
             char* to = b->coder->input.data(); // (before the block's task may run)
             // the block is packed as its bytes come (the last block of a member does not wait
             // for the member's end), and at once with the blocks before it
-            m_blockPool.start([this, b, run, blockSize, preset = e->preset] {
+            m_blockPool.start([this, b, run, blockSize, preset = e->preset, content = e->content] {
                 TBlockCoder& c = *b->coder;
                 TLzma2Coder* coder = nullptr;
                 b->output.reserve(qsizetype(blockSize + blockSize / 64 + 65536)); // taken by the pages written only
@@ -916,7 +929,7 @@ void TSevenZipWriter::compress(TEntry* e)
                     }
                     b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
                     if (!coder && !stopped()) // the block's preset by its first bytes
-                        coder = c.start(preset ? *preset : TLzma2Coder::PresetFor(c.input.constData(), qMin(available, kSample)));
+                        coder = c.start(preset ? *preset : presetFor(content, c.input.constData(), qMin(available, kSample)));
                     if (stopped() || !coder || !coder->Encode(c.input.constData() + packed, available - packed, complete, &b->output, stopped)) {
                         if (!stopped())
                             fail(coder ? coder->Error() : QCoreApplication::translate("vc::service::TSevenZipWriter", "Недостатньо пам'яті для архівації"));

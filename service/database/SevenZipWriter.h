@@ -1,7 +1,8 @@
 #pragma once
 // Writes a 7-Zip archive itself, packing its files on several threads at once. Every file is its
 // own LZMA2 stream, coded by liblzma (TLzma2Coder) with 7-Zip's "normal" 32 MiB dictionary, the
-// quick preset for data that is mostly runs (the exchange's row files), so a file is packed as soon
+// quick preset for data that is mostly runs and for the members added as row files (the
+// exchange's), so a file is packed as soon
 // as it is added, while the caller goes on writing the next one. A file larger than a block (32 MiB)
 // is cut into blocks that are packed on threads of their own at once, as 7-Zip does, so one big
 // file does not hold the archive up. The coders of all the files together keep within a memory
@@ -36,6 +37,12 @@
 
 namespace vc::service {
 
+// What a member holds, when whoever writes it knows. Rows: the exchange's fixed-width row files
+// (texts padded with zeros, the same values row after row), coded with the quick preset whatever
+// a sample of them looks like; their texts would pack a seventh smaller at the normal level, in
+// five times the time. Any: the preset by a sample of each block.
+enum class TMemberContent { Any, Rows };
+
 class TSevenZipWriter {
 public:
     // Bytes packed so far and bytes added so far.
@@ -48,11 +55,11 @@ public:
 
     bool Open(const QString& archivePath, const QString& password);
     // Queues one file under memberName (a bare name); the file must stay as it is until Finish.
-    bool Add(const QString& filePath, const QString& memberName);
+    bool Add(const QString& filePath, const QString& memberName, TMemberContent content = TMemberContent::Any);
     // Opens a member the caller writes into as into a file; CloseStream(stream, true) adds it,
     // (false) drops it. Several may be open at once, each written on one thread (any thread);
     // the device belongs to the writer. Null on failure.
-    QIODevice* AddStream(const QString& memberName);
+    QIODevice* AddStream(const QString& memberName, TMemberContent content = TMemberContent::Any);
     bool CloseStream(QIODevice* stream, bool keep);
     // Waits for every file, then writes the archive. Called on the caller's thread, the progress
     // callback drives a gauge while it waits.
@@ -84,7 +91,7 @@ private:
     struct TBlockCoder;
     struct TBlockRun;
     // A member under a bare name, with its cipher's IV; null, with the error, when none can be added.
-    std::shared_ptr<TEntry> newEntry(const QString& memberName);
+    std::shared_ptr<TEntry> newEntry(const QString& memberName, TMemberContent content);
     void compress(TEntry* e);
     // Takes bytes of the memory budget, waiting while they do not fit: meanwhile, whenever
     // ready() (called under m_memoryMutex) tells of work, work() is done. For a block

@@ -525,8 +525,9 @@ TDbExport::TTableOutcome TDbExport::exportTable(db::Database& db, db::Transactio
             }
             batch << c;
         }
-        // the rows go straight into the archive, packed as they come
-        out = arc.AddArchiveStream(member);
+        // the rows go straight into the archive, packed as they come (with the quick preset the
+        // row files take)
+        out = arc.AddArchiveStream(member, TMemberContent::Rows);
         if (!out)
             return failure(TTableOutcome::ArchiveLost, arc.GetError(), true);
         TBatchFileWriter w;

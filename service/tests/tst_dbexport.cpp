@@ -8,10 +8,15 @@
 #include "core/files/AtomicWrite.h"
 #include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/TestDatabase.h"
+#include "service/database/Archive.h"
+#include "service/database/Lzma2Coder.h"
 #include "service/exchange/DbExport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -202,6 +207,82 @@ private slots:
             QCOMPARE(SpaceErrorOfText(QStringLiteral("Не вдалося записати файл REG_KADR_PD.dat: ") + qt_error_string(code)), code);
         QCOMPARE(FileErrorReason(ENOSPC), QStringLiteral("на диску немає вільного місця"));
         QCOMPARE(SpaceErrorOfText(QStringLiteral("Permission denied")), 0);
+    }
+
+    // The tables go into the archive as row files, which the writer codes with its quick preset:
+    // a table of long order texts (a sample of which alone would take the normal preset) is
+    // packed to exactly what the quick coder makes of its row file.
+    void rowFilesPackedWithTheQuickPreset()
+    {
+        if (TArchive::SevenZipProgram().isEmpty())
+            QSKIP("the 7-Zip program (7zz) is not installed");
+        static const char* const words[] = {"Прийняти", "Звільнити", "Перевести", "на посаду", "лікаря-терапевта", "медичної сестри",
+                                            "з", "по", "01.03.2026", "15.04.2026", "відділення", "хірургічного", "терапевтичного",
+                                            "з посадовим окладом", "грн", "згідно зі штатним розписом", "за власним бажанням",
+                                            "ст. 38 КЗпП України", "Коваленко", "Шевчук", "Олена", "Петро", "Іванівна"};
+        QRandomGenerator rng(74);
+        // the paragraph of institution 1's order the items belong to
+        exec(QStringLiteral("insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                            "reg_nakaz_txt_id) values (1, 1, 1, 1, 1, 1, 1)"));
+        const auto removeRows = qScopeGuard([&] {
+            exec(QStringLiteral("delete from reg_nakaz_txt_p where nom_ustan = 1"));
+            exec(QStringLiteral("delete from reg_nakaz_txt where nom_ustan = 1"));
+        });
+        {
+            db::Transaction tr(*db);
+            tr.start();
+            db::Query q(*db, tr);
+            q.prepare(QStringLiteral("insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                                     "reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) values (1, 1, 1, 1, 1, 1, 1, :id, :t)"));
+            for (int id = 1; id <= 1500; ++id) {
+                QStringList text;
+                while (text.join(u' ').size() < 1500)
+                    text << QString::fromUtf8(words[rng.bounded(int(std::size(words)))]) << QString::number(rng.bounded(100000));
+                q.setParam(QStringLiteral("id"), id);
+                q.setParam(QStringLiteral("t"), text.join(u' '));
+                q.execute();
+            }
+            tr.commit();
+        }
+        const QString path = dir.filePath(QStringLiteral("texts.7z"));
+        TDbExport e(*db);
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.isExportOrderRegistry = true;
+        e.SetSQLString(QStringLiteral("REG_NAKAZ_TXT_P"), QStringLiteral("select p.* from reg_nakaz_txt_p p where p.nom_ustan = :u"),
+                       QStringLiteral("p"), {{QStringLiteral("u"), 1}});
+        e.filePath = path;
+        QVERIFY2(e.DoExport(), qPrintable(e.LastError()));
+        QCOMPARE(e.ExportedRows(QStringLiteral("REG_NAKAZ_TXT_P")), 1500);
+
+        TArchive a(true);
+        a.ArchiveName = path;
+        a.FileDirectory = a.TempDirectorySecondary;
+        QVERIFY2(a.ExtractFile(QStringLiteral("REG_NAKAZ_TXT_P.dat")), qPrintable(a.GetError()));
+        QFile member(QDir(a.FileDirectory).filePath(QStringLiteral("REG_NAKAZ_TXT_P.dat")));
+        QVERIFY(member.open(QIODevice::ReadOnly));
+        const QByteArray rows = member.readAll();
+        QVERIFY(rows.size() > (1 << 20));
+        QCOMPARE(int(TLzma2Coder::PresetFor(rows.constData(), qMin<qsizetype>(rows.size(), 1 << 20))), int(TLzma2Coder::TPreset::Normal));
+        // one LZMA2 stream with a dictionary of the member's size, then its closing byte
+        const auto coded = [&](TLzma2Coder::TPreset preset) {
+            TLzma2Coder c(preset, rows.size());
+            QByteArray out;
+            return c.Encode(rows.constData(), rows.size(), true, &out) ? qint64(out.size()) + 1 : qint64(-1);
+        };
+        const qint64 fast = coded(TLzma2Coder::TPreset::Fast), normal = coded(TLzma2Coder::TPreset::Normal);
+        QVERIFY(fast > 0 && normal > 0 && fast != normal);
+
+        QProcess p;
+        p.start(TArchive::SevenZipProgram(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), path});
+        QVERIFY(p.waitForFinished(-1));
+        QCOMPARE(p.exitCode(), 0);
+        const QString listing = QString::fromUtf8(p.readAllStandardOutput());
+        const qsizetype at = listing.indexOf(QStringLiteral("Path = REG_NAKAZ_TXT_P.dat\n"));
+        QVERIFY(at >= 0);
+        const qsizetype packed = listing.indexOf(QStringLiteral("Packed Size = "), at);
+        QVERIFY(packed >= 0);
+        const qint64 size = listing.mid(packed + 14, listing.indexOf(u'\n', packed) - packed - 14).toLongLong();
+        QVERIFY2(size == fast, qPrintable(QStringLiteral("packed %1, the quick coder %2, the normal %3").arg(size).arg(fast).arg(normal)));
     }
 };
 

@@ -327,6 +327,75 @@ private slots:
         }
     }
 
+    // A member added as row files is coded with the quick preset, though its bytes alone (fewer
+    // than 7 in 8 repeating the one before: texts) would take the normal one; one added without
+    // saying so takes the normal one. Its packed size is what the quick coder makes of it, in one
+    // stream as in blocks, written as a file or as a stream.
+    void rowFilesTakeTheQuickPreset_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("streamed");
+        QTest::addColumn<qint64>("blockSize"); // 0: the writer's own
+        const qint64 block = (1 << 20) + 4099;
+        QTest::newRow("row file") << true << false << qint64(0);
+        QTest::newRow("row file, streamed") << true << true << qint64(0);
+        QTest::newRow("row file in blocks, streamed") << true << true << block;
+        QTest::newRow("not said") << false << true << qint64(0);
+        QTest::newRow("not said, in blocks") << false << false << block;
+    }
+    void rowFilesTakeTheQuickPreset()
+    {
+        QFETCH(bool, rows);
+        QFETCH(bool, streamed);
+        QFETCH(qint64, blockSize);
+        const QByteArray bytes = szwRows(8000); // two blocks of the smaller size
+        QVERIFY(bytes.size() > (1 << 20) + 4099);
+        QCOMPARE(int(TLzma2Coder::PresetFor(bytes.constData(), 1 << 20)), int(TLzma2Coder::TPreset::Normal));
+        // the LZMA2 stream of the writer: a coder a block (one for the whole member when it is
+        // not larger than a block), then the closing byte
+        const auto coded = [&](TLzma2Coder::TPreset preset) {
+            const qint64 size = bytes.size();
+            const qint64 block = blockSize > 0 && size > blockSize ? blockSize : size;
+            qint64 total = 1;
+            for (qint64 at = 0; at < size; at += block) {
+                TLzma2Coder c(preset, block);
+                QByteArray out;
+                if (!c.Encode(bytes.constData() + at, qMin(block, size - at), true, &out))
+                    return qint64(-1);
+                total += out.size();
+            }
+            return total;
+        };
+        const qint64 fast = coded(TLzma2Coder::TPreset::Fast), normal = coded(TLzma2Coder::TPreset::Normal);
+        QVERIFY(fast > 0 && normal > 0 && fast != normal);
+
+        const QString dir = m_dir.filePath(QStringLiteral("preset-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(QDir().mkpath(dir));
+        const QString archive = QDir(dir).filePath(QStringLiteral("a.7z")), name = QStringLiteral("REG_NAKAZ_TXT_P.dat");
+        const TMemberContent content = rows ? TMemberContent::Rows : TMemberContent::Any;
+        TSevenZipWriter w;
+        QVERIFY2(w.Open(archive, {}), qPrintable(w.Error()));
+        if (blockSize > 0)
+            w.SetBlockSize(blockSize);
+        if (streamed) {
+            QIODevice* d = w.AddStream(name, content);
+            QVERIFY2(d, qPrintable(w.Error()));
+            for (qsizetype at = 0; at < bytes.size(); at += 77777)
+                QCOMPARE(d->write(bytes.mid(at, 77777)), qMin<qint64>(77777, bytes.size() - at));
+            QVERIFY2(w.CloseStream(d, true), qPrintable(w.Error()));
+        } else {
+            const QString file = QDir(dir).filePath(name);
+            QVERIFY(szwWrite(file, bytes));
+            QVERIFY2(w.Add(file, name, content), qPrintable(w.Error()));
+        }
+        QVERIFY2(w.Finish(), qPrintable(w.Error()));
+        QString out;
+        QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out), 0);
+        QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out), 0);
+        QVERIFY2(out.contains(QStringLiteral("Packed Size = %1\n").arg(rows ? fast : normal)),
+                 qPrintable(QStringLiteral("quick %1, normal %2\n").arg(fast).arg(normal) + out));
+    }
+
     // Bytes that do not compress are stored only where they are: rows after a packed file in
     // the same member (the stream's first MiB alone does not compress), and rows between two
     // packed files, are still packed, in one stream as in blocks; the archive reads back whole.
