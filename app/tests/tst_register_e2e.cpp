@@ -1696,7 +1696,7 @@ private slots:
 
     // The counters under the list: "кадрів:" the rows the list holds (a row per post in the posts
     // view), "в таблиці:" the institutions of the selection in the tree (one institution, or every
-    // institution of its region).
+    // institution at the tree's top).
     void countersFollowTheTable()
     {
         // the institution of a worker on two posts held
@@ -1727,11 +1727,10 @@ private slots:
         const int byName = count(QStringLiteral("select count(*)") + workers + named);
         const int postRows = count(QStringLiteral("select count(*)") + posts + named);
         const int postWorkers = count(QStringLiteral("select count(distinct k.reg_kadr_pd_id)") + posts + named);
-        const int regionInstitutions = apptest::Scalar(database(), QStringLiteral(
-            "select count(*) from reg_ustan where dic_oblast_id = :r"), {{QStringLiteral("r"), two[0][0]}}).toInt();
+        const int institutions = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan")).toInt();
         QVERIFY(all > byName && byName > 0);
         QVERIFY(postRows > postWorkers && postWorkers > 0);
-        QVERIFY(regionInstitutions > 1);
+        QVERIFY(institutions > 1);
         withRegister([&](TFormReg_Kadr_PD* reg) {
             const TWorkerRegistryView was = reg->RegistryView();
             auto* rows = reg->findChild<QLabel*>(QStringLiteral("StaticText1"));
@@ -1752,9 +1751,9 @@ private slots:
             QCOMPARE(rows->text(), QStringLiteral("в таблиці: 1"));
             QCOMPARE(people->text(), QStringLiteral("кадрів: %1").arg(postRows));
             trigger(reg, QStringLiteral("CancelFilterZ"));
-            reg->ChooseInstitutions(two[0][0].toInt(), -1, -1, -1);
+            reg->ChooseInstitutions(-1); // the tree's top
             reg->KadrFilter();
-            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(regionInstitutions));
+            QCOMPARE(rows->text(), QStringLiteral("в таблиці: %1").arg(institutions));
             trigger(reg, QLatin1String(was == TWorkerRegistryView::wvShort     ? "N462_z"
                                        : was == TWorkerRegistryView::wvPayment ? "SetPaymentViewAction"
                                        : was == TWorkerRegistryView::wvFull    ? "N462z"
