@@ -247,14 +247,14 @@ class TestRegisterVerification : public QObject {
         p.insert(QStringLiteral("o"), w.education);
         p.insert(QStringLiteral("d"), w.graduated);
         p.insert(QStringLiteral("s"), w.staffRow);
-        p.insert(QStringLiteral("spec"), w.speciality);
+        p.insert(QStringLiteral("speciality"), w.speciality);
         p.insert(QStringLiteral("code"), w.postCode);
         p.insert(QStringLiteral("kind"), w.institutionKind);
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id = :own, dic_med_prac_id2 = :type") + kWhere +
                                        QStringLiteral(" and reg_kadr_pd_id = :id"), p);
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
                                        QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"), p);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec, k4_prof = :code") + kWhere +
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality, k4_prof = :code") + kWhere +
                                        QStringLiteral(" and reg_shtat_id = :s"), p);
         test::ExecuteCommitted(*d, QStringLiteral("update reg_ustan set dic_tip_zakladu_id = :kind") + kWhere, p);
     }
@@ -783,14 +783,14 @@ private slots:
             QVariantMap c = keyParams(home, worker);
             c.insert(QStringLiteral("rec"), ++id);
             c.insert(QStringLiteral("kind"), f[0].toInt());
-            c.insert(QStringLiteral("spec"), speciality.value(f[1]).first);
+            c.insert(QStringLiteral("speciality"), speciality.value(f[1]).first);
             c.insert(QStringLiteral("name"), speciality.value(f[1]).second);
             c.insert(QStringLiteral("from"), day(f[2]));
             c.insert(QStringLiteral("to"), day(f[3]));
             test::ExecuteCommitted(*d, QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                                       "reg_kadr_pd_id, reg_kadr_kval_id, dic_vid_pidg_id, dic_spec_id, nazva_spec, "
                                                       "prohod_date_from, prohod_date_to) values (:r, :g, :t, :n, :id, :rec, :kind, "
-                                                      ":spec, :name, :from, :to)"),
+                                                      ":speciality, :name, :from, :to)"),
                                    c);
         }
         for (const QString& attestation : attestations.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -798,14 +798,14 @@ private slots:
             QCOMPARE(f.size(), 3);
             QVariantMap a = keyParams(home, worker);
             a.insert(QStringLiteral("rec"), ++id);
-            a.insert(QStringLiteral("spec"), speciality.value(f[0]).first);
+            a.insert(QStringLiteral("speciality"), speciality.value(f[0]).first);
             a.insert(QStringLiteral("name"), speciality.value(f[0]).second);
             a.insert(QStringLiteral("category"), f[1].toInt());
             a.insert(QStringLiteral("on"), day(f[2]));
             test::ExecuteCommitted(*d, QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                                       "reg_kadr_pd_id, reg_kadr_attest_id, dic_spec_id, nazva_spec, dic_kateg_id, "
                                                       "kategoriya_tip, attest_date, attest_nakaz_date, termin_date_to) values (:r, :g, "
-                                                      ":t, :n, :id, :rec, :spec, :name, :category, 'присвоєна', :on, :on, "
+                                                      ":t, :n, :id, :rec, :speciality, :name, :category, 'присвоєна', :on, :on, "
                                                       "dateadd(-1 day to dateadd(5 year to cast(:on as date))))"),
                                    a);
         }
