@@ -340,6 +340,76 @@ private slots:
         }
     }
 
+    // The other workstation moves a vacation after this one's list showed it and before its editor
+    // opens: the editor shows the list's dates; saving them unchanged keeps the other's dates, a
+    // changed date is refused as changed meanwhile; after the refused editor is left, the list and
+    // the editor opened again show the dates as stored.
+    void movedAfterTheListShowedIt() {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        for (const bool typed : {false, true}) {
+            QVariantMap p = apptest::WorkerKeyParams(m_key);
+            const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
+                                                           apptest::WorkerWhere(), p)
+                               .toInt();
+            p.insert(QStringLiteral("id"), id);
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                         "reg_kadr_vidp_id, dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, "
+                                         "vikor_dni, ostal_dni, materialhelp, nazva_dolgn, nazva_podr) values (:r, :g, :t, :u, :w, :id, 13, "
+                                         "'2035-06-05', '2035-06-07', 3, 3, 0, 0, 'Лікар', 'Кам''янська амбулаторія')"),
+                          p);
+            const int shown = int(m_program->Messages().size());
+            bool saveResult = true;
+            QDate listedFrom, reopenedFrom;
+            const bool opened = withVacations([&](TVacationsForm* form) {
+                QVERIFY(form->Locate(id));
+                // the other workstation, after the list was read
+                execOnOtherWorkstation(QStringLiteral("update reg_kadr_vidp set vidp_date_from = '2035-06-12', vidp_date_to = "
+                                                      "'2035-06-14'") +
+                                           apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                                       p);
+                QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                    auto* ed = qobject_cast<TVacationForm*>(w);
+                    QVERIFY(ed);
+                    listedFrom = ed->VacationFromEdit()->date();
+                    if (typed)
+                        ed->VacationFromEdit()->setDate(QDate(2035, 6, 6));
+                    saveResult = ed->Save();
+                    if (ed->isVisible())
+                        static_cast<QDialog*>(ed)->reject();
+                }));
+                QVERIFY(form->Locate(id));
+                QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                    auto* ed = qobject_cast<TVacationForm*>(w);
+                    QVERIFY(ed);
+                    reopenedFrom = ed->VacationFromEdit()->date();
+                    static_cast<QDialog*>(ed)->reject();
+                }));
+            });
+            QVERIFY(opened);
+            QCOMPARE(listedFrom, QDate(2035, 6, 5)); // what the list showed
+            const QList<QVariantList> stored = apptest::Rows(
+                database(), QStringLiteral("select vidp_date_from, vidp_date_to from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                p);
+            QCOMPARE(stored.size(), 1);
+            QCOMPARE(stored[0][0].toDate(), QDate(2035, 6, 12)); // the other workstation's dates stay
+            QCOMPARE(stored[0][1].toDate(), QDate(2035, 6, 14));
+            if (typed) {
+                QVERIFY(!saveResult);
+                QVERIFY2(messagesSince(shown).join(QLatin1Char('\n')).contains(QStringLiteral("тим часом змінив інший користувач")),
+                         qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+            }
+            QCOMPARE(reopenedFrom, QDate(2035, 6, 12)); // the list read again
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                          QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                          p);
+        }
+    }
+
     // Two workstations store the same vacation, each through the vacation editor's store: a
     // column neither touched stays as stored (a compensation of 0 is not rewritten as empty), so
     // the other workstation's later save of another field goes through. F8 on a record the other

@@ -514,6 +514,13 @@ QWidget* TVacationForm::focusTarget(const QString& name) const {
     return nullptr;
 }
 
+void TVacationForm::KeepListedAsRead(const QVariantMap& listed) {
+    if (m_row.id <= 0 || m_asStored.isEmpty())
+        return;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it)
+        m_asStored.insert(it.key(), it.value());
+}
+
 bool TVacationForm::Save() {
     const std::pair<TDateEdit*, QString> dates[] = {
         {m_periodFrom, tr("За період з")}, {m_periodTo, tr("За період по")},   {m_from, tr("Відпустка з")},

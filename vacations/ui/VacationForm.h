@@ -29,6 +29,10 @@ public:
                   const TVacationRow& row, QWidget* parent = nullptr);
 
     const TVacationRow& Row() const { return m_row; }
+    // The values the list showed for the record: the editor opens on them, so a save compares them
+    // with what is stored (another workstation's change since the list was read is refused, not
+    // written over with the list's older values).
+    void KeepListedAsRead(const QVariantMap& listed);
     // The id stored by the last successful save (0 before).
     int SavedId() const { return m_savedId; }
 

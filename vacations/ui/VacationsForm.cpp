@@ -817,8 +817,20 @@ void TVacationsForm::select(int id) {
 
 bool TVacationsForm::runEditor(const TVacationRow& row) {
     TVacationForm editor(m_data, m_kinds, m_calendar, row, this);
-    if (editor.exec() != QDialog::Accepted)
+    if (row.id > 0 && m_asShown.contains(row.id)) {
+        // the order and the material aid the editor reads anew as it opens (Edit)
+        QVariantMap listed = m_asShown.value(row.id);
+        for (const char* readAnew : {"NAKAZ_NOM", "NAKAZ_DATA", "MATERIALHELP"})
+            listed.remove(QString::fromLatin1(readAnew));
+        editor.KeepListedAsRead(listed);
+    }
+    if (editor.exec() != QDialog::Accepted) {
+        // a save refused because another workstation changed or deleted the record: the list
+        // shows the record as it is now
+        if (row.id > 0)
+            Refresh();
         return false;
+    }
     setProperty("modified", true);
     Refresh();
     select(editor.SavedId());
