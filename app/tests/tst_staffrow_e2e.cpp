@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +222,41 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*)") + one, row).toInt(), 0);
         QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where reg_shtat_id = :s and") + kOfStaffrowE2e, row).toInt(), 0);
         QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOfStaffrowE2e).toInt(), before);
+    }
+
+    // The row the editor is open on is deleted by another workstation: the save is refused in the
+    // shared words, said once, and the editor's caller is told to read the list again.
+    void deletedWhileTheEditorIsOpen()
+    {
+        const int subdivision =
+            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOfStaffrowE2e).toInt();
+        TStaffKey created;
+        QVERIFY(apptest::WithNextWindow([&] { staff::NewStaffRow(&m_program->MainForm(), {m_inst, subdivision}, created); },
+                                        [&](QWidget* e) {
+                                            auto* editor = qobject_cast<staff::TFormReg_ShtatEd*>(e);
+                                            QVERIFY(editor);
+                                            editor->ChoosePost(1118);
+                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eNazva"))->setText(QStringLiteral("економіст Мар'яни"));
+                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eOklad"))->setText(QStringLiteral("9000"));
+                                            apptest::Find<QPushButton>(editor, QStringLiteral("bOk"))->click();
+                                        }));
+        QVERIFY(created.Staff > 0);
+        QVariantMap p = keyParams(m_inst);
+        p.insert(QStringLiteral("s"), created.Staff);
+        m_program->ClearMessages();
+        bool readAgain = false;
+        QVERIFY(apptest::WithNextWindow([&] { readAgain = staff::EditStaffRow(&m_program->MainForm(), created); },
+                                        [&](QWidget* e) {
+                                            apptest::ExecOnOtherAttachment(
+                                                database(), {QStringLiteral("delete from reg_shtat where reg_shtat_id = :s and") + kOfStaffrowE2e}, p);
+                                            apptest::Find<QLineEdit>(e, QStringLiteral("eNazva"))->setText(QStringLiteral("економіст 2"));
+                                            apptest::Find<QPushButton>(e, QStringLiteral("bOk"))->click();
+                                            QVERIFY(e->isVisible());
+                                            static_cast<QDialog*>(e)->reject();
+                                        }));
+        QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Запис не збережено: його тим часом вилучив інший користувач.")});
+        QVERIFY(readAgain);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where reg_shtat_id = :s and") + kOfStaffrowE2e, p).toInt(), 0);
     }
 
     void massPaymentOnAStaffRow()

@@ -1087,6 +1087,17 @@ bool TFormReg_ShtatEd::SaveRow()
     }
     try {
         StoreStaffRow(m_row, verdict, date);
+    } catch (const db::DbError& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        // another workstation changed or deleted the row: its own text says so, and the list
+        // behind is read again when the editor is left
+        if (e.isStaleRow()) {
+            m_listStale = true;
+            ShowError(QString::fromUtf8(e.what()));
+        } else {
+            ShowError(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Рядок штатного розпису не збережено:") + u'\n' + QString::fromUtf8(e.what()));
+        }
+        return false;
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Рядок штатного розпису не збережено:") + u'\n' + QString::fromUtf8(e.what()));

@@ -38,6 +38,8 @@ public:
     const TStaffRowRecord& Row();
     // A row was stored while the window was open.
     bool Stored() const { return m_stored; }
+    // A save was refused because another workstation changed or deleted the row.
+    bool ListStale() const { return m_listStale; }
     // The tariff view: 1 categories, 2 base only, 3 grade range.
     int ViewMode() const { return m_viewMode; }
 
@@ -81,6 +83,7 @@ private:
     TStaffRowRecord m_row;
     bool m_isEdit;
     bool m_stored = false;
+    bool m_listStale = false;
     bool m_loading = false;
     bool m_choosingPost = false;
     int m_viewMode = 2;

@@ -27,7 +27,8 @@ bool runEditor(QWidget* parent, const TStaffRowRecord& row, bool isEdit, TStaffK
     editor.exec();
     if (editor.Stored() && stored)
         *stored = editor.Row().Key();
-    return editor.Stored();
+    // a refused save leaves the list to be read again as well
+    return editor.Stored() || editor.ListStale();
 }
 
 } // namespace
