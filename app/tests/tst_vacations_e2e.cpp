@@ -94,6 +94,27 @@ class TstVacationsE2E : public apptest::TDemoProgramTest {
     bool withVacations(const std::function<void(TVacationsForm*)>& inPage) { return apptest::WithVacationsPage(m_key, inPage); }
     QStringList messagesSince(int from) const { return apptest::MessagesSince(*m_program, from); }
 
+    // A vacation of the worker's own in June of a far year, without an order: its id, and the
+    // worker's key with the id as parameters.
+    int addFarVacation(int year, QVariantMap* p) const {
+        *p = apptest::WorkerKeyParams(m_key);
+        const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
+                                                       apptest::WorkerWhere(), *p)
+                           .toInt();
+        p->insert(QStringLiteral("id"), id);
+        p->insert(QStringLiteral("from"), QDate(year, 6, 5));
+        p->insert(QStringLiteral("to"), QDate(year, 6, 7));
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                     "reg_kadr_vidp_id, dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, "
+                                     "vikor_dni, ostal_dni, materialhelp, nazva_dolgn, nazva_podr) values (:r, :g, :t, :u, :w, :id, 13, "
+                                     ":from, :to, 3, 3, 0, 0, 'Лікар', 'Кам''янська амбулаторія')"),
+                      *p);
+        p->remove(QStringLiteral("from"));
+        p->remove(QStringLiteral("to"));
+        return id;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -275,17 +296,8 @@ private slots:
         };
         for (const TCase& c : cases) {
             // a vacation of the worker's own, far ahead, without an order
-            QVariantMap p = apptest::WorkerKeyParams(m_key);
-            const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
-                                                           apptest::WorkerWhere(), p)
-                               .toInt();
-            p.insert(QStringLiteral("id"), id);
-            apptest::Exec(database(),
-                          QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-                                         "reg_kadr_vidp_id, dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, "
-                                         "vikor_dni, ostal_dni, materialhelp, nazva_dolgn, nazva_podr) values (:r, :g, :t, :u, :w, :id, 13, "
-                                         "'2034-06-05', '2034-06-07', 3, 3, 0, 0, 'Лікар', 'Кам''янська амбулаторія')"),
-                          p);
+            QVariantMap p;
+            const int id = addFarVacation(2034, &p);
             const int before = count();
             const int shown = int(m_program->Messages().size());
             const QString typed = QStringLiteral("Мар'яна-%1").arg(id);
@@ -350,17 +362,8 @@ private slots:
         });
         const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
         for (const bool typed : {false, true}) {
-            QVariantMap p = apptest::WorkerKeyParams(m_key);
-            const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
-                                                           apptest::WorkerWhere(), p)
-                               .toInt();
-            p.insert(QStringLiteral("id"), id);
-            apptest::Exec(database(),
-                          QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-                                         "reg_kadr_vidp_id, dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, "
-                                         "vikor_dni, ostal_dni, materialhelp, nazva_dolgn, nazva_podr) values (:r, :g, :t, :u, :w, :id, 13, "
-                                         "'2035-06-05', '2035-06-07', 3, 3, 0, 0, 'Лікар', 'Кам''янська амбулаторія')"),
-                          p);
+            QVariantMap p;
+            const int id = addFarVacation(2035, &p);
             const int shown = int(m_program->Messages().size());
             bool saveResult = true;
             QDate listedFrom, reopenedFrom;
