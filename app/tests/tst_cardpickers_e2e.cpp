@@ -54,6 +54,16 @@ class TstCardPickersE2E : public apptest::TDemoProgramTest {
 
     TWorkerKey m_key;
 
+    // The card's tab of the table `name` brought to the front, as a click on its page does.
+    static cardtabs::TCardTabForm* shownTab(TFormReg_Kadr_PDEd* card, const QString& name)
+    {
+        QWidget* page = card->Page(name);
+        if (!page)
+            return nullptr;
+        card->PageControl1()->setCurrentWidget(page);
+        return page->findChild<cardtabs::TCardTabForm*>();
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -84,10 +94,7 @@ private slots:
         const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
             auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
             QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_VIYSK"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            auto* tab = page->findChild<cardtabs::TCardTabForm*>();
+            auto* tab = shownTab(card, QStringLiteral("REG_KADR_VIYSK"));
             QVERIFY(tab);
             QCOMPARE(tab->Worker(), m_key);
             QTRY_VERIFY(tab->d_s().isOpen());
@@ -149,10 +156,7 @@ private slots:
         const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
             auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
             QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_KATEG"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            auto* tab = page->findChild<cardtabs::TCardTabForm*>();
+            auto* tab = shownTab(card, QStringLiteral("REG_KADR_KATEG"));
             QVERIFY(tab);
             QTRY_VERIFY(tab->d_s().isOpen());
             QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {

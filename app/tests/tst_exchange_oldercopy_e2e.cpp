@@ -15,6 +15,7 @@
 // refused part-way (a post another workstation holds changed and not yet saved) keeps nothing, and
 // tells why in Ukrainian.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ExportWindow.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -548,16 +549,8 @@ private slots:
                      auto* form = qobject_cast<service::TFDbExport*>(w);
                      QVERIFY(form);
                      QVERIFY(QTest::qWaitForWindowExposed(form));
-                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
-                     QVERIFY(form->cbInstittutionGrid->isChecked());
-                     const QString prefix = QStringLiteral("%1.%2.%3.%4 ").arg(m_inst.Region).arg(m_inst.Group).arg(m_inst.Territory).arg(m_inst.Institution);
-                     int ticked = 0;
-                     for (int i = 0; i < form->grdInstitution->count(); ++i)
-                         if (form->grdInstitution->item(i)->text().startsWith(prefix)) {
-                             form->grdInstitution->item(i)->setCheckState(Qt::Checked);
-                             ++ticked;
-                         }
-                     QCOMPARE(ticked, 1);
+                     // "Організації": the free list of institutions (the page's default), one ticked
+                     QCOMPARE(apptest::TickExportedInstitution(form, m_inst), 1);
                      written = form->eFilePath->text();
                      form->ePassword->setText(kOlderArchivePassword);
                      QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOk")), Qt::LeftButton);

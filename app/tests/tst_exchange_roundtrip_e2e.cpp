@@ -11,6 +11,7 @@
 // and nobody else's, the database that took the archive holds the same rows (by their key
 // columns) as the source, and the other institutions of the second database keep every row.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ExportWindow.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -269,16 +270,7 @@ private slots:
                      QVERIFY(form);
                      QVERIFY(QTest::qWaitForWindowExposed(form));
                      // "Організації": the free list of institutions (the page's default), one ticked
-                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
-                     QVERIFY(form->cbInstittutionGrid->isChecked());
-                     const QString prefix = QStringLiteral("%1.%2.%3.%4 ").arg(m_inst.Region).arg(m_inst.Group).arg(m_inst.Territory).arg(m_inst.Institution);
-                     int ticked = 0;
-                     for (int i = 0; i < form->grdInstitution->count(); ++i)
-                         if (form->grdInstitution->item(i)->text().startsWith(prefix)) {
-                             form->grdInstitution->item(i)->setCheckState(Qt::Checked);
-                             ++ticked;
-                         }
-                     QCOMPARE(ticked, 1);
+                     QCOMPARE(apptest::TickExportedInstitution(form, m_inst), 1);
                      QCOMPARE(form->lCount->text(), QStringLiteral("1"));
                      written = form->eFilePath->text();
                      QVERIFY(!written.isEmpty());
