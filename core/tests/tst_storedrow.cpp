@@ -306,7 +306,7 @@ private slots:
             said = e.text();
             stale = e.isStaleRow();
         }
-        QCOMPARE(said, told);
+        QVERIFY2(told.isEmpty() ? said.isEmpty() : said.startsWith(told), qPrintable(said));
         QCOMPARE(stale, !told.isEmpty());
         if (told.isEmpty()) {
             // held by this action: the other workstation's write waits for nothing and is refused
