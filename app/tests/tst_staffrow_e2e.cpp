@@ -11,9 +11,12 @@
 #include "core/state/RegisterState.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
+#include "staff/StaffPostPayments.h"
+#include "staff/register/StaffListQuery.h"
 #include "staff/StaffRowSave.h"
 #include "staff/payments/ui/SetPaymentForm.h"
 #include "staff/ui/FormReSorting.h"
+#include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/FormReg_ShtatEd.h"
 #include "staff/ui/FormReg_Shtat_Opl.h"
 #include "staff/ui/ShtatSalaryRecalc.h"
@@ -26,9 +29,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <optional>
 
 using namespace vc;
 
@@ -328,6 +334,134 @@ private slots:
         // every not-dismissed post on the row holds the kind now (those that had it were skipped)
         QVERIFY(posts > 0);
         QCOMPARE(scalar(kindRows, row).toInt(), posts);
+    }
+
+    // A payment row of a staff row, in the page "Оплата праці" of the staff-row editor opened
+    // from the staff-schedule register: another workstation's payment editor changes its percent,
+    // or deletes it, after the page listed it. "Зберегти" of this editor (or F8 on the row) is
+    // refused in the words every editor uses, said once, the typing stays in the editor and the
+    // other's change stays stored; once the editor is left the page lists the row as stored, or
+    // no longer.
+    void paymentRowChangedOrDeletedElsewhere_data()
+    {
+        QTest::addColumn<bool>("deleting");     // this workstation deletes (F8), else edits
+        QTest::addColumn<bool>("deletedThere"); // the other one deletes, else changes the percent
+        QTest::addColumn<QString>("told");
+        QTest::newRow("edit, changed there") << false << false << "Запис не збережено: його тим часом змінив інший користувач.";
+        QTest::newRow("edit, deleted there") << false << true << "Запис не збережено: його тим часом вилучив інший користувач.";
+        QTest::newRow("delete, changed there") << true << false << "Запис не вилучено: його тим часом змінив інший користувач.";
+    }
+    void paymentRowChangedOrDeletedElsewhere()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(bool, deletedThere);
+        QFETCH(QString, told);
+        const int staffRow = scalar(QStringLiteral("select min(reg_shtat_id) from reg_shtat where") + kOfStaffrowE2e).toInt();
+        QVERIFY(staffRow > 0);
+        const TStaffKey key{m_inst, staffRow};
+        QVariantMap row = keyParams(m_inst);
+        row.insert(QStringLiteral("s"), staffRow);
+        const QString ofRow = QStringLiteral(" from reg_shtat_opl where reg_shtat_id = :s and reg_shtat_opl_id = 901 and") + kOfStaffrowE2e;
+        apptest::Exec(database(), QStringLiteral("delete") + ofRow, row);
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                     "reg_shtat_opl_id, dic_opl_id, procent, opl_from) values (:r, :g, :t, :u, :s, 901, 120, 10, "
+                                     "'2024-01-01')"),
+                      row);
+        const auto cleanUp = qScopeGuard([&] {
+            m_program->SetAnswerer({});
+            apptest::Exec(database(), QStringLiteral("delete") + ofRow, row);
+        });
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        // the other workstation: the payment editor's store on an attachment of its own
+        db::Database other(database().params());
+        other.attach();
+        const auto elsewhere = [&] {
+            for (const staff::TStaffPaymentRow& r : staff::ListStaffPaymentRows(key, staff::TPaymentView::All, {}, {}, QDate(2026, 6, 1), &other))
+                if (r.Id == 901) {
+                    if (deletedThere) {
+                        staff::DeleteStaffPaymentRow(r, &other);
+                    } else {
+                        staff::TStaffPaymentRow changed = r;
+                        changed.Percent = 15.0;
+                        staff::StoreStaffPaymentRow(changed, &r, &other);
+                    }
+                    return;
+                }
+            QFAIL("the other workstation does not list the payment row");
+        };
+        QString typedAfter;
+        bool editorOpenAfter = false;
+        std::optional<double> listedAfter;
+        QStringList said;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(int(staff::TStaffRowKind::All));
+            reg->RegShtatFilter();
+            QVERIFY(reg->LocateRow(key));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* pages = apptest::Find<QTabWidget>(e, QStringLiteral("pcPages"));
+                QVERIFY(pages);
+                pages->setCurrentIndex(1); // "Оплата праці"
+                auto* page = e->findChild<staff::TFormReg_Shtat_Opl*>();
+                QVERIFY(page && page->isVisible());
+                int at = -1;
+                for (int i = 0; i < page->Rows().size(); ++i)
+                    if (page->Rows().at(i).Id == 901)
+                        at = i;
+                QVERIFY(at >= 0);
+                page->Grid()->setCurrentCell(at, 0);
+                // the page's "Змінити" (F4) and "Вилучити" (F8)
+                const auto command = [page](const char* name) -> QAction* {
+                    for (QAction* a : page->actions())
+                        if (a->objectName() == QLatin1String(name))
+                            return a;
+                    return nullptr;
+                };
+                QVERIFY(command("EditZ") && command("DeleteZ"));
+                m_program->ClearMessages();
+                if (deleting) {
+                    elsewhere();
+                    command("DeleteZ")->trigger();
+                } else {
+                    QVERIFY(apptest::WithNextWindow([&] { command("EditZ")->trigger(); }, [&](QWidget* ed) {
+                        QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Shtat_OplEd"));
+                        elsewhere();
+                        auto* percent = apptest::Find<QLineEdit>(ed, QStringLiteral("ePercent"));
+                        percent->setText(QStringLiteral("25"));
+                        apptest::Find<QPushButton>(ed, QStringLiteral("bOk"))->click();
+                        editorOpenAfter = ed->isVisible();
+                        typedAfter = percent->text();
+                    }));
+                }
+                said = m_program->Errors();
+                for (const staff::TStaffPaymentRow& r : page->Rows())
+                    if (r.Id == 901)
+                        listedAfter = r.Percent.toDouble();
+            }));
+        }), qPrintable(m_program->LastFailure()));
+        said.removeIf([](const QString& t) { return t.contains(QStringLiteral("Ви дійсно бажаєте вилучити")); });
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(told), qPrintable(said[0]));
+        if (!deleting) {
+            QVERIFY(editorOpenAfter);
+            QCOMPARE(typedAfter, QStringLiteral("25"));
+        }
+        const QList<QVariantList> stored = apptest::Rows(database(), QStringLiteral("select procent") + ofRow, row);
+        if (deletedThere) {
+            QCOMPARE(stored.size(), 0);
+            QVERIFY(!listedAfter.has_value());
+        } else {
+            QCOMPARE(stored.size(), 1);
+            QCOMPARE(stored[0][0].toDouble(), 15.0);
+            QVERIFY(listedAfter.has_value());
+            QCOMPARE(*listedAfter, 15.0);
+        }
     }
 };
 

@@ -34,6 +34,7 @@
 #include <QSpinBox>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTest>
 
 using namespace vc;
@@ -570,6 +571,61 @@ private slots:
                               back);
             }
         }
+    }
+
+    // The worker's vacations window open while another workstation moves one vacation (through
+    // the vacation editor's store) and deletes another: "Фiльтр" in the filter panel reads the
+    // list again, so the list shows the moved dates and no longer the deleted record.
+    void filterReadsWhatAnotherWorkstationStored() {
+        QVariantMap moved, deleted;
+        const int movedId = addFarVacation(2036, &moved);
+        const int deletedId = addFarVacation(2037, &deleted);
+        const auto cleanUp = qScopeGuard([&] {
+            for (const QVariantMap* p : {&moved, &deleted})
+                apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                              QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                              *p);
+        });
+        QString before, after;
+        bool listedBefore = false, listedAfter = true;
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            const auto rowText = [form](int id) {
+                const int row = int(form->ShownIds().indexOf(id));
+                QStringList cells;
+                for (int c = 0; row >= 0 && c < form->VacationGrid()->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = form->VacationGrid()->item(row, c))
+                        cells << item->text();
+                return cells.join(QLatin1Char('|'));
+            };
+            form->ShowBox()->setCurrentIndex(0); // "всі відпустки"
+            form->ApplyFilter();
+            before = rowText(movedId);
+            listedBefore = form->ShownIds().contains(deletedId);
+            // the other workstation, after the list was read
+            editOnOtherWorkstation(m_key, movedId, [](TVacationRow& r) {
+                r.from = QDate(2036, 6, 12);
+                r.to = QDate(2036, 6, 14);
+            })();
+            {
+                db::Database other(database().params());
+                other.attach();
+                DeleteVacationRow(other, m_key, deletedId);
+            }
+            // the button of the filter panel
+            QToolButton* filter = nullptr;
+            for (QToolButton* b : form->findChildren<QToolButton*>())
+                if (b->defaultAction() == form->FilterAction() && b->isVisible())
+                    filter = b;
+            QVERIFY(filter);
+            QTest::mouseClick(filter, Qt::LeftButton);
+            after = rowText(movedId);
+            listedAfter = form->ShownIds().contains(deletedId);
+        }));
+        QVERIFY2(before.contains(QStringLiteral("05.06.2036")), qPrintable(before));
+        QVERIFY(listedBefore);
+        QVERIFY2(after.contains(QStringLiteral("12.06.2036")) && after.contains(QStringLiteral("14.06.2036")), qPrintable(after));
+        QVERIFY(!listedAfter);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
 };
 
