@@ -10,6 +10,10 @@
 // of that institution are read with the test's own SELECTs: the archive holds the source's rows
 // and nobody else's, the database that took the archive holds the same rows (by their key
 // columns) as the source, and the other institutions of the second database keep every row.
+// The demo holds one village name in two regions; a worker of the institution lives in its
+// region's one. Every settlement the archive carries arrives in its own region and district, and
+// every reference of the institution's rows to a settlement names the same region, district and
+// name as in the source.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ExportWindow.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -69,6 +73,56 @@ class TstExchangeRoundTripE2E : public QObject {
     TInstitutionRows m_sourceRows;         // the exported institution's rows in the source
     QMap<QString, int> m_archiveRows;      // table -> the archive's rows of the institution
     QMap<QString, int> m_archiveStrangers; // table -> the archive's rows of other institutions
+    QStringList m_sourcePlaces;            // "region/district/settlement" of every settlement of the source
+    QStringList m_sourceReferences;        // the institution's references to settlements, as placeReferences reads them
+    // "region/district/settlement" of every settlement, sorted.
+    static QStringList places(db::Database& d)
+    {
+        QStringList out;
+        for (const QVariantList& r : apptest::Rows(d, QStringLiteral("select p.dic_oblast_id, r.nazva, p.nazva from dic_nas_punkt p join dic_rayon_ustan r "
+                                                                     "on r.dic_oblast_id = p.dic_oblast_id and r.dic_rayon_ustan_id = "
+                                                                     "p.dic_rayon_ustan_id")))
+            out << QStringLiteral("%1/%2/%3").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());
+        out.sort();
+        return out;
+    }
+    // Every reference of the institution's rows to a settlement (each foreign key to the
+    // settlements' dictionary, found in the metadata), as "table.key columns: region/district/settlement", sorted.
+    QStringList placeReferences(db::Database& d) const
+    {
+        QMap<QString, QStringList> keys; // "TABLE|CONSTRAINT" -> referencing columns in order
+        for (const QVariantList& r :
+             apptest::Rows(d, QStringLiteral("select trim(rc.rdb$relation_name), trim(rc.rdb$constraint_name), trim(s.rdb$field_name) from "
+                                             "rdb$relation_constraints rc join rdb$ref_constraints f on f.rdb$constraint_name = "
+                                             "rc.rdb$constraint_name join rdb$relation_constraints pk on pk.rdb$constraint_name = "
+                                             "f.rdb$const_name_uq join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name where "
+                                             "pk.rdb$relation_name = 'DIC_NAS_PUNKT' and rc.rdb$constraint_type = 'FOREIGN KEY' order by 1, 2, "
+                                             "s.rdb$field_position")))
+            if (m_tables.contains(r.value(0).toString()))
+                keys[r.value(0).toString() + u'|' + r.value(1).toString()] << r.value(2).toString();
+        QStringList out;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            const QString table = it.key().section(u'|', 0, 0);
+            const QStringList& c = it.value();
+            if (c.size() != 3)
+                continue;
+            const QString rowKey = m_keys.value(table).join(QStringLiteral(" || '|' || x."));
+            for (const QVariantList& r :
+                 apptest::Rows(d, QStringLiteral("select x.%1, p.dic_oblast_id, r.nazva, p.nazva from %2 x join dic_nas_punkt p on "
+                                                 "p.dic_oblast_id = x.%3 and p.dic_rayon_ustan_id = x.%4 and p.dic_nas_punkt_id = x.%5 join "
+                                                 "dic_rayon_ustan r on r.dic_oblast_id = p.dic_oblast_id and r.dic_rayon_ustan_id = "
+                                                 "p.dic_rayon_ustan_id where x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and "
+                                                 "x.nom_ustan = :u")
+                                      .arg(rowKey, table, c.at(0), c.at(1), c.at(2)),
+                               instParams()))
+                out << QStringLiteral("%1 %2 (%3): %4/%5/%6")
+                           .arg(table, r.value(0).toString(), c.join(u','))
+                           .arg(r.value(1).toInt())
+                           .arg(r.value(2).toString().trimmed(), r.value(3).toString().trimmed());
+        }
+        out.sort();
+        return out;
+    }
     QVariantMap instParams() const
     {
         return apptest::InstitutionKeyParams(m_inst);
@@ -176,6 +230,18 @@ class TstExchangeRoundTripE2E : public QObject {
                               .arg(table)
                               .arg(strangersBefore.value(table))
                               .arg(strangersAfter.value(table));
+        // every settlement of the source is here, in its own region and district (one name may be
+        // a village of two regions), and the institution's rows name the settlements the source names
+        const QStringList placesHere = places(database());
+        for (const QString& place : std::as_const(m_sourcePlaces))
+            if (!placesHere.contains(place))
+                faults << QStringLiteral("settlement %1 did not arrive").arg(place);
+        const QStringList references = placeReferences(database());
+        if (references != m_sourceReferences)
+            for (const QString& r : m_sourceReferences)
+                if (!references.contains(r))
+                    faults << QStringLiteral("reference %1 is not kept").arg(r);
+        QCOMPARE(references.size(), m_sourceReferences.size());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         int tables = 0, rows = 0;
         for (auto it = m_archiveRows.cbegin(); it != m_archiveRows.cend(); ++it, ++tables)
@@ -202,8 +268,6 @@ private slots:
         failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
                          QStringLiteral("2"), m_others}, kAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        m_copy = m_out.filePath(QStringLiteral("copy.gdb"));
-        QVERIFY(QFile::copy(m_source, m_copy));
 
         // the institution to send: one of the source's with workers that the smaller demo lacks
         const auto keysOf = [](const QString& file) {
@@ -227,6 +291,32 @@ private slots:
         QVERIFY2(!chosen.isEmpty(), qPrintable(QStringLiteral("source %1, others %2").arg(source.join(u' '), others.join(u' '))));
         const QStringList p = chosen.split(u'|');
         m_inst = {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+
+        // The demo gives two regions a village of one name. A worker of the institution is made to
+        // live in its region's one, so that a settlement taken for another region's namesake would
+        // move his address there.
+        {
+            db::Database d(test::embeddedParams(m_source));
+            d.attach();
+            const QList<QVariantList> village =
+                apptest::Rows(d, QStringLiteral("select first 1 p.dic_oblast_id, p.dic_rayon_ustan_id, p.dic_nas_punkt_id, p.nazva from dic_nas_punkt p "
+                                                "where p.dic_oblast_id = :r and exists (select 1 from dic_nas_punkt q where q.nazva = p.nazva "
+                                                "and q.dic_oblast_id <> p.dic_oblast_id) order by 3"),
+                              {{QStringLiteral("r"), m_inst.Region}});
+            QVERIFY2(!village.isEmpty(), "the demo's regions share no village name");
+            QVariantMap params = instParams();
+            params.insert(QStringLiteral("o"), village[0][0]);
+            params.insert(QStringLiteral("d"), village[0][1]);
+            params.insert(QStringLiteral("s"), village[0][2]);
+            apptest::Exec(d, QStringLiteral("update reg_kadr_pd set adres_dic_oblast_id = :o, adres_dic_rayon_ustan_id = :d, adres_dic_nas_punkt_id = :s "
+                                            "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = "
+                                            "(select min(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                                            "territoriy = :t and nom_ustan = :u)"),
+                          params);
+            d.detach();
+        }
+        m_copy = m_out.filePath(QStringLiteral("copy.gdb"));
+        QVERIFY(QFile::copy(m_source, m_copy));
     }
 
     void exportOneInstitutionWithTheWindowsDefaults()
@@ -256,6 +346,10 @@ private slots:
             m_keys.insert(table, keys);
         }
         m_sourceRows = institutionRows(database());
+        m_sourcePlaces = places(database());
+        m_sourceReferences = placeReferences(database());
+        // the worker planted in the region's village that shares its name with another region's
+        QVERIFY2(m_sourceReferences.filter(QStringLiteral("ADRES_DIC_OBLAST_ID")).size() > 0, qPrintable(m_sourceReferences.join(u'\n')));
         QVERIFY(m_sourceRows.value(QStringLiteral("REG_KADR_PD")).size() > 0);
         QVERIFY(m_sourceRows.value(QStringLiteral("DIC_PODRAZD")).size() > 0);
         QVERIFY(m_sourceRows.value(QStringLiteral("REG_SHTAT")).size() > 0);

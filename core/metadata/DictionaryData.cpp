@@ -99,6 +99,18 @@ bool readKey(TDataKey &key, const db::Query &q, bool fromParams) {
     return fromParams ? key.GetParams(q) : key.GetValues(q);
 }
 
+// The dictionaries a dictionary's own key refers to (a settlement's key holds its district's): the
+// parts of the key that are keys of other dictionaries.
+bool withinKey(const TDictionaryData &d, const TDependDictionary &dep) {
+    if (!dep.FDictionary || dep.FDictionary == &d || dep.FDataKey.Count() == 0 ||
+        dep.FDataKey.Count() != dep.FDictionary->DataKey().Count())
+        return false;
+    for (const QString &f : dep.FDataKey.FieldList())
+        if (!d.DataKey().FieldList().contains(f))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // TDataKey ------------------------------------------------------------------------------------
@@ -309,6 +321,23 @@ void TDictionaryData::RequireKey() const {
         throw db::DbError(QStringLiteral("Таблиця %1 не має первинного ключа").arg(FTableName));
 }
 
+QStringList TDictionaryData::ParentKeyFields() const {
+    QStringList out;
+    for (const auto &dep : FDependDictionaries) {
+        if (!withinKey(*this, *dep))
+            continue;
+        for (const QString &f : dep->FDataKey.FieldList())
+            if (!out.contains(f))
+                out << f;
+    }
+    // in the key's own order
+    QStringList ordered;
+    for (const QString &f : FDataKey.FieldList())
+        if (out.contains(f))
+            ordered << f;
+    return ordered;
+}
+
 std::unique_ptr<TRecordDifferences> TDictionaryData::ExistsRecord(db::Query &query, bool takeValuesFromParams) {
     RequireKey();
     auto differences = std::make_unique<TRecordDifferences>();
@@ -334,9 +363,12 @@ std::unique_ptr<TRecordDifferences> TDictionaryData::ExistsRecord(db::Query &que
     }
 
     if (differences->FDifferencesType.testFlag(dtValues)) {
-        // Our record with the same data under any key. Only the columns the incoming record
-        // carries are compared, nulls matching nulls; without such columns there is nothing to
-        // recognise the record by, and it counts as new.
+        // Our record with the same data under another key of the same parents. Only the columns
+        // the incoming record carries are compared, nulls matching nulls; without such columns
+        // there is nothing to recognise the record by, and it counts as new. The parts of the key
+        // that name the record's parent dictionaries (a settlement's region and district) are
+        // part of what the record is: a settlement of the same name in another district is
+        // another settlement. Those parts were recoded to ours before the comparison.
         QStringList fields;
         for (const QString &f : DataFields()) {
             if (incomingHas(query, f, takeValuesFromParams))
@@ -346,12 +378,20 @@ std::unique_ptr<TRecordDifferences> TDictionaryData::ExistsRecord(db::Query &que
             QStringList terms;
             for (const QString &f : fields)
                 terms << f + QStringLiteral(" is not distinct from :") + f;
+            QStringList parents;
+            for (const QString &f : ParentKeyFields())
+                if (incomingHas(query, f, takeValuesFromParams))
+                    parents << f;
+            for (const QString &f : parents)
+                terms << f + QStringLiteral(" = :") + f;
             db::Query search(tr.database(), tr);
             search.setSql(TSqlUtil::CreateSelect(FTableName, FDataKey.FieldList().join(QStringLiteral(", ")),
                                                  terms.join(QStringLiteral(" and ")), QString(),
                                                  FDataKey.FieldList().join(QStringLiteral(", "))));
             for (const QString &f : fields)
                 search.setParam(f, incomingValue(query, f, takeValuesFromParams));
+            for (const QString &f : parents)
+                search.setParam(f, incoming.GetValue(f));
             search.execute();
             if (search.next()) {
                 TDataKey ours(FDataKey.Fields());
@@ -415,18 +455,6 @@ void TDictionaryData::CreateAddiditionKey(TDataKey &key, db::Transaction &transa
 }
 
 namespace {
-
-// The dictionaries a dictionary's own key refers to (a settlement's key holds its district's): the
-// parts of the key that are keys of other dictionaries.
-bool withinKey(const TDictionaryData &d, const TDependDictionary &dep) {
-    if (!dep.FDictionary || dep.FDictionary == &d || dep.FDataKey.Count() == 0 ||
-        dep.FDataKey.Count() != dep.FDictionary->DataKey().Count())
-        return false;
-    for (const QString &f : dep.FDataKey.FieldList())
-        if (!d.DataKey().FieldList().contains(f))
-            return false;
-    return true;
-}
 
 bool resolveReference(const TDictionaryData &d, TDataKey &key, int depth);
 

@@ -145,7 +145,8 @@ public:
 
     // Compares the incoming record held by a statement (an insert with every column as a named
     // parameter; with takeValuesFromParams off, the result columns of a select) with our table.
-    // Columns the incoming record does not carry are left out of the comparison.
+    // Columns the incoming record does not carry are left out of the comparison. A record of ours
+    // with the same data under another key counts only under the same parents (ParentKeyFields).
     std::unique_ptr<TRecordDifferences> ExistsRecord(db::Query &query, bool takeValuesFromParams = true);
     // Records that the incoming key (from the statement's parameters) maps to the differences' key.
     void RecodeKey(db::Query &query, const TRecordDifferences &differences);
@@ -169,6 +170,10 @@ public:
     // Replaces the key's values by our key of the first matching mapping; true when one was found.
     bool RecodedValue(TDataKey &key) const;
 
+    // The key columns that name the record's parent records in other dictionaries (a settlement's
+    // region and district), in key order: a record is recognised under another key only within
+    // the same parents.
+    QStringList ParentKeyFields() const;
     // The compared columns: the non-key columns without the ignored ones (read on first use).
     const QStringList &DataFields();
     // The columns never compared, from GetIgnoredFields (read on first use).

@@ -323,6 +323,60 @@ private slots:
         }
     }
 
+    // A record is recognised under another key only within its own parent: the same name and
+    // code under another kind (a village of the same name in another district) is another
+    // record, appended under its own parent; a reference to it ends on that record.
+    void sameDataUnderAnotherParent_data() {
+        QTest::addColumn<int>("kind");      // the incoming item's kind (7: recoded to our 2 first)
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("kindAfter");
+        QTest::addColumn<int>("itemAfter");
+        QTest::newRow("ours only under another kind") << 3 << 4 << QStringLiteral("хірург") << QStringLiteral("X1") << int(Outcome::Appended) << 3 << 100001;
+        QTest::newRow("recoded kind, ours only under another kind")
+            << 7 << 4 << QStringLiteral("з обміну") << QStringLiteral("I4") << int(Outcome::Appended) << 2 << 100011;
+        QTest::newRow("recoded kind, ours under it") << 7 << 100010 << QStringLiteral("з обміну") << QStringLiteral("I10") << int(Outcome::Skipped) << 2 << 100010;
+        QTest::newRow("same kind, another key") << 1 << 60 << QStringLiteral("хірург") << QStringLiteral("X1") << int(Outcome::Recoded) << 1 << 1;
+    }
+    void sameDataUnderAnotherParent() {
+        QFETCH(int, kind);
+        QFETCH(int, item);
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(int, outcome);
+        QFETCH(int, kindAfter);
+        QFETCH(int, itemAfter);
+        TDictionaryData &kinds = m_sets->GetDictionary(QStringLiteral("DIC_KIND"));
+        TDictionaryData &items = m_sets->GetDictionary(QStringLiteral("DIC_ITEM"));
+        TDictionaryData &cards = m_sets->GetDictionary(QStringLiteral("REG_CARD"));
+        QCOMPARE(items.ParentKeyFields(), QStringList{QStringLiteral("DIC_KIND_ID")});
+        auto recodedKind = incoming(QStringLiteral("DIC_KIND"), {{"DIC_KIND_ID", 7}, {"NAZVA", "Кам'янець-Подільський"}});
+        QCOMPARE(importDictionaryRecord(kinds, *recodedKind), Outcome::Recoded);
+
+        auto q = incoming(QStringLiteral("DIC_ITEM"), {{"DIC_KIND_ID", kind}, {"DIC_ITEM_ID", item}, {"NAZVA", name}, {"CODE", code}});
+        const Outcome got = importDictionaryRecord(items, *q);
+        QCOMPARE(int(got), outcome);
+        QCOMPARE(q->param(QStringLiteral("DIC_KIND_ID")).toInt(), kindAfter);
+        QCOMPARE(q->param(QStringLiteral("DIC_ITEM_ID")).toInt(), itemAfter);
+        QCOMPARE(value(QStringLiteral("select count(*) from DIC_ITEM where DIC_KIND_ID = %1 and DIC_ITEM_ID = %2 and NAZVA = '%3'")
+                           .arg(kindAfter)
+                           .arg(itemAfter)
+                           .arg(name))
+                     .toInt(),
+                 1);
+
+        // a card that names the incoming item ends on the record it became
+        auto card = incoming(QStringLiteral("REG_CARD"), {{"REG_CARD_ID", 9}, {"FIO", "Ярина"}, {"DIC_KIND_ID", kind}, {"DIC_ITEM_ID", item}});
+        cards.ApplyRecode(*card);
+        card->execute();
+        QCOMPARE(value(QStringLiteral("select i.NAZVA || '/' || k.NAZVA from REG_CARD c join DIC_ITEM i on i.DIC_KIND_ID = c.DIC_KIND_ID and "
+                                      "i.DIC_ITEM_ID = c.DIC_ITEM_ID join DIC_KIND k on k.DIC_KIND_ID = c.DIC_KIND_ID where c.REG_CARD_ID = 9"))
+                     .toString(),
+                 name + u'/' + value(QStringLiteral("select NAZVA from DIC_KIND where DIC_KIND_ID = %1").arg(kindAfter)).toString());
+    }
+
     // A null column matches our null column: the record is recognised under our key.
     void nullsMatchNulls() {
         TDictionaryData &items = m_sets->GetDictionary(QStringLiteral("DIC_ITEM"));

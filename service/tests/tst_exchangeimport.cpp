@@ -30,6 +30,7 @@
 #include <QThread>
 #include <cstdlib>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -1077,9 +1078,9 @@ private slots:
         static const QStringList key{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN")};
         return !t.rows.isEmpty() && std::all_of(key.begin(), key.end(), [&](const QString& c) { return t.rows.first().contains(c); });
     }
-    bool exportLevel(const QVariantList& k, const QString& file)
+    bool exportLevel(const QVariantList& k, const QString& file, db::Database* from = nullptr)
     {
-        TDbExport e(*source);
+        TDbExport e(from ? *from : *source);
         e.CheckAll(TTableKind::ttRegistry, true);
         e.isExportMilitary = e.isExportVacation = e.isExportAdditionalDirectory = true; // the window's defaults
         e.CheckLevel({k.value(0).toInt(), k.value(1).toInt(), k.value(2).toInt(), k.value(3).toInt()});
@@ -1223,6 +1224,134 @@ private slots:
                                                   "p.dic_rayon_ustan_id = u.dic_rayon_ustan_id and p.dic_nas_punkt_id = u.dic_nas_punkt_id where "
                                                   "u.dic_oblast_id = :r and u.gruppa = :g and u.territoriy = :t and u.nom_ustan = :u");
         QCOMPARE(test::SelectValue(d, settlement, key).toString(), test::SelectValue(*source, settlement, key).toString());
+    }
+
+    // Two villages of one name, each in a district of one name, in two regions; the institution's
+    // settlement (and a worker's address) is one of them. Its archive, imported with the window's
+    // defaults into a new database and into one that holds the other region's village under
+    // another key, brings both villages, each in its own region, and the references name the
+    // village of the region the source names: a village is recognised by its name within its
+    // region and district, never across them.
+    void sameNamedVillagesKeepTheirRegions_data()
+    {
+        QTest::addColumn<bool>("referencedFirst"); // the referenced village comes first in the archive
+        QTest::addColumn<bool>("otherHere");       // the target holds the other region's village
+        QTest::newRow("new database, the first village referenced") << true << false;
+        QTest::newRow("new database, the second village referenced") << false << false;
+        QTest::newRow("the other village here, the first referenced") << true << true;
+        QTest::newRow("the other village here, the second referenced") << false << true;
+    }
+    void sameNamedVillagesKeepTheirRegions()
+    {
+        QFETCH(bool, referencedFirst);
+        QFETCH(bool, otherHere);
+        const QString tag = QString::number(qHash(QString::fromLatin1(QTest::currentDataTag())));
+        const QString from = path(QStringLiteral("villages-source-%1.fdb").arg(tag));
+        source->detach();
+        const bool copied = test::CopyDatabase(sourcePath, from);
+        source->attach();
+        QVERIFY(copied);
+        db::Database s(test::embeddedParams(from));
+        s.attach();
+        const QVariantList k = test::SelectRows(s, QStringLiteral("select first 1 u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan from reg_ustan u "
+                                                                  "where exists (select 1 from reg_kadr_pd p where p.dic_oblast_id = u.dic_oblast_id "
+                                                                  "and p.gruppa = u.gruppa and p.territoriy = u.territoriy and p.nom_ustan = "
+                                                                  "u.nom_ustan) order by 1, 2, 3, 4"))
+                                   .value(0);
+        QCOMPARE(k.size(), 4);
+        const QVariantMap key{{"r", k.value(0)}, {"g", k.value(1)}, {"t", k.value(2)}, {"u", k.value(3)}};
+        // the institution's region and another one, in key order
+        const int own = k.value(0).toInt();
+        const int other = test::SelectValue(s, QStringLiteral("select min(dic_oblast_id) from dic_oblast where dic_oblast_id <> :r and "
+                                                              "dic_oblast_id > 0"),
+                                            {{"r", own}})
+                              .toInt();
+        QVERIFY(other > 0);
+        const int regions[2] = {qMin(own, other), qMax(own, other)};
+        const QString village = QStringLiteral("Вільшана");
+        const QString district = QStringLiteral("Вільшанський район");
+        QCOMPARE(test::SelectValue(s, QStringLiteral("select count(*) from dic_nas_punkt where nazva = :n"), {{"n", village}}).toInt(), 0);
+        QCOMPARE(test::SelectValue(s, QStringLiteral("select count(*) from dic_rayon_ustan where nazva = :d"), {{"d", district}}).toInt(), 0);
+        // the same district and village in both regions, the lower region's first
+        for (const int region : regions) {
+            test::ExecuteCommitted(s, QStringLiteral("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva, priznak) values "
+                                                     "(:r, 71, :d, 0)"),
+                                   {{"r", region}, {"d", district}});
+            test::ExecuteCommitted(s, QStringLiteral("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, "
+                                                     "priznak, dic_tip_nas_punkt_id) values (:r, 71, 5, :n, 'село', 2)"),
+                                   {{"r", region}, {"n", village}});
+        }
+        const int referenced = regions[referencedFirst ? 0 : 1], unreferenced = regions[referencedFirst ? 1 : 0];
+        QVariantMap refer = key;
+        refer.insert(QStringLiteral("o"), referenced);
+        test::ExecuteCommitted(s, QStringLiteral("update reg_ustan set dic_oblast_nas_id = :o, dic_rayon_ustan_id = 71, dic_nas_punkt_id = 5 "
+                                                 "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                               refer);
+        test::ExecuteCommitted(s, QStringLiteral("update reg_kadr_pd set adres_dic_oblast_id = :o, adres_dic_rayon_ustan_id = 71, "
+                                                 "adres_dic_nas_punkt_id = 5 where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                 "nom_ustan = :u and reg_kadr_pd_id = (select min(reg_kadr_pd_id) from reg_kadr_pd where "
+                                                 "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u)"),
+                               refer);
+        const QString file = path(QStringLiteral("villages-%1.7z").arg(tag));
+        QVERIFY(exportLevel(k, file, &s));
+        s.detach();
+
+        const QString into = path(QStringLiteral("villages-target-%1.fdb").arg(tag));
+        QVERIFY(test::CopyDatabase(test::SchemaDatabase::templatePath(), into));
+        db::Database d(test::embeddedParams(into));
+        d.attach();
+        if (otherHere) { // the other region's district and village, under keys of this database's own
+            test::ExecuteCommitted(d, QStringLiteral("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva, priznak) values "
+                                                     "(:r, 3, :d, 0)"),
+                                   {{"r", unreferenced}, {"d", district}});
+            test::ExecuteCommitted(d, QStringLiteral("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, "
+                                                     "priznak, dic_tip_nas_punkt_id) values (:r, 3, 2, :n, 'село', 2)"),
+                                   {{"r", unreferenced}, {"n", village}});
+        }
+        TDbImport imp(d);
+        QVERIFY2(imp.Assign(file, QStringLiteral("Рівень")), qPrintable(imp.GetError()));
+        imp.SelectAll(true);
+        imp.ImportMode = TDbImportMode::imUpdate;
+        imp.RecodeDictionaries = true;
+        imp.EmptyTerritories = false;
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+
+        // one such village in each region, in its district
+        const QList<QVariantList> villages = test::SelectRows(d, QStringLiteral("select p.dic_oblast_id, r.nazva from dic_nas_punkt p join "
+                                                                                "dic_rayon_ustan r on r.dic_oblast_id = p.dic_oblast_id and "
+                                                                                "r.dic_rayon_ustan_id = p.dic_rayon_ustan_id where p.nazva = :n "
+                                                                                "order by 1"),
+                                                              {{"n", village}});
+        QCOMPARE(villages, (QList<QVariantList>{{regions[0], district}, {regions[1], district}}));
+        // the institution and the worker name the referenced region's village
+        const QString named = QStringLiteral("select p.dic_oblast_id, p.nazva, r.nazva from %1 x join dic_nas_punkt p on p.dic_oblast_id = x.%2 "
+                                             "and p.dic_rayon_ustan_id = x.%3 and p.dic_nas_punkt_id = x.%4 join dic_rayon_ustan r on "
+                                             "r.dic_oblast_id = p.dic_oblast_id and r.dic_rayon_ustan_id = p.dic_rayon_ustan_id where "
+                                             "x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and x.nom_ustan = :u and p.nazva = :n");
+        QVariantMap villageKey = key;
+        villageKey.insert(QStringLiteral("n"), village);
+        QCOMPARE(test::SelectRows(d, named.arg(QStringLiteral("reg_ustan"), QStringLiteral("dic_oblast_nas_id"), QStringLiteral("dic_rayon_ustan_id"),
+                                               QStringLiteral("dic_nas_punkt_id")),
+                                  villageKey),
+                 (QList<QVariantList>{{referenced, village, district}}));
+        QCOMPARE(test::SelectRows(d, named.arg(QStringLiteral("reg_kadr_pd"), QStringLiteral("adres_dic_oblast_id"),
+                                               QStringLiteral("adres_dic_rayon_ustan_id"), QStringLiteral("adres_dic_nas_punkt_id")),
+                                  villageKey),
+                 (QList<QVariantList>{{referenced, village, district}}));
+        // every settlement of the archive is here, in its region and district
+        QString error;
+        QSet<QString> archived;
+        for (const TExchangeTable& t : ReadExchangeFile(file, &error, QStringLiteral("Рівень")))
+            if (t.name == QLatin1String("DIC_NAS_PUNKT"))
+                for (const QVariantMap& r : t.rows)
+                    archived << QStringLiteral("%1/%2").arg(r.value(QStringLiteral("DIC_OBLAST_ID")).toInt()).arg(r.value(QStringLiteral("NAZVA")).toString());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(archived.size() >= 2);
+        QSet<QString> here;
+        for (const QVariantList& r : test::SelectRows(d, QStringLiteral("select dic_oblast_id, nazva from dic_nas_punkt")))
+            here << QStringLiteral("%1/%2").arg(r.value(0).toInt()).arg(r.value(1).toString());
+        QVERIFY2((archived - here).isEmpty(), qPrintable(QStringList((archived - here).values()).join(u',')));
+        d.detach();
     }
 
     // An archive imported back into a copy of the database it came from, as the import window
