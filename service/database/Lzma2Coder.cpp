@@ -21,6 +21,8 @@ namespace vc::service {
 namespace {
 
 constexpr quint32 kDictionary = 1u << 25; // 7-Zip's "normal" level's, 32 MiB
+// The Fast preset's window: liblzma's own at its level 1 (see optionsFor)
+constexpr quint32 kFastDictionary = 1u << 20;
 constexpr qint64 kPiece = 1 << 20;
 constexpr qint64 kStoredChunk = 1 << 16; // LZMA2's largest uncompressed chunk
 constexpr qint64 kJudged = 1 << 16;      // a piece from this size on is judged by its own bytes
@@ -72,6 +74,10 @@ lzma_options_lzma optionsFor(TLzma2Coder::TPreset preset, qint64 expectedSize)
         o.mf = LZMA_MF_HC4;
         o.nice_len = 273;
         o.depth = 8;
+        // Over a window of a MiB: the row files' repeats are a few rows back, and the tables of
+        // a 32 MiB window (a 64 MiB hash cleared for every block, then written all over) cost
+        // four times the coding itself; the exchange's row files packed only 1.7 % larger.
+        o.dict_size = dictionaryFor(expectedSize, kFastDictionary);
     }
     return o;
 }

@@ -21,8 +21,8 @@ namespace vc::service {
 class TLzma2Coder {
 public:
     // Normal: 7-Zip's "normal" level (binary-tree match finder, normal parse). Fast: the quick
-    // parse over a hash chain, for data that is mostly runs and long repeats, as the exchange's
-    // row files are (their texts padded with zeros). Stored: the stream begins as data that does
+    // parse over a hash chain and a window of a MiB, for data that is mostly runs and repeats a
+    // few rows back, as the exchange's row files are (their texts padded with zeros). Stored: the stream begins as data that does
     // not compress (photos, packed files, random bytes). Whatever the preset, the pieces of the
     // input (up to a MiB as it comes, from 64 KiB on) that look packed and come before anything
     // is coded, or after pieces so stored, go out in LZMA2's uncompressed chunks, where a coder
@@ -37,8 +37,8 @@ public:
     // caller, never by PresetFor.
     enum class TPreset { Normal, Fast, Stored, Mixed };
 
-    // A 32 MiB dictionary (7-Zip's "normal" level's), or the input's size when it is known
-    // (expectedSize >= 0) and smaller.
+    // A 32 MiB dictionary (7-Zip's "normal" level's; the Fast preset's 1 MiB), or the input's
+    // size when it is known (expectedSize >= 0) and smaller.
     explicit TLzma2Coder(TPreset preset = TPreset::Normal, qint64 expectedSize = -1);
     ~TLzma2Coder();
     TLzma2Coder(const TLzma2Coder&) = delete;

@@ -22,6 +22,7 @@
 
 #include <lzma.h>
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <deque>
@@ -158,6 +159,13 @@ quint32 crc32Combine(quint32 crc1, quint32 crc2, qint64 len2)
     return crc1 ^ crc2;
 }
 
+// The CRC-32 of the members' bytes (7-Zip's, the same as zlib's): zlib's runs at two and a half
+// times liblzma's, which took a twentieth of the packing of the exchange's row files.
+quint32 dataCrc(quint32 crc, const char* data, qint64 size)
+{
+    return quint32(crc32_z(crc, reinterpret_cast<const Bytef*>(data), z_size_t(size)));
+}
+
 // The preset of a block (or a member in one stream) by its first bytes, and by what the member
 // holds when its writer said: row files take the quick preset unless the bytes do not compress
 // (a table of photos).
@@ -245,6 +253,7 @@ struct TSevenZipWriter::TBlock {
     qint64 available = 0;
     bool complete = false; // the last of them is in
     quint32 crc = 0;       // of its bytes, taken by the packing
+    quint8 dictionary = 0; // the code of its coder's dictionary (TLzma2Coder::DictionaryByte)
     QByteArray output;
     quint64 reserved = 0; // of the budget besides the coder: the output's
     bool done = false;
@@ -796,7 +805,7 @@ void TSevenZipWriter::compress(TEntry* e)
             }
         }
         if (!inBlocks) // (a block's is taken on the block's thread)
-            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
+            crc = dataCrc(crc, inBuf.constData(), n);
         read += n;
         return n;
     };
@@ -840,7 +849,9 @@ void TSevenZipWriter::compress(TEntry* e)
         // LZMA2: the input cut into blocks, each packed on the block threads by a coder of its own
         // (one used before when there is one) while its bytes come in; their streams go out in
         // order as they are done, then the closing 0x00
-        e->props = QByteArray(1, char(TLzma2Coder::DictionaryByte(quint32(blockSize))));
+        // the member's dictionary is the largest its blocks' coders took (the row files' coder
+        // takes a smaller one than a block): what the header says is what an extractor allocates
+        quint8 dictionary = 0;
         std::deque<std::shared_ptr<TBlock>> blocks; // packing or packed, not yet written
         const auto frontDone = [&] { return !blocks.empty() && blocks.front()->done; }; // under m_memoryMutex
         // writes out the blocks done at the front; false when the packing stops
@@ -855,6 +866,7 @@ void TSevenZipWriter::compress(TEntry* e)
                     blocks.pop_front();
                 }
                 crc = crc32Combine(crc, b->crc, b->available);
+                dictionary = qMax(dictionary, b->dictionary);
                 const bool ok = !b->aborted && !m_cancel && sink(b->output);
                 releaseMemory(b->reserved, true);
                 if (!ok) {
@@ -927,9 +939,11 @@ void TSevenZipWriter::compress(TEntry* e)
                         available = b->available;
                         complete = b->complete;
                     }
-                    b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
+                    b->crc = dataCrc(b->crc, c.input.constData() + packed, available - packed);
                     if (!coder && !stopped()) // the block's preset by its first bytes
                         coder = c.start(preset ? *preset : presetFor(content, c.input.constData(), qMin(available, kSample)));
+                    if (coder && b->dictionary == 0)
+                        b->dictionary = quint8(coder->Properties().at(0));
                     if (stopped() || !coder || !coder->Encode(c.input.constData() + packed, available - packed, complete, &b->output, stopped)) {
                         if (!stopped())
                             fail(coder ? coder->Error() : QCoreApplication::translate("vc::service::TSevenZipWriter", "Недостатньо пам'яті для архівації"));
@@ -995,6 +1009,7 @@ void TSevenZipWriter::compress(TEntry* e)
             writeFailed();
             return;
         }
+        e->props = QByteArray(1, char(dictionary));
     }
 
     e->lzmaSize = lzmaBytes;

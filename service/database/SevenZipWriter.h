@@ -1,8 +1,8 @@
 #pragma once
 // Writes a 7-Zip archive itself, packing its files on several threads at once. Every file is its
 // own LZMA2 stream, coded by liblzma (TLzma2Coder) with 7-Zip's "normal" 32 MiB dictionary, the
-// quick preset for data that is mostly runs and for the members added as row files (the
-// exchange's), so a file is packed as soon
+// quick preset (a 1 MiB window) for data that is mostly runs and for the members added as row
+// files (the exchange's), so a file is packed as soon
 // as it is added, while the caller goes on writing the next one. A file larger than a block (32 MiB)
 // is cut into blocks that are packed on threads of their own at once, as 7-Zip does, so one big
 // file does not hold the archive up. The coders of all the files together keep within a memory

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace vc;
 using namespace vc::service;
@@ -144,6 +145,45 @@ qint64 szwStoredBytes(const QByteArray& archive)
         }
     }
     return -1;
+}
+
+// A row file as the export writes it: a header, then fixed-width rows, each column's null flag,
+// integers little-endian, texts of varying length as their length and the whole buffer padded
+// with zeros. The names and the positions repeat rows apart; every row of the first quarter comes
+// back, the same bytes, in the fourth, megabytes later (further back than a small window).
+QByteArray szwPaddedRows(int count, quint32 seed)
+{
+    static const char* const names[] = {"Шевченко Тарас", "Коваленко Ольга", "Бондаренко Петро", "Ткаченко Марія", "Кравченко Іван",
+                                        "Олійник Наталія", "Мельник Андрій", "Шевчук Оксана", "Лисенко Василь", "Мороз Галина"};
+    static const char* const posts[] = {"Лікар-терапевт", "Сестра медична", "Молодша медична сестра", "Лікар-хірург", "Бухгалтер"};
+    QRandomGenerator rng(seed);
+    const auto varying = [](const QByteArray& text, int width) {
+        QByteArray v(2, '\0');
+        v[0] = char(text.size() & 0xff);
+        v[1] = char(text.size() >> 8);
+        return '\0' + v + text + QByteArray(width - text.size(), '\0');
+    };
+    const auto number = [](quint32 n) {
+        QByteArray v(5, '\0');
+        for (int b = 0; b < 4; ++b)
+            v[1 + b] = char(quint8(n >> (8 * b)));
+        return v;
+    };
+    QByteArray out = QByteArray("FIB$BATCH_ROW3") + QByteArray(200, '\0');
+    QList<QByteArray> rows;
+    for (int i = 0; i < count; ++i) {
+        if (i >= 3 * count / 4 && !rows.isEmpty()) {
+            out += rows.at((i - 3 * count / 4) % rows.size());
+            continue;
+        }
+        const QByteArray row = number(quint32(i)) + number(rng.generate()) + varying(names[rng.bounded(int(std::size(names)))], 250) +
+                               varying(posts[rng.bounded(int(std::size(posts)))], 300) + '\1' +
+                               varying(QByteArray::number(rng.bounded(1000000)), 40) + number(rng.bounded(30000u));
+        if (i < count / 4)
+            rows << row;
+        out += row;
+    }
+    return out;
 }
 
 // Nothing but the expected files in a folder: no temporary leftovers of the writer.
@@ -394,6 +434,70 @@ private slots:
         QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out), 0);
         QVERIFY2(out.contains(QStringLiteral("Packed Size = %1\n").arg(rows ? fast : normal)),
                  qPrintable(QStringLiteral("quick %1, normal %2\n").arg(fast).arg(normal) + out));
+    }
+
+    // Row files come out of the archive byte for byte, in one stream and in blocks, written as a
+    // file or as a stream, with a password too, their repeats megabytes back included; the header
+    // gives each the window its coders took (the row files' coder's, smaller than a block), which
+    // an extractor allocates, never one smaller than they took.
+    void rowFilesComeOutWhole_data()
+    {
+        QTest::addColumn<bool>("streamed");
+        QTest::addColumn<qint64>("blockSize"); // 0: the writer's own
+        QTest::addColumn<QString>("password");
+        const qint64 block = (3 << 20) + 17;
+        QTest::newRow("one stream") << false << qint64(0) << QString();
+        QTest::newRow("one stream, streamed, a password") << true << qint64(0) << QStringLiteral("Пароль 7");
+        QTest::newRow("in blocks, streamed") << true << block << QString();
+        QTest::newRow("in blocks, a password") << false << block << QStringLiteral("п");
+    }
+    void rowFilesComeOutWhole()
+    {
+        QFETCH(bool, streamed);
+        QFETCH(qint64, blockSize);
+        QFETCH(QString, password);
+        const QByteArray bytes = szwPaddedRows(20000, 41);
+        const QByteArray small = szwPaddedRows(300, 42);
+        QVERIFY(bytes.size() > 3 * ((3 << 20) + 17));
+        const QString dir = m_dir.filePath(QStringLiteral("rowfiles-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QString outDir = QDir(dir).filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(outDir));
+        const QString archive = QDir(dir).filePath(QStringLiteral("a.7z"));
+        const QList<SzwMember> members{{QStringLiteral("REG_KADR_TRUD.dat"), bytes}, {QStringLiteral("DIC_MOVA.dat"), small}};
+        TSevenZipWriter w;
+        QVERIFY2(w.Open(archive, password), qPrintable(w.Error()));
+        if (blockSize > 0)
+            w.SetBlockSize(blockSize);
+        for (const SzwMember& m : members) {
+            if (streamed) {
+                QIODevice* d = w.AddStream(m.name, TMemberContent::Rows);
+                QVERIFY2(d, qPrintable(w.Error()));
+                for (qsizetype at = 0; at < m.bytes.size(); at += 65521)
+                    QCOMPARE(d->write(m.bytes.mid(at, 65521)), qMin<qint64>(65521, m.bytes.size() - at));
+                QVERIFY2(w.CloseStream(d, true), qPrintable(w.Error()));
+            } else {
+                const QString file = QDir(dir).filePath(m.name);
+                QVERIFY(szwWrite(file, m.bytes));
+                QVERIFY2(w.Add(file, m.name, TMemberContent::Rows), qPrintable(w.Error()));
+            }
+        }
+        QVERIFY2(w.Finish(), qPrintable(w.Error()));
+        const QString pass = password.isEmpty() ? QString() : password;
+        QString out;
+        QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, pass), 0);
+        QCOMPARE(szwRun({QStringLiteral("x"), QStringLiteral("-o") + outDir, QStringLiteral("--"), archive}, &out, pass), 0);
+        for (const SzwMember& m : members)
+            QVERIFY2(szwRead(QDir(outDir).filePath(m.name)) == m.bytes, qPrintable(m.name));
+        QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out, pass), 0);
+        const QString suffix = password.isEmpty() ? QString() : QStringLiteral(" 7zAES:19");
+        const qint64 stream = blockSize > 0 ? blockSize : bytes.size();
+        // the tool names a window of 2^n bytes "LZMA2:n"
+        const quint8 window = quint8(TLzma2Coder(TLzma2Coder::TPreset::Fast, stream).Properties().at(0));
+        QVERIFY2(window < TLzma2Coder::DictionaryByte(quint32(stream)), qPrintable(QString::number(window)));
+        const quint64 windowBytes = quint64(2 | (window & 1)) << (window / 2 + 11);
+        QVERIFY((windowBytes & (windowBytes - 1)) == 0);
+        QCOMPARE(szwMethod(out, members.at(0).name), QStringLiteral("LZMA2:%1").arg(qCountTrailingZeroBits(windowBytes)) + suffix);
+        QVERIFY(szwMethod(out, members.at(1).name).startsWith(QStringLiteral("LZMA2:")));
     }
 
     // Bytes that do not compress are stored only where they are: rows after a packed file in
