@@ -98,6 +98,7 @@ void TArchive::CreateTempDirectory()
         ClearTempDirectory();
     FileList.clear();
     FileSizes.clear();
+    FileLinks.clear();
     m_paramsSet = m_listed = m_listFailed = false;
     ErrorCode = errNone;
     VolumSize = 0;

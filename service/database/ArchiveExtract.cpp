@@ -70,6 +70,52 @@ bool TArchive::ExtractFile(const QString& fileName)
     return ok;
 }
 
+std::unique_ptr<TArchiveMemberStream> TArchive::OpenMember(const QString& fileName)
+{
+    const int index = GetFileIndex(fileName);
+    if (index < 0)
+        return {};
+    const QString name = FileList.at(index);
+    if (m_kind != TKind::SevenZip || !IsSafeMemberName(name) || FileLinks.value(index)) {
+        WriteLog(QStringLiteral("TArchive: member not read: ") + name);
+        ErrorCode = errExtract;
+        return {};
+    }
+    if (!m_streamGuard) {
+        // the first stream: the listed sizes against the budget, and the disk as it is now
+        m_streamGuard = guardExtraction(FileList);
+        if (!m_streamGuard)
+            return {};
+        m_streamGuard->DiskNow();
+    }
+    if (m_streamGuard->Code() != errNone) {
+        noteExtractProblem(*m_streamGuard);
+        return {};
+    }
+    const std::shared_ptr<TExtractGuard> guard = m_streamGuard;
+    const QStringList args{QStringLiteral("e"),   QStringLiteral("-so"),  QStringLiteral("-bso0"), QStringLiteral("-bsp0"),
+                           QStringLiteral("-y"),  QStringLiteral("-spd"), QStringLiteral("--"),    ArchiveName,
+                           name};
+    auto stream = std::make_unique<TArchiveMemberStream>(SevenZipProgram(), args, Password, FileSizes.value(index, -1),
+                                                         [guard, name](qint64 read) { return guard->Written(name, read); });
+    if (stream->Failure() != TArchiveMemberStream::None) {
+        WriteLog(QStringLiteral("TArchive: the 7-Zip program not started for ") + name);
+        ErrorCode = errExtract;
+        return {};
+    }
+    return stream;
+}
+
+void TArchive::NoteMemberFailure(const TArchiveMemberStream& stream)
+{
+    if (m_streamGuard && m_streamGuard->Code() != errNone) {
+        noteExtractProblem(*m_streamGuard);
+        return;
+    }
+    ErrorCode = stream.Failure() == TArchiveMemberStream::Long ? errMemberSize : errExtract;
+    WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + stream.Output().trimmed().section(QLatin1Char('\n'), -1));
+}
+
 std::shared_ptr<TExtractGuard> TArchive::guardExtraction(const QStringList& members)
 {
     {

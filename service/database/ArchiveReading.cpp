@@ -141,6 +141,7 @@ bool TArchive::ListArchive()
         return false;
     FileList.clear();
     FileSizes.clear();
+    FileLinks.clear();
     const bool ok = m_kind == TKind::SevenZip ? listSevenZip() : listRar();
     if (!ok && ErrorCode == errNone)
         ErrorCode = errList;
@@ -160,17 +161,19 @@ bool TArchive::listSevenZip()
     // blocks of "Key = value" lines, one per member
     m_blocks.clear();
     QString path;
-    bool folder = false;
+    bool folder = false, link = false;
     qint64 size = -1;
     int block = -1;
     const auto flush = [&] {
         if (!path.isEmpty() && !folder) {
             FileList << path;
             FileSizes << size;
+            FileLinks << link;
             m_blocks << block;
         }
         path.clear();
         folder = false;
+        link = false;
         size = -1;
         block = -1;
     };
@@ -191,8 +194,10 @@ bool TArchive::listSevenZip()
                 block = -1;
         } else if (line == QLatin1String("Folder = +")) {
             folder = true;
-        } else if (line.startsWith(QLatin1String("Attributes = D"))) {
-            folder = true;
+        } else if (line.startsWith(QLatin1String("Attributes = "))) {
+            // "A -rw-r--r--": the system's attributes, then the Unix mode, "l..." for a link
+            folder = folder || line.startsWith(QLatin1String("Attributes = D"));
+            link = line.mid(13).section(QLatin1Char(' '), 1, 1).startsWith(QLatin1Char('l'));
         }
     }
     flush();
@@ -216,6 +221,7 @@ bool TArchive::listRar()
         if (archive_entry_filetype(e) == AE_IFREG) {
             FileList << entryName(e);
             FileSizes << (archive_entry_size_is_set(e) ? qint64(archive_entry_size(e)) : qint64(-1));
+            FileLinks << false;
         }
         archive_read_data_skip(r.a);
     }
