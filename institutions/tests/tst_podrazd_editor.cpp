@@ -565,6 +565,11 @@ private slots:
         typeNew({{"PRIORITET", "7"}, {"NAZVA", "Фельдшерський пункт"}, {"ADDRESS_EQUAL_USTAN", "ні"}}, {},
                 [&](TFormDic_PodrazdEd* ed) {
                     auto* button = ed->findChild<QToolButton*>("bSettlement");
+                    ed->activateWindow();
+                    if (!QTest::qWaitForWindowActive(ed)) {
+                        faults << "the editor is not the active window";
+                        return;
+                    }
                     if (!button || !button->isEnabled()) {
                         faults << "no settlement button";
                         return;

@@ -84,8 +84,8 @@ protected:
         if (e->type() != QEvent::FocusIn || watched != m_field)
             return QObject::eventFilter(watched, e);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        // the window coming back, or a menu or list closing, gives the focus back where it was
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        // a menu or list closing gives the focus back where it was
+        if (reason == Qt::PopupFocusReason)
             return QObject::eventFilter(watched, e);
         if (!m_button || !m_button->isEnabled() || !m_button->isVisibleTo(m_field->window()))
             return QObject::eventFilter(watched, e);
