@@ -295,6 +295,53 @@ private slots:
                  prefix + offered.rightJustified(4, u'0'));
     }
 
+    // An institution's code of this installation typed whole, as the list shows it (the prefix
+    // and four digits), is refused, and the message says what to type: the same code without
+    // the prefix. Typed so, the institution is stored under the whole code.
+    void wholeOwnCodeIsToldItsShortForm() {
+        QString region = scalarText(QStringLiteral("select trim(pa_obl) from prg_tuning where prg_tuning_id = 0"));
+        if (region.size() == 1)
+            region.prepend(u'9');
+        const QString prefix = region + scalarText(QStringLiteral("select trim(pa_nom_u) from prg_tuning where prg_tuning_id = 0"))
+                                            .rightJustified(3, u'0');
+        QCOMPARE(prefix.size(), 5);
+        const QString name = QStringLiteral("Ніжинський медичний фаховий коледж (повний код)");
+        QString whole, offered;
+        QStringList told;
+        const bool shown = m_program->RunMenuCommand(QStringLiteral("N24z"), [&](QWidget* w) {
+            auto* list = qobject_cast<cardtabs::TFormDic_Institut*>(w);
+            QVERIFY(list);
+            const bool edited = apptest::WithNextWindow([list] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* code = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIC_INSTITUT_ID")));
+                QVERIFY(code);
+                offered = code->text().trimmed();
+                QVERIFY(offered.toInt() > 0 && offered.size() <= 4);
+                whole = prefix + offered.rightJustified(4, u'0');
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
+                code->clear();
+                QTest::keyClicks(code, whole);
+                QCOMPARE(code->text(), whole);
+                m_program->ClearMessages();
+                QVERIFY(!ed->SaveRecord());
+                for (const auto& m : m_program->Messages())
+                    told << m.text;
+                code->clear();
+                QTest::keyClicks(code, offered);
+                QVERIFY(ed->SaveRecord());
+            });
+            QVERIFY(edited);
+            list->reject();
+        });
+        QVERIFY(shown);
+        QCOMPARE(told, QStringList{QStringLiteral("Код повинен складатися не більше як з 4 цифр\n"
+                                                  "Коди цієї установи вводяться без її префікса %1: замість %2 введіть %3.")
+                                       .arg(prefix, whole, QString::number(offered.toInt()))});
+        QCOMPARE(scalarText(QStringLiteral("select dic_institut_id from dic_institut where nazva = :n"), {{QStringLiteral("n"), name}}),
+                 whole);
+    }
+
     // The recoding window of the main menu, "all institutions" unticked: only the rows of the
     // current institution take a code.
     void recodeThroughTheMenu() {

@@ -426,6 +426,16 @@ private slots:
             });
             run(form->Action("EditZ"), [&](QWidget* editor) {
                 QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), target[0][2].toString().trimmed());
+                // the distribution position is picked, never typed: a click in its boxes lands on "Вибрати"
+                editor->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
+                QVERIFY(pick->isEnabled());
+                for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
+                    apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
+                    QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
+                    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+                }
                 qobject_cast<QDialog*>(editor)->reject();
             });
         });
@@ -1037,10 +1047,19 @@ private slots:
                 auto* textEdit = apptest::Find<QPlainTextEdit>(entry, "NAZVA_VIDOM_ROB");
                 QVERIFY(!textEdit->toPlainText().trimmed().isEmpty());
                 textEdit->setPlainText(text);
+                // the order's kind is chosen, never typed: a click in it lands on its "…"
+                entry->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(entry));
+                auto* kindPick = apptest::Find<QToolButton>(entry, "BitBtn1");
+                QVERIFY(kindPick->isEnabled());
+                QTest::mouseClick(apptest::Find<QLineEdit>(entry, "Edit1"), Qt::LeftButton);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindPick));
                 ok(entry);
                 QVERIFY2(!entry->isVisible(), qPrintable(m_program->Errors().join('\n')));
             }));
             QCOMPARE(apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote")->text(), text);
+            // the focus is back on the button that opened the entry, not on another group's button
+            QTRY_COMPARE(editor->focusWidget(), static_cast<QWidget*>(button));
             // written at once
             QCOMPARE(entries(d), QStringList{text});
         };
@@ -1110,6 +1129,65 @@ private slots:
                 QCoreApplication::processEvents();
                 QCoreApplication::processEvents();
                 QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(discardLine));
+                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
+                QVERIFY(!editor->isVisible());
+            });
+        });
+    }
+
+    // The read-only boxes of the post editor that a picker fills lead to the picker's button: the
+    // order's kind to its "...", the post's names to the staff position's "Вибрати". A click in
+    // one lands on the button, and Tab or Shift+Tab from either side never stops in it (nor
+    // bounces between it and its button).
+    void readOnlyBoxesLeadToTheirButtons_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("hiring order's kind") << "AccedeOrderKind" << "AccedeOrderKindButton";
+        QTest::newRow("post by the classifier") << "NAZVA_POS" << "StaffButton";
+        QTest::newRow("post of the staff schedule") << "NAZVA_POS_SHTAT" << "StaffButton";
+    }
+    void readOnlyBoxesLeadToTheirButtons() {
+        QFETCH(QString, box);
+        QFETCH(QString, button);
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                editor->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                auto* line = apptest::Find<QLineEdit>(editor, box);
+                auto* pick = apptest::Find<QAbstractButton>(editor, button);
+                QVERIFY(line->isReadOnly() && line->isVisible());
+                QVERIFY(pick->isEnabled());
+                QTest::mouseClick(line, Qt::LeftButton);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+
+                // the tab stops on either side of the box
+                const auto stop = [&](bool forward) {
+                    QWidget* w = line;
+                    do
+                        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+                    while (w != line && !(w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)));
+                    return w;
+                };
+                QWidget* before = stop(false);
+                QWidget* after = stop(true);
+                QVERIFY(before != line && after != line);
+                QStringList rested;
+                const struct {
+                    QWidget* from;
+                    Qt::Key key;
+                } moves[] = {{before, Qt::Key_Tab}, {after, Qt::Key_Backtab}, {pick, Qt::Key_Tab}, {pick, Qt::Key_Backtab}};
+                for (const auto& m : moves) {
+                    m.from->setFocus(m.key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != line);
+                    QWidget* at = QApplication::focusWidget();
+                    QTest::keyClick(at, m.key);
+                    // the box may take the focus for a moment; it passes it on at once
+                    for (int i = 0; i < 5; ++i)
+                        QCoreApplication::processEvents();
+                    if (QApplication::focusWidget() == line || QApplication::focusWidget() == at)
+                        rested << at->objectName() + (m.key == Qt::Key_Tab ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
+                }
+                QVERIFY2(rested.isEmpty(), qPrintable(rested.join(u", ")));
                 QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
                 QVERIFY(!editor->isVisible());
             });

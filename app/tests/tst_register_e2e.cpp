@@ -2337,6 +2337,97 @@ private slots:
         });
     }
 
+    // "Фільтр-умови" with a region and a group chosen and saved: the register goes to an
+    // institution of that group (the tree's node and the workers listed are that institution's),
+    // and the institution is the program's current one. Chosen and cancelled, the register stays
+    // where it was, while the region chosen stays the current institution's region (its group
+    // none).
+    void filterDialogRegionMovesTheInstitution()
+    {
+        // an institution to start on, and a group of another region holding institutions
+        const auto start = apptest::Rows(database(), QStringLiteral(
+            "select first 1 u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, o.nazva from reg_ustan u join dic_oblast o "
+            "on o.dic_oblast_id = u.dic_oblast_id order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"));
+        QCOMPARE(start.size(), 1);
+        const TInstitutionKey from{start[0][0].toInt(), start[0][1].toInt(), start[0][2].toInt(), start[0][3].toInt()};
+        const auto other = apptest::Rows(database(), QStringLiteral(
+            "select first 1 o.dic_oblast_id, o.nazva, g.dic_gruppa_id, g.nazva from reg_ustan u join dic_oblast o on "
+            "o.dic_oblast_id = u.dic_oblast_id join dic_gruppa g on g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = "
+            "u.gruppa where u.dic_oblast_id <> :r order by o.dic_oblast_id, g.dic_gruppa_id"),
+            {{QStringLiteral("r"), from.Region}});
+        QCOMPARE(other.size(), 1);
+        const int region = other[0][0].toInt(), group = other[0][2].toInt();
+        const QString regionName = other[0][1].toString().trimmed(), groupName = other[0][3].toString().trimmed();
+        const QString fromRegionName = start[0][4].toString().trimmed();
+        const auto workersOf = [this](const QVariantList& key) {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and "
+                                                              "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                   {{QStringLiteral("r"), key[0]}, {QStringLiteral("g"), key[1]}, {QStringLiteral("t"), key[2]},
+                                    {QStringLiteral("u"), key[3]}})
+                .toInt();
+        };
+        // a drop-down list chosen as on the keyboard: up to its top, then down to the text
+        const auto choose = [](QComboBox* box, const QString& text) {
+            box->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < box->count() && box->currentIndex() > 0; ++i)
+                QTest::keyClick(box, Qt::Key_Up);
+            for (int i = 0; i < box->count() && box->currentText() != text; ++i)
+                QTest::keyClick(box, Qt::Key_Down);
+            return box->currentText() == text;
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            auto* tree = reg->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+            QVERIFY(tree);
+            const QVariantList fromKey{from.Region, from.Group, from.Territory, from.Institution};
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->data(0, Qt::UserRole).toList() == fromKey)
+                    tree->setCurrentItem(*it);
+            QCOMPARE(tree->currentItem()->data(0, Qt::UserRole).toList(), fromKey);
+            trigger(reg, QStringLiteral("N462z")); // the full view: a row per worker
+            QCOMPARE(reg->ActiveDataSet().recordCount(), workersOf(fromKey));
+
+            QStringList faults;
+            apptest::ModalHandlers saved({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                      auto* regionBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox5"));
+                                      auto* groupBox = win->findChild<QComboBox*>(QStringLiteral("ComboBox6"));
+                                      if (!choose(regionBox, regionName))
+                                          faults << QStringLiteral("no region ") + regionName;
+                                      else if (!choose(groupBox, groupName))
+                                          faults << QStringLiteral("no group ") + groupName;
+                                      win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                  }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(saved.seen(), QStringList{QStringLiteral("TFFilter")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            // an institution of the chosen group, its workers listed
+            const QVariantList shown = tree->currentItem()->data(0, Qt::UserRole).toList();
+            QCOMPARE(shown.size(), 4);
+            QCOMPARE(shown[0].toInt(), region);
+            QCOMPARE(shown[1].toInt(), group);
+            QVERIFY2(shown[3].toInt() >= 0, qPrintable(tree->currentItem()->text(0)));
+            QVERIFY(workersOf(shown) > 0);
+            QCOMPARE(reg->ActiveDataSet().recordCount(), workersOf(shown));
+            const TInstitutionKey shownKey{shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), shown[3].toInt()};
+            QCOMPARE(RegisterState::instance().CurrentInstitution, shownKey);
+
+            // cancelled: the register stays; the region chosen is the current one's, without a group
+            apptest::ModalHandlers cancelled({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                          if (!choose(win->findChild<QComboBox*>(QStringLiteral("ComboBox5")), fromRegionName))
+                                              faults << QStringLiteral("no region ") + fromRegionName;
+                                          win->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                      }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(cancelled.seen(), QStringList{QStringLiteral("TFFilter")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+            QCOMPARE(tree->currentItem()->data(0, Qt::UserRole).toList(), shown);
+            QCOMPARE(reg->ActiveDataSet().recordCount(), workersOf(shown));
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Region, from.Region);
+            QCOMPARE(RegisterState::instance().CurrentInstitution.Group, -1);
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+        });
+    }
+
     // The pickers of "Фільтр-умови": Ctrl+F1 in "Посада в штат.розк." opens the posts dictionary
     // on the typed name and puts the chosen post there (back in the panel it narrows the list);
     // the "..." of "Спеціальн. основна" and of "Тип закл. (повний)" put the chosen speciality and

@@ -46,8 +46,20 @@ QString prefixedCode(const QString& code, const QString& tableName, const std::f
                    : refuse(QT_TRANSLATE_NOOP("Validation", "Код повинен складатися не більше як з 9 цифр"));
     if (AllowPrefixedCodes && code.size() == 9)
         return code;
-    if (code.size() > 4)
-        return refuse(QT_TRANSLATE_NOOP("Validation", "Код повинен складатися не більше як з 4 цифр"));
+    if (code.size() > 4) {
+        refuse(QT_TRANSLATE_NOOP("Validation", "Код повинен складатися не більше як з 4 цифр"));
+        // A whole code of this installation, as the lists show it, is typed without its prefix:
+        // the message says what to type instead.
+        static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
+        if (error && nineDigits.match(code).hasMatch()) {
+            const QString p = prefix();
+            if (!p.isEmpty() && code.startsWith(p))
+                *error += QLatin1Char('\n') +
+                          tr_(QT_TRANSLATE_NOOP("Validation", "Коди цієї установи вводяться без її префікса %1: замість %2 введіть %3."))
+                              .arg(p, code, QString::number(code.mid(p.size()).toLongLong()));
+        }
+        return QString();
+    }
     const QString p = prefix();
     if (p.isEmpty())
         return QString(); // the prefix's own error box has been shown

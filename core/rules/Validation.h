@@ -37,7 +37,8 @@ qint64 GetShortCode(qint64 code);
 // unchanged, refused over 9 characters ("Код повинен складатися не більше як з 9 цифр");
 // otherwise with AllowPrefixedCodes a 9-character text unchanged, else a text of up to four
 // characters becomes the prefix followed by the text padded with zeros to four digits, and a
-// longer one is refused ("Код повинен складатися не більше як з 4 цифр"). The result is empty
+// longer one is refused ("Код повинен складатися не більше як з 4 цифр"; for a whole 9-digit code
+// of this installation the message goes on to name its short form). The result is empty
 // and *error holds the message when the code is refused (an empty prefix gives an empty result
 // without a message).
 QString PrefixedCodeText(const QString& code, const QString& tableName, const QString& prefix, QString* error);

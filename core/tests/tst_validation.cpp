@@ -114,6 +114,12 @@ private slots:
         QTest::newRow("short code gets the prefix") << "12" << "DIC_AKRED" << false << false << "93045" << "930450012" << "";
         QTest::newRow("four digits") << "1234" << "DIC_AKRED" << false << false << "93045" << "930451234" << "";
         QTest::newRow("five digits refused") << "12345" << "DIC_AKRED" << false << false << "93045" << "" << k4Digits;
+        // a whole code of this installation, as the list shows it: refused, and told what to type
+        QTest::newRow("own whole code told its short form")
+            << "930450008" << "DIC_INSTITUT" << false << false << "93045" << ""
+            << QString(k4Digits) + "\nКоди цієї установи вводяться без її префікса 93045: замість 930450008 введіть 8.";
+        QTest::newRow("another installation's whole code")
+            << "120070001" << "DIC_INSTITUT" << false << false << "93045" << "" << QString(k4Digits);
         QTest::newRow("prefixed editing keeps a 9-character code")
             << "120070001" << "DIC_OBLAST" << false << true << "93045" << "120070001" << "";
         QTest::newRow("prefixed editing still prefixes a short one")

@@ -161,6 +161,10 @@
         <translation>Код должен состоять не более чем из 4 цифр</translation>
     </message>
     <message>
+        <source>Коди цієї установи вводяться без її префікса %1: замість %2 введіть %3.</source>
+        <translation>Коды этого учреждения вводятся без его префикса %1: вместо %2 введите %3.</translation>
+    </message>
+    <message>
         <source>Введені дані містять зайві пробіли або символ &apos;-&apos; на початку.</source>
         <translation>Введённые данные содержат лишние пробелы или символ &apos;-&apos; в начале.</translation>
     </message>

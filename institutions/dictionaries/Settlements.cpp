@@ -1,4 +1,5 @@
 #include "institutions/dictionaries/Settlements.h"
+#include "shell/widgets/PickerField.h"
 #include "shell/widgets/TypingPause.h"
 
 #include "core/connection/MainConnection.h"
@@ -943,8 +944,10 @@ TFormDic_Nas_PunktEd::TFormDic_Nas_PunktEd(db::DataSet& dataSet, bool placeChang
         h->addWidget(id);
         h->addWidget(name, 1);
         h->addWidget(button);
-        for (QWidget* w : {static_cast<QWidget*>(id), static_cast<QWidget*>(name), static_cast<QWidget*>(button)})
-            w->installEventFilter(this);
+        // the district and the region are picked, never typed; Ctrl+F1 on the button presses it too
+        PickerField(id, button);
+        PickerField(name, button);
+        PickerKey(button, button);
         return row;
     };
     m_prefixId = new QLineEdit(this);
@@ -1025,27 +1028,6 @@ void TFormDic_Nas_PunktEd::showEvent(QShowEvent* e) {
     m_focused = true;
     if (m_districtButton->isEnabled())
         m_districtButton->setFocus(Qt::OtherFocusReason);
-}
-
-bool TFormDic_Nas_PunktEd::eventFilter(QObject* watched, QEvent* e) {
-    const bool districtPart = watched == m_districtId || watched == m_districtName || watched == m_districtButton;
-    const bool regionPart = watched == m_regionId || watched == m_regionName || watched == m_regionButton;
-    if (e->type() == QEvent::FocusIn && (watched == m_districtId || watched == m_districtName) &&
-        m_districtButton->isEnabled()) {
-        m_districtButton->setFocus(Qt::OtherFocusReason);
-    } else if (e->type() == QEvent::FocusIn && (watched == m_regionId || watched == m_regionName) &&
-               m_regionButton->isEnabled()) {
-        m_regionButton->setFocus(Qt::OtherFocusReason);
-    } else if (e->type() == QEvent::KeyPress && (districtPart || regionPart)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::ControlModifier) {
-            QToolButton* b = districtPart ? m_districtButton : m_regionButton;
-            if (b->isEnabled())
-                b->click();
-            return true;
-        }
-    }
-    return TTableEditForm::eventFilter(watched, e);
 }
 
 namespace {

@@ -152,7 +152,6 @@ protected:
     bool CheckRecord() override;
     void PrepareEditor() override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showPlace();

@@ -16,6 +16,7 @@
 #include "institutions/podrazd/SubdivisionCertificates.h"
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
+#include "shell/widgets/PickerField.h"
 #include "shell/declension/AlterForm.h"
 #include "shell/errors/ExceptionHandler.h"
 
@@ -278,7 +279,8 @@ void TFormDic_PodrazdEd::buildExtras() {
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
         e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
+        // not a tab stop; a click hands the focus to the settlement button
+        e->setFocusPolicy(Qt::ClickFocus);
         return e;
     };
     m_region = display("eNazvaObl");
@@ -288,6 +290,8 @@ void TFormDic_PodrazdEd::buildExtras() {
     m_settlementButton->setObjectName(QStringLiteral("bSettlement"));
     m_settlementButton->setText(QStringLiteral("..."));
     m_settlementButton->setToolTip(QCoreApplication::translate("Subdivisions", "Вибрати (Ctrl+F1)"));
+    for (QLineEdit* shown : {m_region, m_district, m_settlement})
+        PickerField(shown, m_settlementButton);
     auto* place = new QHBoxLayout;
     place->addWidget(m_region);
     place->addWidget(m_district);

@@ -552,6 +552,48 @@ private slots:
         tr.commit();
     }
 
+    // The three address texts are only shown: a click in one hands the focus to the settlement
+    // button, and Ctrl+F1 in one opens the settlement list, as the button does.
+    void addressTextsLeadToTheSettlementButton() {
+        reset();
+        QStringList faults;
+        int listsShown = 0;
+        test::OnShown<TFormDic_Nas_Punkt>([&](TFormDic_Nas_Punkt* list) {
+            ++listsShown;
+            list->reject();
+        });
+        typeNew({{"PRIORITET", "7"}, {"NAZVA", "Фельдшерський пункт"}, {"ADDRESS_EQUAL_USTAN", "ні"}}, {},
+                [&](TFormDic_PodrazdEd* ed) {
+                    auto* button = ed->findChild<QToolButton*>("bSettlement");
+                    ed->activateWindow();
+                    if (!QTest::qWaitForWindowActive(ed)) {
+                        faults << "the editor is not the active window";
+                        return;
+                    }
+                    if (!button || !button->isEnabled()) {
+                        faults << "no settlement button";
+                        return;
+                    }
+                    for (const char* n : {"eNazvaObl", "eNazvaRayon", "eNazvaNasPunkt"}) {
+                        auto* text = ed->findChild<QLineEdit*>(n);
+                        ed->CodeEdit()->setFocus(Qt::OtherFocusReason);
+                        QTest::mouseClick(text, Qt::LeftButton);
+                        for (int i = 0; i < 5; ++i)
+                            QCoreApplication::processEvents();
+                        if (ed->focusWidget() != button)
+                            faults << QString::fromLatin1(n) + " kept by " +
+                                          (ed->focusWidget() ? ed->focusWidget()->objectName() : QString("none"));
+                        const int before = listsShown;
+                        QTest::keyClick(text, Qt::Key_F1, Qt::ControlModifier);
+                        if (listsShown != before + 1)
+                            faults << QString::fromLatin1(n) + ": Ctrl+F1 opened no settlement list";
+                    }
+                });
+        test::OnShown<TFormDic_Nas_Punkt>({});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+        QCOMPARE(listsShown, 3);
+    }
+
     // Names reach the database as typed, whatever characters they hold.
     void namesStoredAsTyped_data() {
         QTest::addColumn<QString>("name");

@@ -1,4 +1,5 @@
 #include "personnel/card/ui/CardResidence.h"
+#include "shell/widgets/PickerField.h"
 #include "shell/forms/DialogButtons.h"
 
 #include "core/rules/Formatting.h"
@@ -35,8 +36,6 @@ TFormAdres::TFormAdres(TCardRecord& card, std::function<void()> pick, std::funct
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(232, 231, 227); }"));
-        // entering a name box moves on to the picker
-        e->installEventFilter(this);
         return e;
     };
     m_settlement = nameBox("ADRES_DIC_NAS_PUNKT_ID");
@@ -46,6 +45,9 @@ TFormAdres::TFormAdres(TCardRecord& card, std::function<void()> pick, std::funct
     m_pickButton->setObjectName(QStringLiteral("ADRES_PICK"));
     m_pickButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
     connect(m_pickButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Pick(); }); });
+    // entering a name box moves on to the picker
+    for (QLineEdit* e : {m_settlement, m_region, m_district})
+        PassFocusToButton(e, m_pickButton);
     auto* pickKey = new QAction(this);
     pickKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     pickKey->setShortcutContext(Qt::WindowShortcut);
@@ -79,13 +81,6 @@ TFormAdres::TFormAdres(TCardRecord& card, std::function<void()> pick, std::funct
     showNames();
     m_settlement->setMinimumWidth(m_settlement->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 28);
     m_pickButton->setFocus();
-}
-
-bool TFormAdres::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn && (watched == m_settlement || watched == m_region || watched == m_district))
-        QMetaObject::invokeMethod(m_pickButton, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
-    return TFParentEd::eventFilter(watched, e);
 }
 
 void TFormAdres::showNames()

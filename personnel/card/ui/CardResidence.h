@@ -25,9 +25,6 @@ public:
     bool Save() override;
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void showNames();
     void takeTyped();

@@ -23,6 +23,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/PickerField.h"
 #include "staff/ui/StaffRowPicker.h"
 
 #include <QAction>
@@ -104,60 +105,6 @@ QList<QPair<QString, QVariant>> lookup(db::Database& database, db::Transaction& 
     return items;
 }
 
-// Ctrl+F1 in a field runs the field's own picker instead of the window's (the staff row's).
-class FieldPickerKey : public QObject {
-public:
-    FieldPickerKey(QWidget* field, std::function<void()> run) : QObject(field), m_run(std::move(run)) { field->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, e);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-            return QObject::eventFilter(watched, e);
-        e->accept();
-        if (e->type() == QEvent::KeyPress)
-            m_run();
-        return true;
-    }
-
-private:
-    std::function<void()> m_run;
-};
-
-// A read-only line that its button fills (the work-book entries): entering it moves the focus on
-// to the button while the button can take it; going backwards, on past it to the control before.
-class FocusToButton : public QObject {
-public:
-    FocusToButton(QLineEdit* line, QAbstractButton* button) : QObject(line), m_line(line), m_button(button) {
-        line->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::FocusIn || watched != m_line || !m_button || !m_button->isEnabled() ||
-            !m_button->isVisibleTo(m_line->window()))
-            return QObject::eventFilter(watched, e);
-        QWidget* target = m_button;
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
-            for (QWidget* w = m_line->previousInFocusChain(); w && w != m_line; w = w->previousInFocusChain())
-                if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->window() == m_line->window()) {
-                    target = w;
-                    break;
-                }
-        }
-        QPointer<QWidget> to(target);
-        QMetaObject::invokeMethod(
-            m_line, [to] { if (to) to->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QLineEdit* m_line;
-    QPointer<QAbstractButton> m_button;
-};
-
 const QList<QPair<QString, QVariant>> yesNo{{QStringLiteral("так"), QStringLiteral("так")}, {QStringLiteral("ні"), QStringLiteral("ні")}};
 
 } // namespace
@@ -231,10 +178,8 @@ void TFormPost::build() {
     m_workTypeButton->setText(QStringLiteral("..."));
     m_workTypeButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
     connect(m_workTypeButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickWorkType(); }); });
-    new FieldPickerKey(m_workType, [this] {
-        if (m_workTypeButton->isEnabled())
-            m_workTypeButton->click();
-    });
+    // Ctrl+F1 in the list runs its picker instead of the window's (the staff row's)
+    PickerKey(m_workType, m_workTypeButton);
     auto* workTypeLine = new QHBoxLayout;
     workTypeLine->addWidget(m_workType, 1);
     workTypeLine->addWidget(m_workTypeButton);
@@ -289,6 +234,9 @@ void TFormPost::build() {
     internLine->addWidget(m_internReset);
     in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), internLine);
     in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_internPost);
+    // the distribution position is picked, never typed
+    for (QLineEdit* shown : {m_internSubdivision, m_internPost})
+        PickerField(shown, m_internPick);
     internBox->hide();
     left->addWidget(internBox);
     left->addStretch(1);
@@ -320,11 +268,8 @@ void TFormPost::build() {
         button->setText(QStringLiteral("..."));
         button->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
         connect(button, &QToolButton::clicked, this, [this, suffix] { RunGuarded(this, [this, suffix] { PickOrderKind(suffix); }); });
-        QToolButton* pick = button;
-        new FieldPickerKey(kind, [pick] {
-            if (pick->isEnabled())
-                pick->click();
-        });
+        // the kind is chosen, never typed
+        PickerField(kind, button);
         auto* line = new QHBoxLayout;
         line->addWidget(kind, 1);
         line->addWidget(button);
@@ -337,7 +282,7 @@ void TFormPost::build() {
         button->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, discard] { RunGuarded(this, [this, discard] { WorkBookButton(discard); }); });
-        new FocusToButton(note, button);
+        PassFocusToButton(note, button);
         auto* line = new QHBoxLayout;
         line->addWidget(note, 1);
         line->addWidget(button);
@@ -408,6 +353,9 @@ void TFormPost::build() {
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип мед. персоналу"), m_medType);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Керівний склад"), m_executive);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Умови праці"), m_conditions);
+    // the post's names come with the staff position picked
+    for (QLineEdit* shown : {m_postName, m_staffPostName})
+        PickerField(shown, m_staffButton);
     m_groups[4] = {m_conditions, m_staffButton, m_internPick, m_internReset};
     right->addWidget(postBox);
 
@@ -1264,7 +1212,11 @@ void TFormPost::WorkBookButton(bool discard) {
     // the line shows the entry the book holds for the post now; none: empty
     line->setText(stored || !isNew ? rec.Text : QString());
     line->setCursorPosition(0);
-    focusNextChild();
+    // The focus comes back to the button that opened the entry: the control after it in the tab
+    // order is the other group's order button, which the user did not ask for.
+    QPushButton* from = discard ? m_discardBookButton : m_accedeBookButton;
+    if (from->isEnabled() && from->isVisibleTo(this))
+        from->setFocus(Qt::OtherFocusReason);
 }
 
 bool EditPostRow(db::Database& database, QVariantMap& row, TFPostAction action, bool inserting, QWidget* parent, TPostEditMode mode) {

@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/state/RegisterState.h"
 #include "personnel/register/ui/FilterPickers.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +31,22 @@
 namespace vc::personnel {
 
 namespace {
+
+// The identifier a dictionary statement reads for a name (its first column), or -1 without a row.
+int filterDialogId(const QString& sql, const QVariantMap& params)
+{
+    db::Database& database = requireMainConnection();
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    tr.start();
+    q.execute();
+    const int id = q.next() ? q.value(0).toInt() : -1;
+    tr.commit();
+    return id;
+}
 
 // The names a dictionary statement reads (its first column), trimmed, after an empty item.
 QStringList filterDialogNames(const QString& sql, const QVariantMap& params = {})
@@ -384,6 +402,16 @@ void TFFilter::apply()
 
 void TFFilter::regionChanged()
 {
+    // The region chosen is the region of the program's current institution (its group waits for
+    // a group to be chosen); it stays so whether the dialog is saved or not.
+    if (!m_quiet) {
+        TInstitutionKey& current = RegisterState::instance().CurrentInstitution;
+        current.Region = -1;
+        const QString name = m_region->currentText().trimmed();
+        if (!name.isEmpty())
+            current.Region = filterDialogId(QStringLiteral("select dic_oblast_id from dic_oblast where nazva = :name"),
+                                            {{QStringLiteral("name"), name}});
+    }
     // a region narrows the groups to its own; the territories wait for a group
     {
         const QSignalBlocker quiet(m_group);
@@ -407,6 +435,16 @@ void TFFilter::regionChanged()
 
 void TFFilter::groupChanged()
 {
+    // the group chosen is the group of the current institution, as the region is
+    if (!m_quiet) {
+        TInstitutionKey& current = RegisterState::instance().CurrentInstitution;
+        current.Group = -1;
+        const QString group = m_group->isEnabled() ? m_group->currentText().trimmed() : QString();
+        if (!group.isEmpty() && current.Region >= 0)
+            current.Group = filterDialogId(QStringLiteral("select dic_gruppa_id from dic_gruppa where dic_oblast_id = :region "
+                                                          "and nazva = :name"),
+                                           {{QStringLiteral("region"), current.Region}, {QStringLiteral("name"), group}});
+    }
     {
         const QSignalBlocker quiet(m_territory);
         m_territory->clear();
@@ -430,6 +468,8 @@ void TFFilter::groupChanged()
 
 void TFFilter::KillFilter()
 {
+    // emptying the conditions leaves the current institution alone
+    const QScopedValueRollback<bool> quiet(m_quiet, true);
     for (QLineEdit* e : {static_cast<QLineEdit*>(m_birthFrom), static_cast<QLineEdit*>(m_birthTo),
                          static_cast<QLineEdit*>(m_termFrom), static_cast<QLineEdit*>(m_termTo), m_surname, m_phone,
                          m_tabNumber, m_institute, m_staffPost, m_speciality, m_dayFrom, m_dayTo, m_number, m_fullName})
@@ -445,6 +485,8 @@ void TFFilter::KillFilter()
 
 void TFFilter::SetFilter(const TWorkerListFilter& f)
 {
+    // the register's own conditions coming in are no choice of the user's
+    const QScopedValueRollback<bool> quiet(m_quiet, true);
     m_filter = f;
     m_month->setCurrentIndex(std::clamp(f.birthMonth, 0, 12));
     m_dayFrom->setText(f.birthDayFrom > 0 ? QString::number(f.birthDayFrom) : QString());

@@ -46,6 +46,8 @@ private:
     void keyPressEvent(QKeyEvent* e) override;
 
     TWorkerListFilter m_filter;
+    // set while the dialog fills its own controls: their changes are not the user's choice
+    bool m_quiet = false;
     QLineEdit *m_tabNumber, *m_surname, *m_phone, *m_dayFrom, *m_dayTo, *m_institute, *m_staffPost, *m_speciality,
         *m_number, *m_fullName;
     TDateEdit *m_birthFrom, *m_birthTo, *m_termFrom, *m_termTo;

@@ -8,48 +8,15 @@
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/PickerField.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QToolButton>
 
 namespace vc::personnel {
-
-namespace {
-
-// Ctrl+F1 in the field presses its picker button.
-class FilterPickerKey : public QObject {
-public:
-    FilterPickerKey(QWidget* field, QToolButton* button) : QObject(button), m_button(button)
-    {
-        field->installEventFilter(this);
-        if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
-            combo->lineEdit()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, e);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-            return QObject::eventFilter(watched, e);
-        e->accept();
-        if (e->type() == QEvent::KeyPress && m_button && m_button->isEnabled())
-            m_button->click();
-        return true;
-    }
-
-private:
-    QPointer<QToolButton> m_button;
-};
-
-} // namespace
 
 QToolButton* FilterPickerButton(QWidget* field, const char* name, const std::function<void()>& pick)
 {
@@ -62,7 +29,7 @@ QToolButton* FilterPickerButton(QWidget* field, const char* name, const std::fun
     b->setAutoRaise(true);
     b->setMaximumHeight(field->sizeHint().height());
     QObject::connect(b, &QToolButton::clicked, b, pick);
-    new FilterPickerKey(field, b);
+    PickerKey(field, b);
     return b;
 }
 

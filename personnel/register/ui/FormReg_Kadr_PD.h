@@ -245,8 +245,11 @@ private:
     bool m_ustanLoading = false;
     ustan::TRegisterFilter m_ustanLines; // the institution lines the table was read with
     void loadInstitutionTable();
-    // Reads the table again when the filter's institution lines changed.
-    void refilterInstitutions();
+    // The institution table read again for the filter's institution lines (when they changed).
+    // In table mode the tree follows the table's row; with `treeFollows` (the filter dialog saved)
+    // it does so in the tree mode too: the institution the table stands on, the one it stood on
+    // when still listed, else the first of the narrowed list. True when the table was read again.
+    bool refilterInstitutions(bool treeFollows = false);
     // Puts the table on the tree's institution (or the first one under the tree's node).
     void followTreeInTable();
     void institutionRowMoved();

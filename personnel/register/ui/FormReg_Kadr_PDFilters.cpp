@@ -585,8 +585,16 @@ void TFormReg_Kadr_PD::showFilterDialog()
                     CopyFilterControl(there, w);
     }
     m_dialogFilter = dialog.Filter();
-    refilterInstitutions();
+    // A region or group chosen there narrows the institutions: the tree goes to the institution
+    // the narrowed list stands on, and its workers are listed.
+    const bool narrowed = refilterInstitutions(true);
     KadrFilter();
+    if (narrowed)
+        loadSubdivisions();
+    // the institution the register shows is the program's current one
+    if (QTreeWidgetItem* node = m_tree->currentItem())
+        if (const QVariantList key = node->data(0, Qt::UserRole).toList(); key.size() == 4 && key[0].toInt() >= 0)
+            RegisterState::instance().CurrentInstitution = {key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()};
     // the detail panel as the dialog left it (it shows the current worker's rows)
     CopyFilterControl(dialog.findChild<QComboBox*>(QStringLiteral("ComboBox4")), m_detailBox);
     CopyFilterControl(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox2")), m_detailOn);

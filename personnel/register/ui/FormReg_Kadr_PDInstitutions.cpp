@@ -367,20 +367,32 @@ void TFormReg_Kadr_PD::InstitutionCommand(int action)
     loadSubdivisions();
 }
 
-void TFormReg_Kadr_PD::refilterInstitutions()
+bool TFormReg_Kadr_PD::refilterInstitutions(bool treeFollows)
 {
     if (sameLines(InstitutionLines(m_dialogFilter), m_ustanLines))
-        return;
+        return false;
+    // the institution the table stands on is found again in the narrowed list
+    const TInstitutionKey before = m_ustanList->isOpen() && m_ustanList->currentRow() >= 0 ? ustan::RowKey(*m_ustanList)
+                                                                                          : TInstitutionKey{-1, -1, -1, -1};
     loadInstitutionTable();
+    if (treeFollows && before.Region >= 0 && m_ustanList->currentRow() >= 0) {
+        const bool was = m_ustanLoading;
+        m_ustanLoading = true;
+        m_ustanList->locate(QStringList{kKeyFields[0], kKeyFields[1], kKeyFields[2], kKeyFields[3]},
+                            QVariantList{before.Region, before.Group, before.Territory, before.Institution});
+        m_ustanLoading = was;
+    }
     // in the table the institution is its row's
-    if (m_ustanTableMode) {
+    if (m_ustanTableMode || treeFollows) {
         const QSignalBlocker b(m_tree);
         if (m_ustanList->currentRow() >= 0)
             if (QTreeWidgetItem* n = institutionNode(ustan::RowKey(*m_ustanList))) {
                 m_tree->setCurrentItem(n);
+                m_tree->scrollToItem(n);
                 m_level = 3;
             }
     }
+    return true;
 }
 
 } // namespace vc::personnel

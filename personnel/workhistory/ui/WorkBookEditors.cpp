@@ -15,6 +15,7 @@
 #include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/DrillDown.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/PickerField.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -506,11 +507,8 @@ void TFormReg_Kadr_TrudEd::build() {
         key->setContext(Qt::WidgetWithChildrenShortcut);
         connect(key, &QShortcut::activated, m_orderButton, &QPushButton::click);
     }
-    {
-        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_orderKind);
-        key->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(key, &QShortcut::activated, pickKind, &QToolButton::click);
-    }
+    // the order's kind is chosen, never typed
+    PickerField(m_orderKind, pickKind);
     // An item made by "Створити" belongs to the entry: stored with it, its text is generated;
     // left with the editor, it is deleted again.
     connect(this, &QDialog::finished, this, [this](int result) {
