@@ -298,16 +298,7 @@ bool TReportConditionsForm::periodGiven(TDateEdit* from, const QString& fromCapt
 
 bool TReportConditionsForm::printTold(const std::function<bool()>& print)
 {
-    const int told = output::FailuresTold();
-    bool done = false;
-    try {
-        done = print();
-    } catch (const output::OfficeCancelled&) {
-        return false;
-    }
-    if (!done && output::FailuresTold() == told)
-        ShowError(tr("Помилка під час експорту звіту"));
-    return done;
+    return output::PrintOrTell(print, tr("Помилка під час експорту звіту"));
 }
 
 bool TReportConditionsForm::enterMovesOn(QKeyEvent* e)
