@@ -137,6 +137,11 @@ void rollbackIfActive(db::Transaction& tr) {
         tr.rollback();
 }
 
+// The work-book entry of the links' current row read into `rec`; false when there is none.
+bool loadLinkedEntry(const db::DataSet& links, TExperienceSource src, TNWorkBookRecord& rec) {
+    return links.isOpen() && !links.isEmpty() && rec.Load(src, links.asInt(QStringLiteral("REG_KADR_TRUD_ID")));
+}
+
 // `write` in the window's transaction (started when it is not) and committed; rolled back when
 // it fails.
 void writeCommitted(db::Transaction& tr, const std::function<void()>& write) {
@@ -793,10 +798,8 @@ bool TFormReg_Kadr_Experience::NewEntry(bool full) {
 }
 
 bool TFormReg_Kadr_Experience::CopyEntry() {
-    if (!m_links->isOpen() || m_links->isEmpty())
-        return false;
     TNWorkBookRecord current(m_worker);
-    if (!current.Load(source(), m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
+    if (!loadLinkedEntry(*m_links, source(), current))
         return false;
     TNWorkBookRecord copy(m_worker);
     copy.CopyRecord(source(), current);
@@ -811,10 +814,8 @@ bool TFormReg_Kadr_Experience::CopyEntry() {
 }
 
 bool TFormReg_Kadr_Experience::EditEntry() {
-    if (!m_links->isOpen() || m_links->isEmpty())
-        return false;
     TNWorkBookRecord rec(m_worker);
-    if (!rec.Load(source(), m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
+    if (!loadLinkedEntry(*m_links, source(), rec))
         return false;
     TFormReg_Kadr_TrudEd editor(source(), rec, false, true, m_sharedMemory ? m_sharedMemory : &m_memory, this);
     return runEntryEditor(editor);
