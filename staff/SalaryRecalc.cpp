@@ -139,6 +139,28 @@ private:
         db::Decimal s0, s2, s1, sv, rates;
     };
 
+    // The question before a staff row's salary is replaced.
+    static QString salaryQuestion(const StaffRowData& r, const Subdivision& sub, const db::Decimal& newValue)
+    {
+        return questionFor(QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
+                           QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) +
+                               QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") +
+                               NumberText(newValue) + QStringLiteral(" грн.\r\n"),
+                           QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок даної посади?"));
+    }
+
+    // A statement of the subdivision run: the institution's key, :sub and, when `dated`, the
+    // calculation date as :sDate.
+    void runForSubdivision(db::Query& q, const Subdivision& sub, bool dated = false)
+    {
+        q.prepare();
+        q.setParams(institutionParams(m_o.Institution));
+        q.setParam(QStringLiteral("sub"), sub.id);
+        if (dated)
+            q.setParam(QStringLiteral("sDate"), m_o.Date);
+        q.execute();
+    }
+
     std::optional<db::Decimal> baseRowSalary(int calcType)
     {
         const QVariantMap p = institutionParams(m_o.Institution);
@@ -175,10 +197,7 @@ private:
                                     "coalesce(s.is_percent_chief_salar1, 0) <> 1 and "
                                     "coalesce(s.is_percent_chief_salar1, 0) <> 4 ") +
                      extra + QStringLiteral(" order by s.prioritet, s.nazva"));
-            q.prepare();
-            q.setParams(institutionParams(m_o.Institution));
-            q.setParam(QStringLiteral("sub"), sub.id);
-            q.execute();
+            runForSubdivision(q, sub);
             while (q.next()) {
                 StaffRowData r;
                 r.key = {m_o.Institution, intValue(q.value(2))};
@@ -248,11 +267,7 @@ private:
             const bool same = SameKopecks(newValue, r.s0);
             if (m_o.OnlyChanges && missing.isEmpty() && ((same && !correction) || (r.grade == 0 && !percentRow)))
                 continue;
-            TRecalcLine line = newLine(1, sub, r.name, r.rates);
-            line.SalaryOld = r.s0;
-            line.SalaryNew = newValue;
-            line.Tariff = r.grade;
-            line.Staff = r.key;
+            TRecalcLine line = salaryLine(1, sub, r, newValue);
             if (mismatch && same)
                 line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "Оклад не відповідає значенню тарифної сітки на дату розрахунку");
             if (same && !correction && missing.isEmpty()) {
@@ -262,11 +277,7 @@ private:
             } else if (!missing.isEmpty()) {
                 line.Notes = missing;
             } else {
-                const QString question = questionFor(
-                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
-                    QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) + QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") + NumberText(newValue) +
-                        QStringLiteral(" грн.\r\n"),
-                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок даної посади?"));
+                const QString question = salaryQuestion(r, sub, newValue);
                 const QString note = decide(question, [&] { writeStaffSalary(r, percentRow, flat, others, newValue); });
                 if (!note.isEmpty() || !line.Notes.isEmpty())
                     line.Notes = note.isEmpty() ? line.Notes : note;
@@ -337,11 +348,7 @@ private:
                      QStringLiteral(" and s.dic_podrazd_id = :sub and (o.OPL_FROM <= :sDate or o.OPL_FROM is null) "
                                     "and (o.OPL_TO > :sDate or o.OPL_TO is null) ") +
                      extra + QStringLiteral(" order by s.prioritet, s.nazva, 1"));
-            q.prepare();
-            q.setParams(institutionParams(m_o.Institution));
-            q.setParam(QStringLiteral("sub"), sub.id);
-            q.setParam(QStringLiteral("sDate"), m_o.Date);
-            q.execute();
+            runForSubdivision(q, sub, true);
             while (q.next()) {
                 PayRow p;
                 p.row.key = {m_o.Institution, intValue(q.value(1))};
@@ -476,6 +483,17 @@ private:
         return line;
     }
 
+    // The line of a staff row's salary, from its stored salary to `newValue`.
+    TRecalcLine salaryLine(int mode, const Subdivision& sub, const StaffRowData& r, const db::Decimal& newValue) const
+    {
+        TRecalcLine line = newLine(mode, sub, r.name, r.rates);
+        line.SalaryOld = r.s0;
+        line.SalaryNew = newValue;
+        line.Tariff = r.grade;
+        line.Staff = r.key;
+        return line;
+    }
+
     // A supplement the run wrote in its transaction ("no save" lists it and keeps nothing):
     // listed as added, and counted when the run saves.
     void listAdded(TRecalcLine line, const TSupplement& added)
@@ -557,11 +575,7 @@ private:
                                     "and (o.opl_to > :sDate or o.opl_to is null) and o.dic_opl_id in "
                                     "(101, 320, 301, 103, 105) ") +
                      extra + QStringLiteral(" order by k.fio, o.dic_opl_id, o.reg_kadr_opl_id"));
-            q.prepare();
-            q.setParams(institutionParams(m_o.Institution));
-            q.setParam(QStringLiteral("sub"), sub.id);
-            q.setParam(QStringLiteral("sDate"), m_o.Date);
-            q.execute();
+            runForSubdivision(q, sub, true);
             while (q.next()) {
                 Item it;
                 it.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
@@ -616,10 +630,7 @@ private:
                      institutionWhere(QStringLiteral("s.")) +
                      QStringLiteral(" and s.dic_podrazd_id = :sub and r.stan_zapisi <> '2' ") + extra +
                      QStringLiteral(" order by k.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"));
-            q.prepare();
-            q.setParams(institutionParams(m_o.Institution));
-            q.setParam(QStringLiteral("sub"), sub.id);
-            q.execute();
+            runForSubdivision(q, sub);
             while (q.next()) {
                 PostRow p;
                 p.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
@@ -701,10 +712,7 @@ private:
                      institutionWhere(QStringLiteral("s.")) +
                      QStringLiteral(" and s.dic_podrazd_id = :sub and s.stavka > 0 and "
                                     "s.is_percent_chief_salar1 = 4 order by s.prioritet, s.nazva"));
-            q.prepare();
-            q.setParams(institutionParams(m_o.Institution));
-            q.setParam(QStringLiteral("sub"), sub.id);
-            q.execute();
+            runForSubdivision(q, sub);
             while (q.next()) {
                 StaffRowData r;
                 r.name = q.value(0).toString();
@@ -724,22 +732,14 @@ private:
             const bool same = SameKopecks(newValue, r.s0);
             if (m_o.OnlyChanges && same)
                 continue;
-            TRecalcLine line = newLine(5, sub, r.name, r.rates);
-            line.SalaryOld = r.s0;
-            line.SalaryNew = newValue;
-            line.Tariff = r.grade;
-            line.Staff = r.key;
+            TRecalcLine line = salaryLine(5, sub, r, newValue);
             ++listed;
             if (same) {
                 line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "не змінено");
             } else if (r.grade == 0) {
                 line.Notes = QCoreApplication::translate("vc::staff::SalaryRecalc", "заповніть тарифний розряд");
             } else {
-                const QString question = questionFor(
-                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Для посади "), r.name, sub.name,
-                    QCoreApplication::translate("vc::staff::SalaryRecalc", "оклад ") + NumberText(r.s0) + QCoreApplication::translate("vc::staff::SalaryRecalc", " грн. буде замінено на ") + NumberText(newValue) +
-                        QStringLiteral(" грн.\r\n"),
-                    QCoreApplication::translate("vc::staff::SalaryRecalc", "Провести перерахунок даної посади?"));
+                const QString question = salaryQuestion(r, sub, newValue);
                 bool written = false;
                 line.Notes = decide(question, [&] {
                     writeHeadSalary(r.key, newValue);

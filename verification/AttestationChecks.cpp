@@ -104,24 +104,14 @@ void TRegisterVerification::updatePostCategories(db::Transaction& tr, const TVer
         if (!categoryChanged && !idChanged)
             continue;
         TVerifyRow& post = *link.post;
-        const TInstitutionKey key = institutionOf(post);
-        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                         integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
+        const QString record = postRecord(post);
         if (categoryChanged)
             change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("DIC_KATEG_ID"), link.category, newCategory);
         if (idChanged)
             change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_ATTEST_ID"), link.attestation, newId);
-        if (!m_opt.checkOnly) {
-            QVariantMap u = institutionParams(key);
-            u.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
-            u.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-            u.insert(QStringLiteral("k"), newCategory);
-            u.insert(QStringLiteral("a"), newId);
-            exec(m_db, tr,
-                 QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k, reg_kadr_attest_id = :a where ") +
-                     keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-                 u);
-        }
+        if (!m_opt.checkOnly)
+            updatePost(m_db, tr, post, QStringLiteral("dic_kateg_id = :k, reg_kadr_attest_id = :a"),
+                       {{QStringLiteral("k"), newCategory}, {QStringLiteral("a"), newId}});
         link.category = newCategory;
         link.attestation = newId;
         post.insert(QStringLiteral("DIC_KATEG_ID"), newCategory);

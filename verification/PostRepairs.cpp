@@ -89,11 +89,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
         const QVariant trg = row.value(QStringLiteral("TRG"));
         if (!isNull(trg) && compared(trg) != QLatin1String("0") && compared(trg) != QLatin1String("1")) {
             marked = true;
-            const TInstitutionKey key = institutionOf(row);
-            change(QStringLiteral("REG_KADR_RABOTA"),
-                   TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
-                                             integer(row, "REG_KADR_RABOTA_ID")),
-                   QStringLiteral("TRG"), trg, QStringLiteral("0"));
+            change(QStringLiteral("REG_KADR_RABOTA"), postRecord(row), QStringLiteral("TRG"), trg, QStringLiteral("0"));
         }
         if (integer(row, "VC_GONE") == 1)
             gone.append(row);
@@ -104,21 +100,12 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
                  (m_opt.institution ? QStringLiteral(" and ") + keyCondition(QString()) : QString()),
              scope);
     for (const TVerifyRow& row : gone) {
-        const TInstitutionKey key = institutionOf(row);
-        change(QStringLiteral("REG_KADR_RABOTA"),
-               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
-                                         integer(row, "REG_KADR_RABOTA_ID")),
-               QStringLiteral("NAZVA_POS"), row.value(QStringLiteral("NAZVA_POS")), RemovedValue());
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        m_removedPosts.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                        integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")));
+        const QString record = postRecord(row);
+        change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("NAZVA_POS"), row.value(QStringLiteral("NAZVA_POS")),
+               RemovedValue());
+        m_removedPosts.insert(record);
         if (!m_opt.checkOnly)
-            exec(m_db, tr,
-             QStringLiteral("delete from reg_kadr_rabota where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
+            exec(m_db, tr, QStringLiteral("delete from reg_kadr_rabota where ") + postCondition(), postParams(row));
     }
     }
     // the flags that tie temporary posts to absent main workers (the staff counters read them):
@@ -138,22 +125,13 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
                 newZa = QStringLiteral("так");
             if (!isNull(absent) && !isNull(newZa) && compared(newZa) == QStringLiteral("ні"))
                 newAbsent = QVariant();
-            const TInstitutionKey key = institutionOf(row);
-            const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                             integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
-            QVariantMap k = institutionParams(key);
-            k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-            k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-            k.insert(QStringLiteral("za"), newZa);
-            k.insert(QStringLiteral("v"), newAbsent);
+            const QString record = postRecord(row);
             if (newZa != za)
                 change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("ZA_OSN"), za, newZa);
             if (isNull(newAbsent) != isNull(absent))
                 change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_PD_ID_V"), absent, newAbsent);
-            exec(m_db, tr,
-                 QStringLiteral("update reg_kadr_rabota set za_osn = :za, reg_kadr_pd_id_v = :v where ") + keyCondition(QString()) +
-                     QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-                 k);
+            updatePost(m_db, tr, row, QStringLiteral("za_osn = :za, reg_kadr_pd_id_v = :v"),
+                       {{QStringLiteral("za"), newZa}, {QStringLiteral("v"), newAbsent}});
         }
     }
     if (!m_opt.personnel)
@@ -161,62 +139,33 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     // posts without the worker's personnel number
     const QList<TVerifyRow> noNumber = postsWith("VC_UNNUMBERED");
     for (const TVerifyRow& row : noNumber) {
-        const TInstitutionKey key = institutionOf(row);
-        change(QStringLiteral("REG_KADR_RABOTA"),
-               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
-                                         integer(row, "REG_KADR_RABOTA_ID")),
-               QStringLiteral("TAB_NOM"), QVariant(), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        k.insert(QStringLiteral("tab"), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
-        m_postNumbers.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                       integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")),
-                             row.value(QStringLiteral("VC_CARD_TAB_NOM")));
+        const QString record = postRecord(row);
+        const QVariant number = row.value(QStringLiteral("VC_CARD_TAB_NOM"));
+        change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("TAB_NOM"), QVariant(), number);
+        m_postNumbers.insert(record, number);
         if (!m_opt.checkOnly)
-            exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set tab_nom = :tab where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
+            updatePost(m_db, tr, row, QStringLiteral("tab_nom = :tab"), {{QStringLiteral("tab"), number}});
     }
     // the end of a term left at the zero date of old forms
     for (const TVerifyRow& row : postsWith("VC_ZERO")) {
-        const TInstitutionKey key = institutionOf(row);
-        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        const QString record = postRecord(row);
         change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("TEMP_DATE"), zero, QString());
         m_postValues[record].insert(QStringLiteral("TEMP_DATE"), QVariant());
-        if (m_opt.checkOnly)
-            continue;
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set temp_date = null where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
+        if (!m_opt.checkOnly)
+            updatePost(m_db, tr, row, QStringLiteral("temp_date = null"));
     }
     // the posts of junior medical and other staff that point at an attestation that is gone keep
     // neither the link nor its category
     for (const TVerifyRow& row : postsWith("VC_UNATTESTED")) {
-        const TInstitutionKey key = institutionOf(row);
-        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        const QString record = postRecord(row);
         for (const char* column : {"REG_KADR_ATTEST_ID", "DIC_KATEG_ID"})
             if (!isNull(row.value(QLatin1String(column)))) {
                 change(QStringLiteral("REG_KADR_RABOTA"), record, QLatin1String(column), row.value(QLatin1String(column)),
                        QString());
                 m_postValues[record].insert(QLatin1String(column), QVariant());
             }
-        if (m_opt.checkOnly)
-            continue;
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null, dic_kateg_id = null where ") +
-                 keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
+        if (!m_opt.checkOnly)
+            updatePost(m_db, tr, row, QStringLiteral("reg_kadr_attest_id = null, dic_kateg_id = null"));
     }
 }
 
@@ -338,14 +287,8 @@ void TRegisterVerification::correctMainPost(db::Transaction& tr, const TVerifyRo
                     continue;
                 change(QStringLiteral("REG_KADR_RABOTA"), postRecord(post), QStringLiteral("NOVIY"), old, now);
                 post.insert(QStringLiteral("NOVIY"), now);
-                if (m_opt.checkOnly)
-                    continue;
-                QVariantMap k = postParams(post);
-                k.insert(QStringLiteral("v"), now);
-                exec(m_db, tr,
-                     QStringLiteral("update reg_kadr_rabota set noviy = :v where ") + keyCondition(QString()) +
-                         QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-                     k);
+                if (!m_opt.checkOnly)
+                    updatePost(m_db, tr, post, QStringLiteral("noviy = :v"), {{QStringLiteral("v"), now}});
             }
             found = result();
         }

@@ -216,6 +216,19 @@ inline QVariantMap postParams(const TVerifyRow& post) {
     return k;
 }
 
+// The condition on one post the parameters of postParams bind.
+inline QString postCondition() {
+    return keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id");
+}
+
+// One post written back by its key: `set` names the columns, `values` the parameters they bind.
+inline void updatePost(db::Database& database, db::Transaction& tr, const TVerifyRow& post, const QString& set,
+                       const QVariantMap& values = {}) {
+    QVariantMap k = postParams(post);
+    k.insert(values);
+    exec(database, tr, QStringLiteral("update reg_kadr_rabota set ") + set + QStringLiteral(" where ") + postCondition(), k);
+}
+
 inline QVariantMap workerParams(const TVerifyRow& card) {
     QVariantMap k = institutionParams(institutionOf(card));
     k.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));

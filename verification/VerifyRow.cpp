@@ -82,7 +82,8 @@ TVerifyRow TVerifyRow::Take(db::Query& q, const QSharedPointer<const TVerifyColu
     return TVerifyRow(columns, q.takeRow());
 }
 
-const QVariant* TVerifyRow::Find(QLatin1String name) const {
+template <typename Name>
+const QVariant* TVerifyRow::find(Name name) const {
     const int i = m_columns ? m_columns->IndexOf(name) : -1;
     if (i >= 0 && i < m_values.size())
         return &m_values[i];
@@ -92,15 +93,8 @@ const QVariant* TVerifyRow::Find(QLatin1String name) const {
     return nullptr;
 }
 
-const QVariant* TVerifyRow::Find(QStringView name) const {
-    const int i = m_columns ? m_columns->IndexOf(name) : -1;
-    if (i >= 0 && i < m_values.size())
-        return &m_values[i];
-    for (const auto& e : m_extra)
-        if (e.first == name)
-            return &e.second;
-    return nullptr;
-}
+const QVariant* TVerifyRow::Find(QLatin1String name) const { return find(name); }
+const QVariant* TVerifyRow::Find(QStringView name) const { return find(name); }
 
 void TVerifyRow::insert(const QString& name, const QVariant& value) {
     for (auto& e : m_extra)

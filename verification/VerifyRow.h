@@ -67,6 +67,8 @@ public:
     QVariantMap toMap() const;
 
 private:
+    template <typename Name>
+    const QVariant* find(Name name) const;
     QSharedPointer<const TVerifyColumns> m_columns;
     QList<QVariant> m_values;
     QList<QPair<QString, QVariant>> m_extra;

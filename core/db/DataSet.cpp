@@ -102,12 +102,7 @@ void DataSet::open() {
     d->fire(d->events.beforeOpen);
     {
         ResetScope reset(this, d->notifying());
-        try {
-            d->fetch();
-        } catch (...) {
-            d->clearRows();
-            throw;
-        }
+        d->fetchOrClear();
         d->open = true;
         d->cur = d->view.empty() ? -1 : 0;
         d->bof = true;
@@ -136,8 +131,7 @@ void DataSet::close() {
 void DataSet::refresh() {
     d->requireOpen();
     checkBrowseMode();
-    if (!d->log.empty())
-        throw DbError(QStringLiteral("Є незбережені зміни набору даних: спершу збережіть або скасуйте їх"));
+    d->requireNothingPending();
     const Private::Position pos = d->savePosition();
     d->fire(d->events.beforeScroll);
     {
@@ -162,19 +156,13 @@ void DataSet::reopen() {
         return;
     }
     checkBrowseMode();
-    if (!d->log.empty())
-        throw DbError(QStringLiteral("Є незбережені зміни набору даних: спершу збережіть або скасуйте їх"));
+    d->requireNothingPending();
     const Private::Position pos = d->savePosition();
     close();
     d->fire(d->events.beforeOpen);
     {
         ResetScope reset(this, d->notifying());
-        try {
-            d->fetch();
-        } catch (...) {
-            d->clearRows();
-            throw;
-        }
+        d->fetchOrClear();
         d->open = true;
         d->restorePosition(pos);
         d->bof = d->eof = d->view.empty();
@@ -369,11 +357,7 @@ void DataSet::setRecNo(int recNo) {
     const int target = std::clamp(recNo - 1, 0, int(d->view.size()) - 1);
     if (target == d->cur)
         return;
-    d->fire(d->events.beforeScroll);
-    d->cur = target;
-    d->bof = d->eof = false;
-    d->emitCurrent();
-    d->fire(d->events.afterScroll);
+    d->scrollTo(target);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -397,11 +381,7 @@ bool DataSet::locate(const QStringList& fields, const QVariantList& values, Loca
     const int row = findRow(fields, values, options, 0);
     if (row < 0)
         return false;
-    d->fire(d->events.beforeScroll);
-    d->cur = row;
-    d->bof = d->eof = false;
-    d->emitCurrent();
-    d->fire(d->events.afterScroll);
+    d->scrollTo(row);
     return true;
 }
 
@@ -421,11 +401,7 @@ bool DataSet::locateNext(const QStringList& fields, const QVariantList& values, 
     const int row = findRow(fields, values, options, d->cur + 1);
     if (row < 0)
         return false;
-    d->fire(d->events.beforeScroll);
-    d->cur = row;
-    d->bof = d->eof = false;
-    d->emitCurrent();
-    d->fire(d->events.afterScroll);
+    d->scrollTo(row);
     return true;
 }
 
@@ -462,11 +438,7 @@ bool DataSet::gotoBookmark(const Bookmark& b) {
     if (!bookmarkValid(b))
         return false;
     const int pos = d->viewPos(int(b.row));
-    d->fire(d->events.beforeScroll);
-    d->cur = pos;
-    d->bof = d->eof = false;
-    d->emitCurrent();
-    d->fire(d->events.afterScroll);
+    d->scrollTo(pos);
     return true;
 }
 

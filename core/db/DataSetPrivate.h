@@ -274,6 +274,19 @@ struct DataSet::Private {
         if (!open)
             throw DbError(QStringLiteral("Набір даних закритий"));
     }
+    // Reading the rows again is refused while changes wait to be written.
+    void requireNothingPending() const {
+        if (!log.empty())
+            throw DbError(QStringLiteral("Є незбережені зміни набору даних: спершу збережіть або скасуйте їх"));
+    }
+    // The row at view position `row` made current, as a scroll (its events around it).
+    void scrollTo(int row) {
+        fire(events.beforeScroll);
+        cur = row;
+        bof = eof = false;
+        emitCurrent();
+        fire(events.afterScroll);
+    }
     void requireField(int i) const {
         if (i < 0 || i >= int(fields.size()))
             throw DbError(QStringLiteral("Поле №%1 не знайдено").arg(i + 1));
@@ -295,6 +308,15 @@ struct DataSet::Private {
     // rows and order
     void fetch();
     void clearRows();
+    // fetch(), keeping no rows when it fails
+    void fetchOrClear() {
+        try {
+            fetch();
+        } catch (...) {
+            clearRows();
+            throw;
+        }
+    }
     void sortOrder(std::vector<int>& ids, bool strict) const;
     int compareKeys(const QVariant* a, const QVariant* b, const std::vector<std::pair<int, bool>>& keys) const;
     std::vector<int> filtered_(const std::vector<int>& ids) const;

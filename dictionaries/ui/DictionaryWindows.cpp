@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -1147,6 +1148,36 @@ TFZalTables::TFZalTables(const QStringList& titles, QWidget* parent) : TFParent(
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_grid);
     resize(500, 400);
+}
+
+namespace {
+const QDate kNoFilterDate(1900, 1, 1);
+}
+
+QDateEdit* PeriodFilterDate(const char* name) {
+    auto* e = new QDateEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setMinimumDate(kNoFilterDate);
+    e->setSpecialValueText(QStringLiteral(" "));
+    e->setDate(kNoFilterDate);
+    e->setCalendarPopup(true);
+    return e;
+}
+
+bool PeriodFilterDateGiven(const QDateEdit* date) { return date->date() > kNoFilterDate; }
+
+void ClearPeriodFilterDate(QDateEdit* date) { date->setDate(kNoFilterDate); }
+
+void AddPeriodConditions(TFilterStatement& st, const QString& column, const QDateEdit* from, const QDateEdit* to) {
+    if (PeriodFilterDateGiven(from)) {
+        st.sql += QStringLiteral(" and ") + column + QStringLiteral(" >= :DATE_FROM");
+        st.params.insert(QStringLiteral("DATE_FROM"), from->date());
+    }
+    if (PeriodFilterDateGiven(to)) {
+        st.sql += QStringLiteral(" and ") + column + QStringLiteral(" <= :DATE_TO");
+        st.params.insert(QStringLiteral("DATE_TO"), to->date());
+    }
 }
 
 } // namespace vc::dictionaries

@@ -7,11 +7,23 @@
 #include <memory>
 
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
 
+namespace vc {
+struct TFilterStatement;
+}
+
 namespace vc::dictionaries {
+
+// The period filter of a dated dictionary list: a date box that may stand empty (its lowest
+// date, shown blank), and the conditions "from" and "to" on `column` of the dates given.
+QDateEdit* PeriodFilterDate(const char* name);
+bool PeriodFilterDateGiven(const QDateEdit* date);
+void ClearPeriodFilterDate(QDateEdit* date);
+void AddPeriodConditions(TFilterStatement& st, const QString& column, const QDateEdit* from, const QDateEdit* to);
 
 // What a post choice gives (the shared post values of the posts classifier).
 struct TPostChoice {

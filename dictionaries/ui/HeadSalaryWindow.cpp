@@ -8,6 +8,7 @@
 #include "core/settings/ProgramTuning.h"
 #include "core/ui/ControlRoutines.h"
 #include "dictionaries/HeadSalary.h"
+#include "dictionaries/ui/DictionaryWindows.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -26,19 +27,6 @@ namespace vc::dictionaries {
 namespace {
 
 QString u(const char* t) { return QString::fromUtf8(t); }
-
-const QDate kNoDate(1900, 1, 1);
-
-QDateEdit* dateFilter(const char* name) {
-    auto* e = new QDateEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setMinimumDate(kNoDate);
-    e->setSpecialValueText(QStringLiteral(" "));
-    e->setDate(kNoDate);
-    e->setCalendarPopup(true);
-    return e;
-}
 
 const char* const kKeyColumns[] = {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"};
 
@@ -91,8 +79,8 @@ const TTableDef& FormDic_HeadSalary() {
 // --- list
 
 TFormDic_HeadSalary::TFormDic_HeadSalary(QWidget* parent) : TTableListForm(FormDic_HeadSalary(), parent) {
-    m_from = dateFilter("DateEdit1");
-    m_to = dateFilter("DateEdit2");
+    m_from = PeriodFilterDate("DateEdit1");
+    m_to = PeriodFilterDate("DateEdit2");
     m_institution = new QComboBox;
     m_institution->setObjectName(QStringLiteral("ComboBoxUstan"));
     m_institution->setMinimumContentsLength(30);
@@ -106,14 +94,7 @@ TFormDic_HeadSalary::TFormDic_HeadSalary(QWidget* parent) : TTableListForm(FormD
 }
 
 void TFormDic_HeadSalary::AddFilterConditions(TFilterStatement& st) const {
-    if (m_from->date() > kNoDate) {
-        st.sql += QStringLiteral(" and dic_head_salary.begindate >= :DATE_FROM");
-        st.params.insert(QStringLiteral("DATE_FROM"), m_from->date());
-    }
-    if (m_to->date() > kNoDate) {
-        st.sql += QStringLiteral(" and dic_head_salary.begindate <= :DATE_TO");
-        st.params.insert(QStringLiteral("DATE_TO"), m_to->date());
-    }
+    AddPeriodConditions(st, QStringLiteral("dic_head_salary.begindate"), m_from, m_to);
     if (m_institution->currentIndex() > 0) {
         st.sql += QStringLiteral(" and reg_ustan.povna_nazva = :USTAN_NAME");
         st.params.insert(QStringLiteral("USTAN_NAME"), m_institution->currentText());
@@ -127,8 +108,8 @@ void TFormDic_HeadSalary::ClearFilterControls() {
         FillComboBox(m_institution, QStringLiteral("select povna_nazva nazva from reg_ustan order by povna_nazva"),
                      QStringLiteral("NAZVA"), true);
     m_institution->setCurrentIndex(0);
-    m_from->setDate(kNoDate);
-    m_to->setDate(kNoDate);
+    ClearPeriodFilterDate(m_from);
+    ClearPeriodFilterDate(m_to);
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database, tr);

@@ -11,6 +11,7 @@
 #include "core/settings/Settings.h"
 #include "core/rules/WaitWindow.h"
 #include "dictionaries/SalaryGrades.h"
+#include "dictionaries/ui/DictionaryWindows.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -124,24 +125,9 @@ protected:
 };
 } // namespace
 
-namespace {
-const QDate kNoMinDate(1900, 1, 1);
-
-QDateEdit* minDateFilter(const char* name) {
-    auto* e = new QDateEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setMinimumDate(kNoMinDate);
-    e->setSpecialValueText(QStringLiteral(" "));
-    e->setDate(kNoMinDate);
-    e->setCalendarPopup(true);
-    return e;
-}
-} // namespace
-
 TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic_MinSalary(), parent) {
-    m_from = minDateFilter("DateEdit1");
-    m_to = minDateFilter("DateEdit2");
+    m_from = PeriodFilterDate("DateEdit1");
+    m_to = PeriodFilterDate("DateEdit2");
     AddFilterControl(new QLabel(tr("з")), m_from);
     AddFilterControl(new QLabel(tr("по")), m_to);
     connect(m_from, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
@@ -196,20 +182,13 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
 }
 
 void TFormDic_MinSalary::AddFilterConditions(TFilterStatement& st) const {
-    if (m_from->date() > kNoMinDate) {
-        st.sql += QStringLiteral(" and BEGINDATE >= :DATE_FROM");
-        st.params.insert(QStringLiteral("DATE_FROM"), m_from->date());
-    }
-    if (m_to->date() > kNoMinDate) {
-        st.sql += QStringLiteral(" and BEGINDATE <= :DATE_TO");
-        st.params.insert(QStringLiteral("DATE_TO"), m_to->date());
-    }
+    AddPeriodConditions(st, QStringLiteral("BEGINDATE"), m_from, m_to);
 }
 
 void TFormDic_MinSalary::ClearFilterControls() {
     const QSignalBlocker b1(m_from), b2(m_to);
-    m_from->setDate(kNoMinDate);
-    m_to->setDate(kNoMinDate);
+    ClearPeriodFilterDate(m_from);
+    ClearPeriodFilterDate(m_to);
     // The row in force at the working date; the list starts at the beginning of its year (or at
     // the row itself when it is from an earlier year).
     db::Database& database = d_s().database();

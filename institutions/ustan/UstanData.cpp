@@ -34,6 +34,16 @@ bool blank(const db::DataSet& row, const char* field) {
     return !row.value(QLatin1String(field)).isValid() || row.value(QLatin1String(field)).toString().trimmed().isEmpty();
 }
 
+// The first column of the statement's first row (null without a row), the transaction started
+// when it is not.
+QVariant firstValue(db::Query& q, db::Transaction& tr) {
+    tr.startIfNeeded();
+    q.execute();
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.close();
+    return v;
+}
+
 void bindKey(db::Query& q, const TInstitutionKey& key) {
     q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
     q.setParam(QStringLiteral("gruppa"), key.Group);
@@ -48,10 +58,7 @@ int nextId(db::Database& db, db::Transaction& tr, const QString& table, const QS
                              " and territoriy = :territoriy and nom_ustan = :nom_ustan")
                   .arg(idField, table));
     bindKey(q, key);
-    tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
+    const QVariant v = firstValue(q, tr);
     return v.isValid() ? v.toInt() + 1 : 1;
 }
 
@@ -131,10 +138,7 @@ void ApplyRegisterQuery(db::DataSet& ds, const TConditions& conditions, const QS
 int NextInstitutionNumber(db::Database& db, db::Transaction& tr) {
     db::Query q(db, tr);
     q.prepare(QStringLiteral("select max(nom_ustan) from reg_ustan"));
-    tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
+    const QVariant v = firstValue(q, tr);
     return v.isValid() ? v.toInt() + 1 : 1;
 }
 
@@ -145,10 +149,7 @@ int NextInstitutionNumberInTerritory(db::Database& db, db::Transaction& tr, cons
     q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
     q.setParam(QStringLiteral("gruppa"), key.Group);
     q.setParam(QStringLiteral("territoriy"), key.Territory);
-    tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
+    const QVariant v = firstValue(q, tr);
     return v.isValid() ? v.toInt() + 1 : 1;
 }
 
@@ -163,11 +164,7 @@ void PrepareNewInstitution(db::DataSet& ds, const TInstitutionKey& place) {
         q.prepare(sql);
         for (auto it = params.begin(); it != params.end(); ++it)
             q.setParam(it.key(), it.value());
-        tr.startIfNeeded();
-        q.execute();
-        const QVariant v = q.next() ? q.value(0) : QVariant();
-        q.close();
-        return v;
+        return firstValue(q, tr);
     };
     if (place.Region > 0) {
         ds.setValue(QStringLiteral("dic_oblast_id"), place.Region);
@@ -428,10 +425,7 @@ QString StaffRowWorkerName(db::Database& db, db::Transaction& tr, const TInstitu
                       .arg(mainPost ? QStringLiteral(" and r.noviy = 'так'") : QString()));
         bindKey(q, key);
         q.setParam(QStringLiteral("reg_shtat_id"), staffId);
-        tr.startIfNeeded();
-        q.execute();
-        const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
-        q.close();
+        const QString name = firstValue(q, tr).toString().trimmed();
         if (!name.isEmpty())
             return name;
     }
@@ -446,11 +440,7 @@ QString StaffRowPostName(db::Database& db, db::Transaction& tr, const TInstituti
         "  and shtat.reg_shtat_id = :reg_shtat_id "));
     bindKey(q, key);
     q.setParam(QStringLiteral("reg_shtat_id"), staffId);
-    tr.startIfNeeded();
-    q.execute();
-    const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
-    q.close();
-    return name;
+    return firstValue(q, tr).toString().trimmed();
 }
 
 std::optional<TCheckFailure> CheckInstitutionExtraPage(const db::DataSet& row) {

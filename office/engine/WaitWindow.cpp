@@ -92,6 +92,19 @@ void TellUser(const QString& text) {
 
 int FailuresTold() { return g_told; }
 
+bool PrintOrTell(const std::function<bool()>& print, const QString& failure) {
+    const int told = g_told;
+    bool done = false;
+    try {
+        done = print();
+    } catch (const OfficeCancelled&) {
+        return false;
+    }
+    if (!done && g_told == told)
+        ShowError(failure);
+    return done;
+}
+
 bool RunExport(const std::function<bool()>& body) {
     const int told = g_told;
     QString failure;

@@ -53,4 +53,9 @@ int FailuresTold();
 // user already is told as "Експорт не виконано: <reason>."; a cancel is not a failure.
 bool RunExport(const std::function<bool()>& body);
 
+// Runs a print into a document: a print that made nothing is told as `failure` (an error box)
+// unless the office layer has told its failure already; a cancel is no failure. True when the
+// document was made.
+bool PrintOrTell(const std::function<bool()>& print, const QString& failure);
+
 } // namespace vc::output

@@ -157,6 +157,60 @@ size_t qHash(const TPostKey& k, size_t seed = 0)
            ::qHash(k.institution.Institution * 131 + k.staffId, seed);
 }
 
+// The parameters :o, :g, :t, :n and :s of a staff post.
+QVariantMap postParams(const TPostKey& k)
+{
+    return {{QStringLiteral("o"), k.institution.Region},
+            {QStringLiteral("g"), k.institution.Group},
+            {QStringLiteral("t"), k.institution.Territory},
+            {QStringLiteral("n"), k.institution.Institution},
+            {QStringLiteral("s"), k.staffId}};
+}
+
+// The parameters :o, :g, :t, :n and :w of a worker.
+QVariantMap personParams(const TInstitutionKey& k, int worker)
+{
+    return {{QStringLiteral("o"), k.Region},
+            {QStringLiteral("g"), k.Group},
+            {QStringLiteral("t"), k.Territory},
+            {QStringLiteral("n"), k.Institution},
+            {QStringLiteral("w"), worker}};
+}
+
+// A row number as the report shows it (a whole hundred as its hundreds).
+QString rowLabel(int nomStr) { return nomStr % 100 == 0 ? QString::number(nomStr / 100) : QString::number(nomStr); }
+
+void noDefinitions(TDrillDownResult& out, const QString& row, int reportId)
+{
+    out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
+                        .arg(row)
+                        .arg(reportId);
+}
+
+void skipDefinition(TDrillDownResult& out, const TDefinition& d, int reportId, const QString& why)
+{
+    out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 (визначення %3) пропущено: %4")
+                        .arg(rowLabel(d.nomStr))
+                        .arg(reportId)
+                        .arg(d.kodStr)
+                        .arg(why);
+}
+
+// A definition's statement prepared, the row's own select only as one SELECT; false, with the
+// reason, when the own select is refused.
+bool prepareDefinition(db::Query& q, const QString& sql, bool own, QString* why)
+{
+    if (!own) {
+        q.prepare(sql);
+        return true;
+    }
+    if (db::PrepareStoredSelect(q, sql, why))
+        return true;
+    if (why->isEmpty())
+        *why = QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT");
+    return false;
+}
+
 const QString kOccupiedOrMain = QStringLiteral(
     "  and ((r.stan_zapisi='1') "
     "   or (r.dic_tip_sumis_id = 0 "
@@ -188,10 +242,7 @@ public:
     {
         const QList<TDefinition> defs = readDefinitions(m_db, m_tr, reportId, nomStr);
         if (defs.isEmpty()) {
-            m_out.protocol << QCoreApplication::translate("vc::reports::DrillDown",
-                                                          "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
-                                  .arg(rowLabel(nomStr))
-                                  .arg(reportId);
+            noDefinitions(m_out, rowLabel(nomStr), reportId);
             return {};
         }
         QList<TPostKey> keys;
@@ -255,13 +306,9 @@ public:
                 part += GetSubdivisionCondition(m_rq.conditions, QStringLiteral("podr"), true, true, tag + QStringLiteral("_sub"));
 
             db::Query q(m_db, m_tr);
-            if (own) {
-                if (QString why; !db::PrepareStoredSelect(q, part.sql, &why)) {
-                    skip(d, reportId, why.isEmpty() ? QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT") : why);
-                    continue;
-                }
-            } else {
-                q.prepare(part.sql);
+            if (QString why; !prepareDefinition(q, part.sql, own, &why)) {
+                skip(d, reportId, why);
+                continue;
             }
             q.setParams(part.params);
             q.execute();
@@ -305,7 +352,7 @@ public:
             "where shtat.dic_oblast_id = :o and shtat.gruppa = :g and shtat.territoriy = :t and shtat.nom_ustan = :n "
             "and shtat.reg_shtat_id = :s"));
         for (const TPostKey& k : keys) {
-            q.setParams(keyParams(k));
+            q.setParams(postParams(k));
             q.execute();
             if (q.next()) {
                 TDrillDownPost p;
@@ -385,7 +432,7 @@ public:
             bool named = false;
             QString postSubdivision, postSpeciality, postName;
             if (m.postNamesFromPost) {
-                names.setParams(keyParams(k));
+                names.setParams(postParams(k));
                 names.execute();
                 if (names.next()) {
                     named = true;
@@ -395,7 +442,7 @@ public:
                 }
                 names.close();
             }
-            q.setParams(keyParams(k));
+            q.setParams(postParams(k));
             q.execute();
             while (q.next()) {
                 TDrillDownWorker w;
@@ -462,25 +509,8 @@ public:
         }
     }
 
-    QString rowLabel(int nomStr) const { return nomStr % 100 == 0 ? QString::number(nomStr / 100) : QString::number(nomStr); }
-
 private:
-    static QVariantMap keyParams(const TPostKey& k)
-    {
-        return {{QStringLiteral("o"), k.institution.Region},
-                {QStringLiteral("g"), k.institution.Group},
-                {QStringLiteral("t"), k.institution.Territory},
-                {QStringLiteral("n"), k.institution.Institution},
-                {QStringLiteral("s"), k.staffId}};
-    }
-    void skip(const TDefinition& d, int reportId, const QString& why)
-    {
-        m_out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 (визначення %3) пропущено: %4")
-                              .arg(rowLabel(d.nomStr))
-                              .arg(reportId)
-                              .arg(d.kodStr)
-                              .arg(why);
-    }
+    void skip(const TDefinition& d, int reportId, const QString& why) { skipDefinition(m_out, d, reportId, why); }
 
     db::Database& m_db;
     db::Transaction& m_tr;
@@ -696,8 +726,9 @@ QString personDetailSql(const QString& speciality, const QString& post)
         .arg(speciality, post);
 }
 
-// The worker row of the person detail the query stands on.
-TDrillDownWorker personWorker(db::Query& q, const TInstitutionKey& institution, int worker)
+// A person's key, and his personnel number, name and state from the first three columns of the
+// detail the query stands on.
+TDrillDownWorker personHead(db::Query& q, const TInstitutionKey& institution, int worker)
 {
     TDrillDownWorker w;
     w.institution = institution;
@@ -705,6 +736,13 @@ TDrillDownWorker personWorker(db::Query& q, const TInstitutionKey& institution, 
     w.tabNumber = trimmed(q.value(0));
     w.name = trimmed(q.value(1));
     w.workerStateId = q.value(2).toInt();
+    return w;
+}
+
+// The worker row of the person detail the query stands on.
+TDrillDownWorker personWorker(db::Query& q, const TInstitutionKey& institution, int worker)
+{
+    TDrillDownWorker w = personHead(q, institution, worker);
     w.category = trimmed(q.value(3));
     w.speciality = trimmed(q.value(4));
     w.subdivisionName = trimmed(q.value(5));
@@ -737,11 +775,7 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
         for (const lists::TPartialRatePerson& p : persons) {
             if (p.rateIndex != rate)
                 continue;
-            q.setParams({{QStringLiteral("o"), p.institution.Region},
-                         {QStringLiteral("g"), p.institution.Group},
-                         {QStringLiteral("t"), p.institution.Territory},
-                         {QStringLiteral("n"), p.institution.Institution},
-                         {QStringLiteral("w"), p.worker}});
+            q.setParams(personParams(p.institution, p.worker));
             q.execute();
             if (q.next()) {
                 TDrillDownWorker w = personWorker(q, p.institution, p.worker);
@@ -776,13 +810,7 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
     QList<TPersonKey> persons;
     QSet<QString> seen;
     int index = 0;
-    auto skip = [&](const TDefinition& d, const QString& why) {
-        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 (визначення %3) пропущено: %4")
-                            .arg(d.nomStr % 100 == 0 ? d.nomStr / 100 : d.nomStr)
-                            .arg(reportId)
-                            .arg(d.kodStr)
-                            .arg(why);
-    };
+    auto skip = [&](const TDefinition& d, const QString& why) { skipDefinition(out, d, reportId, why); };
     for (const TDefinition& d : defs) {
         const QString tag = QStringLiteral("p%1").arg(index++);
         int codeFrom = -1, codeTo = -1;
@@ -795,13 +823,9 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
             continue;
         }
         db::Query q(database, tr);
-        if (!d.def.ownSelect.trimmed().isEmpty()) {
-            if (QString why; !db::PrepareStoredSelect(q, part.sql, &why)) {
-                skip(d, why.isEmpty() ? QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT") : why);
-                continue;
-            }
-        } else {
-            q.prepare(part.sql);
+        if (QString why; !prepareDefinition(q, part.sql, !d.def.ownSelect.trimmed().isEmpty(), &why)) {
+            skip(d, why);
+            continue;
         }
         q.setParams(part.params);
         q.execute();
@@ -851,15 +875,6 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
     return persons;
 }
 
-QVariantMap personParams(const TInstitutionKey& k, int worker)
-{
-    return {{QStringLiteral("o"), k.Region},
-            {QStringLiteral("g"), k.Group},
-            {QStringLiteral("t"), k.Territory},
-            {QStringLiteral("n"), k.Institution},
-            {QStringLiteral("w"), worker}};
-}
-
 // The names of the post's first record (subdivision, speciality, post) over the worker's own.
 void namesFromPost(db::Database& database, db::Transaction& tr, const TPostKey& post, TDrillDownWorker& w)
 {
@@ -907,9 +922,7 @@ void form17(db::Database& database, db::Transaction& tr, const TDrillDownRequest
     out.postNameTitle = classifierPostTitle();
     const QList<TDefinition> defs = readDefinitions(database, tr, reportId, r * 100);
     if (defs.isEmpty()) {
-        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
-                            .arg(r)
-                            .arg(reportId);
+        noDefinitions(out, QString::number(r), reportId);
         return;
     }
     const TConditionRecord& c = rq.conditions;
@@ -973,9 +986,7 @@ void table1101(db::Database& database, db::Transaction& tr, const TDrillDownRequ
     for (int n : rows)
         defs << readDefinitions(database, tr, reportId, n * 100);
     if (defs.isEmpty()) {
-        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
-                            .arg(rows.size() == 1 ? rows.first() : 0)
-                            .arg(reportId);
+        noDefinitions(out, QString::number(rows.size() == 1 ? rows.first() : 0), reportId);
         return;
     }
     const QString defaultSelect = QStringLiteral(
@@ -1022,12 +1033,7 @@ void table1101(db::Database& database, db::Transaction& tr, const TDrillDownRequ
         q.setParams(personParams(p.institution, p.worker));
         q.execute();
         if (q.next()) {
-            TDrillDownWorker w;
-            w.institution = p.institution;
-            w.worker = p.worker;
-            w.tabNumber = trimmed(q.value(0));
-            w.name = trimmed(q.value(1));
-            w.workerStateId = q.value(2).toInt();
+            TDrillDownWorker w = personHead(q, p.institution, p.worker);
             w.institutionName = trimmed(q.value(3));
             w.educationInstitution = trimmed(q.value(4));
             w.diplomaSpeciality = trimmed(q.value(5));
@@ -1053,9 +1059,7 @@ void form40(db::Database& database, db::Transaction& tr, const TDrillDownRequest
     out.postNameTitle = staffPostTitle();
     const QList<TDefinition> defs = readDefinitions(database, tr, reportId, r * 100);
     if (defs.isEmpty()) {
-        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
-                            .arg(r)
-                            .arg(reportId);
+        noDefinitions(out, QString::number(r), reportId);
         return;
     }
     Q_UNUSED(edition2013) // the edition's extra column of the select lists nothing more here
@@ -1102,12 +1106,7 @@ void form40(db::Database& database, db::Transaction& tr, const TDrillDownRequest
             q.close();
             continue;
         }
-        TDrillDownWorker w;
-        w.institution = p.institution;
-        w.worker = p.worker;
-        w.tabNumber = trimmed(q.value(0));
-        w.name = trimmed(q.value(1));
-        w.workerStateId = q.value(2).toInt();
+        TDrillDownWorker w = personHead(q, p.institution, p.worker);
         w.institutionName = trimmed(q.value(3));
         if (!attestation)
             w.institutionKind = trimmed(q.value(4));
@@ -1247,11 +1246,7 @@ void smallStaffForm(db::Database& database, db::Transaction& tr, const TDrillDow
     q.prepare(workers.sql);
     for (const TPostKey& k : keys) {
         QVariantMap params = workers.params;
-        params.insert(QStringLiteral("o"), k.institution.Region);
-        params.insert(QStringLiteral("g"), k.institution.Group);
-        params.insert(QStringLiteral("t"), k.institution.Territory);
-        params.insert(QStringLiteral("n"), k.institution.Institution);
-        params.insert(QStringLiteral("s"), k.staffId);
+        params.insert(postParams(k));
         q.setParams(params);
         q.execute();
         while (q.next()) {

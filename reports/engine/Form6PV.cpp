@@ -198,18 +198,13 @@ protected:
         } else {
             sql = kSelectDescription + postJoin(false) + d.join + _condition + d.condition;
         }
-        QList<QVariantList> rows;
-        QStringList names;
-        Select(database, sql + QStringLiteral(" order by 7"), extraParams(), [&](const QVariantList& v, const QStringList& n) {
-            rows << v;
-            names = n;
-        });
+        TSelected selected = SelectAll(database, sql + QStringLiteral(" order by 7"), extraParams());
         TPersonList list;
-        list.fields = names;
+        list.fields = selected.names;
         list.captions = {QString(), QString(), QString(), QString(), QString(), tr("Таб. №"), tr("П.І.Б."), tr("Стать"),
                          tr("Дата народження"), tr("Назва установи"), tr("Підрозділ"), tr("Посада"), QString(),
                          tr("Статус прац-ка"), tr("Тип медп.")};
-        list.rows = rows;
+        list.rows = std::move(selected.rows);
         return list;
     }
 

@@ -366,6 +366,25 @@ void TCommonReport::Select(db::Database& database, const QString& sql, const QVa
         row(r, names);
 }
 
+TCommonReport::TSelected TCommonReport::SelectAll(db::Database& database, const QString& sql, const QVariantMap& extra) const
+{
+    TSelected out;
+    Select(database, sql, extra, [&](const QVariantList& v, const QStringList& n) {
+        out.rows << v;
+        out.names = n;
+    });
+    return out;
+}
+
+TCommonReport::TSelected TCommonReport::SelectAllOrFail(db::Database& database, const QString& sql, const QString& all) const
+{
+    try {
+        return SelectAll(database, sql);
+    } catch (const std::exception& e) {
+        Fail(all, all, e);
+    }
+}
+
 void TCommonReport::Fail(const QString& rowName, const QString& column, const std::exception& e) const
 {
     WriteLog(QStringLiteral("%1: %2 / %3: %4").arg(GetName(), rowName, column, QString::fromUtf8(e.what())));
@@ -398,13 +417,8 @@ TPersonList TCommonReport::MilitaryDescription(db::Database& database, const QSt
     QString sql = MilitaryDetailSelect(militaryJoin) + _join + QLatin1Char(' ') + _condition + _rowConditions[id];
     if (column > 3 && column - 4 < _colConditions.size())
         sql += QStringLiteral("\r\n and (") + _colConditions[column - 4] + QLatin1Char(')');
-    QList<QVariantList> rows;
-    QStringList names;
-    Select(database, sql, {}, [&](const QVariantList& v, const QStringList& n) {
-        rows << v;
-        names = n;
-    });
-    return PersonRows(rows, names, MilitaryDetailCaptions());
+    const TSelected s = SelectAll(database, sql);
+    return PersonRows(s.rows, s.names, MilitaryDetailCaptions());
 }
 
 bool TCommonReport::Print(const QStringList& replacements)
@@ -814,13 +828,8 @@ protected:
                    "left join dic_stan_zapisi sz on (p.dic_stan_zapisi_id = sz.dic_stan_zapisi_id) left join dic_med_prac mp on "
                    "(p.dic_med_prac_id2 = mp.dic_med_prac_id) ") +
                QString::fromUtf8(kSettlementJoin) + _condition + _rowConditions[id] + QLatin1Char(' ') + _colConditions[column - 3];
-        QList<QVariantList> rows;
-        QStringList names;
-        Select(database, sql, {{QStringLiteral("date"), QDate::currentDate()}}, [&](const QVariantList& v, const QStringList& n) {
-            rows << v;
-            names = n;
-        });
-        return PersonRows(rows, names, captions);
+        const TSelected s = SelectAll(database, sql, {{QStringLiteral("date"), QDate::currentDate()}});
+        return PersonRows(s.rows, s.names, captions);
     }
 };
 
@@ -884,20 +893,11 @@ protected:
             "left join DIC_ROD_STAN rod on (rod.dic_rod_stan_id = p.dic_rod_stan_id)\r\n") +
                             _condition +
                             QStringLiteral(" and (v.status = 'Перебуває на обліку') order by PRIZVISCHE, IMYA, POBATKOVI");
-        QList<QVariantList> records;
-        QStringList names;
-        try {
-            Select(database, sql, {}, [&](const QVariantList& v, const QStringList& n) {
-                records << v;
-                names = n;
-            });
-        } catch (const std::exception& e) {
-            Fail(tr("усі"), tr("усі"), e);
-        }
+        const TSelected records = SelectAllOrFail(database, sql, tr("усі"));
         int current = 0;
         try {
-            for (; current < records.size(); ++current)
-                _md.Append(Row(database, records[current], names));
+            for (; current < records.rows.size(); ++current)
+                _md.Append(Row(database, records.rows[current], records.names));
         } catch (const std::exception& e) {
             Fail(QString::number(current + 1), tr("Адреса задекларованого/зареєстрованого або фактичного місця проживання"), e);
         }
@@ -1204,18 +1204,9 @@ protected:
                    order;
             break;
         }
-        QList<QVariantList> records;
-        QStringList names;
-        try {
-            Select(database, sql, {}, [&](const QVariantList& v, const QStringList& n) {
-                records << v;
-                names = n;
-            });
-        } catch (const std::exception& e) {
-            Fail(tr("усі"), tr("усі"), e);
-        }
-        for (const QVariantList& rec : records)
-            _md.Append(Row(rec, names));
+        const TSelected records = SelectAllOrFail(database, sql, tr("усі"));
+        for (const QVariantList& rec : records.rows)
+            _md.Append(Row(rec, records.names));
     }
 
 private:

@@ -152,6 +152,15 @@ protected:
     // Runs `sql` read-only with the report's parameters (and `extra`); each row to `row`.
     void Select(db::Database& database, const QString& sql, const QVariantMap& extra,
                 const std::function<void(const QVariantList& values, const QStringList& names)>& row) const;
+    // Every row of `sql` run as Select runs it, with the columns' names (none when it has no rows).
+    struct TSelected {
+        QList<QVariantList> rows;
+        QStringList names;
+    };
+    TSelected SelectAll(db::Database& database, const QString& sql, const QVariantMap& extra = {}) const;
+    // SelectAll of the list a whole report stands on: a failure fails the report, named `all` for
+    // both its row and its column.
+    TSelected SelectAllOrFail(db::Database& database, const QString& sql, const QString& all) const;
     TPersonList MilitaryDescription(db::Database& database, const QString& militaryJoin, int row, int column);
     [[noreturn]] void Fail(const QString& rowName, const QString& column, const std::exception& e) const;
 

@@ -157,6 +157,26 @@ QList<TListField> staffGroupFields(const QList<std::pair<const char*, const char
     return f;
 }
 
+// What the attestation lists of a staff group read in one transaction: the group's staff rows,
+// the persons on them and the attestations in force on the options' date.
+struct TAttestedGroup {
+    QList<StaffRow> staff;
+    std::map<StaffId, QList<Person>> persons;
+    std::map<WorkerId, QList<std::pair<QVariant, int>>> attestations;
+};
+
+TAttestedGroup readAttestedGroup(db::Database& database, const TListConditions& c, const TStaffGroupOptions& o,
+                                 QString* conditionText)
+{
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    TAttestedGroup g;
+    g.staff = readGroupStaffRows(database, tr, c, o.medTypeIds, conditionText);
+    g.persons = readPersons(database, tr, c);
+    g.attestations = readAttestations(database, tr, c, o.date);
+    tr.commit();
+    return g;
+}
 
 } // namespace
 
@@ -202,12 +222,10 @@ TStaffGroupResult BuildAttestationList(db::Database& database, const TListCondit
         !c.levels.post);
     for (int i = 11; i <= 14; ++i)
         table.fields[i].visible = !nurses;
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    const QList<StaffRow> staff = readGroupStaffRows(database, tr, c, o.medTypeIds, conditionText);
-    const auto persons = readPersons(database, tr, c);
-    const auto attestations = readAttestations(database, tr, c, o.date);
-    tr.commit();
+    const TAttestedGroup group = readAttestedGroup(database, c, o, conditionText);
+    const QList<StaffRow>& staff = group.staff;
+    const auto& persons = group.persons;
+    const auto& attestations = group.attestations;
     // the shares of a line: those of all persons taken of `persons`, those of the categories of
     // the categorised
     const auto shares = [](QVector<double>& v, double persons) {
@@ -270,12 +288,10 @@ TStaffGroupResult BuildNotAttestedList(db::Database& database, const TListCondit
                                      {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Не атестовано")},
                                      {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Не атестовано,%")}},
                                     !c.levels.post);
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    const QList<StaffRow> staff = readGroupStaffRows(database, tr, c, o.medTypeIds, conditionText);
-    const auto persons = readPersons(database, tr, c);
-    const auto attestations = readAttestations(database, tr, c, o.date);
-    tr.commit();
+    const TAttestedGroup group = readAttestedGroup(database, c, o, conditionText);
+    const QList<StaffRow>& staff = group.staff;
+    const auto& persons = group.persons;
+    const auto& attestations = group.attestations;
     WithoutSpeciality without;
     QList<TWorkRow> work;
     for (const StaffRow& s : staff) {

@@ -161,23 +161,14 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
         }
         work << s.work;
     }
-    db::Transaction names(database, db::TransactionParams::readOnly());
-    names.start();
-    AddEmptyGroupRows(database, names, c, work, countSizeOf(work, table));
-    TListNames lookup(database, names);
-    TGroupingRule grouping;
-    grouping.levels = c.levels;
-    grouping.prefixes = prefixes();
     // the share of posts held by persons, from the summed figures
-    grouping.derive = [](QVector<double>& v) {
+    FillResultTable(table, groupLines(database, c, work, table, [](QVector<double>& v) {
         v[8] = v[0] != 0 ? std::round(v[4] / v[0] * 100.0) : 0;
         v[0] = round2(v[0]);
         v[1] = round2(v[1]);
         v[2] = round2(v[2]);
         v[7] = round2(v[7]);
-    };
-    FillResultTable(table, GroupWorkRows(work, grouping, lookup));
-    names.commit();
+    }));
     return table;
 }
 
@@ -271,15 +262,7 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
         s.work.counts = it->second;
         work << s.work;
     }
-    db::Transaction names(database, db::TransactionParams::readOnly());
-    names.start();
-    AddEmptyGroupRows(database, names, c, work, countSizeOf(work, table));
-    TListNames lookup(database, names);
-    TGroupingRule grouping;
-    grouping.levels = c.levels;
-    grouping.prefixes = prefixes();
-    FillResultTable(table, GroupWorkRows(work, grouping, lookup));
-    names.commit();
+    FillResultTable(table, groupLines(database, c, work, table, {}));
     result.withoutBirthDate.removeDuplicates();
     return result;
 }

@@ -56,6 +56,46 @@ lists::TListLayout listLayout(TListKind kind, const TReportTable& t, const QStri
     }
 }
 
+// The print job of a list as the settings window shows its result: the table in its layout, the
+// conditions' text and names, the dates, the level prefixes and fonts (the post caption and the
+// post and speciality the caller's).
+TListPrintJob listPrintJob(TZvitTuning& w, const TListConditions& c, const lists::TListLayout& l)
+{
+    TListPrintJob job;
+    job.table = &w.Result();
+    job.firstDataRow = l.firstDataRow;
+    job.headerOffset = l.headerOffset;
+    job.templateName = l.templateName;
+    job.staffTypeText = l.staffTypeLine ? GetMedStaffTypeName(c) : QString();
+    job.conditionText = w.ConditionTxt;
+    job.regionName = c.regionName;
+    job.groupName = c.groupName;
+    job.territoryName = c.territoryName;
+    job.institutionName = c.institutionName;
+    job.dateShown = l.dateShown;
+    job.periodShown = l.periodShown;
+    job.date1 = c.dateFrom;
+    job.date2 = c.dateTo;
+    job.prefixes = ListLevelPrefixes();
+    job.levelFonts = w.LevelFonts();
+    return job;
+}
+
+// The list printed into a document of `suite` under the wait window.
+bool printUnderWait(const TListPrintJob& job, int suite)
+{
+    TWaitForm* wait = TWaitForm::Instance();
+    wait->Show();
+    return PrintTold([&] {
+        // the wait window goes before a failure is told
+        struct Closing {
+            TWaitForm* wait;
+            ~Closing() { wait->Close(); }
+        } closing{wait};
+        return PrintListReport(job, suite);
+    });
+}
+
 } // namespace
 
 bool InternalListInSettingsWindow(TListKind kind)
@@ -241,41 +281,15 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
         if (suite == 0)
             return false;
         const TListConditions& c = built->conditions;
-        const lists::TListLayout l = listLayout(kind, w.Result(), medTypeIds);
-        TListPrintJob job;
-        job.table = &w.Result();
-        job.firstDataRow = l.firstDataRow;
-        job.headerOffset = l.headerOffset;
-        job.templateName = l.templateName;
-        job.staffTypeText = l.staffTypeLine ? GetMedStaffTypeName(c) : QString();
+        TListPrintJob job = listPrintJob(w, c, listLayout(kind, w.Result(), medTypeIds));
         if (listOfStaffGroup(kind))
             job.staffTypeText = GetMedStaffGroupName(c, medTypeIds);
-        job.conditionText = w.ConditionTxt;
-        job.regionName = c.regionName;
-        job.groupName = c.groupName;
-        job.territoryName = c.territoryName;
-        job.institutionName = c.institutionName;
         job.postCaption = !isJournalKind(kind);
         job.post = c.levels.post;
         job.speciality = c.levels.speciality;
-        job.dateShown = l.dateShown;
-        job.periodShown = l.periodShown;
-        job.date1 = c.dateFrom;
-        job.date2 = c.dateTo;
-        job.prefixes = ListLevelPrefixes();
-        job.levelFonts = w.LevelFonts();
         if (kind == TListKind::WorkingPensioners)
             job.baseAge = std::round(vc::PensionAgeMonths(c.dateFrom) / 12.0 * 100.0) / 100.0;
-        TWaitForm* wait = TWaitForm::Instance();
-        wait->Show();
-        return PrintTold([&] {
-            // the wait window goes before a failure is told
-            struct Closing {
-                TWaitForm* wait;
-                ~Closing() { wait->Close(); }
-            } closing{wait};
-            return PrintListReport(job, suite);
-        });
+        return printUnderWait(job, suite);
     };
     return p;
 }
@@ -357,36 +371,9 @@ TReportProcedure journalProcedure(TListKind kind, const QString& caption)
         const int suite = ChooseExportApplication();
         if (suite == 0)
             return false;
-        const TListConditions& c = built->conditions;
-        const lists::TListLayout l = listLayout(kind, w.Result(), QString());
-        TListPrintJob job;
-        job.table = &w.Result();
-        job.firstDataRow = l.firstDataRow;
-        job.headerOffset = l.headerOffset;
-        job.templateName = l.templateName;
-        job.staffTypeText = l.staffTypeLine ? GetMedStaffTypeName(c) : QString();
-        job.conditionText = w.ConditionTxt;
-        job.regionName = c.regionName;
-        job.groupName = c.groupName;
-        job.territoryName = c.territoryName;
-        job.institutionName = c.institutionName;
+        TListPrintJob job = listPrintJob(w, built->conditions, listLayout(kind, w.Result(), QString()));
         job.postCaption = false;
-        job.dateShown = l.dateShown;
-        job.periodShown = l.periodShown;
-        job.date1 = c.dateFrom;
-        job.date2 = c.dateTo;
-        job.prefixes = ListLevelPrefixes();
-        job.levelFonts = w.LevelFonts();
-        TWaitForm* wait = TWaitForm::Instance();
-        wait->Show();
-        return PrintTold([&] {
-            // the wait window goes before a failure is told
-            struct Closing {
-                TWaitForm* wait;
-                ~Closing() { wait->Close(); }
-            } closing{wait};
-            return PrintListReport(job, suite);
-        });
+        return printUnderWait(job, suite);
     };
     *print = p.print;
     return p;

@@ -22,16 +22,7 @@ namespace vc::reports {
 
 bool PrintTold(const std::function<bool()>& print)
 {
-    const int told = output::FailuresTold();
-    bool done = false;
-    try {
-        done = print();
-    } catch (const output::OfficeCancelled&) {
-        return false;
-    }
-    if (!done && output::FailuresTold() == told)
-        ShowError(QCoreApplication::translate("vc::reports::Procedures", "Помилка під час експорту звіту"));
-    return done;
+    return output::PrintOrTell(print, QCoreApplication::translate("vc::reports::Procedures", "Помилка під час експорту звіту"));
 }
 
 TReportProcedure PartialRatesProcedure()

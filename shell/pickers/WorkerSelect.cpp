@@ -69,6 +69,18 @@ const QString kWorkersSql =
     u"inner join reg_ustan ustan on ( kadr.dic_oblast_id = ustan.dic_oblast_id  and kadr.gruppa = ustan.gruppa  "
     u"and kadr.territoriy = ustan.territoriy  and kadr.nom_ustan = ustan.nom_ustan) where "_s;
 
+// The worker of the list's current row; false when there is none.
+bool workerOfCurrentRow(const db::DataSet& workers, TWorkerKey& key) {
+    if (workers.currentRow() < 0)
+        return false;
+    key.Institution.Region = workers.asInt(u"dic_oblast_id"_s);
+    key.Institution.Group = workers.asInt(u"gruppa"_s);
+    key.Institution.Territory = workers.asInt(u"territoriy"_s);
+    key.Institution.Institution = workers.asInt(u"nom_ustan"_s);
+    key.Worker = workers.asInt(u"reg_kadr_pd_id"_s);
+    return key.Worker > 0;
+}
+
 } // namespace
 
 SubdivisionAccessCondition SetSubdivisionAccessCondition(SubdivisionAccessCondition condition) {
@@ -501,15 +513,8 @@ void TWorkerSelectForm::typeButton() {
 }
 
 bool TWorkerSelectForm::SelectCurrent() {
-    if (m_workers->currentRow() < 0)
-        return false;
     TWorkerKey key;
-    key.Institution.Region = m_workers->asInt(u"dic_oblast_id"_s);
-    key.Institution.Group = m_workers->asInt(u"gruppa"_s);
-    key.Institution.Territory = m_workers->asInt(u"territoriy"_s);
-    key.Institution.Institution = m_workers->asInt(u"nom_ustan"_s);
-    key.Worker = m_workers->asInt(u"reg_kadr_pd_id"_s);
-    if (key.Worker <= 0)
+    if (!workerOfCurrentRow(*m_workers, key))
         return false;
     Worker = key;
     WorkerSet = true;
@@ -518,15 +523,8 @@ bool TWorkerSelectForm::SelectCurrent() {
 }
 
 bool TWorkerSelectForm::OpenWorkerCard() {
-    if (!m_editWorker->isEnabled() || !cardOpener() || m_workers->currentRow() < 0)
-        return false;
     TWorkerKey key;
-    key.Institution.Region = m_workers->asInt(u"dic_oblast_id"_s);
-    key.Institution.Group = m_workers->asInt(u"gruppa"_s);
-    key.Institution.Territory = m_workers->asInt(u"territoriy"_s);
-    key.Institution.Institution = m_workers->asInt(u"nom_ustan"_s);
-    key.Worker = m_workers->asInt(u"reg_kadr_pd_id"_s);
-    if (key.Worker <= 0)
+    if (!m_editWorker->isEnabled() || !cardOpener() || !workerOfCurrentRow(*m_workers, key))
         return false;
     const WorkerCardOpener open = cardOpener(); // the opener may set another while it runs
     if (!open(key, this))

@@ -237,32 +237,11 @@ void TFFilterPodrazd::SetValues(const TStaffFilterValues& v)
 
 TStaffFilterValues TFFilterPodrazd::Values() const
 {
-    TStaffFilterValues v;
-    v.rowFrom = m_rowFrom->value();
-    v.rowTo = m_rowTo->value();
-    v.post = m_post->text();
-    v.staffPost = m_staffPost->text();
-    v.speciality = m_speciality->text();
-    v.medTypes = m_medTypes->currentText();
-    v.staffKind = m_staffKind->currentText();
-    v.managing = m_managing->currentText();
-    v.financing = m_financing->currentText();
-    v.gradeFrom = m_gradeFrom->value();
-    v.gradeTo = m_gradeTo->value();
-    v.kind = m_kind->currentIndex();
-    v.subdivisionNumber = m_subNumber->text();
-    v.subdivisionName = m_subName->text();
-    v.stPol = m_stPol->currentIndex();
-    v.budHoz = m_budHoz->currentIndex();
-    v.subdivisionType = m_subType->currentText();
-    v.region = m_region->currentText();
-    v.group = m_group->currentText();
-    v.territory = m_territory->currentText();
-    v.number = m_number->text();
-    v.fullName = m_fullName->text();
-    v.fullType = m_fullType->currentText();
-    v.shortType = m_shortType->currentText();
-    return v;
+    return TStaffFilterControls{m_rowFrom,   m_rowTo,    m_gradeFrom, m_gradeTo, m_post,      m_staffPost, m_speciality,
+                                m_staffKind, m_medTypes, m_managing,  m_financing, m_kind,   m_subNumber, m_subName,
+                                m_subType,   m_stPol,    m_budHoz,    m_region,  m_group,     m_territory, m_number,
+                                m_fullName,  m_fullType, m_shortType}
+        .Values();
 }
 
 void TFFilterPodrazd::ClearConditions()

@@ -24,9 +24,7 @@ QList<QVariantMap> EHealthSelect(db::Database& database, const QString& sql, con
     t.start();
     db::Query q(database, t);
     q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
     while (q.next()) {
         QVariantMap row;
@@ -46,9 +44,7 @@ bool EHealthExecute(db::Database& database, const QString& sql, const QVariantMa
         t.start();
         db::Query q(database, t);
         q.setSql(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
+        q.setParams(params);
         q.execute();
         const bool found = q.rowsAffected() > 0;
         t.commit();

@@ -62,9 +62,7 @@ public:
 protected:
     bool CheckRecord() override {
         // a new row has nothing stored by an order yet, even when an order item makes it
-        if (m_orderLinked && DataSet().state() != db::DataSetState::Insert && !CanEditOrderRows() &&
-            IsRowLinkedToOrder(DataSet()) &&
-            !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?")))
+        if (m_orderLinked && DataSet().state() != db::DataSetState::Insert && !OrderRowMayChange(DataSet(), false))
             return false;
         return !m_check || m_check(this);
     }
@@ -84,6 +82,15 @@ private:
 bool CanEditOrderRows() {
     TSettings* s = TSettings::GetInstance();
     return s && s->boolValue(TIniSetting::isCanEditNakazRecords);
+}
+
+bool OrderRowMayChange(const db::DataSet& ds, bool deleting) {
+    if (CanEditOrderRows() || !IsRowLinkedToOrder(ds))
+        return true;
+    return AskYesNo(deleting ? QCoreApplication::translate("vc::cardtabs::TCardTabForm",
+                                                           "Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?")
+                             : QCoreApplication::translate("vc::cardtabs::TCardRecordEditor",
+                                                           "Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?"));
 }
 
 TCardTabForm::TCardTabForm(const TCardTabDef& def, QWidget* parent, const TEditorContext& context)
@@ -396,8 +403,7 @@ bool TCardTabForm::DeleteRecord() {
     if (MessageDialog(m_card.deleteQuestion.isEmpty() ? tr("Ви дійсно бажаєте вилучити цей запис?") : TableDefText(m_card.deleteQuestion), TMsgDlgType::mtWarning,
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
-    if (m_card.orderLinked && !CanEditOrderRows() && IsRowLinkedToOrder(ds) &&
-        !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?")))
+    if (m_card.orderLinked && !OrderRowMayChange(ds, true))
         return false;
     DeleteCardRow(ds, DeleteSteps());
     m_modified = true;

@@ -148,6 +148,9 @@ private:
 
 // Whether rows made by a personnel order may be changed and deleted without a second question.
 bool CanEditOrderRows();
+// The current row of `ds`, when an order made it, is changed (or deleted) only after the user
+// answers the second question, unless such rows may be edited; true when the change may go on.
+bool OrderRowMayChange(const db::DataSet& ds, bool deleting);
 
 // The height a panel that shares `client` with another part of a tab takes when the window is
 // resized: half of `client` (rounded toward zero) when `client` is lower than the panel's height

@@ -157,26 +157,38 @@ void PaintPostStateRows(QTableView* grid, const QString& state, const QColor& co
     grid->setItemDelegate(new TStateRowDelegate(grid, state, colour, markCurrentRow));
 }
 
-QList<db::DataSetColumn> ReplacementChainColumns() {
+namespace {
+
+// The columns of a post both the posts grid and the replacement chain show: from the rate to the
+// post's state.
+QList<db::DataSetColumn> postRecordColumns() {
     const QString date = QStringLiteral("dd.MM.yyyy");
-    return {{QStringLiteral("TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№")},
-            {QStringLiteral("FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Працівник")},
-            {QStringLiteral("STAVKA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Ставка"), 0, QStringLiteral("2")},
-            {QStringLiteral("NOVIY"), QCoreApplication::translate("vc::personnel::TPostsForm", "Осн. пос.")},
-            {QStringLiteral("PRIYIOM_DATE_ON"), QCoreApplication::translate("vc::personnel::TPostsForm", "Прийнятий"), 0, date},
-            {QStringLiteral("NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на пр.")},
-            {QStringLiteral("POSTIYNO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Термін працевлашт.")},
-            {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва підрозділу")},
-            {QStringLiteral("NAZVA_SPEC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Спеціальність")},
-            {QStringLiteral("NAZVA_POS_SHTAT"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва посади в штатному розписі")},
-            {QStringLiteral("NAZVA_MED_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип мед. персоналу")},
-            {QStringLiteral("PRIYIOM_DATE_OFF"), QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнений"), 0, date},
-            {QStringLiteral("STAN_ZAPISI1"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус посади")},
-            {QStringLiteral("ZA_OSN"), QCoreApplication::translate("vc::personnel::TPostsForm", "За основного")},
-            {QStringLiteral("V_TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№")},
-            {QStringLiteral("V_FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Основний працівник")},
-            {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Вид працевлаштування")},
-            {QStringLiteral("K_PD_DIC_STAN_ZAPISI_ID"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус працівника")}};
+    return {
+        {QStringLiteral("STAVKA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Ставка"), 0, QStringLiteral("2")},
+        {QStringLiteral("NOVIY"), QCoreApplication::translate("vc::personnel::TPostsForm", "Осн. пос.")},
+        {QStringLiteral("PRIYIOM_DATE_ON"), QCoreApplication::translate("vc::personnel::TPostsForm", "Прийнятий"), 0, date},
+        {QStringLiteral("NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на пр.")},
+        {QStringLiteral("POSTIYNO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Термін працевлашт.")},
+        {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва підрозділу")},
+        {QStringLiteral("NAZVA_SPEC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Спеціальність")},
+        {QStringLiteral("NAZVA_POS_SHTAT"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва посади в штатному розписі")},
+        {QStringLiteral("NAZVA_MED_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип мед. персоналу")},
+        {QStringLiteral("PRIYIOM_DATE_OFF"), QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнений"), 0, date},
+        {QStringLiteral("STAN_ZAPISI1"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус посади")}};
+}
+
+} // namespace
+
+QList<db::DataSetColumn> ReplacementChainColumns() {
+    return QList<db::DataSetColumn>{{QStringLiteral("TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№")},
+                                    {QStringLiteral("FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Працівник")}} +
+           postRecordColumns() +
+           QList<db::DataSetColumn>{
+               {QStringLiteral("ZA_OSN"), QCoreApplication::translate("vc::personnel::TPostsForm", "За основного")},
+               {QStringLiteral("V_TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№")},
+               {QStringLiteral("V_FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Основний працівник")},
+               {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Вид працевлаштування")},
+               {QStringLiteral("K_PD_DIC_STAN_ZAPISI_ID"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус працівника")}};
 }
 
 TPostsForm::TPostsForm(db::Database& database, const TWorkerKey& worker, QWidget* parent)
@@ -358,26 +370,19 @@ void TPostsForm::buildLayout() {
     m_postsModel = new db::DataSetModel(m_posts.get(), this);
     m_postsModel->setReadOnly(true);
     const QString date = QStringLiteral("dd.MM.yyyy");
-    m_postsModel->setColumns({{QStringLiteral("TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "Таб.№")},
-                              {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Вид працевлаштування")},
-                              {QStringLiteral("STAVKA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Ставка"), 0, QStringLiteral("2")},
-                              {QStringLiteral("NOVIY"), QCoreApplication::translate("vc::personnel::TPostsForm", "Осн. пос.")},
-                              {QStringLiteral("PRIYIOM_DATE_ON"), QCoreApplication::translate("vc::personnel::TPostsForm", "Прийнятий"), 0, date},
-                              {QStringLiteral("NAKAZ_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "№ нак.на пр.")},
-                              {QStringLiteral("POSTIYNO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Термін працевлашт.")},
-                              {QStringLiteral("NAZVA_PODR"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва підрозділу")},
-                              {QStringLiteral("NAZVA_SPEC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Спеціальність")},
-                              {QStringLiteral("NAZVA_POS_SHTAT"), QCoreApplication::translate("vc::personnel::TPostsForm", "Назва посади в штатному розписі")},
-                              {QStringLiteral("NAZVA_MED_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип мед. персоналу")},
-                              {QStringLiteral("PRIYIOM_DATE_OFF"), QCoreApplication::translate("vc::personnel::TPostsForm", "Звільнений"), 0, date},
-                              {QStringLiteral("STAN_ZAPISI1"), QCoreApplication::translate("vc::personnel::TPostsForm", "Статус посади")},
-                              {QStringLiteral("REG_KADR_PD_ID_V_FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Основний працівник")},
-                              {QStringLiteral("KATEG_NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Категорія")},
-                              {QStringLiteral("TERMIN_DATE_TO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Категорія до"), 0, date},
-                              {QStringLiteral("NAZVA_TIP_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип персоналу")},
-                              {QStringLiteral("K_SKLAD"), QCoreApplication::translate("vc::personnel::TPostsForm", "Керівний склад")},
-                              {QStringLiteral("TEMP_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тимч. до"), 0, date},
-                              {QStringLiteral("EHEALTH_STATUS"), QCoreApplication::translate("vc::personnel::TPostsForm", "eHealth")}});
+    m_postsModel->setColumns(
+        QList<db::DataSetColumn>{
+            {QStringLiteral("TAB_NOM"), QCoreApplication::translate("vc::personnel::TPostsForm", "Таб.№")},
+            {QStringLiteral("NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Вид працевлаштування")}} +
+        postRecordColumns() +
+        QList<db::DataSetColumn>{
+            {QStringLiteral("REG_KADR_PD_ID_V_FIO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Основний працівник")},
+            {QStringLiteral("KATEG_NAZVA"), QCoreApplication::translate("vc::personnel::TPostsForm", "Категорія")},
+            {QStringLiteral("TERMIN_DATE_TO"), QCoreApplication::translate("vc::personnel::TPostsForm", "Категорія до"), 0, date},
+            {QStringLiteral("NAZVA_TIP_PRAC"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тип персоналу")},
+            {QStringLiteral("K_SKLAD"), QCoreApplication::translate("vc::personnel::TPostsForm", "Керівний склад")},
+            {QStringLiteral("TEMP_DATE"), QCoreApplication::translate("vc::personnel::TPostsForm", "Тимч. до"), 0, date},
+            {QStringLiteral("EHEALTH_STATUS"), QCoreApplication::translate("vc::personnel::TPostsForm", "eHealth")}});
     m_postsGrid = makeGrid(this, QStringLiteral("RxDBGrid_Rabota"), m_postsModel);
     PaintPostStateRows(m_postsGrid, PostLeft, QColor(0xFF, 0xD2, 0xD2), true);
     m_postsGrid->installEventFilter(this);

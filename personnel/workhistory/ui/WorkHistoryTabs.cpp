@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -134,6 +135,24 @@ void addServiceAction(cardtabs::TCardTabForm* tab, const QString& name, const QS
 void rollbackIfActive(db::Transaction& tr) {
     if (tr.isActive())
         tr.rollback();
+}
+
+// The work-book entry of the links' current row read into `rec`; false when there is none.
+bool loadLinkedEntry(const db::DataSet& links, TExperienceSource src, TNWorkBookRecord& rec) {
+    return links.isOpen() && !links.isEmpty() && rec.Load(src, links.asInt(QStringLiteral("REG_KADR_TRUD_ID")));
+}
+
+// `write` in the window's transaction (started when it is not) and committed; rolled back when
+// it fails.
+void writeCommitted(db::Transaction& tr, const std::function<void()>& write) {
+    try {
+        tr.startIfNeeded();
+        write();
+        tr.commit();
+    } catch (...) {
+        rollbackIfActive(tr);
+        throw;
+    }
 }
 
 } // namespace
@@ -355,8 +374,7 @@ bool TFormReg_Kadr_Trud::EditRecord() {
     if (!ds.isOpen() || ds.isEmpty())
         return false;
     // an entry an order made is changed only after the same question its deletion asks
-    if (!cardtabs::CanEditOrderRows() && cardtabs::IsRowLinkedToOrder(ds) &&
-        !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?")))
+    if (!cardtabs::OrderRowMayChange(ds, false))
         return false;
     TNWorkBookRecord rec(Worker());
     if (!rec.Load(Source(), ds.asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
@@ -759,14 +777,7 @@ bool TFormReg_Kadr_Experience::DeleteExperience(int row) {
                                             {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes;
     if (!yes)
         return false;
-    try {
-        m_tr.startIfNeeded();
-        TExperienceUtil::RemoveExperience(source(), m_worker, id);
-        m_tr.commit();
-    } catch (...) {
-        rollbackIfActive(m_tr);
-        throw;
-    }
+    writeCommitted(m_tr, [&] { TExperienceUtil::RemoveExperience(source(), m_worker, id); });
     Refresh();
     return true;
 }
@@ -787,10 +798,8 @@ bool TFormReg_Kadr_Experience::NewEntry(bool full) {
 }
 
 bool TFormReg_Kadr_Experience::CopyEntry() {
-    if (!m_links->isOpen() || m_links->isEmpty())
-        return false;
     TNWorkBookRecord current(m_worker);
-    if (!current.Load(source(), m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
+    if (!loadLinkedEntry(*m_links, source(), current))
         return false;
     TNWorkBookRecord copy(m_worker);
     copy.CopyRecord(source(), current);
@@ -805,10 +814,8 @@ bool TFormReg_Kadr_Experience::CopyEntry() {
 }
 
 bool TFormReg_Kadr_Experience::EditEntry() {
-    if (!m_links->isOpen() || m_links->isEmpty())
-        return false;
     TNWorkBookRecord rec(m_worker);
-    if (!rec.Load(source(), m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"))))
+    if (!loadLinkedEntry(*m_links, source(), rec))
         return false;
     TFormReg_Kadr_TrudEd editor(source(), rec, false, true, m_sharedMemory ? m_sharedMemory : &m_memory, this);
     return runEntryEditor(editor);
@@ -820,19 +827,11 @@ bool TFormReg_Kadr_Experience::DeleteEntry() {
     if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
                       0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
-    if (!cardtabs::CanEditOrderRows() && cardtabs::IsRowLinkedToOrder(*m_links) &&
-        !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?")))
+    if (!cardtabs::OrderRowMayChange(*m_links, true))
         return false;
     TNWorkBookRecord rec(m_worker);
     rec.WBRecord = m_links->asInt(QStringLiteral("REG_KADR_TRUD_ID"));
-    try {
-        m_tr.startIfNeeded();
-        rec.Delete(source());
-        m_tr.commit();
-    } catch (...) {
-        rollbackIfActive(m_tr);
-        throw;
-    }
+    writeCommitted(m_tr, [&] { rec.Delete(source()); });
     Refresh();
     return true;
 }
@@ -927,8 +926,7 @@ bool TFormReg_Kadr_Prizv::EditRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen() || ds.isEmpty())
         return false;
-    if (!cardtabs::CanEditOrderRows() && cardtabs::IsRowLinkedToOrder(ds) &&
-        !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?")))
+    if (!cardtabs::OrderRowMayChange(ds, false))
         return false;
     TWorkBookOrder order;
     order.number = ds.asString(QStringLiteral("NAKAZ_NOM"));

@@ -15,6 +15,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/WaitForm.h"
 #include "staff/StaffSql.h"
 
 #include <QComboBox>
@@ -297,16 +298,37 @@ bool TReportConditionsForm::periodGiven(TDateEdit* from, const QString& fromCapt
 
 bool TReportConditionsForm::printTold(const std::function<bool()>& print)
 {
-    const int told = output::FailuresTold();
-    bool done = false;
-    try {
-        done = print();
-    } catch (const output::OfficeCancelled&) {
+    return output::PrintOrTell(print, tr("Помилка під час експорту звіту"));
+}
+
+bool TReportConditionsForm::enterMovesOn(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || mods != Qt::NoModifier)
         return false;
+    QWidget* focus = focusWidget();
+    if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))
+        return false;
+    focusNextChild();
+    e->accept();
+    return true;
+}
+
+void TReportConditionsForm::runWithProgress(TWaitForm* wait,
+                                            const std::function<void(const std::function<bool(int, int)>&)>& work)
+{
+    try {
+        work([wait](int done, int total) {
+            wait->SetProgressParams(1, 0, total);
+            wait->SetProgress(1, done);
+            QCoreApplication::processEvents();
+            return !wait->isCancel();
+        });
+    } catch (...) {
+        wait->Close();
+        throw;
     }
-    if (!done && output::FailuresTold() == told)
-        ShowError(tr("Помилка під час експорту звіту"));
-    return done;
+    wait->Close();
 }
 
 } // namespace vc::lists

@@ -19,6 +19,7 @@ class QTableWidget;
 
 namespace vc {
 class TDateEdit;
+class TWaitForm;
 }
 
 class QToolButton;
@@ -83,6 +84,13 @@ protected:
     // експорту звіту" unless the office layer has told its failure already; a cancel is no
     // failure. True when the document was made.
     bool printTold(const std::function<bool()>& print);
+    // Enter (no modifier) in a field that is not a button moves on to the next control, as in
+    // every report window; true when it did (the event accepted).
+    bool enterMovesOn(QKeyEvent* e);
+    // Runs `work` under the wait window the caller has laid out and shown, its first bar following
+    // the progress `work` reports (answered false once the user cancelled); the window is closed
+    // after it, also when it throws.
+    static void runWithProgress(TWaitForm* wait, const std::function<void(const std::function<bool(int, int)>&)>& work);
 
     TInstitutionKey m_institution;
     QString m_institutionName;

@@ -587,19 +587,13 @@ void TReportWorkDaysForm::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
-        QWidget* focus = focusWidget();
-        if (focus == m_grid) {
-            RunGuarded(this, [this] { openWorker(m_grid->currentRow()); });
-            e->accept();
-            return;
-        }
-        if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus)) {
-            focusNextChild();
-            e->accept();
-            return;
-        }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier && focusWidget() == m_grid) {
+        RunGuarded(this, [this] { openWorker(m_grid->currentRow()); });
+        e->accept();
+        return;
     }
+    if (enterMovesOn(e))
+        return;
     TReportConditionsForm::keyPressEvent(e);
 }
 

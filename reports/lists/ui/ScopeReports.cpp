@@ -215,14 +215,8 @@ void TScopeReportForm::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
-        QWidget* focus = focusWidget();
-        if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus)) {
-            focusNextChild();
-            e->accept();
-            return;
-        }
-    }
+    if (enterMovesOn(e))
+        return;
     TReportConditionsForm::keyPressEvent(e);
 }
 

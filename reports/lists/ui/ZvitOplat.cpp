@@ -521,19 +521,9 @@ bool TZvitOplat::BuildGradeSummary()
     wait->SetProgressParams(1, 0, 1);
     wait->Show();
     staff::TGradeFundResult result;
-    try {
-        result = staff::PaymentByCategory(m_institution, m_subdivision->currentData().toInt(), m_reportDate->date(),
-                                          [wait](int done, int total) {
-                                              wait->SetProgressParams(1, 0, total);
-                                              wait->SetProgress(1, done);
-                                              QCoreApplication::processEvents();
-                                              return !wait->isCancel();
-                                          });
-    } catch (...) {
-        wait->Close();
-        throw;
-    }
-    wait->Close();
+    runWithProgress(wait, [&](const std::function<bool(int, int)>& progress) {
+        result = staff::PaymentByCategory(m_institution, m_subdivision->currentData().toInt(), m_reportDate->date(), progress);
+    });
     if (result.Cancelled)
         return false;
     m_result = result;
@@ -590,19 +580,13 @@ void TZvitOplat::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
-        QWidget* focus = focusWidget();
-        if (focus == m_tariffGrid) {
-            openRowCard(m_tariffGrid->currentRow());
-            e->accept();
-            return;
-        }
-        if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus)) {
-            focusNextChild();
-            e->accept();
-            return;
-        }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier && focusWidget() == m_tariffGrid) {
+        openRowCard(m_tariffGrid->currentRow());
+        e->accept();
+        return;
     }
+    if (enterMovesOn(e))
+        return;
     TReportConditionsForm::keyPressEvent(e);
 }
 

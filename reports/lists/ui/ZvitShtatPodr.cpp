@@ -419,19 +419,12 @@ bool TZvitShtatPodr::BuildPostBook()
     wait->SetProgressCount(1);
     wait->Show();
     bool cancelled = false;
-    try {
-        m_book = BuildStaffPostBook(*database, o, [wait, &cancelled](int done, int total) {
-            wait->SetProgressParams(1, 0, total);
-            wait->SetProgress(1, done);
-            QCoreApplication::processEvents();
-            cancelled = wait->isCancel();
+    runWithProgress(wait, [&](const std::function<bool(int, int)>& progress) {
+        m_book = BuildStaffPostBook(*database, o, [&](int done, int total) {
+            cancelled = !progress(done, total);
             return !cancelled;
         });
-    } catch (...) {
-        wait->Close();
-        throw;
-    }
-    wait->Close();
+    });
     m_bookBuilt = o;
     m_bookSortColumn = 0;
     m_bookAscending = true;
@@ -768,18 +761,9 @@ bool TZvitShtatPodr::BuildSummary()
     TWaitForm* wait = TWaitForm::Instance();
     wait->SetProgressCount(1);
     wait->Show();
-    try {
-        m_summary = BuildSubdivisionSummary(*database, c, [wait](int done, int total) {
-            wait->SetProgressParams(1, 0, total);
-            wait->SetProgress(1, done);
-            QCoreApplication::processEvents();
-            return !wait->isCancel();
-        });
-    } catch (...) {
-        wait->Close();
-        throw;
-    }
-    wait->Close();
+    runWithProgress(wait, [&](const std::function<bool(int, int)>& progress) {
+        m_summary = BuildSubdivisionSummary(*database, c, progress);
+    });
     m_summarySortColumn = 0;
     m_summaryAscending = true;
     fillSummaryGrid();

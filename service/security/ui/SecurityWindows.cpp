@@ -212,15 +212,20 @@ void TFSecurity::NewUser()
 
 void TFSecurity::EditUser()
 {
-    const QString user = CurrentUser();
+    const QString user = changeableUser();
     if (user.isEmpty())
         return;
-    if (!m_service.MayChange(user)) {
-        ShowError(tr("Відсутні права!"));
-        return;
-    }
     if (!editUser(false) && !m_service.LastError().isEmpty())
         ShowError(tr("Помилка під час редагування користувача!") + QStringLiteral("\n") + m_service.LastError());
+}
+
+QString TFSecurity::changeableUser()
+{
+    const QString user = CurrentUser();
+    if (user.isEmpty() || m_service.MayChange(user))
+        return user;
+    ShowError(tr("Відсутні права!"));
+    return QString();
 }
 
 bool TFSecurity::editUser(bool creating)
@@ -256,13 +261,9 @@ void TFSecurity::UpdateUsers(bool quiet)
 
 void TFSecurity::DeleteUser()
 {
-    const QString user = CurrentUser();
+    const QString user = changeableUser();
     if (user.isEmpty())
         return;
-    if (!m_service.MayChange(user)) {
-        ShowError(tr("Відсутні права!"));
-        return;
-    }
     if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return;

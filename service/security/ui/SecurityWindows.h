@@ -42,6 +42,9 @@ public:
 private:
     void fill();
     bool editUser(bool creating);
+    // The chosen user when the current user may change him (else told "Відсутні права!"); empty
+    // when none is chosen or he may not.
+    QString changeableUser();
 
     TSecurityService& m_service;
     QTableWidget* m_grid = nullptr;
