@@ -325,9 +325,7 @@ QVariantMap InstitutionKeyParams(const TInstitutionKey& institution)
 
 QVariantMap WorkerKeyParams(const TWorkerKey& worker)
 {
-    return {{QStringLiteral("r"), worker.Institution.Region},    {QStringLiteral("g"), worker.Institution.Group},
-            {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
-            {QStringLiteral("w"), worker.Worker}};
+    return test::WorkerKeyParams(worker);
 }
 
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params)
