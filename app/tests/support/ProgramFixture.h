@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QDialog;
 class QWidget;
 
@@ -96,6 +97,10 @@ public:
     bool RunCommandCode(int code, const std::function<void(QWidget* window)>& whileOpen);
 
 private:
+    // Triggers the action a user reached (none: the reason is already in m_lastFailure) and runs
+    // `whileOpen` on the window it opened.
+    bool RunReached(QAction* action, const std::function<void(QWidget* window)>& whileOpen);
+
     std::unique_ptr<app::TProgram> m_program;
     QList<TShownMessage> m_messages;
     std::function<int(const MessageRequest&)> m_answerer;
