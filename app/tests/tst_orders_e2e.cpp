@@ -92,14 +92,7 @@ class TstOrdersE2E : public QObject {
     }
 
     void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<orders::TOrderForm*>(w);
-            QVERIFY(reg);
-            ran = true;
-            whileOpen(reg);
-        }), qPrintable(m_program->Errors().join('\n')));
-        QVERIFY(ran);
+        apptest::WithMenuWindow(*m_program, QStringLiteral("N88z"), whileOpen);
     }
     void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) { withPostsOf(W, post, whileOpen); }
     void withPostsOf(const TWorkerKey& who, int at, const std::function<void(personnel::TPostsForm*)>& whileOpen) {

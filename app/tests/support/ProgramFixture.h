@@ -178,9 +178,29 @@ QVariantMap InstitutionKeyParams(const TInstitutionKey& institution);
 template <typename T>
 T* Find(QWidget* window, const QString& name = QString());
 
+// Runs the main-menu command `action` as the user does (TTestProgram::RunMenuCommand) and
+// `whileOpen` on the window of class T it opened; the test fails when no user reaches the
+// command, no window opened or the window is not a T.
+template <typename T>
+void WithMenuWindow(TTestProgram& program, const QString& action, const std::function<void(T*)>& whileOpen);
+
 } // namespace vc::apptest
 
+#include <QTest>
 #include <QWidget>
+
+template <typename T>
+void vc::apptest::WithMenuWindow(TTestProgram& program, const QString& action, const std::function<void(T*)>& whileOpen)
+{
+    bool ran = false;
+    QVERIFY2(program.RunMenuCommand(action, [&](QWidget* w) {
+        auto* window = qobject_cast<T*>(w);
+        QVERIFY(window);
+        ran = true;
+        whileOpen(window);
+    }), qPrintable((QStringList{program.LastFailure()} + program.Errors()).join(QLatin1Char('\n'))));
+    QVERIFY(ran);
+}
 
 template <typename T>
 T* vc::apptest::Find(QWidget* window, const QString& name)
