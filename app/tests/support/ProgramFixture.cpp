@@ -313,6 +313,15 @@ bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& 
     return true;
 }
 
+bool InstitutionWithMostRows(db::Database& database, const QString& table, TInstitutionKey& key)
+{
+    return InstitutionOf(database,
+                         QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from %1 "
+                                        "group by 1, 2, 3, 4 order by count(*) desc")
+                             .arg(table),
+                         key);
+}
+
 bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params)
 {
     const QList<QVariantList> rows = Rows(database, sql, params);
