@@ -1,6 +1,7 @@
 #include "staff/StaffPostPayments.h"
 
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/PaySupplements.h"
@@ -11,8 +12,37 @@
 
 namespace vc::staff {
 
+namespace {
+
+db::Database& attachment(db::Database* database) { return database ? *database : requireMainConnection(); }
+
+db::StoredRowKey storedPaymentRow(const TStaffKey& staff, int id)
+{
+    return {QStringLiteral("REG_SHTAT_OPL"),
+            {{QStringLiteral("DIC_OBLAST_ID"), staff.Institution.Region},
+             {QStringLiteral("GRUPPA"), staff.Institution.Group},
+             {QStringLiteral("TERRITORIY"), staff.Institution.Territory},
+             {QStringLiteral("NOM_USTAN"), staff.Institution.Institution},
+             {QStringLiteral("REG_SHTAT_ID"), staff.Staff},
+             {QStringLiteral("REG_SHTAT_OPL_ID"), id}}};
+}
+
+// The row's stored columns as they are written.
+QVariantMap storedPaymentColumns(const TStaffPaymentRow& row)
+{
+    return {{QStringLiteral("DIC_OPL_ID"), isNullValue(row.Kind) ? QVariant() : QVariant(intValue(row.Kind))},
+            {QStringLiteral("PROCENT"), isNullValue(row.Percent) ? QVariant() : QVariant(doubleValue(row.Percent))},
+            {QStringLiteral("SUMMA"),
+             isNullValue(row.Amount) ? QVariant() : QVariant::fromValue(moneyValue(row.Amount).rescaled(2))},
+            {QStringLiteral("OPL_FROM"), row.From.isValid() ? QVariant(row.From) : QVariant()},
+            {QStringLiteral("OPL_TO"), row.To.isValid() ? QVariant(row.To) : QVariant()},
+            {QStringLiteral("SALARY_LIST"), isNullValue(row.SalaryList) ? QVariant() : QVariant(intValue(row.SalaryList))}};
+}
+
+} // namespace
+
 QList<TStaffPaymentRow> ListStaffPaymentRows(const TStaffKey& staff, TPaymentView view, const QDate& fromLow,
-                                             const QDate& fromHigh, const QDate& workingDate)
+                                             const QDate& fromHigh, const QDate& workingDate, db::Database* database)
 {
     QString sql = QStringLiteral(
         "select k_opl.reg_shtat_opl_id, k_opl.dic_opl_id, k_opl.procent, k_opl.summa, k_opl.opl_from, k_opl.opl_to, "
@@ -40,7 +70,7 @@ QList<TStaffPaymentRow> ListStaffPaymentRows(const TStaffKey& staff, TPaymentVie
     }
     sql += QStringLiteral(" order by k_opl.dic_opl_id, k_opl.opl_from");
     QList<TStaffPaymentRow> rows;
-    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
+    db::Transaction tr(attachment(database), db::TransactionParams::readOnly());
     tr.start();
     db::Query q(tr.database(), tr);
     q.prepare(sql);
@@ -66,54 +96,41 @@ QList<TStaffPaymentRow> ListStaffPaymentRows(const TStaffKey& staff, TPaymentVie
     return rows;
 }
 
-void StoreStaffPaymentRow(TStaffPaymentRow& row)
+void StoreStaffPaymentRow(TStaffPaymentRow& row, const TStaffPaymentRow* asRead, db::Database* database)
 {
-    db::Database& database = requireMainConnection();
+    db::Database& d = attachment(database);
     int id = row.Id;
-    db::RunInTransaction(database, [&](db::Transaction& tr) {
-        db::Query q(database, tr);
-        if (id <= 0) {
-            id = intValue(scalarValue(tr, QStringLiteral("select coalesce(max(reg_shtat_opl_id), 0) + 1 from reg_shtat_opl "
-                                                         "where ") + staffWhere(),
-                                      staffParams(row.Staff))
-                              .value_or(1));
-            q.prepare(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
-                                     "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, opl_to, salary_list) values "
-                                     "(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_shtat_id, :id, :kind, :procent, "
-                                     ":summa, :opl_from, :opl_to, :salary_list)"));
-        } else {
-            q.prepare(QStringLiteral("update reg_shtat_opl set dic_opl_id = :kind, procent = :procent, summa = :summa, "
-                                     "opl_from = :opl_from, opl_to = :opl_to, salary_list = :salary_list where ") +
-                      staffWhere() + QStringLiteral(" and reg_shtat_opl_id = :id"));
+    db::RunInTransaction(d, [&](db::Transaction& tr) {
+        if (id > 0) {
+            // a row read earlier: only what the user changed, while it is as read
+            db::UpdateStoredRow(d, tr, storedPaymentRow(row.Staff, id), asRead ? storedPaymentColumns(*asRead) : QVariantMap(),
+                                storedPaymentColumns(row));
+            return;
         }
+        id = intValue(scalarValue(tr, QStringLiteral("select coalesce(max(reg_shtat_opl_id), 0) + 1 from reg_shtat_opl "
+                                                     "where ") + staffWhere(),
+                                  staffParams(row.Staff))
+                          .value_or(1));
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                 "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, opl_to, salary_list) values "
+                                 "(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_shtat_id, :id, :dic_opl_id, "
+                                 ":procent, :summa, :opl_from, :opl_to, :salary_list)"));
         q.setParams(staffParams(row.Staff));
         q.setParam(QStringLiteral("id"), id);
-        q.setParam(QStringLiteral("kind"), row.Kind);
-        q.setParam(QStringLiteral("procent"), isNullValue(row.Percent) ? QVariant() : QVariant(doubleValue(row.Percent)));
-        q.setParam(QStringLiteral("summa"),
-                   isNullValue(row.Amount) ? QVariant() : QVariant::fromValue(moneyValue(row.Amount).rescaled(2)));
-        q.setParam(QStringLiteral("opl_from"), row.From.isValid() ? QVariant(row.From) : QVariant());
-        q.setParam(QStringLiteral("opl_to"), row.To.isValid() ? QVariant(row.To) : QVariant());
-        q.setParam(QStringLiteral("salary_list"), isNullValue(row.SalaryList) ? QVariant() : QVariant(intValue(row.SalaryList)));
+        const QVariantMap columns = storedPaymentColumns(row);
+        for (auto it = columns.begin(); it != columns.end(); ++it)
+            q.setParam(it.key().toLower(), it.value());
         q.execute();
-        if (q.rowsAffected() != 1)
-            throw std::runtime_error(QCoreApplication::translate("vc::staff::StaffPostPayments",
-                                                                 "Запис про оплату не знайдено: його вилучено на іншому "
-                                                                 "робочому місці.")
-                                         .toStdString());
     });
     row.Id = id;
 }
 
-void DeleteStaffPaymentRow(const TStaffKey& staff, int id)
+void DeleteStaffPaymentRow(const TStaffPaymentRow& asRead, db::Database* database)
 {
-    db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) {
-        db::Query q(tr.database(), tr);
-        q.prepare(QStringLiteral("delete from reg_shtat_opl where ") + staffWhere() +
-                  QStringLiteral(" and reg_shtat_opl_id = :id"));
-        q.setParams(staffParams(staff));
-        q.setParam(QStringLiteral("id"), id);
-        q.execute();
+    db::Database& d = attachment(database);
+    db::RunInTransaction(d, [&](db::Transaction& tr) {
+        db::DeleteStoredRow(d, tr, storedPaymentRow(asRead.Staff, asRead.Id), storedPaymentColumns(asRead));
     });
 }
 

@@ -11,6 +11,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace vc::db {
+class Database;
+}
+
 namespace vc::staff {
 
 struct TStaffPaymentRow {
@@ -34,11 +38,19 @@ enum class TPaymentView {
 };
 
 // The post's rows by the filter (start dates inclusive, invalid: no bound), by kind and start.
+// `database`: the attachment to read (the main connection when null), here and below.
 QList<TStaffPaymentRow> ListStaffPaymentRows(const TStaffKey& staff, TPaymentView view, const QDate& fromLow,
-                                             const QDate& fromHigh, const QDate& workingDate);
-// Stores the row (a new one under the post's largest number + 1); sets Id.
-void StoreStaffPaymentRow(TStaffPaymentRow& row);
-void DeleteStaffPaymentRow(const TStaffKey& staff, int id);
+                                             const QDate& fromHigh, const QDate& workingDate,
+                                             db::Database* database = nullptr);
+// Stores the row (a new one under the post's largest number + 1); sets Id. A stored row is
+// written through the shared stored-row update: only the columns that differ from `asRead` (the
+// row as listed when the edit began), each while it still holds its value as listed. A row
+// another user changed or deleted meanwhile is refused (DbError::forUser, a stale row) and
+// nothing is written.
+void StoreStaffPaymentRow(TStaffPaymentRow& row, const TStaffPaymentRow* asRead = nullptr, db::Database* database = nullptr);
+// Deletes the row as listed (`asRead`): refused as StoreStaffPaymentRow refuses when another user
+// changed or deleted it meanwhile.
+void DeleteStaffPaymentRow(const TStaffPaymentRow& asRead, db::Database* database = nullptr);
 
 // The percent kind 101 (qualification category) takes on this post; -1 for any other kind or
 // when the post's category gives none.

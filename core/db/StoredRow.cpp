@@ -357,18 +357,23 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
         throw StoredRowRefusal(database, tr, row);
 }
 
-void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original) {
-    if (!original.isEmpty()) {
-        QStringList columns;
-        for (auto it = original.begin(); it != original.end(); ++it)
-            if (!row.key.contains(it.key().toUpper()))
-                columns << it.key().toUpper();
-        QVariantMap read;
-        for (auto it = original.begin(); it != original.end(); ++it)
-            read.insert(it.key().toUpper(), it.value());
-        if (const StoredState state = lockAndCompare(database, tr, row, columns, read); state != StoredState::Same)
-            throw StoredRowRefusal(database, row, state == StoredState::Missing, true);
+void CheckStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original, bool deleting) {
+    QStringList columns;
+    QVariantMap read;
+    for (auto it = original.begin(); it != original.end(); ++it) {
+        const QString c = it.key().toUpper();
+        if (row.key.contains(c))
+            continue;
+        columns << c;
+        read.insert(c, it.value());
     }
+    if (const StoredState state = lockAndCompare(database, tr, row, columns, read); state != StoredState::Same)
+        throw StoredRowRefusal(database, row, state == StoredState::Missing, deleting);
+}
+
+void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original) {
+    if (!original.isEmpty())
+        CheckStoredRow(database, tr, row, original, true);
     QVariantMap params;
     const QString where = storedKeyCondition(row, &params);
     if (runStored(database, tr, row, QStringLiteral("delete from %1 where %2").arg(row.table, where), params) == 0)

@@ -48,6 +48,15 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
 // workstation changed meanwhile is refused and stays.
 void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original = {});
 
+// Locks the row in `tr` and checks that each column of `original` (the row as read when the user
+// chose it; key columns skipped) still holds its value read, compared as UpdateStoredRow compares
+// them, before an action that writes the row through statements of its own. Raises
+// DbError::forUser when the row was changed (a column of `original` differs) or deleted meanwhile
+// (StoredRowRefusal: which of the two, as a save or, with `deleting`, as a delete) or is locked by
+// another transaction. With `original` empty only the row's being there is checked.
+void CheckStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original,
+                    bool deleting = false);
+
 // Locks the row in `tr` (SELECT ... WITH LOCK) before a decision that reads it, so that another
 // workstation deciding on the same row waits for this transaction's end or is refused. False when
 // there is no such row; DbError::forUser when another transaction holds it.

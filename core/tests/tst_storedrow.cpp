@@ -258,6 +258,72 @@ private slots:
         const bool changedStays = meanwhile.startsWith(QStringLiteral("update")) && !told.isEmpty();
         QCOMPARE(stored("name").isValid(), changedStays);
     }
+
+    // An action that writes a row read earlier through statements of its own checks the row
+    // first: a column read that another workstation changed is told as a change, the row gone as
+    // deleted (without the values read: only whether it is there); a column not read may have
+    // changed. A row that passes stays locked for the action: another workstation's write of it
+    // is refused until the action ends.
+    void actionChecksTheRowRead_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("compared"); // the values read given
+        QTest::addColumn<QString>("told");  // empty: passes
+        QTest::newRow("unchanged") << "" << true << "";
+        QTest::newRow("changed") << "update stored_types set name = 'Кам''янець' where id = 1" << true
+                                 << "Запис не збережено: його тим часом змінив інший користувач.";
+        QTest::newRow("changed, a column not read") << "update stored_types set parent = 7 where id = 1" << true << "";
+        QTest::newRow("changed, nothing read") << "update stored_types set name = 'Кам''янець' where id = 1" << false << "";
+        QTest::newRow("deleted") << "delete from stored_types where id = 1" << true
+                                 << "Запис не збережено: його тим часом вилучив інший користувач.";
+        QTest::newRow("deleted, nothing read") << "delete from stored_types where id = 1" << false
+                                               << "Запис не збережено: його тим часом вилучив інший користувач.";
+    }
+    void actionChecksTheRowRead() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, compared);
+        QFETCH(QString, told);
+        {
+            Transaction tr(*m_db);
+            m_db->executeImmediate(tr, QStringLiteral("insert into stored_types values (1, 'Мар''яна', null, null)"));
+            tr.commit();
+        }
+        const QVariantMap read{{QStringLiteral("ID"), 1}, {QStringLiteral("NAME"), QStringLiteral("Мар'яна")},
+                               {QStringLiteral("CODE"), QString()}};
+        Database other(m_scratch->params());
+        other.attach();
+        if (!meanwhile.isEmpty()) {
+            Transaction tr(other);
+            other.executeImmediate(tr, meanwhile);
+            tr.commit();
+        }
+        Transaction tr(*m_db);
+        QString said;
+        bool stale = false;
+        try {
+            CheckStoredRow(*m_db, tr, row(), compared ? read : QVariantMap());
+        } catch (const DbError& e) {
+            QVERIFY(e.isForUser());
+            said = e.text();
+            stale = e.isStaleRow();
+        }
+        QVERIFY2(told.isEmpty() ? said.isEmpty() : said.startsWith(told), qPrintable(said));
+        QCOMPARE(stale, !told.isEmpty());
+        if (told.isEmpty()) {
+            // held by this action: the other workstation's write waits for nothing and is refused
+            Transaction theirs(other);
+            bool refusedThere = false;
+            try {
+                other.executeImmediate(theirs, QStringLiteral("update stored_types set parent = 9 where id = 1"));
+            } catch (const DbError& e) {
+                refusedThere = e.isLockConflict();
+            }
+            if (theirs.isActive())
+                theirs.rollback();
+            QVERIFY(refusedThere);
+        }
+        if (tr.isActive())
+            tr.rollback();
+    }
 };
 
 VC_TEST_MAIN(TstStoredRow)

@@ -1857,10 +1857,6 @@
         <translation>Дата приёма не может быть меньше или равна дате увольнения.</translation>
     </message>
     <message>
-        <source>Посаду не знайдено.</source>
-        <translation>Должность не найдена.</translation>
-    </message>
-    <message>
         <source>Необхідно вибрати посаду або людину</source>
         <translation>Необходимо выбрать должность или человека</translation>
     </message>

@@ -515,13 +515,6 @@
     </message>
 </context>
 <context>
-    <name>vc::staff::StaffPostPayments</name>
-    <message>
-        <source>Запис про оплату не знайдено: його вилучено на іншому робочому місці.</source>
-        <translation>Запись об оплате не найдена: она удалена на другом рабочем месте.</translation>
-    </message>
-</context>
-<context>
     <name>vc::staff::StaffRowEditing</name>
     <message>
         <source>Не вдалося почати новий рядок штатного розпису:</source>

@@ -795,6 +795,17 @@ bool TFormDic_Nas_Punkt::SelectRecord() {
 }
 
 bool TFormDic_Nas_Punkt::showEditor(bool placeChangeable, bool readOnly) {
+    // The settlement as the table and the tree show it. A save refused because another user
+    // changed or deleted it meanwhile leaves the table's row as stored now (or takes it away):
+    // then the list is read again, and the tree with it.
+    const bool editing = m_ds->state() == db::DataSetState::Edit;
+    const auto shown = [this] {
+        return QVariantList{m_ds->value(QStringLiteral("NAZVA")), m_ds->value(QStringLiteral("NAZVA_OLD")),
+                            m_ds->value(QStringLiteral("PRIZNAK"))};
+    };
+    const QVariantList key = editing ? QVariantList{m_ds->value(kRegion), m_ds->value(kDistrict), m_ds->value(kSettlement)}
+                                     : QVariantList();
+    const QVariantList before = editing ? shown() : QVariantList();
     bool saved = false;
     {
         TFormDic_Nas_PunktEd editor(*m_ds, placeChangeable, {&m_ds->database(), &m_ds->transaction()}, this);
@@ -816,6 +827,8 @@ bool TFormDic_Nas_Punkt::showEditor(bool placeChangeable, bool readOnly) {
         ApplyFilter();
         locateCodes(region, district, code);
         SelectRowNode();
+    } else if (editing && (!locateCodes(key.value(0), key.value(1), key.value(2)) || shown() != before)) {
+        ApplyFilter();
     }
     activateWindow();
     return saved;

@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/objects/PersonnelRights.h"
@@ -67,6 +68,29 @@ QVariantMap postParams(const TPostKey& p) {
     QVariantMap m = workerParams(p.Worker);
     m.insert("reg_kadr_rabota_id", p.Post);
     return m;
+}
+
+// The post as the shared stored-row checks name it.
+db::StoredRowKey storedPost(const TPostKey& p) {
+    return {QStringLiteral("REG_KADR_RABOTA"),
+            {{QStringLiteral("DIC_OBLAST_ID"), p.Worker.Institution.Region},
+             {QStringLiteral("GRUPPA"), p.Worker.Institution.Group},
+             {QStringLiteral("TERRITORIY"), p.Worker.Institution.Territory},
+             {QStringLiteral("NOM_USTAN"), p.Worker.Institution.Institution},
+             {QStringLiteral("REG_KADR_PD_ID"), p.Worker.Worker},
+             {QStringLiteral("REG_KADR_RABOTA_ID"), p.Post}}};
+}
+
+// The post the user chose, locked for the operation and read as it is now. It is refused in the
+// words every editor uses when another user deleted it, or changed one of the columns of
+// `asRead` (the post as the user's window read it) or left it since: the operation acts on the
+// post as the user saw it, or not at all.
+QVariantMap chosenPost(db::Database& database, db::Transaction& tr, const TPostKey& post, const QVariantMap& asRead) {
+    db::CheckStoredRow(database, tr, storedPost(post), asRead);
+    QVariantMap row = ReadPostRow(database, tr, post);
+    if (row.value("STAN_ZAPISI").toString().trimmed() == PostLeft)
+        throw db::StoredRowRefusal(database, storedPost(post), false);
+    return row;
 }
 
 TStaffKey staffOf(const QVariantMap& row) {
@@ -727,8 +751,15 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
     });
 }
 
+const QStringList& TransferComparedColumns() {
+    static const QStringList columns{"STAN_ZAPISI", "PRIYIOM_DATE_ON", "PRIYIOM_DATE_OFF", "DIC_TIP_SUMIS_ID", "NOVIY",
+                                     "POSTIYNO", "ZA_OSN", "REG_KADR_PD_ID_V", "TEMP_DATE", "STAVKA", "TAB_NOM",
+                                     "ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID"};
+    return columns;
+}
+
 TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate, const TAccedeInput& input,
-                              const QVariantMap& discardOrder) {
+                              const QVariantMap& discardOrder, const QVariantMap& asRead) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!discardDate.isValid())
@@ -737,9 +768,12 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
         return refuse(QCoreApplication::translate(
             "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        const QVariantMap old = ReadPostRow(database, tr, oldPost);
-        if (old.isEmpty())
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
+        // what the transfer writes on the old post and what the new one takes from it, as read
+        QVariantMap compared;
+        for (const QString& c : TransferComparedColumns())
+            if (asRead.contains(c))
+                compared.insert(c, asRead.value(c));
+        const QVariantMap old = chosenPost(database, tr, oldPost, compared);
         // A post cannot be left before it was taken.
         const QDate oldAccede = old.value("PRIYIOM_DATE_ON").toDate();
         if (oldAccede.isValid() && discardDate < oldAccede)
@@ -854,13 +888,11 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
     });
 }
 
-TOperationResult SetMainPost(db::Database& database, const TPostKey& post) {
+TOperationResult SetMainPost(db::Database& database, const TPostKey& post, const QVariantMap& asRead) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        const QVariantMap row = ReadPostRow(database, tr, post);
-        if (row.isEmpty() || row.value("STAN_ZAPISI").toString() == PostLeft)
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду не знайдено."));
+        chosenPost(database, tr, post, asRead);
         setMainPost(database, tr, post);
         return {true, {}, post, {}};
     });

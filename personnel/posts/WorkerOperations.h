@@ -3,13 +3,16 @@
 // from work, temporary dismissal, reinstatement, transfer to another post and the rotation of two
 // workers. Each runs in one transaction of its own: it completes and commits, or rolls back and
 // leaves nothing. Refusals (a failed check, a declined question) return false with the reason
-// shown to the user; database errors are raised after the rollback.
+// shown to the user; a post another user changed or deleted meanwhile is refused with a
+// DbError for the user (the shared stored-row wording); database errors are raised after the
+// rollback.
 
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostRules.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace vc::db {
@@ -130,9 +133,16 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& worker,
 // Transfer from `oldPost` (left at `discardDate`) to a new post; the pay records move with the
 // post on the same staff row and are closed otherwise. `discardOrder`: further dismissal-order
 // columns of the old post (the link of an order item, names ending in "0"). The new post is
-// recorded as the continuation of the old one (POSTTRANSFER).
+// recorded as the continuation of the old one (POSTTRANSFER). `asRead`: the old post as the
+// transfer window read it; a post another user deleted, left, or changed in one of
+// TransferComparedColumns() since is refused (DbError::forUser, the shared wording) and nothing
+// is written.
 TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate,
-                              const TAccedeInput& newPost, const QVariantMap& discardOrder = {});
+                              const TAccedeInput& newPost, const QVariantMap& discardOrder = {},
+                              const QVariantMap& asRead = {});
+// The old post's columns a transfer compares with the post as read: its state and dates, and
+// those the new post takes from it.
+const QStringList& TransferComparedColumns();
 
 // Rotation: two workers leave their posts at `discardDate` and take each other's from `accedeDate`;
 // the posts must carry equal rates.
@@ -140,7 +150,9 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
                                const QDate& discardDate, const QDate& accedeDate, const TOrderRef& order);
 
 // Makes the post the worker's main one ("так" on it, "ні" on the worker's other posts not left;
-// the card points at it).
-TOperationResult SetMainPost(db::Database& database, const TPostKey& post);
+// the card points at it). A post another user deleted or left, or changed in a column of
+// `asRead` (the post as the window showed it) since, is refused (DbError::forUser, the shared
+// wording).
+TOperationResult SetMainPost(db::Database& database, const TPostKey& post, const QVariantMap& asRead = {});
 
 } // namespace vc::personnel

@@ -23,10 +23,12 @@
 #include "orders/OrderKinds.h"
 #include "personnel/card/CardData.h"
 #include "personnel/posts/PostStore.h"
+#include "personnel/posts/WorkerOperations.h"
 #include "personnel/tests/PersonnelFixture.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/settingsui/PrgTuningData.h"
+#include "staff/StaffPostPayments.h"
 #include "staff/StaffRowSave.h"
 #include "verification/PostVerifier.h"
 
@@ -184,6 +186,42 @@ Save documentListSave(test::PersonnelFixture& f, const std::function<void(db::Da
     if (!ds->locate(idField, 50))
         throw std::runtime_error("no document row");
     return dataSetSave(ds, tr, column);
+}
+
+// The transfer window's "Зберегти": worker 31's post 1, read when the window opened, left on
+// `leaving` for a quarter rate on staff row 4 from the next day.
+bool transferPost(db::Database& d, const QVariantMap& read, const QVariant& leaving)
+{
+    TAccedeInput in;
+    in.worker = {{3, 1, 2, 1}, 31};
+    in.staff = {{3, 1, 2, 1}, 4};
+    in.rate = 0.25;
+    in.type = 2;
+    in.accede = leaving.toDate().addDays(1);
+    return TransferPost(d, {in.worker, 1}, leaving.toDate(), in, {}, read).done;
+}
+
+// The payment row 50 of staff row 4 as the post's page "Оплата праці" lists it.
+staff::TStaffPaymentRow listedPayment(db::Database* d = nullptr)
+{
+    for (const staff::TStaffPaymentRow& r :
+         staff::ListStaffPaymentRows({{3, 1, 2, 1}, 4}, staff::TPaymentView::All, {}, {}, QDate(2024, 6, 1), d))
+        if (r.Id == 50)
+            return r;
+    throw std::runtime_error("no payment row");
+}
+
+// The payment editor's "Зберегти": the row as listed, one field changed.
+void savePayment(db::Database* d, const staff::TStaffPaymentRow& read, const QString& column, const QVariant& value)
+{
+    staff::TStaffPaymentRow row = read;
+    if (column == QLatin1String("PROCENT"))
+        row.Percent = value;
+    else if (column == QLatin1String("OPL_TO"))
+        row.To = value.toDate();
+    else
+        throw std::runtime_error("not a payment field");
+    staff::StoreStaffPaymentRow(row, &read, d);
 }
 
 const QList<std::pair<const char*, Editor>>& editors()
@@ -442,6 +480,62 @@ const QList<std::pair<const char*, Editor>>& editors()
                   throw std::runtime_error("no settlement row");
               return dataSetSave(std::shared_ptr<db::DataSet>(window, &ds), window, QStringLiteral("NAZVA"));
           }}},
+        {"post transfer (the old post's leaving)",
+         {"reg_kadr_rabota", "reg_kadr_pd_id = 31 and reg_kadr_rabota_id = 1",
+          // worker 31 on post 1 alone, as the post row starts (the posts and transfers of earlier cases gone)
+          "execute block as begin delete from posttransfer where reg_kadr_pd_id = 31; delete from reg_kadr_opl where "
+          "reg_kadr_pd_id = 31; delete from reg_kadr_rabota where reg_kadr_pd_id = 31; insert into reg_kadr_rabota "
+          "(dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, "
+          "org_territoriy, org_nom_ustan, reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
+          "priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, in_p2, trg) values (3, 1, 2, 1, 31, 1, 3, 1, 2, 1, 1, "
+          "0.25, 2, '1', 'ні', 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', 'Посада 1', 'Терапевтичне відділення', "
+          "'так', '1'); end",
+          "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "12-к", QDate(2024, 6, 30),
+          [](test::PersonnelFixture& f) -> Save {
+              const QVariantMap read = ReadPostRow(*f.db, {{f.inst, 31}, 1});
+              return [&f, read](const QVariant& v) { return transferPost(*f.db, read, v); };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              const QVariantMap read = ReadPostRow(other, {{{3, 1, 2, 1}, 31}, 1});
+              if (column == QLatin1String("PRIYIOM_DATE_OFF")) {
+                  // the other workstation transfers the worker first
+                  if (!transferPost(other, read, v))
+                      throw std::runtime_error("the other workstation's transfer refused");
+                  return;
+              }
+              // the hiring order typed in the post editor: its number with its date
+              QVariantMap row = read;
+              row.insert(column, v);
+              row.insert(QStringLiteral("NAKAZ_DATA"), QDate(2010, 1, 5));
+              const TPostStoreResult r = StorePostRow(other, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
+              if (!r.stored)
+                  throw std::runtime_error(QStringLiteral("the other workstation's post edit refused (%1): %2")
+                                               .arg(r.code)
+                                               .arg(r.message)
+                                               .toStdString());
+          },
+          [](db::Database& other) {
+              if (!RemovePost(other, {{{3, 1, 2, 1}, 31}, 1}))
+                  throw std::runtime_error("the other workstation's removal refused");
+          },
+          true, false}},
+        {"staff post payment",
+         {"reg_shtat_opl", "reg_shtat_id = 4 and reg_shtat_opl_id = 50",
+          "insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, reg_shtat_opl_id, procent, "
+          "summa, opl_from) values (3, 1, 2, 1, 4, 50, 10, 500, '2024-01-01')",
+          "PROCENT", "OPL_TO", 15.0, QDate(2026, 12, 31), 20.0,
+          [](test::PersonnelFixture&) -> Save {
+              const staff::TStaffPaymentRow read = listedPayment();
+              return [read](const QVariant& v) {
+                  savePayment(nullptr, read, QStringLiteral("PROCENT"), v);
+                  return true;
+              };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              savePayment(&other, listedPayment(&other), column, v);
+          },
+          [](db::Database& other) { staff::DeleteStaffPaymentRow(listedPayment(&other), &other); },
+          true, false}},
         {"settings (the database's system date)",
          {"prg_tuning", "prg_tuning_id = 0",
           "update or insert into prg_tuning (prg_tuning_id, syst_date, gdb_ver) values (0, '2025-01-15', '197') "

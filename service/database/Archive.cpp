@@ -565,6 +565,7 @@ void TArchive::CreateTempDirectory()
         ClearTempDirectory();
     FileList.clear();
     FileSizes.clear();
+    FileLinks.clear();
     m_paramsSet = m_listed = m_listFailed = false;
     ErrorCode = errNone;
     VolumSize = 0;
@@ -687,6 +688,7 @@ bool TArchive::ListArchive()
         return false;
     FileList.clear();
     FileSizes.clear();
+    FileLinks.clear();
     const bool ok = m_kind == TKind::SevenZip ? listSevenZip() : listRar();
     if (!ok && ErrorCode == errNone)
         ErrorCode = errList;
@@ -706,17 +708,19 @@ bool TArchive::listSevenZip()
     // blocks of "Key = value" lines, one per member
     m_blocks.clear();
     QString path;
-    bool folder = false;
+    bool folder = false, link = false;
     qint64 size = -1;
     int block = -1;
     const auto flush = [&] {
         if (!path.isEmpty() && !folder) {
             FileList << path;
             FileSizes << size;
+            FileLinks << link;
             m_blocks << block;
         }
         path.clear();
         folder = false;
+        link = false;
         size = -1;
         block = -1;
     };
@@ -737,8 +741,10 @@ bool TArchive::listSevenZip()
                 block = -1;
         } else if (line == QLatin1String("Folder = +")) {
             folder = true;
-        } else if (line.startsWith(QLatin1String("Attributes = D"))) {
-            folder = true;
+        } else if (line.startsWith(QLatin1String("Attributes = "))) {
+            // "A -rw-r--r--": the system's attributes, then the Unix mode, "l..." for a link
+            folder = folder || line.startsWith(QLatin1String("Attributes = D"));
+            link = line.mid(13).section(QLatin1Char(' '), 1, 1).startsWith(QLatin1Char('l'));
         }
     }
     flush();
@@ -762,6 +768,7 @@ bool TArchive::listRar()
         if (archive_entry_filetype(e) == AE_IFREG) {
             FileList << entryName(e);
             FileSizes << (archive_entry_size_is_set(e) ? qint64(archive_entry_size(e)) : qint64(-1));
+            FileLinks << false;
         }
         archive_read_data_skip(r.a);
     }
@@ -913,6 +920,52 @@ bool TArchive::WaitMember(const QString& fileName)
         return false;
     }
     return true;
+}
+
+std::unique_ptr<TArchiveMemberStream> TArchive::OpenMember(const QString& fileName)
+{
+    const int index = GetFileIndex(fileName);
+    if (index < 0)
+        return {};
+    const QString name = FileList.at(index);
+    if (m_kind != TKind::SevenZip || !IsSafeMemberName(name) || FileLinks.value(index)) {
+        WriteLog(QStringLiteral("TArchive: member not read: ") + name);
+        ErrorCode = errExtract;
+        return {};
+    }
+    if (!m_streamGuard) {
+        // the first stream: the listed sizes against the budget, and the disk as it is now
+        m_streamGuard = guardExtraction(FileList);
+        if (!m_streamGuard)
+            return {};
+        m_streamGuard->DiskNow();
+    }
+    if (m_streamGuard->Code() != errNone) {
+        noteExtractProblem(*m_streamGuard);
+        return {};
+    }
+    const std::shared_ptr<TExtractGuard> guard = m_streamGuard;
+    const QStringList args{QStringLiteral("e"),   QStringLiteral("-so"),  QStringLiteral("-bso0"), QStringLiteral("-bsp0"),
+                           QStringLiteral("-y"),  QStringLiteral("-spd"), QStringLiteral("--"),    ArchiveName,
+                           name};
+    auto stream = std::make_unique<TArchiveMemberStream>(SevenZipProgram(), args, Password, FileSizes.value(index, -1),
+                                                         [guard, name](qint64 read) { return guard->Written(name, read); });
+    if (stream->Failure() != TArchiveMemberStream::None) {
+        WriteLog(QStringLiteral("TArchive: the 7-Zip program not started for ") + name);
+        ErrorCode = errExtract;
+        return {};
+    }
+    return stream;
+}
+
+void TArchive::NoteMemberFailure(const TArchiveMemberStream& stream)
+{
+    if (m_streamGuard && m_streamGuard->Code() != errNone) {
+        noteExtractProblem(*m_streamGuard);
+        return;
+    }
+    ErrorCode = stream.Failure() == TArchiveMemberStream::Long ? errMemberSize : errExtract;
+    WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + stream.Output().trimmed().section(QLatin1Char('\n'), -1));
 }
 
 std::shared_ptr<TExtractGuard> TArchive::guardExtraction(const QStringList& members)

@@ -14,6 +14,7 @@
 //             a.ExtractFile(name); read the members before the object goes (it removes both
 //             temporary folders with everything in them).
 
+#include "service/database/ArchiveMemberStream.h"
 #include "service/database/SevenZipWriter.h"
 
 #include <QFile>
@@ -110,6 +111,8 @@ public:
     QStringList FileList;
     // Their unpacked sizes in bytes, in the same order (-1 where the archive does not tell).
     QList<qint64> FileSizes;
+    // Whether each is a symbolic link, as a 7-Zip listing tells (false for RAR archives).
+    QList<bool> FileLinks;
     // After CreateArchive with a volume size: the volume files written beside ArchiveName.
     QStringList VolumeFiles;
     // What the 7-Zip program printed in its last run (for the log; never holds the password).
@@ -140,6 +143,15 @@ public:
     bool StartExtract();
     bool WaitMember(const QString& fileName);
     void PreferMembers(const QStringList& fileNames);
+    // A 7-Zip member read as it is unpacked, nothing written to the disk (after ListArchive; a
+    // member that is a link is not opened). Every stream opened is held, as an extraction is, to
+    // its listed size and, all of them together, to ExtractBudget, and the disk of FileDirectory
+    // to ExtractReserve; a stream stopped by that watch reads no further. Null with the code (13
+    // and the account in ErrorDetail for the disk) when it cannot be opened.
+    std::unique_ptr<TArchiveMemberStream> OpenMember(const QString& fileName);
+    // After a member stream failed: its code (14 grown past its listed size, 13 the space, else 9)
+    // and the account in ErrorDetail.
+    void NoteMemberFailure(const TArchiveMemberStream& stream);
     // What the background runs that failed printed (empty when none failed).
     QString BackgroundOutput() const;
     // The writer's own account of the last failure to build an archive (the system's words for a
@@ -212,6 +224,8 @@ private:
     QList<int> m_blocks;
     // StartExtract's runs
     std::unique_ptr<TBackgroundExtract> m_background;
+    // the watch over the member streams (made with the first)
+    std::shared_ptr<TExtractGuard> m_streamGuard;
     // file-by-file packing: the writer, or the files 7zz packs at the end
     std::unique_ptr<TSevenZipWriter> m_writer;
     void noteWriterError(); // logs the writer's failure and keeps its first account

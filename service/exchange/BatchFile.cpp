@@ -456,14 +456,16 @@ bool TBatchFileWriter::Close()
 
 bool TBatchFileReader::fail(const QString& text)
 {
-    m_error = QCoreApplication::translate("vc::service::TBatchFile", "Файл %1 пошкоджений: %2").arg(QFileInfo(m_file.fileName()).fileName(), text);
-    m_file.close();
+    m_error = QCoreApplication::translate("vc::service::TBatchFile", "Файл %1 пошкоджений: %2").arg(QFileInfo(m_name).fileName(), text);
+    if (m_device == &m_file)
+        m_file.close();
+    m_device = nullptr;
     return false;
 }
 
 const char* TBatchFileReader::take(qint64 size)
 {
-    // the size taken once at opening: the file is the import's own extracted copy, and asking
+    // the size taken once at opening (the file's, or the member's as the archive lists it): asking
     // the file system on every value costs a system call each
     if (size < 0 || size > m_size - m_pos)
         return nullptr;
@@ -479,7 +481,7 @@ const char* TBatchFileReader::take(qint64 size)
         if (qint64(m_buf.size()) < want)
             m_buf.resize(size_t(want));
         while (m_bufEnd - m_bufPos < want) {
-            const qint64 n = m_file.read(m_buf.data() + (m_bufEnd - m_bufPos), want - (m_bufEnd - m_bufPos));
+            const qint64 n = m_device->read(m_buf.data() + (m_bufEnd - m_bufPos), want - (m_bufEnd - m_bufPos));
             if (n <= 0)
                 break;
             m_bufEnd += n;
@@ -503,17 +505,34 @@ bool TBatchFileReader::get(qint64 size, QByteArray* out)
 
 bool TBatchFileReader::Open(const QString& path)
 {
-    m_columns.clear();
-    m_rows = 0;
-    m_size = 0;
-    m_pos = m_rowStart = m_bufPos = m_bufEnd = 0;
-    m_error.clear();
+    m_file.close();
+    m_device = nullptr;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        m_columns.clear();
+        m_rows = 0;
         m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося відкрити файл %1: %2").arg(QFileInfo(path).fileName(), m_file.errorString());
         return false;
     }
-    m_size = m_file.size();
+    return Open(&m_file, path, m_file.size());
+}
+
+bool TBatchFileReader::Open(QIODevice* device, const QString& name, qint64 size)
+{
+    if (device != &m_file)
+        m_file.close();
+    m_device = device;
+    m_name = name;
+    m_columns.clear();
+    m_rows = 0;
+    m_size = std::max<qint64>(0, size);
+    m_pos = m_rowStart = m_bufPos = m_bufEnd = 0;
+    m_error.clear();
+    return readHeader();
+}
+
+bool TBatchFileReader::readHeader()
+{
     QByteArray b;
     if (!get(14, &b) || !b.startsWith(kSignature))
         return fail(QCoreApplication::translate("vc::service::TBatchFile", "це не файл рядків таблиці"));
@@ -572,7 +591,7 @@ bool TBatchFileReader::Open(const QString& path)
 bool TBatchFileReader::ReadRawRow(TBatchRawRow* row)
 {
     row->data = nullptr;
-    if (!m_file.isOpen() || m_pos >= m_size)
+    if (!m_device || m_pos >= m_size)
         return false;
     row->values.resize(size_t(m_columns.size()));
     m_rowStart = m_pos;

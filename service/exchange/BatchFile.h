@@ -109,6 +109,9 @@ public:
     // Opens the file and reads its header; false with a Ukrainian reason in Error() when the
     // file is not a row file of this format and character set.
     bool Open(const QString& path);
+    // The same from a device the caller opened and keeps (an archive member as it is unpacked),
+    // holding `size` bytes; name is the file's name in messages.
+    bool Open(QIODevice* device, const QString& name, qint64 size);
     const QList<TBatchColumn>& Columns() const { return m_columns; }
     // The next row (a QVariant per column, invalid for NULL): true when one was read; false at
     // the end of the file, or with Error() set when the file ends inside a row or holds a value
@@ -120,7 +123,7 @@ public:
     // A row ReadRawRow gave, as ReadRow gives it.
     QList<QVariant> DecodeRow(const TBatchRawRow& row) const;
     QString Error() const { return m_error; }
-    bool AtEnd() const { return !m_file.isOpen() || m_pos >= m_size; }
+    bool AtEnd() const { return !m_device || m_pos >= m_size; }
     qint64 Rows() const { return m_rows; }
 
 private:
@@ -129,7 +132,10 @@ private:
     const char* take(qint64 size);
     bool get(qint64 size, QByteArray* out);
     bool fail(const QString& text);
+    bool readHeader();
     QFile m_file;
+    QIODevice* m_device = nullptr; // m_file, or the caller's; null once closed
+    QString m_name;
     QList<TBatchColumn> m_columns;
     QString m_error;
     qint64 m_rows = 0;

@@ -614,11 +614,11 @@ void TDbImport::loadArchiveInstitutions()
     m_haveArchiveInstitutions = false;
     m_archiveGroups.clear();
     m_archiveTerritories.clear();
-    const QString path = m_reader ? m_reader->TableFile(QStringLiteral("REG_USTAN")) : QString();
-    if (path.isEmpty())
+    const std::unique_ptr<TExchangeTableStream> file = m_reader ? m_reader->OpenTable(QStringLiteral("REG_USTAN")) : nullptr;
+    if (!file)
         return;
     TBatchFileReader r;
-    if (!r.Open(path))
+    if (!r.Open(file->Device(), file->Name(), file->Size()))
         return;
     int at[3] = {-1, -1, -1};
     for (int i = 0; i < r.Columns().size(); ++i)
@@ -634,7 +634,7 @@ void TDbImport::loadArchiveInstitutions()
         m_archiveTerritories.insert(g + u'/' + ComparisonText(row.value(at[2])));
     }
     // a file that cannot be read whole filters nothing (the import itself then refuses it)
-    m_haveArchiveInstitutions = r.Error().isEmpty();
+    m_haveArchiveInstitutions = r.Error().isEmpty() && file->Finish();
 }
 
 bool TDbImport::Compare(QList<TComparisonRow>* out, bool caseSensitive, bool missingInDb, bool differences, bool missingInFile)
@@ -653,8 +653,8 @@ bool TDbImport::Compare(QList<TComparisonRow>* out, bool caseSensitive, bool mis
                 continue;
             if (!m_reader->HasTable(t.name))
                 continue;
-            const QString path = m_reader->TableFile(t.name);
-            if (path.isEmpty()) {
+            const std::unique_ptr<TExchangeTableStream> file = m_reader->OpenTable(t.name);
+            if (!file) {
                 m_error = m_reader->Error();
                 return false;
             }
@@ -666,8 +666,9 @@ bool TDbImport::Compare(QList<TComparisonRow>* out, bool caseSensitive, bool mis
             }
             TBatchFileReader reader;
             Matched m;
-            if (!reader.Open(path) || !matchColumns(reader.Columns(), cols.names, cols.key, cols.keyless, &m, &error)) {
-                m_error = reader.Error().isEmpty() ? t.name + QStringLiteral(": ") + error : reader.Error();
+            if (!reader.Open(file->Device(), file->Name(), file->Size()) ||
+                !matchColumns(reader.Columns(), cols.names, cols.key, cols.keyless, &m, &error)) {
+                m_error = file->Failed() ? file->Error() : reader.Error().isEmpty() ? t.name + QStringLiteral(": ") + error : reader.Error();
                 return false;
             }
             QStringList compared;
@@ -734,8 +735,8 @@ bool TDbImport::Compare(QList<TComparisonRow>* out, bool caseSensitive, bool mis
                 }
                 lookup.close();
             }
-            if (!reader.Error().isEmpty()) {
-                m_error = reader.Error();
+            if (!reader.Error().isEmpty() || !file->Finish()) {
+                m_error = file->Failed() || reader.Error().isEmpty() ? file->Error() : reader.Error();
                 return false;
             }
             if (!missingInFile)

@@ -1,8 +1,8 @@
 #pragma once
 // The exchange import: an exchange archive of another installation merged into this database,
 // or compared with it. The archive is opened through the one door of ExchangeArchive.h (listed,
-// names and sizes checked, then extracted privately); its version must not be newer than this
-// database's. Only tables this database's table dictionary lists and its metadata holds are
+// names and sizes checked, each row file then unpacked as it is read, never written to the disk);
+// its version must not be newer than this database's. Only tables this database's table dictionary lists and its metadata holds are
 // offered; the archive's column names are matched against the table's own columns, every name
 // quoted, every value bound.
 //

@@ -386,15 +386,19 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         run.broken = true;
         return false;
     }
+    // the row file is read as the archive unpacks it: nothing read counts until the member has
+    // come out whole (the archive's check of it is known at its end)
     TBatchFileReader reader;
-    const QString path = m_reader->TableFile(t.name);
-    if (path.isEmpty()) { // its member could not be extracted
+    const std::unique_ptr<TExchangeTableStream> file = m_reader->OpenTable(t.name);
+    if (!file) { // its member could not be unpacked
         issue({}, m_reader->Error());
         run.broken = true;
         return false;
     }
-    if (!reader.Open(path)) {
-        issue({}, reader.Error());
+    // a row file cut short because the unpacking failed is the archive's fault
+    const auto readerError = [&] { return file->Failed() ? file->Error() : reader.Error(); };
+    if (!reader.Open(file->Device(), file->Name(), file->Size())) {
+        issue({}, readerError());
         run.broken = true;
         return false;
     }
@@ -783,7 +787,12 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         }
     }
     if (!reader.Error().isEmpty()) {
-        issue({}, reader.Error());
+        issue({}, readerError());
+        run.broken = true;
+        return false;
+    }
+    if (!file->Finish()) {
+        issue({}, file->Error());
         run.broken = true;
         return false;
     }

@@ -237,8 +237,8 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
         m_arc->ExtractBudget = freeSpace;
     if (diskReserve >= 0)
         m_arc->ExtractReserve = diskReserve;
-    // a wrong password shows on the first member read: rc.ini is tested before anything else; the
-    // extraction below checks every other member as it goes (the archive is not read twice)
+    // a wrong password shows on the first member read: rc.ini is tested before anything else;
+    // every other member is checked as it is read (the archive is not read twice)
     m_arc->TestMember = QStringLiteral("rc.ini");
     const QString damaged = password.isEmpty()
                                 ? QCoreApplication::translate("vc::service::TExchangeArchive",
@@ -249,7 +249,6 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     if (!m_arc->ListArchive())
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
     QStringList lower;
-    QHash<QString, qint64> listed;
     for (int i = 0; i < m_arc->FileList.size(); ++i) {
         const QString name = m_arc->FileList.at(i);
         if (!IsExchangeMemberName(name))
@@ -257,8 +256,10 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
                                                       "Архів містить недопустимий файл \"%1\": це не архів обміну").arg(name));
         if (lower.contains(name.toLower()))
             return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить файл \"%1\" двічі").arg(name));
+        // a link in place of a file: not an exchange archive, whatever its password
+        if (m_arc->FileLinks.value(i))
+            return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить посилання \"%1\" замість файлу: це не архів обміну").arg(name));
         lower << name.toLower();
-        listed.insert(name.toLower(), m_arc->FileSizes.value(i, -1));
     }
     if (!lower.contains(QLatin1String("rc.ini")) || !lower.contains(QLatin1String("version.xml")))
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
@@ -271,17 +272,32 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
         WriteLog(QStringLiteral("Exchange import refused: ") + why);
         return refuse(why);
     }
-    // the row files are unpacked in the background while the first tables are read; rc.ini and
-    // version.xml are read now
+    // every member is read as it is unpacked, when it is wanted; rc.ini and version.xml now
     m_damaged = damaged;
-    if (!m_arc->StartExtract())
-        return refuse(damaged);
-    for (const QString& first : {QStringLiteral("rc.ini"), QStringLiteral("version.xml")})
-        if (!m_arc->WaitMember(first))
-            return refuse(notExtracted(first));
     m_members = m_arc->FileList;
-    m_damaged = damaged;
-    return readExtracted(m_arc->FileDirectory, lower, listed);
+    m_folder = m_arc->FileDirectory;
+    QByteArray small[2];
+    const QString smallNames[2] = {QStringLiteral("version.xml"), QStringLiteral("rc.ini")};
+    for (int k = 0; k < 2; ++k) {
+        QString name;
+        for (const QString& m : std::as_const(m_members))
+            if (m.compare(smallNames[k], Qt::CaseInsensitive) == 0)
+                name = m;
+        const std::unique_ptr<TExchangeTableStream> s = openMember(name);
+        if (!s)
+            return false;
+        small[k].resize(qsizetype(s->Size()));
+        qint64 got = 0;
+        while (got < s->Size()) {
+            const qint64 n = s->Device()->read(small[k].data() + got, s->Size() - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (got < s->Size() || !s->Finish())
+            return refuse(s->Error().isEmpty() ? damaged : s->Error());
+    }
+    return readSmallFiles(small[0], small[1]);
 }
 
 bool TExchangeArchiveReader::OpenExtracted(const QString& folder)
@@ -308,26 +324,20 @@ bool TExchangeArchiveReader::OpenExtracted(const QString& folder)
     return readExtracted(folder, lower);
 }
 
-bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringList& lower, const QHash<QString, qint64>& listed)
+bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringList& lower)
 {
     const auto refuse = [&](const QString& text) {
         m_error = text;
         return false;
     };
     m_folder = folder;
-    // what was extracted must be what was listed (no links, each file of the size listed; a
-    // folder extracted elsewhere within the ceilings); from an archive, the row files are checked
-    // as they come out
+    // a folder extracted elsewhere: plain files (no links) within the ceilings
     const QDir dir(folder);
     for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         const QString name = fi.fileName().toLower();
-        if (!listed.isEmpty() && name != QLatin1String("rc.ini") && name != QLatin1String("version.xml"))
-            continue;
         if (fi.isSymLink() || !fi.isFile() || !lower.contains(name))
             return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
-        const bool sizeOk = listed.isEmpty() ? fi.size() <= (name.endsWith(QLatin1String(".dat")) ? maxMember : kMaxExchangeSmallMember)
-                                             : fi.size() == listed.value(name, -1);
-        if (!sizeOk)
+        if (fi.size() > (name.endsWith(QLatin1String(".dat")) ? maxMember : kMaxExchangeSmallMember))
             return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
     }
     const auto readMember = [&](const QString& name, QByteArray* out) {
@@ -341,12 +351,97 @@ bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringL
             }
         return false;
     };
-    QByteArray bytes;
-    if (!readMember(QStringLiteral("version.xml"), &bytes) || !ParseVersionXml(bytes, &m_version, &m_error))
+    QByteArray versionXml, rcIni;
+    if (!readMember(QStringLiteral("version.xml"), &versionXml) || !readMember(QStringLiteral("rc.ini"), &rcIni))
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
-    if (!readMember(QStringLiteral("rc.ini"), &bytes))
-        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
-    return ParseRcIni(bytes, &m_rc, &m_error);
+    return readSmallFiles(versionXml, rcIni);
+}
+
+bool TExchangeArchiveReader::readSmallFiles(const QByteArray& versionXml, const QByteArray& rcIni)
+{
+    if (!ParseVersionXml(versionXml, &m_version, &m_error)) {
+        m_error = QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу");
+        return false;
+    }
+    return ParseRcIni(rcIni, &m_rc, &m_error);
+}
+
+TExchangeTableStream::~TExchangeTableStream() = default;
+
+QIODevice* TExchangeTableStream::Device() const { return m_member ? static_cast<QIODevice*>(m_member.get()) : m_file.get(); }
+
+bool TExchangeTableStream::Failed() const
+{
+    return m_member && m_member->Failure() != TArchiveMemberStream::None && m_member->Failure() != TArchiveMemberStream::Abandoned;
+}
+
+QString TExchangeTableStream::Error() const
+{
+    if (m_error.isEmpty() && Failed())
+        m_error = m_reader->streamFailed(*m_member, m_name);
+    return m_error;
+}
+
+bool TExchangeTableStream::Finish()
+{
+    if (!m_member)
+        return m_file && m_file->error() == QFileDevice::NoError;
+    if (m_member->Finish())
+        return true;
+    if (m_error.isEmpty())
+        m_error = m_reader->streamFailed(*m_member, m_name);
+    return false;
+}
+
+std::unique_ptr<TExchangeTableStream> TExchangeArchiveReader::openMember(const QString& name)
+{
+    std::unique_ptr<TExchangeTableStream> s(new TExchangeTableStream);
+    s->m_reader = this;
+    s->m_name = name;
+    if (!m_arc) {
+        // a folder extracted elsewhere
+        s->m_file = std::make_unique<QFile>(QDir(m_folder).filePath(name));
+        if (!s->m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            m_error = QCoreApplication::translate("vc::service::TExchangeArchive", "Не вдалося відкрити файл %1: %2").arg(name, s->m_file->errorString());
+            return {};
+        }
+        s->m_size = s->m_file->size();
+        return s;
+    }
+    // the member begun ahead, or begun now; then the one that follows it in the order given is
+    // begun ahead, so that its program has started and filled its pipe by the time it is wanted
+    if (m_ahead && m_aheadName == name)
+        s->m_member = std::move(m_ahead);
+    else
+        s->m_member = m_arc->OpenMember(name);
+    m_ahead.reset();
+    m_aheadName.clear();
+    if (s->m_member) {
+        const qsizetype at = m_order.indexOf(name);
+        if (at >= 0 && at + 1 < m_order.size()) {
+            m_aheadName = m_order.at(at + 1);
+            m_ahead = m_arc->OpenMember(m_aheadName);
+        }
+    }
+    if (!s->m_member) {
+        m_error = notExtracted(name);
+        return {};
+    }
+    s->m_size = s->m_member->Size();
+    return s;
+}
+
+QString TExchangeArchiveReader::streamFailed(const TArchiveMemberStream& stream, const QString& member)
+{
+    m_arc->NoteMemberFailure(stream);
+    WriteLog(QStringLiteral("Exchange import: ") + member + QStringLiteral(" not unpacked: ") + stream.Output().trimmed().section(u'\n', -1));
+    return notExtracted(member);
+}
+
+std::unique_ptr<TExchangeTableStream> TExchangeArchiveReader::OpenTable(const QString& table)
+{
+    const QString m = member(table);
+    return m.isEmpty() ? nullptr : openMember(m);
 }
 
 QString TExchangeArchiveReader::member(const QString& table) const
@@ -395,6 +490,13 @@ QString TExchangeArchiveReader::TableFile(const QString& table)
     const QString m = member(table);
     if (m.isEmpty())
         return {};
+    if (m_arc && !m_extracting) {
+        m_extracting = true;
+        if (!m_arc->StartExtract()) {
+            m_error = notExtracted(m);
+            return {};
+        }
+    }
     if (m_arc && !m_arc->WaitMember(m)) {
         m_error = notExtracted(m);
         return {};
@@ -410,6 +512,7 @@ void TExchangeArchiveReader::Prefer(const QStringList& tables)
     for (const QString& t : tables)
         if (const QString m = member(t); !m.isEmpty())
             members << m;
+    m_order = members;
     m_arc->PreferMembers(members);
 }
 

@@ -3,7 +3,8 @@
 // rows (BatchFile.h), "rc.ini" (the record counts and dictionary versions) and "version.xml" (the
 // writer's database version). This is the one place that writes and reads its small files and
 // the one door through which an archive from another installation comes in: it is listed and its
-// member names and sizes checked before anything is extracted, into a private temporary folder.
+// member names and sizes checked before anything is unpacked; the import reads each row file as
+// the archive unpacks it, without writing it anywhere.
 
 #include "service/database/Archive.h"
 
@@ -54,8 +55,8 @@ int CompareExchangeVersion(const QString& archiveVersion, const QString& localVe
 // up to kMaxExchangeSmallMember, and everything listed together must fit the free space of the
 // extraction folder's disk with ExchangeFreeSpaceMargin to spare. How well a member packs is no
 // reason to refuse it. While the members come out, each is held to the size listed and the disk
-// to its reserve (TArchive::ExtractBudget): the extraction stops at the first breach and what
-// came out is removed.
+// to its reserve (TArchive::ExtractBudget): the unpacking stops at the first breach and what
+// came out is dropped.
 inline constexpr qint64 kMaxExchangeMember = std::numeric_limits<qint64>::max();
 inline constexpr qint64 kMaxExchangeSmallMember = 1024LL * 1024;
 // The free space left after extracting `total` bytes: a tenth of it, at least 256 MB.
@@ -67,13 +68,42 @@ qint64 ExchangeFreeSpaceMargin(qint64 total);
 QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available,
                              qint64 maxMember = kMaxExchangeMember);
 
+class TExchangeArchiveReader;
+
+// A row file as the import reads it: the member as the archive unpacks it, written nowhere on the
+// way, or the file of a folder extracted elsewhere.
+class TExchangeTableStream {
+public:
+    ~TExchangeTableStream();
+    QIODevice* Device() const;
+    // The member's size as the archive lists it (the file's size in a folder).
+    qint64 Size() const { return m_size; }
+    QString Name() const { return m_name; }
+    // After the last byte: the member came out whole (no byte beyond its size, the archive's own
+    // check of it passed). Nothing read from it counts before this says so. False with the reason
+    // in Error().
+    bool Finish();
+    // The unpacking already failed (then a row cut short is the archive's fault, told by Error()).
+    bool Failed() const;
+    QString Error() const;
+
+private:
+    friend class TExchangeArchiveReader;
+    TExchangeTableStream() = default;
+    TExchangeArchiveReader* m_reader = nullptr;
+    std::unique_ptr<TArchiveMemberStream> m_member;
+    std::unique_ptr<QFile> m_file;
+    QString m_name;
+    qint64 m_size = 0;
+    mutable QString m_error; // told once
+};
+
 // An archive from outside, opened for reading.
 class TExchangeArchiveReader {
 public:
-    // Lists the archive, checks its members (names, sizes, rc.ini and version.xml present),
-    // extracts rc.ini and version.xml into a private folder and reads them, and goes on
-    // extracting the row files there in the background. False with a Ukrainian reason in
-    // Error(); nothing is extracted when the listing is refused.
+    // Lists the archive, checks its members (names, sizes, no links, rc.ini and version.xml
+    // present) and reads rc.ini and version.xml. False with a Ukrainian reason in Error();
+    // nothing is unpacked when the listing is refused.
     bool Open(const QString& path, const QString& password);
     // The same checks and reading for a folder of members already extracted (the fuzzing of
     // the import and its benchmark; the program always opens archives).
@@ -83,10 +113,15 @@ public:
     QString Version() const { return m_version; }
     // Whether the archive holds a row file of the table.
     bool HasTable(const QString& table) const;
+    // The row file of a table, unpacked as it is read (null when the archive holds none, or with
+    // Error() set when it cannot be unpacked). Each call reads the member afresh.
+    std::unique_ptr<TExchangeTableStream> OpenTable(const QString& table);
     // The extracted row file of a table, once it is out whole and checked ("" when the archive
-    // holds none, or with Error() set when it cannot be extracted: a damaged archive).
+    // holds none, or with Error() set when it cannot be extracted: a damaged archive). The first
+    // call begins extracting every row file into the private folder in the background.
     QString TableFile(const QString& table);
-    // The row files of these tables are extracted first, in this order.
+    // The tables are read in this order: while one is read, the next one's unpacking begins (and
+    // with TableFile, their row files are extracted first, in this order).
     void Prefer(const QStringList& tables);
     // The tables the archive carries a row file for (upper case, member order).
     QStringList TableNames() const;
@@ -101,11 +136,15 @@ public:
     qint64 diskReserve = -1;
 
 private:
-    // `listed`: the unpacked size of each member by its name in lower case, as listed (empty
-    // for a folder extracted elsewhere).
-    bool readExtracted(const QString& folder, const QStringList& lowerNames, const QHash<QString, qint64>& listed = {});
+    friend class TExchangeTableStream;
+    bool readExtracted(const QString& folder, const QStringList& lowerNames);
+    // version.xml and rc.ini, as read
+    bool readSmallFiles(const QByteArray& versionXml, const QByteArray& rcIni);
+    std::unique_ptr<TExchangeTableStream> openMember(const QString& member);
     QString member(const QString& table) const; // the table's row file among the members
     QString notExtracted(const QString& member) const; // why a member did not come out
+    // why a member's stream stopped
+    QString streamFailed(const TArchiveMemberStream& stream, const QString& member);
     std::unique_ptr<TArchive> m_arc;
     QString m_folder;
     TRcIni m_rc;
@@ -113,6 +152,10 @@ private:
     QString m_error;
     QStringList m_members;
     QString m_damaged; // the reason given when a row file cannot be extracted
+    bool m_extracting = false; // the background extraction for TableFile begun
+    QStringList m_order;       // the members in the order they are read (Prefer)
+    std::unique_ptr<TArchiveMemberStream> m_ahead; // the next of them, begun ahead
+    QString m_aheadName;
 };
 
 } // namespace vc::service

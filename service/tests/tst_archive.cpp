@@ -15,7 +15,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace vc;
 using namespace vc::service;
@@ -606,6 +608,202 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, safe);
         QCOMPARE(TArchive::IsSafeMemberName(name), safe);
+    }
+
+    // Members read as they are unpacked, nothing written to the disk: each whole and checked at
+    // its end (a member several times larger than the pipe, an empty one), from the program's own
+    // writer as from 7-Zip's solid archive, with a password; a member dropped half-read stops its
+    // unpacking; a member damaged part-way fails by its end at the latest while the others of the
+    // archive still read whole.
+    void membersReadAsUnpacked_data()
+    {
+        QTest::addColumn<bool>("ownWriter");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("own writer") << true << false;
+        QTest::newRow("7-Zip, solid") << false << false;
+        QTest::newRow("own writer, damaged") << true << true;
+    }
+    void membersReadAsUnpacked()
+    {
+        QFETCH(bool, ownWriter);
+        QFETCH(bool, damaged);
+        const QList<QPair<QString, QByteArray>> members{
+            {QStringLiteral("Big.dat"), test::RandomBytes(600000, 81) + QByteArray(3000000, 'z') + test::RandomBytes(600000, 82)},
+            {QStringLiteral("Empty.dat"), QByteArray()},
+            {QStringLiteral("Small.dat"), QByteArray("abc")}};
+        const QString archive = out(QStringLiteral("streamed.7z"));
+        QFile::remove(archive);
+        if (ownWriter) {
+            TArchive pack(false);
+            for (const auto& m : members)
+                writeFile(QDir(pack.TempDirectory).filePath(m.first), m.second);
+            pack.Password = QStringLiteral("Пароль");
+            pack.ArchiveName = archive;
+            QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError()));
+        } else {
+            const QString folder = out(QStringLiteral("streamed-src"));
+            QStringList names;
+            for (const auto& m : members) {
+                writeFile(QDir(folder).filePath(m.first), m.second);
+                names << m.first;
+            }
+            QProcess p;
+            p.setWorkingDirectory(folder);
+            p.start(TArchive::SevenZipProgram(), QStringList{QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-pПароль"),
+                                                             QStringLiteral("--"), archive} + names);
+            QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        }
+        if (damaged)
+            flipMiddleByte(archive); // inside the big member's packed bytes, which are most of the file
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.Password = QStringLiteral("Пароль");
+        read.FileDirectory = read.TempDirectorySecondary;
+        read.TestMember = QStringLiteral("Small.dat");
+        QVERIFY2(read.ListArchive(), qPrintable(read.GetError()));
+        const auto readWhole = [&](TArchiveMemberStream& s, QByteArray* got) {
+            got->clear();
+            QByteArray piece(100000, '\0');
+            while (got->size() < s.Size()) {
+                const qint64 n = s.read(piece.data(), piece.size());
+                if (n <= 0)
+                    return false;
+                got->append(piece.constData(), n);
+            }
+            return s.Finish();
+        };
+        for (const auto& m : members) {
+            std::unique_ptr<TArchiveMemberStream> s = read.OpenMember(m.first);
+            QVERIFY2(s, qPrintable(m.first));
+            QCOMPARE(s->Size(), qint64(m.second.size()));
+            QByteArray got;
+            const bool whole = readWhole(*s, &got);
+            if (damaged && m.first == QLatin1String("Big.dat")) {
+                QVERIFY(!whole);
+                QVERIFY(s->Failure() != TArchiveMemberStream::None);
+                read.NoteMemberFailure(*s);
+                QCOMPARE(read.ErrorCode, int(TArchive::errExtract));
+                continue;
+            }
+            QVERIFY2(whole, qPrintable(m.first + QStringLiteral(": ") + s->Output()));
+            QVERIFY2(got == m.second, qPrintable(m.first));
+        }
+        // a member left half-read: its unpacking ends with the stream, at once
+        {
+            std::unique_ptr<TArchiveMemberStream> s = read.OpenMember(QStringLiteral("big.dat"));
+            QVERIFY(s);
+            char head[10];
+            QCOMPARE(s->read(head, sizeof head), qint64(sizeof head));
+            QCOMPARE(QByteArray(head, sizeof head), members.at(0).second.left(10));
+        }
+        QVERIFY(!read.OpenMember(QStringLiteral("none.dat")));
+        QCOMPARE(QDir(read.FileDirectory).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
+
+    // A member stream is held to the size the archive lists: exactly that many bytes and a
+    // program that ended well pass; a byte more, a byte fewer, a program that failed after giving
+    // every byte, or the watch saying stop, fail, each by its own reason. The password reaches the
+    // program on its standard input.
+    void memberStreamHeldToItsSize_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("stopPast"); // the watch stops past this many bytes (-1: never)
+        QTest::addColumn<qint64>("read");     // the bytes the reader gets
+        QTest::addColumn<int>("failure");
+        const QString zeros = QStringLiteral("head -c 3000000 /dev/zero");
+        QTest::newRow("exact") << zeros << qint64(3000000) << qint64(-1) << qint64(3000000) << int(TArchiveMemberStream::None);
+        QTest::newRow("a byte more") << zeros << qint64(2999999) << qint64(-1) << qint64(2999999) << int(TArchiveMemberStream::Long);
+        QTest::newRow("a byte fewer") << zeros << qint64(3000001) << qint64(-1) << qint64(3000000) << int(TArchiveMemberStream::Short);
+        QTest::newRow("failed at the end") << zeros + QStringLiteral("; exit 2") << qint64(3000000) << qint64(-1) << qint64(3000000)
+                                           << int(TArchiveMemberStream::Program);
+        QTest::newRow("stopped") << zeros << qint64(3000000) << qint64(1500000) << qint64(-1) << int(TArchiveMemberStream::Stopped);
+    }
+    void memberStreamHeldToItsSize()
+    {
+        QFETCH(QString, script);
+        QFETCH(qint64, size);
+        QFETCH(qint64, stopPast);
+        QFETCH(qint64, read);
+        QFETCH(int, failure);
+        qint64 told = 0;
+        TArchiveMemberStream s(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, QString(), size, [&](qint64 n) {
+            told = n;
+            return stopPast < 0 || n <= stopPast;
+        });
+        QByteArray piece(256 * 1024, '\1');
+        qint64 got = 0;
+        bool readFailed = false;
+        while (got < size) {
+            const qint64 n = s.read(piece.data(), piece.size());
+            if (n <= 0) {
+                readFailed = true;
+                break;
+            }
+            QVERIFY(std::all_of(piece.constData(), piece.constData() + n, [](char c) { return c == 0; }));
+            got += n;
+        }
+        if (read >= 0)
+            QCOMPARE(got, read);
+        QCOMPARE(readFailed, failure == TArchiveMemberStream::Short || failure == TArchiveMemberStream::Stopped);
+        QCOMPARE(s.Finish(), failure == TArchiveMemberStream::None);
+        QCOMPARE(int(s.Failure()), failure);
+        if (failure == TArchiveMemberStream::Long)
+            QVERIFY(told > size); // the watch hears of the byte past the listed size
+        // a failed stream reads nothing more
+        if (failure != TArchiveMemberStream::None)
+            QCOMPARE(s.read(piece.data(), 1), qint64(-1));
+    }
+
+    void memberStreamPasswordOnItsInput()
+    {
+        const QString password = QStringLiteral("пароль \"$x\" 1");
+        const QByteArray expected = password.toUtf8();
+        TArchiveMemberStream s(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("IFS= read -r p; printf '%s' \"$p\"")}, password,
+                               expected.size());
+        QByteArray got(expected.size(), '\0');
+        QCOMPARE(s.read(got.data(), got.size()), qint64(expected.size()));
+        QCOMPARE(got, expected);
+        QVERIFY(s.Finish());
+    }
+
+    // Member streams are watched as an extraction is: a link is not opened, listed sizes above
+    // the budget and a disk below the reserve refuse the first stream with the code of space.
+    void memberStreamsWatched()
+    {
+        const QString folder = out(QStringLiteral("watched-src"));
+        writeFile(QDir(folder).filePath(QStringLiteral("A.dat")), QByteArray(50000, 'a'));
+        QFile::remove(QDir(folder).filePath(QStringLiteral("L.dat")));
+        QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), QDir(folder).filePath(QStringLiteral("L.dat"))));
+        const QString archive = out(QStringLiteral("watched.7z"));
+        QFile::remove(archive);
+        QProcess p;
+        p.setWorkingDirectory(folder);
+        p.start(TArchive::SevenZipProgram(), {QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-snl"), QStringLiteral("--"), archive,
+                                              QStringLiteral("A.dat"), QStringLiteral("L.dat")});
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        {
+            TArchive read(true);
+            read.ArchiveName = archive;
+            QVERIFY(read.ListArchive());
+            QCOMPARE(read.FileLinks, (QList<bool>{false, true}));
+            QVERIFY(!read.OpenMember(QStringLiteral("L.dat")));
+            QCOMPARE(read.ErrorCode, int(TArchive::errExtract));
+            QVERIFY(read.OpenMember(QStringLiteral("A.dat")));
+        }
+        for (const bool budget : {true, false}) {
+            TArchive read(true);
+            read.ArchiveName = archive;
+            read.FileDirectory = read.TempDirectorySecondary;
+            if (budget)
+                read.ExtractBudget = 1000;
+            else
+                read.ExtractReserve = std::numeric_limits<qint64>::max();
+            QVERIFY(read.ListArchive());
+            QVERIFY(!read.OpenMember(QStringLiteral("A.dat")));
+            QCOMPARE(read.ErrorCode, int(TArchive::errNoSpace));
+            QVERIFY2(read.ErrorDetail().contains(QStringLiteral("вільного місця")), qPrintable(read.ErrorDetail()));
+        }
     }
 };
 

@@ -23,6 +23,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
@@ -790,8 +791,8 @@ private slots:
             flat(f, a);
             cases.append({QStringLiteral("long text"), a, {}, kMaxExchangeMember, true, QStringLiteral("довший за поле")});
         }
-        // a table's packed data damaged on the way (rc.ini, read first, is whole): the extraction
-        // finds it before any row is read
+        // a table's packed data damaged on the way (rc.ini, read first, is whole): the archive
+        // opens, and the import finds the damage as it reads that table and keeps nothing
         {
             const QString a = root + QStringLiteral("/damaged.7z");
             QProcess p; // one stream a member, so that only the first one is hurt
@@ -807,7 +808,7 @@ private slots:
             QVERIFY(f.seek(32 + 20));
             QVERIFY(f.putChar(char(b ^ 0x5A)));
             f.close();
-            cases.append({QStringLiteral("damaged"), a, {}, kMaxExchangeMember, false, QStringLiteral("пошкоджений")});
+            cases.append({QStringLiteral("damaged"), a, {}, kMaxExchangeMember, true, QStringLiteral("пошкоджений")});
         }
         // a row file that is a link to another file of the machine: not an exchange archive, not a
         // wrong password
@@ -1285,6 +1286,115 @@ private slots:
             if (after.value(it.key()) != it.value())
                 grown << QStringLiteral("%1: %2 before, %3 after").arg(it.key()).arg(it.value()).arg(after.value(it.key()));
         QVERIFY2(grown.isEmpty(), qPrintable(grown.join(u'\n')));
+    }
+
+    // The row files are read as the archive unpacks them: no row file is ever written to the
+    // disk on the way (the work folder's temporary folders hold none while the tables are read).
+    void rowFilesNeverWrittenToTheDisk()
+    {
+        TDbImport imp(*target);
+        QVERIFY2(imp.Assign(fullArchive, QStringLiteral("Пароль обміну 1")), qPrintable(imp.GetError()));
+        imp.SelectAll(true);
+        QStringList written;
+        QSet<QString> tables;
+        imp.progress = [&](const QString& table, qint64) {
+            if (tables.contains(table))
+                return;
+            tables.insert(table);
+            QDirIterator it(tmpFolder(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                if (const QString f = it.next(); f.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive))
+                    written << f;
+        };
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        QVERIFY(tables.contains(QStringLiteral("REG_KADR_PD")));
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(u'\n')));
+    }
+
+    // A row file several times larger than the pipe and the reader's buffer comes in whole; the
+    // same archive damaged part-way through that file (its rows partly written by then) keeps
+    // nothing, the tables imported before it included, and says so in Ukrainian.
+    void largeRowFileDamagedPartWay()
+    {
+        const QString base = path(QStringLiteral("large-base"));
+        TRcIni rc;
+        makeSmallFolder(base, &rc);
+        // 1,500 languages: 3 MB of rows, their names padded to 2,000 bytes
+        const int rows = 1500;
+        QRandomGenerator g(74);
+        const QString letters = QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюя");
+        QStringList names;
+        {
+            TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 496, 0, 0, 4}, name{QStringLiteral("NAZVA"), 449, 52, 0, 2000};
+            TBatchFileWriter w;
+            QVERIFY(w.Open(QDir(base).filePath(QStringLiteral("DIC_MOVA.dat")), {id, name}));
+            for (int i = 0; i < rows; ++i) {
+                QString n = QStringLiteral("М%1 ").arg(i);
+                for (int k = 0; k < 8; ++k)
+                    n += letters.at(int(g.bounded(quint32(letters.size()))));
+                names << n;
+                QVERIFY(w.WriteRow({920000 + i, n}));
+            }
+            QVERIFY(w.Close());
+        }
+        QVERIFY(QFileInfo(QDir(base).filePath(QStringLiteral("DIC_MOVA.dat"))).size() > 3 * 1000 * 1000);
+        // the languages last: the other tables are written before the damage shows
+        rc.recCount = {{QStringLiteral("DIC_OBLAST"), rc.recCount.at(1).second}, {QStringLiteral("REG_USTAN"), rc.recCount.at(2).second},
+                       {QStringLiteral("DIC_MOVA"), rows}};
+        writeFile(QDir(base).filePath(QStringLiteral("rc.ini")), RcIniBytes(rc));
+        const QString whole = path(QStringLiteral("large-whole.7z")), damaged = path(QStringLiteral("large-damaged.7z"));
+        {
+            QProcess p; // one stream a member, the languages first
+            p.setWorkingDirectory(base);
+            p.start(TArchive::SevenZipProgram(), {QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-ms=off"), QStringLiteral("--"), whole,
+                                                  QStringLiteral("DIC_MOVA.dat"), QStringLiteral("DIC_OBLAST.dat"), QStringLiteral("REG_USTAN.dat"),
+                                                  QStringLiteral("rc.ini"), QStringLiteral("version.xml")});
+            QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+            p.start(TArchive::SevenZipProgram(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), whole, QStringLiteral("DIC_MOVA.dat")});
+            QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Packed Size = (\\d+)")).match(QString::fromUtf8(p.readAll()));
+            QVERIFY(m.hasMatch());
+            const qint64 packed = m.captured(1).toLongLong();
+            QVERIFY(packed > 1000);
+            QVERIFY(QFile::copy(whole, damaged));
+            // the languages' stream begins right after the 32-byte signature header: a byte of its
+            // last fifth changed
+            QFile f(damaged);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 at = 32 + packed * 4 / 5;
+            QVERIFY(f.seek(at));
+            char b = 0;
+            QVERIFY(f.getChar(&b));
+            QVERIFY(f.seek(at));
+            QVERIFY(f.putChar(char(b ^ 0x5A)));
+        }
+        const auto before = prints(*target);
+        {
+            TDbImport imp(*target);
+            QVERIFY2(imp.Assign(damaged, {}), qPrintable(imp.GetError()));
+            imp.SelectAll(true);
+            qint64 read = 0;
+            imp.progress = [&](const QString& table, qint64 n) {
+                if (table == QLatin1String("DIC_MOVA"))
+                    read = n;
+            };
+            QVERIFY(!imp.Execute());
+            const QString message = imp.GetError();
+            QVERIFY2(ukrainian(message) && message.contains(QStringLiteral("без змін")) && message.contains(QStringLiteral("пошкоджений")),
+                     qPrintable(message));
+            QVERIFY2(read > 0, "the damage showed before the first row of the languages");
+            QCOMPARE(imp.ImportOrder(), QStringList());
+        }
+        QCOMPARE(test::DifferingTables(before, prints(*target)), QStringList());
+        // whole: every row in, the last one's name as written
+        TDbImport imp(*target);
+        QVERIFY2(imp.Assign(whole, {}), qPrintable(imp.GetError()));
+        QVERIFY(imp.Select(QStringLiteral("DIC_MOVA"), true));
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from dic_mova where dic_mova_id >= 920000")).toInt(), rows);
+        QCOMPARE(test::SelectValue(*target, QStringLiteral("select trim(nazva) from dic_mova where dic_mova_id = %1").arg(920000 + rows - 1)).toString(),
+                 names.last());
+        test::ExecuteCommitted(*target, QStringLiteral("delete from dic_mova where dic_mova_id >= 920000"));
     }
 
 };

@@ -1,6 +1,7 @@
 #include "staff/ui/FormReg_Shtat_Opl.h"
 #include "shell/forms/DialogButtons.h"
 
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -264,6 +265,8 @@ void TFormReg_Shtat_Opl::edit(TStaffPaymentRow row)
         for (int i = 0; i < m_rows.size(); ++i)
             if (m_rows.at(i).Id == editor.Row().Id)
                 m_grid->setCurrentCell(i, 0);
+    } else if (editor.ListStale()) {
+        Filter(); // what another user stored, or the row gone
     }
 }
 
@@ -304,7 +307,14 @@ void TFormReg_Shtat_Opl::DeleteRow()
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return;
     try {
-        DeleteStaffPaymentRow(m_staff, m_rows.at(i).Id);
+        DeleteStaffPaymentRow(m_rows.at(i));
+    } catch (const db::DbError& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        // another user changed or deleted the row: its own words say so
+        if (e.isStaleRow())
+            ShowError(e.text());
+        else
+            ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Запис не вилучено:") + u'\n' + e.text());
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Запис не вилучено:") + u'\n' + QString::fromUtf8(e.what()));
@@ -350,7 +360,7 @@ void TFormReg_Shtat_Opl::SaveAddPayment()
 // ---------------------------------------------------------------------------------------------
 
 TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool inserting, QWidget* parent)
-    : TFParentEd(parent), m_row(row)
+    : TFParentEd(parent), m_row(row), m_read(row)
 {
     setObjectName(QStringLiteral("TFormReg_Shtat_OplEd"));
     setWindowTitle(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Оплата праці"));
@@ -605,7 +615,18 @@ bool TFormReg_Shtat_OplEd::Save()
         return false;
     }
     try {
-        StoreStaffPaymentRow(m_row);
+        StoreStaffPaymentRow(m_row, m_row.Id > 0 ? &m_read : nullptr);
+    } catch (const db::DbError& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        // another user changed or deleted the row: its own words say so, the typing stays, and
+        // the list is read again when the editor is left
+        if (e.isStaleRow()) {
+            m_listStale = true;
+            ShowError(e.text());
+        } else {
+            ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Запис про оплату не збережено:") + u'\n' + e.text());
+        }
+        return false;
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Запис про оплату не збережено:") + u'\n' + QString::fromUtf8(e.what()));

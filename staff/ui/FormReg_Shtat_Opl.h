@@ -72,6 +72,9 @@ public:
     // "Розрахунок (F3)": the amount from the percent.
     void CalculateSum();
     const TStaffPaymentRow& Row() const { return m_row; }
+    // A save was refused because another user changed or deleted the row: the list behind is out
+    // of date.
+    bool ListStale() const { return m_listStale; }
 
 protected:
     void accept() override;
@@ -84,6 +87,8 @@ private:
     bool pull();
 
     TStaffPaymentRow m_row;
+    const TStaffPaymentRow m_read; // the row as the list read it
+    bool m_listStale = false;
     QComboBox* m_type = nullptr;
     QComboBox* m_kind = nullptr;
     QLineEdit* m_listColumn = nullptr;

@@ -128,7 +128,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_formP3 = action("actFormP3", tr("Форма П-&3. Наказ про надання відпустки"), QKeySequence(), &TVacationsForm::PrintFormP3);
     m_formP3->setIconText(tr("Форма П-&3")); // the tool bar's button
     m_print = action("PrintDatasetButtonZ", tr("Друк"), QKeySequence(Qt::Key_F11), &TVacationsForm::PrintFocusedList);
-    m_filter = action("FilterSetButtonZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TVacationsForm::ApplyFilter);
+    m_filter = action("FilterSetButtonZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TVacationsForm::Filter);
     m_clearFilter = action("FilterClearButtonZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), &TVacationsForm::ClearFilter);
     m_bySchedule = action("acVacationBySchedule", tr("Відпустка по графіку"), QKeySequence(), &TVacationsForm::VacationBySchedule);
     auto* filterPanelAction = new QAction(tr("Фільтрація записів"), this);
@@ -406,6 +406,8 @@ TVacationFilter TVacationsForm::filter() const {
     f.lastOnly = m_showBox->currentIndex() == 1;
     return f;
 }
+
+void TVacationsForm::Filter() { Refresh(); }
 
 void TVacationsForm::ApplyFilter() {
     const int keep = CurrentId();

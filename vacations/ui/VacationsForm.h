@@ -53,7 +53,10 @@ public:
     // "Друк" (F11): the focused list ("Відпустки призначені", the absences, else the vacations
     // granted) into a spreadsheet; false when nothing was printed.
     bool PrintList();
-    // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
+    // "Фiльтр" (F12): the list read again from the database with the filter applied (what another
+    // workstation stored meanwhile is shown). ApplyFilter: the filter applied to the list as read
+    // (a choice in the filter panel). "Скасувати фільтр" (F9).
+    void Filter();
     void ApplyFilter();
     void ClearFilter();
     // A title click: the list sorted on the column (again: the other way round).

@@ -778,7 +778,11 @@ void TPostsForm::cmdSetMain() {
     const TPostKey post = currentPost();
     if (post.Post <= 0)
         return;
-    runChanging([this, post] { return SetMainPost(m_db, post).done; });
+    // the post's state as the list shows it: a post another user left meanwhile is not made main
+    QVariantMap shown;
+    if (m_posts->hasField(QStringLiteral("STAN_ZAPISI")))
+        shown.insert(QStringLiteral("STAN_ZAPISI"), m_posts->value(QStringLiteral("STAN_ZAPISI")));
+    runChanging([this, post, shown] { return SetMainPost(m_db, post, shown).done; });
 }
 
 void TPostsForm::cmdSelect() {

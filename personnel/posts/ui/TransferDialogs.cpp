@@ -503,7 +503,8 @@ bool TTransferPostForm::Save() {
         orders::TOrderUtil::SetPostOrder(m_order, discardOrder, QStringLiteral("0"));
     }
     in.extra = row;
-    const TOperationResult r = TransferPost(m_db, m_post, discard, in, discardOrder);
+    // the old post as this window read it: another user's change meanwhile refuses the transfer
+    const TOperationResult r = TransferPost(m_db, m_post, discard, in, discardOrder, m_old);
     if (!r.done)
         return false;
     m_made = r.post;
