@@ -5,6 +5,7 @@
 // opening and paging through a card stores nothing.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -296,14 +297,8 @@ private slots:
             // the photo, from a file chosen in the picture dialog
             QPushButton* photo = field<QPushButton>(card, pd, "Button4");
             QCOMPARE(photo->text(), QString("Внести фото"));
-            QVERIFY(apptest::WithNextWindow([photo] { photo->click(); }, [&](QWidget* d) {
-                auto* dialog = qobject_cast<QFileDialog*>(d);
-                QVERIFY(dialog);
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
-                name->setText(m_files.filePath(QStringLiteral("photo.png")));
-                QMetaObject::invokeMethod(dialog, "accept");
-            }));
+            QVERIFY(apptest::WithNextWindow([photo] { photo->click(); },
+                                            [&](QWidget* d) { apptest::ChooseFile(d, m_files.filePath(QStringLiteral("photo.png"))); }));
             QVERIFY2(photo->text() == QString("Вилучити фото"), qPrintable(m_program->Errors().join('\n')));
             const int before = scalar(QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
             // leaving the changed passport page stores the new card

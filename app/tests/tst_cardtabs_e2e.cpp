@@ -137,6 +137,34 @@ class TstCardTabsE2E : public apptest::TDemoProgramTest {
             .toInt();
     }
 
+    // A pay kind the worker has no row of, so that nothing else stops a save.
+    QString unusedPayKind() const {
+        return rows(QStringLiteral("select first 1 o.dic_opl_id from dic_opl o where o.dic_opl_id > 102 "
+                                   "and not exists (select 1 from reg_kadr_opl k where k.dic_opl_id = o.dic_opl_id "
+                                   "and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
+                                   "and k.nom_ustan = :u and k.reg_kadr_pd_id = :w) order by 1"),
+                    apptest::WorkerKeyParams(m_key))
+            .value(0);
+    }
+    // The worker's pay rows the pay page lists: those in force at the working date.
+    int payRowsInForce() const {
+        QVariantMap inForce = apptest::WorkerKeyParams(m_key);
+        inForce.insert(QStringLiteral("d"), WorkingDate());
+        return rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhereCardtabsE2e) +
+                        QStringLiteral(" and not (opl_to is not null and opl_to < :d)"),
+                    inForce)
+            .value(0)
+            .toInt();
+    }
+    // The pay editor's kind chosen as the user chooses it: in its list, or typed as a code.
+    static void setPayKind(TTableEditForm* ed, const QString& kind) {
+        QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
+        if (auto* l = qobject_cast<TLookupEdit*>(box))
+            l->setValue(kind.toInt());
+        else
+            qobject_cast<QLineEdit*>(box)->setText(kind);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -637,18 +665,10 @@ private slots:
 
     void payThroughTheCard() {
         const QVariantMap key = apptest::WorkerKeyParams(m_key);
-        const QString kind = rows(QStringLiteral("select first 1 o.dic_opl_id from dic_opl o where o.dic_opl_id > 102 "
-                                                 "and not exists (select 1 from reg_kadr_opl k where k.dic_opl_id = o.dic_opl_id "
-                                                 "and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
-                                                 "and k.nom_ustan = :u and k.reg_kadr_pd_id = :w) order by 1"), key).value(0);
+        const QString kind = unusedPayKind();
         QVERIFY(!kind.isEmpty());
         // the tab lists the rows in force at the working date
-        QVariantMap inForce = key;
-        inForce.insert(QStringLiteral("d"), WorkingDate());
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhereCardtabsE2e) +
-                                    QStringLiteral(" and not (opl_to is not null and opl_to < :d)"),
-                                inForce)
-                               .value(0).toInt();
+        const int before = payRowsInForce();
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         int listed = -1;
         QString editorName;
@@ -676,11 +696,7 @@ private slots:
                 const auto* postLookup = qobject_cast<TLookupEdit*>(postBox);
                 const QString shownPost = postLookup ? postLookup->displayName() : qobject_cast<QLineEdit*>(postBox)->text();
                 QVERIFY2(shownPost.startsWith(postName), qPrintable(shownPost));
-                QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
-                if (auto* l = qobject_cast<TLookupEdit*>(box))
-                    l->setValue(kind.toInt());
-                else
-                    qobject_cast<QLineEdit*>(box)->setText(kind);
+                setPayKind(ed, kind);
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("250.50"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM")))->setText(QStringLiteral("12-к"));
@@ -734,20 +750,11 @@ private slots:
         QFETCH(bool, agree);
         QFETCH(QStringList, questions);
         QFETCH(QString, focused);
-        const QVariantMap key = apptest::WorkerKeyParams(m_key);
         // a kind the worker has no row of, so that nothing else stops the save
-        const QString kind = rows(QStringLiteral("select first 1 o.dic_opl_id from dic_opl o where o.dic_opl_id > 102 "
-                                                 "and not exists (select 1 from reg_kadr_opl k where k.dic_opl_id = o.dic_opl_id "
-                                                 "and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
-                                                 "and k.nom_ustan = :u and k.reg_kadr_pd_id = :w) order by 1"), key).value(0);
+        const QString kind = unusedPayKind();
         QVERIFY(!kind.isEmpty());
         // the tab lists the rows in force at the working date
-        QVariantMap inForce = key;
-        inForce.insert(QStringLiteral("d"), WorkingDate());
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhereCardtabsE2e) +
-                                    QStringLiteral(" and not (opl_to is not null and opl_to < :d)"),
-                                inForce)
-                               .value(0).toInt();
+        const int before = payRowsInForce();
         const int stored = workerRowCount("reg_kadr_opl");
         QStringList asked;
         m_program->SetAnswerer([&](const MessageRequest& m) {
@@ -764,11 +771,7 @@ private slots:
             const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
                 auto* ed = qobject_cast<TTableEditForm*>(e);
                 QVERIFY(ed);
-                QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
-                if (auto* l = qobject_cast<TLookupEdit*>(box))
-                    l->setValue(kind.toInt());
-                else
-                    qobject_cast<QLineEdit*>(box)->setText(kind);
+                setPayKind(ed, kind);
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("120.00"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM")))->setText(number);

@@ -5,7 +5,9 @@
 // printed in both suites (ODT and DOCX read back: every marker filled, both tables), and deleted
 // with its rows. The statements of one staff row open the content on the chosen row.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -46,45 +48,6 @@ using namespace vc::staff;
 
 namespace {
 
-// Answers modal windows by their object name, each window once, while a command runs.
-class ModalAnswers {
-public:
-    explicit ModalAnswers(QHash<QString, std::function<void(QWidget*)>> answers) : m_answers(std::move(answers))
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->property("answered").toBool() || !m_answers.contains(w->objectName()))
-                return;
-            w->setProperty("answered", true);
-            m_seen << w->objectName();
-            m_answers.value(w->objectName())(w);
-        });
-        m_timer.start();
-    }
-    QStringList seen() const { return m_seen; }
-
-private:
-    QHash<QString, std::function<void(QWidget*)>> m_answers;
-    QStringList m_seen;
-    QTimer m_timer;
-};
-
-void fits(QWidget* window)
-{
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::processEvents();
-    const QStringList faults = test::WindowFitFaults(window);
-    QVERIFY2(faults.isEmpty(), qPrintable(window->objectName() + ": " + faults.join('\n')));
-}
-
-void click(QWidget* w, const char* button)
-{
-    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // Chooses the staff row `staffId` in the picker: the staff-schedule register, or the plain list
 // (its first column).
 void pickStaffRow(QWidget* picker, int staffId)
@@ -98,7 +61,7 @@ void pickStaffRow(QWidget* picker, int staffId)
     for (int r = 0; r < grid->model()->rowCount(); ++r)
         if (grid->model()->index(r, 0).data().toString().trimmed() == QString::number(staffId)) {
             grid->setCurrentIndex(grid->model()->index(r, 0));
-            click(picker, "bOk");
+            apptest::ClickButton(picker, "bOk");
             return;
         }
     QFAIL("staff row not listed");
@@ -169,16 +132,16 @@ private slots:
         QString totals;
         int statementId = 0;
         const auto addRow = [&](QWidget* content, int staffId, const QString& rates) {
-            ModalAnswers answers({{QStringLiteral("TFormReg_Shtat_ZamEd"),
+            apptest::ModalHandlers answers({{QStringLiteral("TFormReg_Shtat_ZamEd"),
                                    [&](QWidget* editor) {
-                                       ModalAnswers picker({{QStringLiteral("TStaffRowPickForm"),
+                                       apptest::ModalHandlers picker({{QStringLiteral("TStaffRowPickForm"),
                                                              [&](QWidget* w) { pickStaffRow(w, staffId); }},
                                                             {QStringLiteral("TFormReg_Shtat"),
                                                              [&](QWidget* w) { pickStaffRow(w, staffId); }}});
-                                       click(editor, "sbStaffSelect");
+                                       apptest::ClickButton(editor, "sbStaffSelect");
                                        QVERIFY(!apptest::Find<QLineEdit>(editor, QStringLiteral("PostName"))->text().isEmpty());
                                        apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(rates);
-                                       click(editor, "bOk");
+                                       apptest::ClickButton(editor, "bOk");
                                    }}});
             qobject_cast<TFormReg_Shtat_Zam*>(content)->Action(QStringLiteral("NewZ"))->trigger();
             QCOMPARE(answers.seen(), QStringList{QStringLiteral("TFormReg_Shtat_ZamEd")});
@@ -193,7 +156,7 @@ private slots:
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N122z"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
             QVERIFY(reg);
-            fits(reg);
+            apptest::ExpectWindowFits(reg);
             QCOMPARE(reg->DataSet().recordCount(), demoStatements);
             // the filters: a note typed with an apostrophe finds its statement; dates in the wrong
             // order are refused with a warning and leave the list as it was
@@ -211,35 +174,35 @@ private slots:
             m_program->ClearMessages();
             reg->CancelFilterZ();
             QCOMPARE(reg->DataSet().recordCount(), demoStatements);
-            ModalAnswers answers(
+            apptest::ModalHandlers answers(
                 {{QStringLiteral("TFormReg_Shtat_Zam_NEd"),
                   [&](QWidget* editor) {
                       QCOMPARE(apptest::Find<QSpinBox>(editor, QStringLiteral("DOKUM_NOM"))->value(), demoStatements + 1);
                       apptest::Find<QLineEdit>(editor, QStringLiteral("PRIMITKA"))->setText(note);
-                      click(editor, "bOk");
+                      apptest::ClickButton(editor, "bOk");
                   }},
                  // stored, the new statement's content opens at once
                  {QStringLiteral("TFormReg_Shtat_Zam"), [&](QWidget* c) {
                       auto* content = qobject_cast<TFormReg_Shtat_Zam*>(c);
                       QVERIFY(content);
-                      fits(content);
+                      apptest::ExpectWindowFits(content);
                       QCOMPARE(content->DataSet().recordCount(), 0);
                       // refused: a row without its staff row, then rates that are no number
                       {
                           QStringList refusals;
-                          ModalAnswers refuse({{QStringLiteral("TFormReg_Shtat_ZamEd"), [&](QWidget* editor) {
+                          apptest::ModalHandlers refuse({{QStringLiteral("TFormReg_Shtat_ZamEd"), [&](QWidget* editor) {
                                                     apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(QStringLiteral("1"));
                                                     m_program->ClearMessages();
-                                                    click(editor, "bOk");
+                                                    apptest::ClickButton(editor, "bOk");
                                                     refusals << m_program->Errors();
-                                                    ModalAnswers picker({{QStringLiteral("TStaffRowPickForm"),
+                                                    apptest::ModalHandlers picker({{QStringLiteral("TStaffRowPickForm"),
                                                                           [&](QWidget* w) { pickStaffRow(w, m_staff[0]); }},
                                                                          {QStringLiteral("TFormReg_Shtat"),
                                                                           [&](QWidget* w) { pickStaffRow(w, m_staff[0]); }}});
-                                                    click(editor, "sbStaffSelect");
+                                                    apptest::ClickButton(editor, "sbStaffSelect");
                                                     apptest::Find<QLineEdit>(editor, QStringLiteral("STAVKA"))->setText(QStringLiteral("1,5.2"));
                                                     m_program->ClearMessages();
-                                                    click(editor, "bOk");
+                                                    apptest::ClickButton(editor, "bOk");
                                                     refusals << m_program->Errors();
                                                     QVERIFY(editor->isVisible());
                                                     qobject_cast<QDialog*>(editor)->reject();
@@ -406,10 +369,10 @@ private slots:
             [&](QWidget* w) {
                 auto* list = qobject_cast<TFormShtat_Zam*>(w);
                 QVERIFY(list);
-                fits(list);
+                apptest::ExpectWindowFits(list);
                 QCOMPARE(list->DataSet().recordCount(), rows);
                 const int rowId = list->Current(QStringLiteral("REG_SHTAT_ZAM_ID")).toInt();
-                ModalAnswers answers({{QStringLiteral("TFormReg_Shtat_Zam"), [&](QWidget* c) {
+                apptest::ModalHandlers answers({{QStringLiteral("TFormReg_Shtat_Zam"), [&](QWidget* c) {
                                            auto* content = qobject_cast<TFormReg_Shtat_Zam*>(c);
                                            opened << content->Current(QStringLiteral("REG_SHTAT_ZAM_ID")).toString();
                                            opened << QString::number(content->Current(QStringLiteral("REG_SHTAT_ID")).toInt());
@@ -493,7 +456,7 @@ private slots:
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
             auto* window = qobject_cast<lists::TZvitShtatPodr*>(w);
             QVERIFY(window);
-            fits(window);
+            apptest::ExpectWindowFits(window);
             apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(view);
             // "Друкувати підсумки на різних аркушах": "так", "ні"; the standard head and signature
             apptest::Find<QComboBox>(window, QStringLiteral("cmbPrintResultsOnDifferentSheets"))->setCurrentIndex(view == 2 ? 0 : 1);
@@ -504,7 +467,7 @@ private slots:
             QCOMPARE(eachPageBox->currentText(), QStringLiteral("номери стовпців"));
             if (eachPage >= 0)
                 eachPageBox->setCurrentIndex(eachPage);
-            click(window, "Button4");
+            apptest::ClickButton(window, "Button4");
             QVERIFY(window->Rows().size() > 3);
             QCOMPARE(window->Grid()->rowCount(), window->Rows().size());
             scheduleGridShown(window, view);
@@ -514,12 +477,12 @@ private slots:
             QVERIFY(!heading.isEmpty());
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
             const QString last = output::lastStoredDocument();
-            click(window, "SpeedButton8");
+            apptest::ClickButton(window, "SpeedButton8");
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
             if (then >= 0) {
                 apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(then);
-                click(window, "Button4");
+                apptest::ClickButton(window, "Button4");
                 scheduleGridShown(window, then);
             }
         }));
@@ -590,13 +553,13 @@ private slots:
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("DOC_OPL1z"), [&](QWidget* w) {
             auto* window = qobject_cast<lists::TZvitOplat*>(w);
             QVERIFY(window);
-            fits(window);
-            click(window, "BuildGrades");
+            apptest::ExpectWindowFits(window);
+            apptest::ClickButton(window, "BuildGrades");
             shown = window->Result();
             QCOMPARE(window->Grid()->rowCount(), shown.Grades.size());
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
-            click(window, "SpeedButton7");
+            apptest::ClickButton(window, "SpeedButton7");
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
         }));
@@ -630,7 +593,7 @@ private slots:
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("DOC_OPL1z"), [&](QWidget* w) {
             auto* window = qobject_cast<lists::TZvitOplat*>(w);
             QVERIFY(window);
-            fits(window);
+            apptest::ExpectWindowFits(window);
             auto* date = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"));
             const QDate reportDate = date->date();
             date->setDate(QDate());
@@ -653,7 +616,7 @@ private slots:
             for (int suite : {1, 0}) {
                 TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
                 const QString last = output::lastStoredDocument();
-                click(window, "SpeedButton4");
+                apptest::ClickButton(window, "SpeedButton4");
                 QVERIFY(output::lastStoredDocument() != last);
                 stored << output::lastStoredDocument();
             }

@@ -13,6 +13,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/data/VellData.h"
@@ -197,14 +198,7 @@ private slots:
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram());
         // the institution with the most staff rows
-        const QStringList p =
-            apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || "
-                                                       "nom_ustan from reg_shtat group by dic_oblast_id, gruppa, territoriy, "
-                                                       "nom_ustan order by count(*) desc"))
-                .toString()
-                .split(u'.');
-        QCOMPARE(p.size(), 4);
-        m_inst = {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        QVERIFY(apptest::InstitutionWithMostRows(database(), QStringLiteral("reg_shtat"), m_inst));
         TRegisterState::instance().CurrentInstitution = m_inst;
     }
     void cleanupTestCase()
@@ -219,12 +213,7 @@ private slots:
     void demoReportRuns()
     {
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(apptest::RunFittingWindow<reports::TReportForm>(*m_program, QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QVERIFY(window->Execute());
             shown = window->Shown().rows;
         }), qPrintable(m_program->LastFailure()));

@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
@@ -92,12 +93,7 @@ class TstForm4640E2E : public apptest::TDemoProgramTest {
     {
         TRegisterState::instance().CurrentInstitution = m_key;
         m_program->ClearMessages();
-        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TZvitTuning*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const bool ran = apptest::RunFittingWindow<reports::TZvitTuning>(*m_program, action, [&](reports::TZvitTuning* window) {
             if (date.isValid())
                 apptest::Find<TDateEdit>(window, QStringLiteral("DateEdit1"))->setDate(date);
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bOk")), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "reports/ui/ReportSettingsForm.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
@@ -52,12 +53,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QStringList, expected);
         m_program->ClearMessages();
-        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TZvitTuning*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const bool ran = apptest::RunFittingWindow<reports::TZvitTuning>(*m_program, action, [&](reports::TZvitTuning* window) {
             auto* notice = window->findChild<QLabel*>(QStringLiteral("lMissingRows"));
             if (expected.isEmpty()) {
                 QVERIFY2(!notice, qPrintable(notice ? notice->text() : QString()));

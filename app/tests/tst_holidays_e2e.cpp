@@ -44,11 +44,35 @@ QString shownDate(QTableView* grid, int row, int column) {
     return delegate ? delegate->DisplayText(row) : QStringLiteral("<no delegate>");
 }
 
+// The list's grid given the keyboard, as a click in it gives it.
+void focusGrid(TFormDic_Svyata* list) {
+    QApplication::setActiveWindow(list);
+    list->RxDBGrid1()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->RxDBGrid1()));
+}
+
 } // namespace
 
 class TstHolidaysE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
+    // The holiday `id` edited as the user edits it: the list from the main menu, its row chosen,
+    // F4 in the grid; `inEditor` runs on the editor that opened.
+    void editHoliday(int id, const std::function<void(TFormDic_SvyataEd*)>& inEditor) {
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("N105z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Svyata*>(w);
+            QVERIFY(list);
+            QVERIFY(goTo(list, id));
+            focusGrid(list);
+            const bool edited = apptest::WithNextWindow([list] { apptest::PressKey(list, Qt::Key_F4); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TFormDic_SvyataEd*>(e);
+                QVERIFY(ed);
+                inEditor(ed);
+            });
+            QVERIFY(edited);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
 
 private slots:
     void initTestCase() {
@@ -128,9 +152,7 @@ private slots:
         const bool ran = m_program->RunMenuCommand(QStringLiteral("N105z"), [&](QWidget* w) {
             auto* list = qobject_cast<TFormDic_Svyata*>(w);
             QVERIFY(list);
-            QApplication::setActiveWindow(list);
-            list->RxDBGrid1()->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->RxDBGrid1()));
+            focusGrid(list);
             const auto fill = [&](int key, const QString& name, const QDate& date) {
                 const bool edited = apptest::WithNextWindow([list, key] { apptest::PressKey(list, key); }, [&](QWidget* e) {
                     auto* ed = qobject_cast<TFormDic_SvyataEd*>(e);
@@ -166,28 +188,18 @@ private slots:
 
     // Christmas's bound 01.01.2024 cleared in the editor: stored as null, not as the zero date.
     void clearedBoundIsNull() {
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("N105z"), [&](QWidget* w) {
-            auto* list = qobject_cast<TFormDic_Svyata*>(w);
-            QVERIFY(list);
-            QVERIFY(goTo(list, 2));
-            QApplication::setActiveWindow(list);
-            list->RxDBGrid1()->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->RxDBGrid1()));
-            const bool edited = apptest::WithNextWindow([list] { apptest::PressKey(list, Qt::Key_F4); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TFormDic_SvyataEd*>(e);
-                QVERIFY(ed);
-                // the holiday's transfers are docked in the editor
-                QCOMPARE(ed->DayTransfer()->ParentId(), 2);
-                QCOMPARE(ed->DayTransfer()->d_s().recordCount(), 1);
-                auto* to = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_TO")));
-                QVERIFY(to);
-                QCOMPARE(to->date(), QDate(2024, 1, 1));
-                to->clearDate();
-                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-            });
-            QVERIFY(edited);
+        editHoliday(2, [&](TFormDic_SvyataEd* ed) {
+            // the holiday's transfers are docked in the editor
+            QCOMPARE(ed->DayTransfer()->ParentId(), 2);
+            QCOMPARE(ed->DayTransfer()->d_s().recordCount(), 1);
+            auto* to = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_TO")));
+            QVERIFY(to);
+            QCOMPARE(to->date(), QDate(2024, 1, 1));
+            to->clearDate();
+            QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        if (QTest::currentTestFailed())
+            return;
         const QList<QVariantList> stored =
             apptest::Rows(database(), QStringLiteral("select die_to, die_from from dic_svyata where dic_svyata_id = 2"));
         QCOMPARE(stored.size(), 1);
@@ -199,35 +211,25 @@ private slots:
     // the dates still in the editor; with the end after the start it is stored.
     void validityEndBeforeStart() {
         const int shown = int(m_program->Messages().size());
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("N105z"), [&](QWidget* w) {
-            auto* list = qobject_cast<TFormDic_Svyata*>(w);
-            QVERIFY(list);
-            QVERIFY(goTo(list, 1));
-            QApplication::setActiveWindow(list);
-            list->RxDBGrid1()->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->RxDBGrid1()));
-            const bool edited = apptest::WithNextWindow([list] { apptest::PressKey(list, Qt::Key_F4); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TFormDic_SvyataEd*>(e);
-                QVERIFY(ed);
-                auto* from = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_FROM")));
-                auto* to = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_TO")));
-                QVERIFY(from && to);
-                from->setDate(QDate(2025, 1, 1));
-                to->setDate(QDate(2020, 1, 1));
-                QVERIFY(!ed->SaveRecord());
-                const QStringList errors = m_program->Errors();
-                QVERIFY2(!errors.isEmpty() && errors.last().contains(QStringLiteral("\"Діє з\" повинно бути не більше за \"Діє по\"")),
-                         qPrintable(errors.join(QLatin1Char('\n'))));
-                QVERIFY(ed->isVisible());
-                QCOMPARE(from->date(), QDate(2025, 1, 1));
-                QCOMPARE(to->date(), QDate(2020, 1, 1));
-                QVERIFY(!apptest::Scalar(database(), QStringLiteral("select die_to from dic_svyata where dic_svyata_id = 1")).isValid());
-                to->setDate(QDate(2030, 1, 1));
-                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-            });
-            QVERIFY(edited);
+        editHoliday(1, [&](TFormDic_SvyataEd* ed) {
+            auto* from = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_FROM")));
+            auto* to = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_TO")));
+            QVERIFY(from && to);
+            from->setDate(QDate(2025, 1, 1));
+            to->setDate(QDate(2020, 1, 1));
+            QVERIFY(!ed->SaveRecord());
+            const QStringList errors = m_program->Errors();
+            QVERIFY2(!errors.isEmpty() && errors.last().contains(QStringLiteral("\"Діє з\" повинно бути не більше за \"Діє по\"")),
+                     qPrintable(errors.join(QLatin1Char('\n'))));
+            QVERIFY(ed->isVisible());
+            QCOMPARE(from->date(), QDate(2025, 1, 1));
+            QCOMPARE(to->date(), QDate(2020, 1, 1));
+            QVERIFY(!apptest::Scalar(database(), QStringLiteral("select die_to from dic_svyata where dic_svyata_id = 1")).isValid());
+            to->setDate(QDate(2030, 1, 1));
+            QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(int(m_program->Messages().size()) > shown);
         const QList<QVariantList> stored =
             apptest::Rows(database(), QStringLiteral("select die_from, die_to from dic_svyata where dic_svyata_id = 1"));

@@ -7,6 +7,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -35,13 +36,6 @@
 using namespace vc;
 
 namespace {
-
-void click(QWidget* w, const char* button)
-{
-    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 // the lines of a result by post name (lines of one name summed), total lines left out
 QMap<QString, QVector<double>> byPost(const reports::TReportTable& t)
@@ -80,14 +74,7 @@ class TstInternalListsE2E : public apptest::TDemoProgramTest {
 
     // the errors and warnings shown, but for the notes on data a list names (cards without the
     // speciality of their post, persons without a birth date)
-    QStringList faults() const
-    {
-        QStringList r;
-        for (const QString& e : m_program->Errors())
-            if (!e.startsWith(QStringLiteral("В базі присутні картки")) && !e.startsWith(QStringLiteral("Без дати народження")))
-                r << e;
-        return r;
-    }
+    QStringList faults() const { return apptest::ErrorsButDataNotes(*m_program); }
 
     // builds a list through its menu command for the institution; `prepare` sets the conditions
     reports::TReportTable run(const QString& action, const TInstitutionKey& inst,
@@ -112,11 +99,11 @@ class TstInternalListsE2E : public apptest::TDemoProgramTest {
             if (suite)
                 TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
             const QString last = output::lastStoredDocument();
-            click(w, "bOk");
+            apptest::ClickButton(w, "bOk");
             table = tuning->Result();
             // a journal prints as soon as it is built
             if (suite && output::lastStoredDocument() == last)
-                click(w, "BitBtn15");
+                apptest::ClickButton(w, "BitBtn15");
             if (stored) {
                 QVERIFY(output::lastStoredDocument() != last);
                 *stored = output::lastStoredDocument();

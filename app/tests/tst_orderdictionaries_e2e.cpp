@@ -48,6 +48,14 @@ void typeInto(QWidget* field, const QString& text) {
     }
 }
 
+// Chooses the order group `group` in the group list that opened as a picker.
+void chooseGroup(QWidget* g, int group) {
+    auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
+    QVERIFY(groups);
+    QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), group));
+    QVERIFY(groups->SelectRecord());
+}
+
 // Runs `sql` committed in an attachment of its own (another workstation).
 void execTypeElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
     db::Database other(d.params());
@@ -221,12 +229,7 @@ private slots:
         QVERIFY(types);
         bool edited = false;
         QVERIFY(apptest::WithWindows([types] { types->trigger(); }, {
-            [](QWidget* g) {
-                auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
-                QVERIFY(groups);
-                QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 2));
-                QVERIFY(groups->SelectRecord());
-            },
+            [](QWidget* g) { chooseGroup(g, 2); },
             [&](QWidget* t) {
                 auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
                 QVERIFY(list);
@@ -278,12 +281,7 @@ private slots:
         const int before = count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2");
         int moved = 0;
         QVERIFY(apptest::WithWindows([types] { types->trigger(); }, {
-            [](QWidget* g) {
-                auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
-                QVERIFY(groups);
-                QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 2));
-                QVERIFY(groups->SelectRecord());
-            },
+            [](QWidget* g) { chooseGroup(g, 2); },
             [&](QWidget* t) {
                 auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
                 QVERIFY(list);
@@ -408,12 +406,7 @@ private slots:
                 QVERIFY(ed);
                 typeInto(ed->Editor("NAZVA"), text);
                 QVERIFY(apptest::WithWindows([ed] { ed->findChild<QToolButton*>(QStringLiteral("PickGroupButton"))->click(); },
-                                             {[](QWidget* g) {
-                                                  auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
-                                                  QVERIFY(groups);
-                                                  QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 3));
-                                                  QVERIFY(groups->SelectRecord());
-                                              },
+                                             {[](QWidget* g) { chooseGroup(g, 3); },
                                               [](QWidget* t) {
                                                   auto* types = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
                                                   QVERIFY(types);

@@ -104,15 +104,10 @@ class TstOrderKindsE2E : public QObject {
     }
     // Opens the dictionary from the main menu.
     void withKinds(const std::function<void(orders::TDicOrderItemsForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N73z"), [&](QWidget* w) {
-            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w);
-            QVERIFY(kinds);
+        apptest::WithMenuWindow<orders::TDicOrderItemsForm>(*m_program, QStringLiteral("N73z"), [&](orders::TDicOrderItemsForm* kinds) {
             QVERIFY(!kinds->SelectMode());
-            ran = true;
             whileOpen(kinds);
-        }), qPrintable(m_program->LastFailure()));
-        QVERIFY(ran);
+        });
     }
 
 private slots:

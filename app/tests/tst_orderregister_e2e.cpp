@@ -56,14 +56,7 @@ class TstOrderRegisterE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
     void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<orders::TOrderForm*>(w);
-            QVERIFY(reg);
-            ran = true;
-            whileOpen(reg);
-        }), qPrintable(m_program->Errors().join('\n')));
-        QVERIFY(ran);
+        apptest::WithMenuWindow(*m_program, QStringLiteral("N88z"), whileOpen);
     }
     static void clearFilters(orders::TOrderForm* reg) {
         QAction* clear = apptest::ReachAction(reg, QStringLiteral("FilterClearButtonZ"));

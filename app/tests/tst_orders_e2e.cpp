@@ -91,15 +91,23 @@ class TstOrdersE2E : public QObject {
         return p;
     }
 
+    // A new unsigned order of the group `group` dated `date` in the institution of `p` (:r, :g, :t,
+    // :u), numbered by its own key, which `p` is given as :o; that key.
+    int storeNewOrder(QVariantMap& p, int group, const QDate& date) {
+        const QVariantMap ofGroup{{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}, {"n", group}};
+        const int id = apptest::Scalar(database(), "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
+                                                       " and dic_gr_nakaz_id = :n", ofGroup)
+                           .toInt();
+        p["o"] = id;
+        QVariantMap row = p;
+        row["n"] = group;
+        row["d"] = date;
+        apptest::Exec(database(), "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                                  "nakaz_date, number, pidpis) values (:r, :g, :t, :u, :n, :o, :d, :o, '0')", row);
+        return id;
+    }
     void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<orders::TOrderForm*>(w);
-            QVERIFY(reg);
-            ran = true;
-            whileOpen(reg);
-        }), qPrintable(m_program->Errors().join('\n')));
-        QVERIFY(ran);
+        apptest::WithMenuWindow(*m_program, QStringLiteral("N88z"), whileOpen);
     }
     void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) { withPostsOf(W, post, whileOpen); }
     void withPostsOf(const TWorkerKey& who, int at, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
@@ -380,12 +388,7 @@ private slots:
     void itemsRepeatedUntilTheKindIsCancelled() {
         db::Database& d = database();
         QVariantMap p = orderParams();
-        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                              " and dic_gr_nakaz_id = 3", {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}})
-                           .toInt();
-        p["o"] = id;
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 3, :o, '2025-04-01', :o, '0')", p);
+        const int id = storeNewOrder(p, 3, QDate(2025, 4, 1));
         const auto items = [&] {
             return apptest::Scalar(d, "select count(*) from reg_nakaz_txt_p where" + kOfInstitution +
                                           " and dic_gr_nakaz_id = 3 and reg_nakaz_id = :o", p)
@@ -441,12 +444,7 @@ private slots:
     void severalWorkersEachInANewItem() {
         db::Database& d = database();
         QVariantMap p = orderParams();
-        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                              " and dic_gr_nakaz_id = 3", {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}})
-                           .toInt();
-        p["o"] = id;
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 3, :o, '2025-04-02', :o, '0')", p);
+        const int id = storeNewOrder(p, 3, QDate(2025, 4, 2));
         const int other = apptest::Scalar(d, "select min(reg_kadr_pd_id) from reg_kadr_pd where" + kOfInstitution +
                                                  " and reg_kadr_pd_id <> :w and dic_stan_zapisi_id = 0",
                                           {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}, {"w", W.Worker}})
@@ -682,12 +680,7 @@ private slots:
     void vacationItems() {
         db::Database& d = database();
         QVariantMap p = orderParams();
-        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                              " and dic_gr_nakaz_id = 2", {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}})
-                           .toInt();
-        p["o"] = id;
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 2, :o, '2033-02-20', :o, '0')", p);
+        const int id = storeNewOrder(p, 2, QDate(2033, 2, 20));
         const auto linked = [&](const QString& columns) {
             return apptest::Rows(d, "select " + columns + " from reg_kadr_vidp where" + kOfInstitution +
                                         " and reg_kadr_pd_id = :w and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o order by reg_kadr_vidp_id",
@@ -849,12 +842,7 @@ private slots:
                                               [&] { QVariantMap q = inst; q["w"] = W.Worker; return q; }())
                                .toInt();
         QVERIFY(worker > 0);
-        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                              " and dic_gr_nakaz_id = 1", inst)
-                           .toInt();
-        p["o"] = id;
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2033-05-04', :o, '0')", p);
+        const int id = storeNewOrder(p, 1, QDate(2033, 5, 4));
         QString shownNumber;
         withRegister([&](orders::TOrderForm* reg) {
             QVERIFY(reg->LocateGroup(1));
@@ -938,12 +926,7 @@ private slots:
         db::Database& d = database();
         QVariantMap p = orderParams();
         const QVariantMap inst{{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}};
-        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                              " and dic_gr_nakaz_id = 1", inst)
-                           .toInt();
-        p["o"] = id;
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2033-06-01', :o, '0')", p);
+        const int id = storeNewOrder(p, 1, QDate(2033, 6, 1));
         // values a user would choose, taken from the demo's own records
         const auto sample = [&](const QString& columns, const QString& from) {
             const auto rows = apptest::Rows(d, "select first 1 " + columns + " from " + from, {});
@@ -1104,13 +1087,8 @@ private slots:
                                {"u", who.Institution.Institution}};
         QVariantMap k = inst;
         k["w"] = who.Worker;
-        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                              " and dic_gr_nakaz_id = 1", inst)
-                           .toInt();
         QVariantMap p = inst;
-        p["o"] = id;
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2033-06-06', :o, '0')", p);
+        const int id = storeNewOrder(p, 1, QDate(2033, 6, 6));
         withPostsOf(who, at, [&](personnel::TPostsForm* form) {
             QVERIFY(form->Action("SpeedButton146Z")->isEnabled());
             QVERIFY2(apptest::WithNextWindow([&] { form->Action("SpeedButton146Z")->trigger(); }, [&](QWidget* w) {

@@ -6,6 +6,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/keys/Keys.h"
@@ -37,14 +38,7 @@ class TstReportDatesE2E : public apptest::TDemoProgramTest {
     TInstitutionKey m_inst;
 
     // the messages shown, but for the notes on data a list names
-    QStringList faults() const
-    {
-        QStringList r;
-        for (const QString& e : m_program->Errors())
-            if (!e.startsWith(QStringLiteral("В базі присутні картки")) && !e.startsWith(QStringLiteral("Без дати народження")))
-                r << e;
-        return r;
-    }
+    QStringList faults() const { return apptest::ErrorsButDataNotes(*m_program); }
 
 private slots:
     void initTestCase()

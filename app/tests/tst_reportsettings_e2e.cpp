@@ -10,6 +10,7 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/GridClicks.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/rules/Lookups.h"
@@ -47,13 +48,6 @@
 using namespace vc;
 
 namespace {
-
-void rsClick(QWidget* w, const char* name)
-{
-    QAbstractButton* b = apptest::Find<QAbstractButton>(w, QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 void rsDoubleClickRow(QTableWidget* grid, int row)
 {
@@ -234,9 +228,9 @@ private slots:
             QCOMPARE(window->windowTitle(), QStringLiteral("Кількість працівників на неповних ставках"));
             auto* institutionLevel = apptest::Find<QCheckBox>(window, QStringLiteral("cbNomUstan"));
             QVERIFY(institutionLevel->isChecked() && !institutionLevel->isEnabled());
-            rsClick(window, "sbUstanCancel");
+            apptest::ClickButton<QAbstractButton>(window, "sbUstanCancel");
             QVERIFY(apptest::Find<QLineEdit>(window, QStringLiteral("DBEdit4"))->text().isEmpty());
-            rsClick(window, "isUstanGrid");
+            apptest::ClickButton<QAbstractButton>(window, "isUstanGrid");
             QTableWidget* list = window->InstitutionList();
             QVERIFY(list->isVisible());
             QVERIFY(window->ListedInstitutions().size() >= 2);
@@ -251,7 +245,7 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
             apptest::Find<QCheckBox>(window, QStringLiteral("cbOblast"))->setChecked(true);
-            QVERIFY(apptest::WithWindows([&] { rsClick(window, "sbOblastFont"); },
+            QVERIFY(apptest::WithWindows([&] { apptest::ClickButton<QAbstractButton>(window, "sbOblastFont"); },
                                          {[](QWidget* picker) {
                                              auto* grid = apptest::Find<QTableWidget>(picker, QStringLiteral("RxDBGrid1"));
                                              QVERIFY(grid);
@@ -264,7 +258,7 @@ private slots:
             QVERIFY(style->font().italic() && style->font().underline() && !style->font().bold());
             QCOMPARE(window->LevelFonts()[0], reports::lfItalic | reports::lfUnderline);
 
-            rsClick(window, "bOk");
+            apptest::ClickButton<QAbstractButton>(window, "bOk");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             const reports::TReportTable& t = window->Result();
             for (const TInstitutionKey& k : m_institutions)
@@ -300,7 +294,7 @@ private slots:
             window->Pages()->setCurrentIndex(0);
             rsDoubleClickRow(list, int(window->ListedInstitutions().indexOf(m_institutions[1])));
             QCOMPARE(window->Marked(), (QList<TInstitutionKey>{m_institutions[0]}));
-            rsClick(window, "bOk");
+            apptest::ClickButton<QAbstractButton>(window, "bOk");
             QCOMPARE(lineOf(window->Result(), m_institutions[1]), -1);
             compareLine(window->Result(), m_institutions[0]);
 
@@ -308,7 +302,7 @@ private slots:
             // institution's in the standing bold, the counts as numbers
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
-            rsClick(window, "BitBtn15");
+            apptest::ClickButton<QAbstractButton>(window, "BitBtn15");
             QVERIFY(output::lastStoredDocument() != last);
             const test::StoredSheet sheet = test::readOds(output::lastStoredDocument());
             const reports::TReportTable& printed = window->Result();
@@ -369,16 +363,16 @@ private slots:
             auto* window = qobject_cast<reports::TZvitTuning*>(w);
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            rsClick(window, "sbUstanCancel");
+            apptest::ClickButton<QAbstractButton>(window, "sbUstanCancel");
             apptest::Find<QCheckBox>(window, QStringLiteral("isUstanGrid"))->setChecked(true);
             window->MarkAll(false);
             rsDoubleClickRow(window->InstitutionList(), int(window->ListedInstitutions().indexOf(inst)));
             QCOMPARE(window->Marked(), QList<TInstitutionKey>{inst});
-            rsClick(window, "bOk");
+            apptest::ClickButton<QAbstractButton>(window, "bOk");
             const int line = lineOf(window->Result(), inst);
             QVERIFY(line >= 0);
             QCOMPARE(window->Result().rows[line][4].toInt(), int(threeQuarters.size()));
-            rsClick(window, "CheckBox1");
+            apptest::ClickButton<QAbstractButton>(window, "CheckBox1");
             QVERIFY(window->PersonsGrid()->isVisible());
             QTableWidget* grid = window->ResultGrid();
             const auto clickCell = [&](int column) {
@@ -522,28 +516,28 @@ private slots:
                     b->setChecked(false);
 
             m_program->ClearMessages();
-            rsClick(&window, "Button16");
+            apptest::ClickButton<QAbstractButton>(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Відсутні дані для експортування"));
             // a form needs no level
-            rsClick(&window, "bOk");
+            apptest::ClickButton<QAbstractButton>(&window, "bOk");
             QVERIFY(window.Formed());
             QVERIFY(rowNumbered(window.Result(), 1) >= 0 && rowNumbered(window.Result(), 47) >= 0);
             m_program->ClearMessages();
-            rsClick(&window, "Button16");
+            apptest::ClickButton<QAbstractButton>(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Експортування неможливе для розроблювальних таблиць"));
 
             // two institutions marked: the doctors' rates are theirs, and the export refuses
             rows->clear();
             apptest::Find<QCheckBox>(&window, QStringLiteral("isUstanGrid"))->setChecked(true);
             window.Pages()->setCurrentIndex(0);
-            rsClick(&window, "sbUstanCancel");
+            apptest::ClickButton<QAbstractButton>(&window, "sbUstanCancel");
             window.MarkAll(false);
             for (const TInstitutionKey& k : m_institutions)
                 window.ToggleInstitution(int(window.ListedInstitutions().indexOf(k)));
             m_program->ClearMessages();
-            rsClick(&window, "Button16");
+            apptest::ClickButton<QAbstractButton>(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Спочатку сформуйте звіт"));
-            rsClick(&window, "bOk");
+            apptest::ClickButton<QAbstractButton>(&window, "bOk");
             double rates = 0;
             for (const TInstitutionKey& k : m_institutions)
                 rates += doctorsBudgetRates(k);
@@ -552,21 +546,21 @@ private slots:
             QVERIFY(rates > 0);
             QVERIFY(qAbs(apptest::NumberOf(window.Result().Value(doctors, QStringLiteral("STAVKA"))) - rates) < 0.005);
             m_program->ClearMessages();
-            rsClick(&window, "Button16");
+            apptest::ClickButton<QAbstractButton>(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Експортування можливе лише для вибраного рівня або однієї установи"));
             window.Pages()->setCurrentIndex(0);
             window.ToggleInstitution(int(window.ListedInstitutions().indexOf(m_institutions[1])));
-            rsClick(&window, "bOk");
+            apptest::ClickButton<QAbstractButton>(&window, "bOk");
             // one institution: the export window takes its levels and writes into the user's
             // folder ExportTervolk
             m_program->ClearMessages();
-            QVERIFY(apptest::WithNextWindow([&] { rsClick(&window, "Button16"); }, [&](QWidget* shown) {
+            QVERIFY(apptest::WithNextWindow([&] { apptest::ClickButton<QAbstractButton>(&window, "Button16"); }, [&](QWidget* shown) {
                 auto* x = qobject_cast<reports::TTervolkExportForm*>(shown);
                 QVERIFY(x);
                 QCOMPARE(x->LevelId(reports::TTervolkExportForm::Region)->text(), QString::number(m_institutions[0].Region));
                 QCOMPARE(x->LevelId(reports::TTervolkExportForm::Institution)->text(), QString::number(m_institutions[0].Institution));
                 QCOMPARE(QDir::fromNativeSeparators(x->Folder()->text()), tervolkFolder);
-                rsClick(x, "bOk");
+                apptest::ClickButton<QAbstractButton>(x, "bOk");
                 QVERIFY(!x->isVisible());
             }));
             QVERIFY(!messages().isEmpty());
@@ -795,7 +789,7 @@ private slots:
         const TInstitutionKey inst = m_institutions[1];
         auto pickInstitution = [&](reports::TZvitTuning* w) {
             apptest::Find<QCheckBox>(w, QStringLiteral("isUstanGrid"))->setChecked(true);
-            rsClick(w, "sbUstanCancel");
+            apptest::ClickButton<QAbstractButton>(w, "sbUstanCancel");
             w->MarkAll(false);
             w->ToggleInstitution(int(w->ListedInstitutions().indexOf(inst)));
             QCOMPARE(w->Marked(), QList<TInstitutionKey>{inst});
@@ -816,7 +810,7 @@ private slots:
             const QStringList faults = test::WindowFitFaults(w);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             pickInstitution(w);
-            rsClick(w, "bOk");
+            apptest::ClickButton<QAbstractButton>(w, "bOk");
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
             const int row = rowOf(w->Result(), 1);
             QVERIFY(row >= 0);
@@ -834,7 +828,7 @@ private slots:
             for (const int suite : {1, 2}) {
                 TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
                 const QString last = output::lastStoredDocument();
-                rsClick(w, "BitBtn15");
+                apptest::ClickButton<QAbstractButton>(w, "BitBtn15");
                 QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
                 const QString stored = output::lastStoredDocument();
                 QVERIFY(stored != last);

@@ -5,6 +5,7 @@
 // kind of education and of attestation the database keeps in Ukrainian in Russian.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/SickLeaveFile.h"
 #include "core/settings/Settings.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/card/ui/CardEditor.h"
@@ -117,15 +118,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("лікарняні.xml"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROWDATA><Rows><Row><NP_SURNAME>Невідома</NP_SURNAME>"
-                    "<NP_NAME>Мар'яна</NP_NAME><NP_PATRONYMIC>Петрівна</NP_PATRONYMIC><NP_NUMIDENT>0000000001</NP_NUMIDENT>"
-                    "<WIC_NUM>ЕЛН-7731</WIC_NUM><WIC_DT_BEGIN>2031-03-03</WIC_DT_BEGIN><WIC_DT_END>2031-03-07</WIC_DT_END>"
-                    "<HOSPITAL_CODE>01994213</HOSPITAL_CODE><HOSPITAL_NAME>Кам'янець-Подільська міська лікарня</HOSPITAL_NAME>"
-                    "<WIC_CD>1</WIC_CD></Row></Rows></ROWDATA>\n");
-        }
+        apptest::WriteUnknownPersonSickLeave(file);
+        if (QTest::currentTestFailed())
+            return;
         QString status;
         QStringList kinds, sexes, ukrainian;
         QSet<int> listedStatuses;

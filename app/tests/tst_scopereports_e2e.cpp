@@ -17,6 +17,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/rules/Lookups.h"
 #include "core/settings/Settings.h"
@@ -52,13 +53,6 @@
 using namespace vc;
 
 namespace {
-
-void pressScopeButton(QWidget* w, const char* button)
-{
-    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 // Ticks `names` in the multi-select dictionary list that `trigger` opens and chooses them.
 void pickNames(const std::function<void()>& trigger, const QStringList& names)
@@ -100,7 +94,7 @@ QString printList(QWidget* window)
 {
     TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
     const QString last = output::lastStoredDocument();
-    pressScopeButton(window, "bPrintReport");
+    apptest::ClickButton(window, "bPrintReport");
     return output::lastStoredDocument() != last ? output::lastStoredDocument() : QString();
 }
 
@@ -289,22 +283,17 @@ class TstScopeReportsE2E : public apptest::TDemoProgramTest {
         TRegisterState::instance().CurrentInstitution = m_institution;
         m_program->ClearMessages();
         QList<QVariantList> rows;
-        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TScopeReportForm*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const bool ran = apptest::RunFittingWindow<lists::TScopeReportForm>(*m_program, action, [&](lists::TScopeReportForm* window) {
             QCOMPARE(window->windowTitle(), title);
             if (scope == 1) {
-                pressScopeButton(window, "sbCancel");
+                apptest::ClickButton(window, "sbCancel");
             } else if (scope == 2) {
                 // the register leaves the institution's region alone as chosen
                 const InstitutionPickerHook before = SetInstitutionPicker([this](const TInstitutionKey*) {
                     TRegisterState::instance().CurrentInstitution = TInstitutionKey{m_institution.Region, -1, -1, -1};
                     return true;
                 });
-                pressScopeButton(window, "SpeedButton5");
+                apptest::ClickButton(window, "SpeedButton5");
                 SetInstitutionPicker(before);
                 QCOMPARE(window->Scope().Region, m_institution.Region);
                 QCOMPARE(window->Scope().Institution, -1);
@@ -314,13 +303,13 @@ class TstScopeReportsE2E : public apptest::TDemoProgramTest {
                 QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
                          GetInstitutionFullName(m_institution).trimmed());
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
-            pressScopeButton(window, "btCreate");
+            apptest::ClickButton(window, "btCreate");
             QVERIFY(window->Pages()->isTabVisible(1));
             rows = window->Rows();
             if (suite) {
                 TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
                 const QString last = output::lastStoredDocument();
-                pressScopeButton(window, printButton);
+                apptest::ClickButton(window, printButton);
                 QVERIFY(output::lastStoredDocument() != last);
                 if (stored)
                     *stored = output::lastStoredDocument();
@@ -359,12 +348,7 @@ class TstScopeReportsE2E : public apptest::TDemoProgramTest {
         TRegisterState::instance().CurrentInstitution = m_institution;
         m_program->ClearMessages();
         QList<lists::TIncapacityRow> rows;
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("WorkDaysReportAction"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TReportWorkDaysForm*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const bool ran = apptest::RunFittingWindow<lists::TReportWorkDaysForm>(*m_program, QStringLiteral("WorkDaysReportAction"), [&](lists::TReportWorkDaysForm* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("Звіт з непрацездатності"));
             QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
                      GetInstitutionFullName(m_institution).trimmed());
@@ -372,13 +356,13 @@ class TstScopeReportsE2E : public apptest::TDemoProgramTest {
             apptest::Find<QCheckBox>(window, QStringLiteral("cbDetailed"))->setChecked(detailed);
             if (conditions)
                 conditions(window);
-            pressScopeButton(window, variant == 2 ? "BitBtn1" : "ExecuteButton");
+            apptest::ClickButton(window, variant == 2 ? "BitBtn1" : "ExecuteButton");
             QVERIFY(window->Pages()->isTabVisible(1));
             rows = window->Rows();
             if (suite) {
                 TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
                 const QString last = output::lastStoredDocument();
-                pressScopeButton(window, "PrintReportButton");
+                apptest::ClickButton(window, "PrintReportButton");
                 QVERIFY(output::lastStoredDocument() != last);
                 if (stored)
                     *stored = output::lastStoredDocument();
@@ -501,6 +485,22 @@ class TstScopeReportsE2E : public apptest::TDemoProgramTest {
     int m_periodWorker = 0; // hired on 29 February, without main vacations
     QString m_absencePost;
 
+    // Runs the menu command of an operational report; `whileOpen` runs on its window. False (why,
+    // in the test log) when no window of the report opened.
+    bool withOperationalReport(const QString& action, const std::function<void(lists::TfReportOperational*)>& whileOpen)
+    {
+        bool shown = false;
+        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            shown = true;
+            whileOpen(window);
+        });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return ran && shown;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -508,8 +508,7 @@ private slots:
         QVERIFY(StartProgram());
         // the institution with the most register rows; some of its rows are made a woman doctor,
         // middle and other staff of limited fitness and conscripts, so that every line has rows
-        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
-                                       "group by 1, 2, 3, 4 order by count(*) desc"), m_institution));
+        QVERIFY(apptest::InstitutionWithMostRows(database(), QStringLiteral("reg_kadr_viysk"), m_institution));
         const QVariantMap k = apptest::InstitutionKeyParams(m_institution);
         // the demo registers only men of military age: a few more workers of the institution on it
         apptest::Exec(database(),
@@ -656,7 +655,7 @@ private slots:
             auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
             QVERIFY(window);
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->clearDate();
-            pressScopeButton(window, "btCreate");
+            apptest::ClickButton(window, "btCreate");
             QVERIFY(!window->Pages()->isTabVisible(1));
             QVERIFY(window->Rows().isEmpty());
         }));
@@ -802,7 +801,7 @@ private slots:
             auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
             QVERIFY(window);
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
-            pressScopeButton(window, "btCreate");
+            apptest::ClickButton(window, "btCreate");
             QHeaderView* header = window->Grid()->horizontalHeader();
             for (const bool ascending : {true, false}) {
                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -832,9 +831,7 @@ private slots:
         QList<QVariantList> shown;
         QString stored;
         int year = 0;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(w);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalBirthList"), [&](lists::TfReportOperational* window) {
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
@@ -895,7 +892,7 @@ private slots:
             // it (they went to a second page), the institution over the whole list
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 2);
             QString last = output::lastStoredDocument();
-            pressScopeButton(window, "bPrintReport");
+            apptest::ClickButton(window, "bPrintReport");
             QVERIFY(output::lastStoredDocument() != last);
             const test::StoredSheet xlsx = test::readXlsx(output::lastStoredDocument());
             QCOMPARE(xlsx.pagesWide, 1);
@@ -905,10 +902,10 @@ private slots:
             QVERIFY2(xlsx.hasMerge(QStringLiteral("A1:G1")), qPrintable(xlsx.merges.join(u' ')));
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             last = output::lastStoredDocument();
-            pressScopeButton(window, "bPrintReport");
+            apptest::ClickButton(window, "bPrintReport");
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
 
         const QList<QVariantList> expected = apptest::Rows(
@@ -1015,9 +1012,7 @@ private slots:
         // the region with the most institutions
         const int regionId = apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id from reg_ustan group by 1 "
                                                                         "order by count(*) desc, 1")).toInt();
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(w);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalBirthList"), [&](lists::TfReportOperational* window) {
             if (region) {
                 // the register leaves a region alone chosen
                 const InstitutionPickerHook before = SetInstitutionPicker([regionId](const TInstitutionKey*) {
@@ -1036,7 +1031,7 @@ private slots:
             QTest::keyClick(window, Qt::Key_F2);
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
-        }), qPrintable(m_program->LastFailure()));
+        }));
         TRegisterState::instance().CurrentInstitution = m_institution;
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         if (region)
@@ -1112,17 +1107,15 @@ private slots:
                               k);
         }
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(command, [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(w);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(command, [&](lists::TfReportOperational* window) {
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(from);
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(till);
             apptest::Find<QCheckBox>(window, QStringLiteral("cbEmptyOption"))->setChecked(true);
             apptest::Find<QCheckBox>(window, QStringLiteral("cbGroupBySubdivision"))->setChecked(false);
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const QList<QVariantList> expected =
             apptest::Rows(database(), expectedSql + QStringLiteral(" order by 1"),
@@ -1151,9 +1144,7 @@ private slots:
         TRegisterState::instance().CurrentInstitution = m_institution;
         QList<QVariantList> shown;
         QDate reportDate;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChildren"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(w);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalChildren"), [&](lists::TfReportOperational* window) {
             reportDate = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date();
             // family members of a main worker around the bounds: a son of 10, a daughter of 17
             // today, one of 18 today, a grandson, a wife and one of no stated relation
@@ -1179,10 +1170,10 @@ private slots:
                                {QStringLiteral("g"), m_institution.Group},
                                {QStringLiteral("t"), m_institution.Territory},
                                {QStringLiteral("u"), m_institution.Institution}});
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const QList<QVariantList> members = apptest::Rows(
             database(),
@@ -1221,15 +1212,13 @@ private slots:
 
         // the change list needs one search at least
         m_program->ClearMessages();
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChangeList"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(w);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalChangeList"), [&](lists::TfReportOperational* window) {
             for (QCheckBox* b : window->findChildren<QCheckBox*>())
                 if (b->objectName().startsWith(QStringLiteral("cbBy")))
                     b->setChecked(false);
             QVERIFY(!window->Build());
             QCOMPARE(window->Pages()->currentIndex(), 0);
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY(m_program->Messages().size() == 1 &&
                 m_program->Messages()[0].text == QStringLiteral("Не відмічений жоден з параметрів пошуку карток та змін"));
         m_program->ClearMessages();
@@ -1254,9 +1243,7 @@ private slots:
         const QDate date(2024, 3, 15);
         QList<QVariantList> shown;
         QDate manTill, womanTill;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalAgeList"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(w);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalAgeList"), [&](lists::TfReportOperational* window) {
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
@@ -1271,10 +1258,10 @@ private slots:
                     apptest::Find<QSpinBox>(window, QString::fromLatin1(n))->setValue(40);
             if (!men)
                 QTest::mouseClick(apptest::Find<QCheckBox>(window, QStringLiteral("cbMan")), Qt::LeftButton);
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QCOMPARE(manTill, QDate(1964, 3, 15));
         QCOMPARE(womanTill, QDate(1964, 3, 15));
@@ -1365,9 +1352,7 @@ private slots:
                           k);
         }
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalAttestation"), [&](QWidget* wnd) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalAttestation"), [&](lists::TfReportOperational* window) {
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             QCOMPARE(apptest::Find<QComboBox>(window, QStringLiteral("cbMedType"))->currentText(),
@@ -1388,13 +1373,13 @@ private slots:
             QVERIFY(plus);
             pickNames([plus] { plus->trigger(); }, {specialityName});
             QCOMPARE(edit->text(), specialityName);
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             QVERIFY(!window->Grid()->isColumnHidden(field("KategoryName")));
             QVERIFY(window->Grid()->isColumnHidden(field("TabNumber")));
             shown = window->Rows();
             printed = printList(window);
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QVariantMap k = instParams();
         k.insert(QStringLiteral("s"), speciality);
@@ -1473,9 +1458,7 @@ private slots:
                           k);
         }
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalQualification"), [&](QWidget* wnd) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalQualification"), [&](lists::TfReportOperational* window) {
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             QVERIFY(apptest::Find<QCheckBox>(window, QStringLiteral("cbShowLast"))->isChecked());
@@ -1485,11 +1468,11 @@ private slots:
             QVERIFY(plus);
             pickNames([plus] { plus->trigger(); }, {kind});
             QCOMPARE(edit->text(), kind);
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
             printed = printList(window);
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const QList<QVariantList> expected = apptest::Rows(
             database(),
@@ -1531,18 +1514,16 @@ private slots:
         TRegisterState::instance().CurrentInstitution = m_institution;
         const QDate from(2010, 1, 1), till(2019, 12, 31);
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChangeList"), [&](QWidget* wnd) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalChangeList"), [&](lists::TfReportOperational* window) {
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(from);
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(till);
             auto* postsTaken = apptest::Find<QCheckBox>(window, QStringLiteral("cbByPostDateOn"));
             QVERIFY(postsTaken->isVisible() && !postsTaken->isChecked());
             postsTaken->click();
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const QString scope = QStringLiteral(
             "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in "
@@ -1595,9 +1576,7 @@ private slots:
         QFETCH(bool, bySubdivision);
         QFETCH(bool, byMedType);
         TRegisterState::instance().CurrentInstitution = m_institution;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(w);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalBirthList"), [&](lists::TfReportOperational* window) {
             const int year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 1, 1));
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 12, 31));
@@ -1636,7 +1615,7 @@ private slots:
                 QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
                                   QPoint(grid->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
             }
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
     }
 
@@ -1645,14 +1624,12 @@ private slots:
     void operationalCancelledRunShowsNothing()
     {
         TRegisterState::instance().CurrentInstitution = m_institution;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* wnd) {
-            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
-            QVERIFY(window);
+        QVERIFY(withOperationalReport(QStringLiteral("actReportOperationalBirthList"), [&](lists::TfReportOperational* window) {
             const int year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 1, 1));
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 12, 31));
             auto* execute = apptest::Find<QPushButton>(window, QStringLiteral("bExecute"));
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             const QList<QVariantList> first = window->Rows();
             QVERIFY(!first.isEmpty());
@@ -1669,7 +1646,7 @@ private slots:
                 }
             });
             press.start();
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             press.stop();
             QVERIFY(cancelled);
             QVERIFY(!enabledMeanwhile);
@@ -1677,10 +1654,10 @@ private slots:
             QCOMPARE(window->Grid()->rowCount(), 0);
             QCOMPARE(window->Pages()->currentIndex(), 0);
             QVERIFY(execute->isEnabled());
-            pressScopeButton(window, "bExecute");
+            apptest::ClickButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             QCOMPARE(window->Rows(), first);
-        }), qPrintable(m_program->LastFailure()));
+        }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
     }
 
@@ -1746,7 +1723,7 @@ private slots:
     {
         QFETCH(bool, region);
         const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* w) {
-            pressScopeButton(w, "sbCancel");
+            apptest::ClickButton(w, "sbCancel");
             if (!region)
                 return;
             // the register leaves the institution's region alone as chosen
@@ -1754,7 +1731,7 @@ private slots:
                 TRegisterState::instance().CurrentInstitution = TInstitutionKey{m_institution.Region, -1, -1, -1};
                 return true;
             });
-            pressScopeButton(w, "SpeedButton5");
+            apptest::ClickButton(w, "SpeedButton5");
             SetInstitutionPicker(before);
             QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("povna_nazva"))->text(), QString());
             QVERIFY(!apptest::Find<QLineEdit>(w, QStringLiteral("obl_nazva"))->text().isEmpty());
@@ -1871,10 +1848,10 @@ private slots:
             funding->setFocus();
             nothingFromFunding = !apptest::WithNextWindow([&] { QTest::keyClick(funding, Qt::Key_F1, Qt::ControlModifier); },
                                                           [](QWidget*) {}, 300);
-            pressScopeButton(window, "ExecuteButton");
+            apptest::ClickButton(window, "ExecuteButton");
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
-            pressScopeButton(window, "PrintTableButton");
+            apptest::ClickButton(window, "PrintTableButton");
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
         });
@@ -2058,10 +2035,10 @@ private slots:
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("WorkDaysReportAction"), [&](QWidget* w) {
             auto* window = qobject_cast<lists::TReportWorkDaysForm*>(w);
             QVERIFY(window);
-            pressScopeButton(window, "sbCancel");
+            apptest::ClickButton(window, "sbCancel");
             QVERIFY(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text().isEmpty());
             apptest::Find<QComboBox>(window, QStringLiteral("cbStatus"))->setEditText(QStringLiteral("всі кадри"));
-            pressScopeButton(window, "ExecuteButton");
+            apptest::ClickButton(window, "ExecuteButton");
             rows = window->Rows();
             QTableWidget* grid = window->Grid();
             QHeaderView* titles = grid->horizontalHeader();

@@ -347,9 +347,7 @@ private slots:
         security::TSecurityService& two = elsewhere.service;
         two.Reload();
         const QString role = QStringLiteral("TWO_ADMINS_ROLE");
-        QList<security::TSecurityService::TGroupRights> none;
-        for (const QString& g : two.PrivilegeGroups())
-            none.append({g, false, false, false});
+        const QList<security::TSecurityService::TGroupRights> none = noRights(two);
         QVERIFY(none.size() >= 2);
         QVERIFY2(two.SaveRole(role, QStringLiteral("Спільна"), none, true), qPrintable(two.LastError()));
         const auto ok = [](QWidget* e) { e->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); };
@@ -373,9 +371,7 @@ private slots:
                           });
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY2((program.Errors()[0].contains(QStringLiteral("іншим")) || program.Errors()[0].contains(QStringLiteral("інший"))), qPrintable(program.Errors()[0]));
-        QCOMPARE(apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = :r"),
-                                 {{QStringLiteral("r"), role}}).toString(),
-                 QStringLiteral("Друга"));
+        QCOMPARE(storedDescription(d, role), QStringLiteral("Друга"));
         now = two.RoleRights(role);
         QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
         QVERIFY(two.DeleteRole(role));
@@ -407,14 +403,9 @@ private slots:
         security::TSecurityService& two = elsewhere.service;
         two.Reload();
         const QString role = QStringLiteral("TWO_ADMINS_PLAIN");
-        QList<security::TSecurityService::TGroupRights> none;
-        for (const QString& g : two.PrivilegeGroups())
-            none.append({g, false, false, false});
+        const QList<security::TSecurityService::TGroupRights> none = noRights(two);
         QVERIFY2(two.SaveRole(role, description, none, true), qPrintable(two.LastError()));
-        const auto descriptionOf = [&] {
-            return apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = :r"),
-                                   {{QStringLiteral("r"), role}}).toString();
-        };
+        const auto descriptionOf = [&] { return storedDescription(d, role); };
         program.ClearMessages();
         bool edited = false;
         QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
@@ -617,6 +608,21 @@ private:
         db::Database d;
         security::TSecurityService service;
     };
+
+    // Every group of privileges the service lists, with no right in any.
+    static QList<security::TSecurityService::TGroupRights> noRights(security::TSecurityService& service)
+    {
+        QList<security::TSecurityService::TGroupRights> none;
+        for (const QString& g : service.PrivilegeGroups())
+            none.append({g, false, false, false});
+        return none;
+    }
+    // The role's description as stored.
+    static QString storedDescription(db::Database& d, const QString& role)
+    {
+        return apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = :r"), {{QStringLiteral("r"), role}})
+            .toString();
+    }
 
     // Ticks or unticks a right of the role editor's grid.
     static void tick(QWidget* editor, int row, int column)

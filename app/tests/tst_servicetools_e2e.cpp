@@ -9,6 +9,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/files/IniFile.h"
@@ -38,17 +39,6 @@
 using namespace vc;
 
 namespace {
-
-// What a user types into the program's file dialog, then "accept".
-void ChooseFile(QWidget* w, const QString& path)
-{
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    QVERIFY(dialog);
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setText(path);
-    QMetaObject::invokeMethod(dialog, "accept");
-}
 
 const QString kMarker = QStringLiteral("Кам'янець-Подільський, після архіву");
 
@@ -102,7 +92,7 @@ private slots:
             return int(r.text.startsWith(QStringLiteral("Резервування завершено успішно!")) ? mrNo : mrYes);
         });
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Резервування бази даних")})); },
-                                        [&](QWidget* w) { ChooseFile(w, m_archive); }));
+                                        [&](QWidget* w) { apptest::ChooseFile(w, m_archive); }));
         m_program->SetAnswerer({});
         QCOMPARE(texts(), (QStringList{QStringLiteral("Ви дійсно бажаєте зробити резервування поточної бази даних?"),
                                        QStringLiteral("Резервування завершено успішно! Відкрити папку, що містить збережений файл?")}));
@@ -144,7 +134,7 @@ private slots:
         m_program->ClearMessages();
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
-                                        [&](QWidget* w) { ChooseFile(w, m_archive); }));
+                                        [&](QWidget* w) { apptest::ChooseFile(w, m_archive); }));
         m_program->SetAnswerer({});
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         QVERIFY(texts().value(0).startsWith(QStringLiteral("При відновленні поточна база буде вилучена")));
@@ -170,7 +160,7 @@ private slots:
         m_program->ClearMessages();
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
-                                        [&](QWidget* w) { ChooseFile(w, damaged); }));
+                                        [&](QWidget* w) { apptest::ChooseFile(w, damaged); }));
         m_program->SetAnswerer({});
         const QStringList errors = m_program->Errors();
         QCOMPARE(errors.size(), 1);
@@ -197,7 +187,7 @@ private slots:
         m_program->ClearMessages();
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
-                                        [&](QWidget* w) { ChooseFile(w, linked); }));
+                                        [&](QWidget* w) { apptest::ChooseFile(w, linked); }));
         m_program->SetAnswerer({});
         QCOMPARE(m_program->Errors(),
                  QStringList{QStringLiteral("В даному архіві відсутній файл VELLUMCARE.GDB, відновлення бази даних неможливе.\n"
@@ -266,7 +256,7 @@ private slots:
         m_program->ClearMessages();
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Допомога"), QStringLiteral("Перевірити наявність нової версії")})); },
-                                        [&](QWidget* w) { ChooseFile(w, folder.path()); }));
+                                        [&](QWidget* w) { apptest::ChooseFile(w, folder.path()); }));
         m_program->SetAnswerer({});
         const QStringList shown = texts();
         QCOMPARE(shown.size(), 2);

@@ -4,6 +4,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/connection/MainConnection.h"
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
@@ -41,21 +42,6 @@
 using namespace vc;
 
 namespace {
-
-void fits(QWidget* window)
-{
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCoreApplication::processEvents();
-    const QStringList faults = test::WindowFitFaults(window);
-    QVERIFY2(faults.isEmpty(), qPrintable(window->objectName() + ": " + faults.join('\n')));
-}
-
-void click(QWidget* w, const char* button)
-{
-    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 struct Figures {
     double rates = 0, doctors = 0, middle = 0, junior = 0, others = 0, fund = 0;
@@ -143,14 +129,7 @@ private slots:
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram());
         // the institution with the most subdivisions
-        const QStringList p =
-            apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || "
-                                                       "nom_ustan from dic_podrazd group by dic_oblast_id, gruppa, territoriy, "
-                                                       "nom_ustan order by count(*) desc"))
-                .toString()
-                .split(u'.');
-        QCOMPARE(p.size(), 4);
-        m_inst = {p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        QVERIFY(apptest::InstitutionWithMostRows(database(), QStringLiteral("dic_podrazd"), m_inst));
         // the subdivisions on three levels: 001, 001.001, 002, ...; a new 001.001.001 takes the
         // staff rows of 001.001 with an even number
         const QStringList ids = apptest::Scalar(database(), QStringLiteral("select list(dic_podrazd_id, ',') from (select "
@@ -206,10 +185,10 @@ private slots:
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
             auto* window = qobject_cast<lists::TZvitShtatPodr*>(w);
             QVERIFY(window);
-            fits(window);
+            apptest::ExpectWindowFits(window);
             QCOMPARE(window->Pages()->count(), 1); // the result tabs come with their reports
             date = apptest::Find<TDateEdit>(window, QStringLiteral("DateEdit1"))->date();
-            click(window, "Button2");
+            apptest::ClickButton(window, "Button2");
             rows = window->SummaryRows();
             gridRows = window->SummaryGrid()->rowCount();
             QCOMPARE(window->Pages()->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
@@ -274,7 +253,7 @@ private slots:
             window->SetSubdivision(branchId);
             QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("DBEdit1"))->text().isEmpty(), false);
             date = apptest::Find<TDateEdit>(window, QStringLiteral("DateEdit1"))->date();
-            click(window, "Button2");
+            apptest::ClickButton(window, "Button2");
             rows = window->SummaryRows();
         }));
         QCOMPARE(rows.size(), 3);
@@ -453,13 +432,13 @@ private slots:
             apptest::Find<QCheckBox>(window, QStringLiteral("CheckBox3"))->setChecked(true);
             apptest::Find<QCheckBox>(window, QStringLiteral("CheckBox7"))->setChecked(true);
             apptest::Find<QCheckBox>(window, QStringLiteral("cbStage"))->setChecked(false);
-            click(window, "Button3");
+            apptest::ClickButton(window, "Button3");
             rows = window->PostBookRows();
             QCOMPARE(window->PostBookGrid()->rowCount(), rows.size());
             QCOMPARE(window->Pages()->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
             const QString last = output::lastStoredDocument();
-            click(window, "SpeedButton4");
+            apptest::ClickButton(window, "SpeedButton4");
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
         }));
@@ -526,13 +505,13 @@ private slots:
         QString page;
         QStringList errors;
         QVERIFY(m_program->RunMenuCommand(command, [&](QWidget* w) {
-            click(w, build.toLatin1().constData());
+            apptest::ClickButton(w, build.toLatin1().constData());
             auto* pages = apptest::Find<QTabWidget>(w, QStringLiteral("PageControl1"));
             page = pages->currentWidget()->objectName();
             QVERIFY2(page != QStringLiteral("TabSheet1"), qPrintable(m_program->Errors().join(u'\n')));
             m_program->ClearMessages();
             const QString last = output::lastStoredDocument();
-            click(w, print.toLatin1().constData());
+            apptest::ClickButton(w, print.toLatin1().constData());
             QCOMPARE(output::lastStoredDocument(), last);
             errors = m_program->Errors();
             QCOMPARE(pages->currentWidget()->objectName(), page);
@@ -601,7 +580,7 @@ private slots:
                 auto* financing = apptest::Find<QComboBox>(window, QStringLiteral("RxDBComboBox4"));
                 financing->setCurrentIndex(chosen);
                 shown << financing->currentText();
-                click(window, "Button2");
+                apptest::ClickButton(window, "Button2");
                 const QList<lists::TSummaryRow> rows = window->SummaryRows();
                 QVERIFY(!rows.isEmpty() && rows[0].IsInstitution());
                 rates << rows[0].rates.rescaled(2);

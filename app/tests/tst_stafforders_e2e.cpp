@@ -48,6 +48,39 @@ class TstStaffOrdersE2E : public QObject {
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     int orderCount() { return apptest::Scalar(database(), "select count(*) from stafforders").toInt(); }
 
+    // The row of the order `id` in the register's grid; -1 when the register does not list it.
+    static int rowOf(orders::TStaffOrdersForm* reg, const QString& id) {
+        for (int i = 0; i < reg->Orders().size(); ++i)
+            if (reg->Orders()[i].Id == id)
+                return i;
+        return -1;
+    }
+    // A stored vacation order `id` of 01.02.2031 numbered `number`, linked to the worker W.
+    void storeVacationOrder(const QString& id, const QString& number) {
+        apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
+                                  "(:id, 'Відпустка', :id, :n, '2031-02-01')",
+                      {{"id", id}, {"n", number}});
+        apptest::Exec(database(), "insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, "
+                                  "institutionid, workerid, dataid) values (:id, 2, :r, :g, :t, :u, :w, 1)",
+                      {{"id", id}, {"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                       {"u", W.Institution.Institution}, {"w", W.Worker}});
+    }
+
+    // The order `id` opened by a double click on its row of the register; `inWindow` runs on the
+    // order window.
+    void editOrder(const QString& id, const std::function<void(orders::TStaffOrderForm*)>& inWindow) {
+        withRegister([&](orders::TStaffOrdersForm* reg) {
+            const int at = rowOf(reg, id);
+            QVERIFY(at >= 0);
+            reg->Grid()->selectRow(at);
+            QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); }, {[&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TStaffOrderForm*>(w);
+                QVERIFY(ed);
+                inWindow(ed);
+            }}));
+        });
+    }
+
     void withRegister(const std::function<void(orders::TStaffOrdersForm*)>& whileOpen) {
         // The main window's command is invisible (no menu shows it): run through the dispatcher,
         // as the program runs a command by its name.
@@ -169,10 +202,7 @@ private slots:
             reg->Grid()->selectRow(at);
             QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); },
                                  {orderWindow(QStringLiteral("7-в"), QStringLiteral("Щорічна відпустка"))}));
-            at = -1;
-            for (int i = 0; i < reg->Orders().size(); ++i)
-                if (reg->Orders()[i].Id == id)
-                    at = i;
+            at = rowOf(reg, id);
             QVERIFY(at >= 0);
             QCOMPARE(reg->Grid()->item(at, 2)->text(), QStringLiteral("Щорічна відпустка"));
         });
@@ -193,10 +223,7 @@ private slots:
         withRegister([&](orders::TStaffOrdersForm* reg) {
             QAction* del = reg->findChild<QAction*>(QStringLiteral("acDeleteOrder"));
             QVERIFY(del);
-            int at = -1;
-            for (int i = 0; i < reg->Orders().size(); ++i)
-                if (reg->Orders()[i].Id == id)
-                    at = i;
+            int at = rowOf(reg, id);
             QVERIFY(at >= 0);
             reg->Grid()->selectRow(at);
             del->trigger();
@@ -222,35 +249,19 @@ private slots:
     // the window and what was typed; the stored order keeps its date.
     void orderDateNotADateRefused() {
         const QString id = QStringLiteral("e2e-wrong-date");
-        apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
-                                  "(:id, 'Відпустка', :id, '14-в', '2031-02-01')",
-                      {{"id", id}});
-        apptest::Exec(database(), "insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, "
-                                  "institutionid, workerid, dataid) values (:id, 2, :r, :g, :t, :u, :w, 1)",
-                      {{"id", id}, {"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
-                       {"u", W.Institution.Institution}, {"w", W.Worker}});
+        storeVacationOrder(id, QStringLiteral("14-в"));
         m_program->ClearMessages();
         bool edited = false;
-        withRegister([&](orders::TStaffOrdersForm* reg) {
-            int at = -1;
-            for (int i = 0; i < reg->Orders().size(); ++i)
-                if (reg->Orders()[i].Id == id)
-                    at = i;
-            QVERIFY(at >= 0);
-            reg->Grid()->selectRow(at);
-            QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); }, {[&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TStaffOrderForm*>(w);
-                QVERIFY(ed);
-                auto* date = ed->findChild<TDateEdit*>(QStringLiteral("DateEdit"));
-                date->setText(QStringLiteral("31.02.2031"));
-                QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
-                // the refusal names the field as the window shows it
-                QCOMPARE(m_program->Errors().size(), 1);
-                QVERIFY2(m_program->Errors().first().startsWith(QStringLiteral("Некоректна дата \"Дата\"")), qPrintable(m_program->Errors().first()));
-                QVERIFY(ed->isVisible());
-                QCOMPARE(date->text(), QStringLiteral("31.02.2031"));
-                edited = true;
-            }}));
+        editOrder(id, [&](orders::TStaffOrderForm* ed) {
+            auto* date = ed->findChild<TDateEdit*>(QStringLiteral("DateEdit"));
+            date->setText(QStringLiteral("31.02.2031"));
+            QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
+            // the refusal names the field as the window shows it
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors().first().startsWith(QStringLiteral("Некоректна дата \"Дата\"")), qPrintable(m_program->Errors().first()));
+            QVERIFY(ed->isVisible());
+            QCOMPARE(date->text(), QStringLiteral("31.02.2031"));
+            edited = true;
         });
         QVERIFY(edited);
         QCOMPARE(apptest::Scalar(database(), "select orderdate from stafforders where id = :id", {{"id", id}}).toDate(),
@@ -274,36 +285,20 @@ private slots:
         QFETCH(QString, storedName);
         const QString id = QStringLiteral("e2e-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         const QString typed = QStringLiteral("Відпустка Мар'яни Ґудзь");
-        apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
-                                  "(:id, 'Відпустка', :id, '12-в', '2031-02-01')",
-                      {{"id", id}});
-        apptest::Exec(database(), "insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, "
-                                  "institutionid, workerid, dataid) values (:id, 2, :r, :g, :t, :u, :w, 1)",
-                      {{"id", id}, {"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
-                       {"u", W.Institution.Institution}, {"w", W.Worker}});
+        storeVacationOrder(id, QStringLiteral("12-в"));
         m_program->ClearMessages();
         bool edited = false;
-        withRegister([&](orders::TStaffOrdersForm* reg) {
-            int at = -1;
-            for (int i = 0; i < reg->Orders().size(); ++i)
-                if (reg->Orders()[i].Id == id)
-                    at = i;
-            QVERIFY(at >= 0);
-            reg->Grid()->selectRow(at);
-            QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); }, {[&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TStaffOrderForm*>(w);
-                QVERIFY(ed);
-                auto* name = ed->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
-                name->setText(typed);
-                for (const QString& sql : elsewhere)
-                    execStaffOrderElsewhere(database(), sql, {{"id", id}});
-                QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
-                QCOMPARE(m_program->Errors().size(), 1);
-                QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інш")), qPrintable(m_program->Errors().first()));
-                QVERIFY(ed->isVisible());
-                QCOMPARE(name->text(), typed);
-                edited = true;
-            }}));
+        editOrder(id, [&](orders::TStaffOrderForm* ed) {
+            auto* name = ed->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+            name->setText(typed);
+            for (const QString& sql : elsewhere)
+                execStaffOrderElsewhere(database(), sql, {{"id", id}});
+            QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інш")), qPrintable(m_program->Errors().first()));
+            QVERIFY(ed->isVisible());
+            QCOMPARE(name->text(), typed);
+            edited = true;
         });
         QVERIFY(edited);
         const auto rows = apptest::Rows(database(), "select name from stafforders where id = :id", {{"id", id}});

@@ -224,17 +224,10 @@ class TstStaffRegisterE2E : public QObject {
     // Runs `body` on the register opened from the main menu.
     void withRegister(const std::function<void(TFormReg_Shtat*)>& body)
     {
-        bool ran = false;
         QAction* menu = m_program->MainForm().Action(QStringLiteral("N14z"));
         QVERIFY(menu);
         QVERIFY(menu->isEnabled());
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFormReg_Shtat*>(w);
-            QVERIFY(reg);
-            ran = true;
-            body(reg);
-        }), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        QVERIFY(ran);
+        apptest::WithMenuWindow(*m_program, QStringLiteral("N14z"), body);
     }
 
     QStringList independentRows(const QString& condition, const QVariantMap& params)

@@ -9,6 +9,7 @@
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
@@ -284,12 +285,7 @@ class TstStatReportsE2E : public apptest::TDemoProgramTest {
     {
         TRegisterState::instance().CurrentInstitution = everyInstitution ? TInstitutionKey{} : m_institution;
         m_program->ClearMessages();
-        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
-            auto* window = qobject_cast<stat::TStatReportForm*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const bool ran = apptest::RunFittingWindow<stat::TStatReportForm>(*m_program, action, [&](stat::TStatReportForm* window) {
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
             check(window);
@@ -387,8 +383,7 @@ private slots:
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram());
-        QVERIFY(apptest::InstitutionOf(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
-                                       "group by 1, 2, 3, 4 order by count(*) desc"), m_institution));
+        QVERIFY(apptest::InstitutionWithMostRows(database(), QStringLiteral("reg_kadr_viysk"), m_institution));
         m_k = apptest::InstitutionKeyParams(m_institution);
         // the demo books nobody and gives nobody a mobilisation order or a sergeant's rank: a few
         // registered workers get them; one is no longer on the register; two workers are disabled
@@ -447,12 +442,7 @@ private slots:
                                                      "gruppa = :g and territoriy = :t and nom_ustan = :u"), back);
         });
         m_program->ClearMessages();
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("actForm6PV"), [&](QWidget* w) {
-            auto* window = qobject_cast<stat::TStatReportForm*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const bool ran = apptest::RunFittingWindow<stat::TStatReportForm>(*m_program, QStringLiteral("actForm6PV"), [&](stat::TStatReportForm* window) {
             QVERIFY(window->YearBox()->isVisible());
             // the year proposed: the working date's, the year before in January
             QCOMPARE(stat::TStatReportForm::ProposedYear(QDate(2013, 1, 31)), 2012);

@@ -3,6 +3,7 @@
 // identification code, a hostile filter text, deletion.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -23,22 +24,6 @@
 
 using namespace vc;
 using namespace vc::personnel;
-
-namespace {
-
-// Answers the program's archive dialog with `path`.
-void ChooseFile(QWidget* w, const QString& path)
-{
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    QVERIFY(dialog);
-    // What a user types into the dialog's file name line.
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setText(path);
-    QMetaObject::invokeMethod(dialog, "accept");
-}
-
-} // namespace
 
 class TstStudentsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
@@ -118,13 +103,13 @@ private slots:
         const QString archive = dir.filePath("rez-interns.7z");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(apptest::TriggerCommand(&m_program->MainForm(), {"Сервіс", "Розподіл інтернів", "Експорт"})); },
-                                        [&](QWidget* w) { ChooseFile(w, archive); }));
+                                        [&](QWidget* w) { apptest::ChooseFile(w, archive); }));
         QVERIFY(QFile::exists(archive));
         apptest::Exec(d, "update reg_kadr_rabota set intern_dic_oblast_id = null, intern_gruppa = null, intern_territoriy = null, "
                 "intern_nom_ustan = null, intern_reg_shtat_id = null");
         m_program->ClearMessages();
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(apptest::TriggerCommand(&m_program->MainForm(), {"Сервіс", "Розподіл інтернів", "Імпорт"})); },
-                                        [&](QWidget* w) { ChooseFile(w, archive); }));
+                                        [&](QWidget* w) { apptest::ChooseFile(w, archive); }));
         m_program->SetAnswerer({});
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
         QCOMPARE(apptest::Scalar(d, "select count(*) from reg_kadr_rabota where intern_reg_shtat_id is not null").toInt(), linked);

@@ -67,6 +67,22 @@ class TestVerifyE2E : public QObject {
         QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyRegisters")));
     }
 
+    // "Перевірка" with repairs; true when its report showed, its list of changes then in `written`
+    // (each the record's key and the column changed).
+    bool runWithRepairsListing(QStringList& written) {
+        m_program->ClearMessages();
+        apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+                                        [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
+                                       {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
+                                            auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
+                                            for (int r = 0; r < changes->rowCount(); ++r)
+                                                written << changeKey(changes, r) + QLatin1Char(' ') + changes->item(r, 3)->text();
+                                            w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                        }}});
+        verifyAction()->trigger();
+        return modals.seen().contains(QStringLiteral("TFVerifyReport"));
+    }
+
     struct Outcome {
         QStringList personnel, staff, changes;
     };
@@ -161,19 +177,7 @@ private slots:
         QVERIFY2(!before.isEmpty(), "the demo has posts attested in another speciality than their staff rows'");
         const Outcome preview = checkOnly();
         QStringList written;
-        m_program->ClearMessages();
-        {
-            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
-                                   [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
-                                  {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
-                                       auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
-                                       for (int r = 0; r < changes->rowCount(); ++r)
-                                           written << changeKey(changes, r) + QLatin1Char(' ') + changes->item(r, 3)->text();
-                                       w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
-                                   }}});
-            verifyAction()->trigger();
-            QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyReport")));
-        }
+        QVERIFY(runWithRepairsListing(written));
         QStringList previewed = preview.changes;
         previewed.sort();
         written.sort();
@@ -224,19 +228,7 @@ private slots:
         const QStringList previewed = ofRecord(checkOnly().changes);
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, key).toInt(), 1);
         QStringList written;
-        m_program->ClearMessages();
-        {
-            apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
-                                   [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
-                                  {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
-                                       auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
-                                       for (int r = 0; r < changes->rowCount(); ++r)
-                                           written << changeKey(changes, r) + QLatin1Char(' ') + changes->item(r, 3)->text();
-                                       w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
-                                   }}});
-            verifyAction()->trigger();
-            QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyReport")));
-        }
+        QVERIFY(runWithRepairsListing(written));
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, key).toInt(), 0);
         // the mark set back and the post deleted, in the preview as in the run
         QCOMPARE(ofRecord(written), (QStringList{QStringLiteral("Позначка вилучення"), QStringLiteral("Посада")}));

@@ -679,37 +679,36 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
-    // The kind editor of the order-kind dictionary ("Вид наказу" of the dictionaries menu), from
-    // its "Новий", and the field picker of its template.
-    void orderKindEditorFits()
+    // A window opened by a button of a menu window, and the window its own button opens: the
+    // kind editor of the order-kind dictionary ("Вид наказу" of the dictionaries menu), from its
+    // "Новий", and the field picker of its template ("Вибрати поле"); the editor of the
+    // acting-duties texts, from "Редагувати (Ctrl+F1)" of the settings window.
+    void buttonWindowFits_data()
     {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("inner"); // the button of the window opened, or none
+        QTest::newRow("order kind editor") << "N73z" << "NewButton" << "SelectFieldButton";
+        QTest::newRow("acting duties editor") << "N74z" << "EditChargesButton" << "";
+    }
+    void buttonWindowFits()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, button);
+        QFETCH(QString, inner);
         QStringList faults;
         bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N73z"), [&](QWidget* w) {
-            auto* newKind = w->findChild<QPushButton*>(QStringLiteral("NewButton"));
-            QVERIFY(newKind);
-            QVERIFY(WithModal([&] { newKind->click(); }, [&](QWidget* e) {
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) {
+            auto* open = w->findChild<QPushButton*>(button);
+            QVERIFY(open);
+            QVERIFY(WithModal([open] { open->click(); }, [&](QWidget* e) {
                 faults << faultsOf(e, e->objectName());
-                // its field picker ("Вибрати поле")
-                auto* pick = e->findChild<QPushButton*>(QStringLiteral("SelectFieldButton"));
+                if (inner.isEmpty())
+                    return;
+                auto* pick = e->findChild<QPushButton*>(inner);
                 QVERIFY(pick);
                 QVERIFY(WithModal([pick] { pick->click(); }, [&](QWidget* p) { faults << faultsOf(p, p->objectName()); }));
             }));
-            ran = true;
-        }), qPrintable(m_program->LastFailure()));
-        QVERIFY(ran);
-        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
-    }
-
-    // The editor of the acting-duties texts, from "Редагувати (Ctrl+F1)" of the settings window.
-    void actingDutiesEditorFits()
-    {
-        QStringList faults;
-        bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
-            auto* edit = w->findChild<QPushButton*>(QStringLiteral("EditChargesButton"));
-            QVERIFY(edit);
-            QVERIFY(WithModal([edit] { edit->click(); }, [&](QWidget* e) { faults << faultsOf(e, e->objectName()); }));
             ran = true;
         }), qPrintable(m_program->LastFailure()));
         QVERIFY(ran);

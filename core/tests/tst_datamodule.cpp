@@ -53,13 +53,11 @@ class TstDataModule : public QObject {
             d.executeImmediate(tr, s);
         tr.commit();
     }
+    // A value as another attachment reads it (what is committed).
     QVariant readOne(const QString& sql) {
         db::Database d(m_schema->params());
         d.attach();
-        db::Transaction tr(d, db::TransactionParams::readOnly());
-        db::Query q(d, tr);
-        q.setSql(sql);
-        return q.scalar();
+        return test::SelectValue(d, sql);
     }
 
 private slots:

@@ -63,12 +63,7 @@ class TstDataSet : public QObject {
     }
 
     // A value as committed (read in a transaction of its own).
-    QVariant committed(const QString& sql) {
-        Transaction tr(*m_db, TransactionParams::readOnly());
-        Query q(*m_db, tr);
-        q.prepare(sql);
-        return q.scalar();
-    }
+    QVariant committed(const QString& sql) { return vc::test::SelectValue(*m_db, sql); }
     // A value as seen by the test's transaction (uncommitted changes included).
     QVariant inTransaction(const QString& sql) {
         Query q(*m_db, *m_tr);

@@ -22,12 +22,7 @@ class TstDataSetModel : public QObject {
     std::unique_ptr<Transaction> m_tr;
     std::unique_ptr<DataSet> m_ds;
 
-    QVariant committed(const QString& sql) {
-        Transaction tr(*m_db, TransactionParams::readOnly());
-        Query q(*m_db, tr);
-        q.prepare(sql);
-        return q.scalar();
-    }
+    QVariant committed(const QString& sql) { return vc::test::SelectValue(*m_db, sql); }
 
 private slots:
     void initTestCase() {

@@ -1,4 +1,5 @@
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/files/IniFile.h"
 
 #include <QStringEncoder>
@@ -39,11 +40,6 @@ class TstIniFile : public QObject {
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(file.fileName()));
         return file.fileName();
-    }
-
-    static QByteArray bytesOf(const QString &fileName) {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -163,7 +159,7 @@ private slots:
         QVERIFY(ini.writeInteger("s", "int", -12));
         QVERIFY(ini.writeFloat("s", "float", 44.9));
         QVERIFY(ini.writeDate("s", "date", QDate(2024, 2, 1)));
-        QCOMPARE(bytesOf(path()), QByteArray("[s]\nyes=1\nno=0\nint=-12\nfloat=44.9\ndate=01.02.2024\n"));
+        QCOMPARE(vc::test::FileBytes(path()), QByteArray("[s]\nyes=1\nno=0\nint=-12\nfloat=44.9\ndate=01.02.2024\n"));
         QCOMPARE(ini.readFloat("s", "float", 0), 44.9);
         QCOMPARE(ini.readDate("s", "date"), QDate(2024, 2, 1));
     }
@@ -176,7 +172,7 @@ private slots:
         QVERIFY(ini.readSections().isEmpty());
         QVERIFY(!QFileInfo::exists(fileName)); // reading creates nothing
         QVERIFY(ini.writeInteger("LastUstan", "obl_u", 3));
-        QCOMPARE(bytesOf(fileName), QByteArray("[LastUstan]\nobl_u=3\n"));
+        QCOMPARE(vc::test::FileBytes(fileName), QByteArray("[LastUstan]\nobl_u=3\n"));
     }
 
     // ---- writing ---------------------------------------------------------------------
@@ -244,7 +240,7 @@ private slots:
         QVERIFY(ini.writeString("Connect_par", "isDbInAppDir", "1"));
         QVERIFY(ini.writeString("TOrderForm\\TOrderFormItemsGrid", "Col1", "20"));
         QVERIFY(ini.writeString("Нова", "k", "v"));
-        QCOMPARE(QString::fromUtf8(bytesOf(path())),
+        QCOMPARE(QString::fromUtf8(vc::test::FileBytes(path())),
                  QString("; settings\r\n"
                          "[Connect_par]\r\n"
                          "database_name=new.gdb\r\n"
@@ -270,7 +266,7 @@ private slots:
         QFETCH(QByteArray, content);
         IniFile ini(put(content));
         QVERIFY(ini.writeString("Nakaz", "FooterText", "Головний лікар"));
-        const QByteArray bytes = bytesOf(path());
+        const QByteArray bytes = vc::test::FileBytes(path());
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(bytes, QString("[Nakaz]\nHeadText=Наказ по закладу\nFooterText=Головний лікар\n").toUtf8());
     }
@@ -310,7 +306,7 @@ private slots:
         QVERIFY(ini.eraseSection("a"));
         QVERIFY(!ini.sectionExists("A"));
         QCOMPARE(ini.readSections(), QStringList{"b"});
-        QCOMPARE(bytesOf(path()), QByteArray("[b]\nx=1\n"));
+        QCOMPARE(vc::test::FileBytes(path()), QByteArray("[b]\nx=1\n"));
         // Removing what is not there changes nothing.
         const quint64 inode = inodeOf(path());
         QVERIFY(ini.deleteKey("b", "none"));
@@ -346,7 +342,7 @@ private slots:
         IniFile ini(put(before));
         QVERIFY(!ini.writeString(section, key, value));
         QVERIFY(!ini.errorString().isEmpty());
-        QCOMPARE(bytesOf(path()), before);
+        QCOMPARE(vc::test::FileBytes(path()), before);
         QCOMPARE(ini.readString("s", "k"), "old");
     }
 

@@ -1,4 +1,5 @@
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -16,17 +17,6 @@
 #include <stdexcept>
 
 namespace {
-
-QByteArray bytesOf(const QString &fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString &fileName, const QByteArray &bytes) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(fileName));
-}
 
 // A log body of `size` bytes made of numbered lines, so that any cut is recognisable.
 QByteArray numberedLines(qint64 size) {
@@ -62,7 +52,7 @@ private slots:
     void entryBeforeStartUp() {
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         QVERIFY(vc::WriteLog(QStringLiteral("Помилка з'єднання")));
-        const QString text = QString::fromUtf8(bytesOf(log()));
+        const QString text = QString::fromUtf8(vc::test::FileBytes(log()));
         // no version yet, no database: the header ends with the semicolon and the blank
         static const QRegularExpression re(QStringLiteral(
             "^\\r\\napp: \"\"; \\r\\n(\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d)\\r\\nПомилка з'єднання\\r\\n$"));
@@ -93,13 +83,13 @@ private slots:
         if (source == 3)
             vc::SetLogDatabaseVersionSource([]() -> std::optional<QString> { throw vc::db::DbError("connection lost"); });
         QVERIFY(vc::WriteLogFile(QStringLiteral("x"), log()));
-        QCOMPARE(QString::fromUtf8(bytesOf(log())), "\r\n" + header + "\r\nx\r\n");
+        QCOMPARE(QString::fromUtf8(vc::test::FileBytes(log())), "\r\n" + header + "\r\nx\r\n");
     }
 
     void textInUtf8WithCrLf() {
         const QString text = QString::fromUtf8("Мар'яна Ґалаґан\nрядок 2\r\nрядок 3 \U0001F600");
         QVERIFY(vc::WriteLogFile(text, log()));
-        const QByteArray bytes = bytesOf(log());
+        const QByteArray bytes = vc::test::FileBytes(log());
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF")); // no byte-order mark
         QVERIFY(bytes.endsWith(QString::fromUtf8("\r\nМар'яна Ґалаґан\r\nрядок 2\r\nрядок 3 \U0001F600\r\n").toUtf8()));
         QVERIFY(!bytes.contains("\n\n"));
@@ -108,14 +98,14 @@ private slots:
     void entriesAreAppended() {
         QVERIFY(vc::WriteLogFile(QStringLiteral("first"), log()));
         QVERIFY(vc::WriteLogFile(QStringLiteral("second"), log()));
-        QCOMPARE(bytesOf(log()), QByteArray("\r\napp: \"\"; \r\nfirst\r\n\r\napp: \"\"; \r\nsecond\r\n"));
+        QCOMPARE(vc::test::FileBytes(log()), QByteArray("\r\napp: \"\"; \r\nfirst\r\n\r\napp: \"\"; \r\nsecond\r\n"));
         QCOMPARE(QFile::permissions(log()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
     }
 
     void otherFileAndFailures() {
         const QString own = m_home.filePath(QStringLiteral("import/import.log"));
         QVERIFY(vc::WriteLogFile(QStringLiteral("imported"), own)); // its folder is made
-        QVERIFY(bytesOf(own).endsWith("imported\r\n"));
+        QVERIFY(vc::test::FileBytes(own).endsWith("imported\r\n"));
         // a folder in the way: the entry is lost, nothing is thrown
         const QString blocked = m_home.filePath(QStringLiteral("blocked.log"));
         QVERIFY(QDir().mkpath(blocked));
@@ -135,9 +125,9 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, trimmed);
         const QByteArray old = numberedLines(size);
-        putFile(log(), old);
+        vc::test::PutFile(log(), old);
         QVERIFY(vc::WriteLogFile(QStringLiteral("new entry"), log()));
-        const QByteArray now = bytesOf(log());
+        const QByteArray now = vc::test::FileBytes(log());
         const QByteArray entry = "\r\napp: \"\"; \r\nnew entry\r\n";
         QVERIFY(now.endsWith(entry));
         const QByteArray kept = now.left(now.size() - entry.size());
@@ -152,14 +142,14 @@ private slots:
     void trimmingKeepsWholeCharacters() {
         // two-byte letters: the cut falls inside a letter
         const QByteArray old = QString(600000, QChar(0x0416)).toUtf8() + "\n"; // Ж
-        putFile(log(), old);
+        vc::test::PutFile(log(), old);
         QVERIFY(vc::TrimLogFile(log()));
-        const QByteArray now = bytesOf(log());
+        const QByteArray now = vc::test::FileBytes(log());
         QCOMPARE(now.size(), qsizetype(524287));
         QCOMPARE(QString::fromUtf8(now), QString(524286 / 2, QChar(0x0416)) + "\n");
         // below the limit nothing happens
         QVERIFY(vc::TrimLogFile(log()));
-        QCOMPARE(bytesOf(log()).size(), qsizetype(524287));
+        QCOMPARE(vc::test::FileBytes(log()).size(), qsizetype(524287));
     }
 
     // ---- what never reaches the log ----------------------------------------------------------
@@ -196,7 +186,7 @@ private slots:
 
     void passwordNeverInFile() {
         QVERIFY(vc::WriteLog(QStringLiteral("connect: user=SYSDBA password=plumvoice")));
-        QVERIFY(!bytesOf(log()).contains("plumvoice"));
+        QVERIFY(!vc::test::FileBytes(log()).contains("plumvoice"));
     }
 
     void blankLiterals_data() {
@@ -233,7 +223,7 @@ private slots:
         }
         tr.rollback();
         db.detach();
-        const QString text = QString::fromUtf8(bytesOf(log()));
+        const QString text = QString::fromUtf8(vc::test::FileBytes(log()));
         QVERIFY2(text.contains(QStringLiteral("AddPerson: ")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("SQL: insert into people (id, born) values (:id, :born)")));
         QVERIFY(text.contains(QStringLiteral("parameters: :ID, :BORN")));
@@ -244,12 +234,12 @@ private slots:
     void debugLogFollowsSetting() {
         vc::TSettings::Destroy();
         const QString keyReg = vc::workFilePath(QStringLiteral("KeyReg.ini"));
-        putFile(keyReg, "[TPrgTuning]\nDebug_Mode=0\n");
+        vc::test::PutFile(keyReg, "[TPrgTuning]\nDebug_Mode=0\n");
         vc::WriteDebugLog(QStringLiteral("hidden"));
         QVERIFY(!QFile::exists(log()));
         QVERIFY(vc::TSettings::GetInstance()->SetValue(vc::TIniSetting::isDebugMode, true));
         vc::WriteDebugLog(QStringLiteral("shown"));
-        QVERIFY(bytesOf(log()).endsWith("shown\r\n"));
+        QVERIFY(vc::test::FileBytes(log()).endsWith("shown\r\n"));
         vc::TSettings::Destroy();
         QFile::remove(keyReg);
     }

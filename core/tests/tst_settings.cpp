@@ -1,4 +1,5 @@
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/settings/Settings.h"
@@ -18,17 +19,6 @@ Q_DECLARE_METATYPE(TSettingType)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-QByteArray bytesOf(const QString &fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString &fileName, const QByteArray &bytes) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(fileName));
-}
 
 QString keyRegPath() { return vc::workFilePath(QStringLiteral("KeyReg.ini")); }
 
@@ -242,7 +232,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(TIniSetting, setting);
         QFETCH(QVariant, expected);
-        putFile(keyRegPath(), content);
+        vc::test::PutFile(keyRegPath(), content);
         TSettings &s = *TSettings::GetInstance();
         QVERIFY(!s.IsAssigned(setting));
         QCOMPARE(s.GetValue(setting), expected);
@@ -250,10 +240,10 @@ private slots:
     }
 
     void readOnceThenCached() {
-        putFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=10\n");
+        vc::test::PutFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=10\n");
         TSettings &s = *TSettings::GetInstance();
         QCOMPARE(s.intValue(TIniSetting::isGbakPeriod), 10);
-        putFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=20\n");
+        vc::test::PutFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=20\n");
         QCOMPARE(s.intValue(TIniSetting::isGbakPeriod), 10); // kept in memory
         s.ReAssign(TIniSetting::isGbakPeriod);
         QCOMPARE(s.intValue(TIniSetting::isGbakPeriod), 20);
@@ -310,7 +300,7 @@ private slots:
     }
 
     void setValueKeepsOtherKeys() {
-        putFile(keyRegPath(), "; settings\r\n[Connect_par]\r\ndatabase_name=/srv/db.fdb\r\n[TPrgTuning]\r\nZEBRA_ItemIndex=2\r\n");
+        vc::test::PutFile(keyRegPath(), "; settings\r\n[Connect_par]\r\ndatabase_name=/srv/db.fdb\r\n[TPrgTuning]\r\nZEBRA_ItemIndex=2\r\n");
         TSettings &s = *TSettings::GetInstance();
         QVERIFY(s.SetValue(TIniSetting::isGridColor, 5));
         QVERIFY(s.SetValue(TIniSetting::bSeparatePhones, true));
@@ -318,13 +308,13 @@ private slots:
         QCOMPARE(ini.readString("Connect_par", "database_name"), QStringLiteral("/srv/db.fdb"));
         QCOMPARE(ini.readString("TPrgTuning", "ZEBRA_ItemIndex"), QStringLiteral("5"));
         QCOMPARE(ini.readString("PhoneSettings", "SeparatePhones"), QStringLiteral("True"));
-        QVERIFY(bytesOf(keyRegPath()).startsWith("; settings\r\n"));
+        QVERIFY(vc::test::FileBytes(keyRegPath()).startsWith("; settings\r\n"));
     }
 
     void setValueWithoutReadIsNotReadAgain() {
         TSettings &s = *TSettings::GetInstance();
         QVERIFY(s.SetValue(TIniSetting::isAutoShowHelp, false));
-        putFile(keyRegPath(), "[TPrgTuning]\nAutoShowHelp=True\n"); // changed behind the store's back
+        vc::test::PutFile(keyRegPath(), "[TPrgTuning]\nAutoShowHelp=True\n"); // changed behind the store's back
         QCOMPARE(s.GetValue(TIniSetting::isAutoShowHelp), QVariant(false));
     }
 
@@ -352,7 +342,7 @@ private slots:
         TSettings &s = *TSettings::GetInstance();
         QVERIFY(!s.SetValue(TIniSetting::isWorkstationId, 4));
         QCOMPARE(s.GetValue(TIniSetting::isWorkstationId), QVariant(4));
-        QVERIFY(bytesOf(vc::logFilePath()).contains("isWorkstationId"));
+        QVERIFY(vc::test::FileBytes(vc::logFilePath()).contains("isWorkstationId"));
     }
 
     // ---- instance ---------------------------------------------------------------------
@@ -371,9 +361,9 @@ private slots:
     }
 
     void destroyForgetsInstance() {
-        putFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=10\n");
+        vc::test::PutFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=10\n");
         QCOMPARE(TSettings::GetInstance()->intValue(TIniSetting::isGbakPeriod), 10);
-        putFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=11\n");
+        vc::test::PutFile(keyRegPath(), "[TPrgTuning]\nGBAK_PERIOD_Text=11\n");
         TSettings::Destroy();
         TSettings::Destroy(); // nothing left to destroy
         TSettings &fresh = *TSettings::GetInstance();
@@ -395,7 +385,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, index);
         if (!stored.isNull())
-            putFile(keyRegPath(), "[TPrgTuning]\neWorkstationId_Text=" + stored.toUtf8() + "\n");
+            vc::test::PutFile(keyRegPath(), "[TPrgTuning]\neWorkstationId_Text=" + stored.toUtf8() + "\n");
         QCOMPARE(vc::GetWorkstationRangeIndex(), index);
     }
 };

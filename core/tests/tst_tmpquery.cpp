@@ -29,13 +29,11 @@ class TstTmpQuery : public QObject {
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     void clearLog() { QFile::remove(logFilePath()); }
+    // A value as another attachment reads it (what is committed).
     QVariant readOne(const QString& sql) {
         db::Database d(m_schema->params());
         d.attach();
-        db::Transaction tr(d, db::TransactionParams::readOnly());
-        db::Query q(d, tr);
-        q.setSql(sql);
-        return q.scalar();
+        return test::SelectValue(d, sql);
     }
 
 private slots:

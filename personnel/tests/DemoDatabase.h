@@ -6,6 +6,7 @@
 #include "scripts/demo/DemoData.h"
 
 #include <QDate>
+#include <QString>
 
 #include <memory>
 
@@ -22,6 +23,14 @@ inline void AttachDemo(std::unique_ptr<SchemaDatabase>& file, std::unique_ptr<db
     o.historyYears = historyYears;
     o.referenceDate = today;
     demo::fillDemo(*db, o);
+}
+
+// The condition " where ... " on one worker's key, its columns prefixed by `alias` ("" or "k."),
+// the key bound as WorkerKeyParams names it.
+inline QString WorkerWhere(const char* alias) {
+    return QStringLiteral(" where %1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :u and "
+                          "%1reg_kadr_pd_id = :w ")
+        .arg(QLatin1String(alias));
 }
 
 } // namespace vc::test

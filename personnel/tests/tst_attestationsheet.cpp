@@ -33,48 +33,16 @@ class TestAttestationSheet : public QObject {
     std::unique_ptr<db::Database> db;
     TWorkerKey worker;
 
-    void bind(db::Query& q, const QVariantMap& extra)
+    // The worker's key and `extra` as the parameters of a statement.
+    QVariantMap params(const QVariantMap& extra) const
     {
-        QVariantMap p{{QStringLiteral("r"), worker.Institution.Region},    {QStringLiteral("g"), worker.Institution.Group},
-                      {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
-                      {QStringLiteral("w"), worker.Worker}};
+        QVariantMap p = test::WorkerKeyParams(worker);
         p.insert(extra);
-        q.setParams(p);
+        return p;
     }
-    QList<QVariantList> rows(const QString& sql, const QVariantMap& extra = {})
-    {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        bind(q, extra);
-        tr.start();
-        q.execute();
-        QList<QVariantList> out;
-        while (q.next()) {
-            QVariantList r;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                r << q.value(i);
-            out << r;
-        }
-        tr.commit();
-        return out;
-    }
-    void write(const QString& sql, const QVariantMap& extra = {})
-    {
-        db::Transaction tr(*db, db::TransactionParams::write());
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        bind(q, extra);
-        tr.start();
-        q.execute();
-        tr.commit();
-    }
-    static QString of(const char* alias)
-    {
-        return QStringLiteral(" where %1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :u and "
-                              "%1reg_kadr_pd_id = :w ")
-            .arg(QLatin1String(alias));
-    }
+    QList<QVariantList> rows(const QString& sql, const QVariantMap& extra = {}) { return test::SelectRows(*db, sql, params(extra)); }
+    void write(const QString& sql, const QVariantMap& extra = {}) { test::ExecuteCommitted(*db, sql, params(extra)); }
+    static QString of(const char* alias) { return test::WorkerWhere(alias); }
     test::StoredText print(int suite, bool portfolio, const TAttestationOptions& o, QString* storedFile = nullptr)
     {
         const QString before = output::lastStoredDocument();

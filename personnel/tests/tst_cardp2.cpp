@@ -31,34 +31,8 @@ class TestCardP2 : public QObject {
     std::unique_ptr<db::Database> db;
     TWorkerKey worker;
 
-    QList<QVariantList> rows(const QString& sql)
-    {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        db::Query q(*db, tr);
-        q.prepare(sql);
-        q.setParam(QStringLiteral("r"), worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-        q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-        q.setParam(QStringLiteral("w"), worker.Worker);
-        tr.start();
-        q.execute();
-        QList<QVariantList> out;
-        while (q.next()) {
-            QVariantList r;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                r << q.value(i);
-            out << r;
-        }
-        tr.commit();
-        return out;
-    }
-    static QString of(const char* alias)
-    {
-        return QStringLiteral(" where %1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :u and "
-                              "%1reg_kadr_pd_id = :w ")
-            .arg(QLatin1String(alias));
-    }
+    QList<QVariantList> rows(const QString& sql) { return test::SelectRows(*db, sql, test::WorkerKeyParams(worker)); }
+    static QString of(const char* alias) { return test::WorkerWhere(alias); }
 
     test::StoredText print(int suite, const TP2Options& o)
     {

@@ -24,6 +24,23 @@ namespace {
 
 using Rows = QStringList; // "region/group/territory/institution/worker" per row, sorted
 
+// The statement prepared in `q` with its parameters bound.
+void prepare(db::Query& q, const TSqlStatement& st) {
+    q.prepare(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        q.setParam(it.key(), it.value());
+}
+
+// The worker's key of the row `q` stands on, as "region/group/territory/institution/worker".
+QString workerOf(const db::Query& q) {
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(q.value(QStringLiteral("DIC_OBLAST_ID")).toInt())
+        .arg(q.value(QStringLiteral("GRUPPA")).toInt())
+        .arg(q.value(QStringLiteral("TERRITORIY")).toInt())
+        .arg(q.value(QStringLiteral("NOM_USTAN")).toInt())
+        .arg(q.value(QStringLiteral("REG_KADR_PD_ID")).toInt());
+}
+
 // The independent select: the worker, the institution, the card's main post with its category and
 // attestation, the main education with its level, the speciality. `v` is the value a text case
 // checks in C++.
@@ -97,19 +114,12 @@ class TestRegisterQuery : public QObject {
     Rows run(const TSqlStatement& st, int* total = nullptr) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);
-        q.prepare(st.sql);
-        for (auto it = st.params.begin(); it != st.params.end(); ++it)
-            q.setParam(it.key(), it.value());
+        prepare(q, st);
         tr.start();
         q.execute();
         Rows rows;
         while (q.next())
-            rows << QStringLiteral("%1/%2/%3/%4/%5")
-                        .arg(q.value(QStringLiteral("DIC_OBLAST_ID")).toInt())
-                        .arg(q.value(QStringLiteral("GRUPPA")).toInt())
-                        .arg(q.value(QStringLiteral("TERRITORIY")).toInt())
-                        .arg(q.value(QStringLiteral("NOM_USTAN")).toInt())
-                        .arg(q.value(QStringLiteral("REG_KADR_PD_ID")).toInt());
+            rows << workerOf(q);
         tr.commit();
         if (total)
             *total = int(rows.size());
@@ -308,9 +318,7 @@ void TestRegisterQuery::apostropheFoundInEveryView()
     QVERIFY(!st.sql.contains(QStringLiteral("кам"), Qt::CaseInsensitive));
     db::Transaction tr(*db, db::TransactionParams::readOnly());
     db::Query q(*db, tr);
-    q.prepare(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    prepare(q, st);
     tr.start();
     q.execute();
     QStringList surnames;
@@ -476,9 +484,7 @@ void TestRegisterQuery::exportSelectsFollowTheList()
         tables << s.table;
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);
-        q.prepare(s.select.sql); // every select is valid SQL
-        for (auto it = s.select.params.begin(); it != s.select.params.end(); ++it)
-            q.setParam(it.key(), it.value());
+        prepare(q, s.select); // every select is valid SQL
         tr.start();
         q.execute();
         QSet<QString> keys;
@@ -487,12 +493,7 @@ void TestRegisterQuery::exportSelectsFollowTheList()
             ++rows;
             if (s.table == QLatin1String("REG_KADR_PD") || s.table.startsWith(QLatin1String("REG_KADR_")) ||
                 s.table == QLatin1String("REG_RODYNA"))
-                keys << QStringLiteral("%1/%2/%3/%4/%5")
-                            .arg(q.value(QStringLiteral("DIC_OBLAST_ID")).toInt())
-                            .arg(q.value(QStringLiteral("GRUPPA")).toInt())
-                            .arg(q.value(QStringLiteral("TERRITORIY")).toInt())
-                            .arg(q.value(QStringLiteral("NOM_USTAN")).toInt())
-                            .arg(q.value(QStringLiteral("REG_KADR_PD_ID")).toInt());
+                keys << workerOf(q);
             // orders come from the workers' own institutions only
             if (s.table.startsWith(QLatin1String("REG_NAKAZ"))) {
                 bool ours = false;
@@ -530,9 +531,7 @@ void TestRegisterQuery::everyCardColumn()
     QCOMPARE(run(whole), run(q.Select()));
     db::Transaction tr(*db, db::TransactionParams::readOnly());
     db::Query all(*db, tr);
-    all.prepare(whole.sql);
-    for (auto it = whole.params.begin(); it != whole.params.end(); ++it)
-        all.setParam(it.key(), it.value());
+    prepare(all, whole);
     tr.start();
     all.execute();
     QVERIFY(all.next());
@@ -573,9 +572,7 @@ void TestRegisterQuery::listHoldsWhatItsReadersRead()
     const TSqlStatement st = TWorkerListQuery::Build(TWorkerRegistryView(view), {}, {}).Select();
     db::Transaction tr(*db, db::TransactionParams::readOnly());
     db::Query q(*db, tr);
-    q.prepare(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    prepare(q, st);
     tr.start();
     q.execute();
     QVERIFY(q.next());

@@ -74,12 +74,15 @@ class TestRegisterVerification : public QObject {
     std::unique_ptr<db::Database> d;
     QList<TInstitutionKey> institutions;
 
-    TRegisterVerification run(bool checkOnly, std::optional<TInstitutionKey> only = std::nullopt) {
+    // `verifyIdentNumber`: whether the identification number is tested (the settings when not given).
+    TRegisterVerification run(bool checkOnly, std::optional<TInstitutionKey> only = std::nullopt,
+                              std::optional<bool> verifyIdentNumber = std::nullopt) {
         TRegisterVerification v(*d);
         TRegisterVerifyOptions o;
         o.checkOnly = checkOnly;
         o.workingDate = kToday;
         o.institution = only;
+        o.verifyIdentNumber = verifyIdentNumber;
         v.Run(o);
         return v;
     }
@@ -91,6 +94,14 @@ class TestRegisterVerification : public QObject {
             if (l.reg == reg && l.id == id && l.institution.Region == k.Region && l.institution.Group == k.Group &&
                 l.institution.Territory == k.Territory && l.institution.Institution == k.Institution)
                 out.append(l);
+        return out;
+    }
+
+    // The codes the run gave the worker's card, each as "code:e" (an error) or "code:w" (a warning).
+    static QStringList codesOf(const TRegisterVerification& v, const TInstitutionKey& k, int worker) {
+        QStringList out;
+        for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, k, worker))
+            out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
         return out;
     }
 
@@ -904,12 +915,7 @@ private slots:
         QVariantMap key = keyParams(home, worker);
         key.insert(QStringLiteral("a"), found[0][1]);
         const QString ofAttestation = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a");
-        auto codes = [&](const TRegisterVerification& v) {
-            QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
-            return out;
-        };
+        auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
         const QStringList before = codes(run(true, home));
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set ") + setup + ofAttestation, key);
         const TRegisterVerification after = run(true, home);
@@ -1005,12 +1011,7 @@ private slots:
         QVariantMap key = keyParams(home, worker);
         key.insert(QStringLiteral("p"), found[0][1]);
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        auto codes = [&](const TRegisterVerification& v) {
-            QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
-            return out;
-        };
+        auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
         const QStringList before = codes(run(true, home));
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
         const TRegisterVerification planted = run(true, home);
@@ -1074,12 +1075,7 @@ private slots:
         QVariantMap key = keyParams(home, worker);
         key.insert(QStringLiteral("p"), found[0][1]);
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        auto codes = [&](const TRegisterVerification& v) {
-            QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
-            return out;
-        };
+        auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
         auto added = [&](QStringList now, const QStringList& before) {
             for (const QString& c : before)
                 now.removeOne(c);
@@ -1151,17 +1147,10 @@ private slots:
             QVariantMap p = keyParams(home, worker);
             p.insert(QStringLiteral("k"), number);
             test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-            TRegisterVerification v(*d);
-            TRegisterVerifyOptions o;
-            o.checkOnly = true;
-            o.workingDate = kToday;
-            o.institution = home;
-            o.verifyIdentNumber = on;
-            v.Run(o);
             QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                if (l.code == 136 || l.code == 137)
-                    out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            for (const QString& c : codesOf(run(true, home, on), home, worker))
+                if (c.startsWith(QStringLiteral("136:")) || c.startsWith(QStringLiteral("137:")))
+                    out << c;
             return out.join(QLatin1Char(' '));
         };
         QCOMPARE(codes(agrees, true), QString());
@@ -1252,12 +1241,7 @@ private slots:
                                 keyParams(home, 0));
         QCOMPARE(found.size(), 1);
         const int worker = found[0][0].toInt();
-        auto codes = [&](const TRegisterVerification& v) {
-            QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
-            return out;
-        };
+        auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
         const QStringList before = codes(run(true, home));
         const QString ofCard = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + setup + ofCard, keyParams(home, worker));

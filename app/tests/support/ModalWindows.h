@@ -47,7 +47,8 @@ inline bool WithWindows(const std::function<void()>& trigger, QList<std::functio
 }
 
 // Answers the modal windows that open while it lives, each once, by its object name: the handler
-// of that name runs on it. seen(): the names answered, in turn.
+// of that name runs on it. seen(): the names answered, in turn. A window answered is known by a
+// guarded pointer, so that a later window made where a closed one lay is answered too.
 class ModalHandlers {
 public:
     explicit ModalHandlers(QHash<QString, std::function<void(QWidget*)>> handlers) : m_handlers(std::move(handlers))
@@ -57,7 +58,7 @@ public:
             QWidget* w = QApplication::activeModalWidget();
             if (!w || m_done.contains(w) || !m_handlers.contains(w->objectName()))
                 return;
-            m_done.insert(w);
+            m_done << w;
             m_seen << w->objectName();
             m_handlers.value(w->objectName())(w);
         });
@@ -67,7 +68,7 @@ public:
 
 private:
     QHash<QString, std::function<void(QWidget*)>> m_handlers;
-    QSet<QWidget*> m_done;
+    QList<QPointer<QWidget>> m_done;
     QStringList m_seen;
     QTimer m_timer;
 };

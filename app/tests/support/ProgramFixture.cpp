@@ -160,20 +160,17 @@ QStringList TTestProgram::Errors() const
 bool TTestProgram::RunMenuCommand(const QString& action, const std::function<void(QWidget*)>& whileOpen)
 {
     m_lastFailure.clear();
-    QAction* a = ReachAction(&MainForm(), action, &m_lastFailure);
-    if (!a)
-        return false;
-    if (!WithNextWindow([a] { a->trigger(); }, whileOpen)) {
-        m_lastFailure = QStringLiteral("no window opened");
-        return false;
-    }
-    return true;
+    return RunReached(ReachAction(&MainForm(), action, &m_lastFailure), whileOpen);
 }
 
 bool TTestProgram::RunMenuPath(const QStringList& path, const std::function<void(QWidget*)>& whileOpen)
 {
     m_lastFailure.clear();
-    QAction* a = ReachCommand(&MainForm(), path, &m_lastFailure);
+    return RunReached(ReachCommand(&MainForm(), path, &m_lastFailure), whileOpen);
+}
+
+bool TTestProgram::RunReached(QAction* a, const std::function<void(QWidget*)>& whileOpen)
+{
     if (!a)
         return false;
     if (!WithNextWindow([a] { a->trigger(); }, whileOpen)) {
@@ -258,13 +255,23 @@ double NumberOf(const QVariant& v)
     return v.isValid() ? v.toDouble() : 0.0;
 }
 
+namespace {
+
+// Binds each of `params` to the statement's parameter of its name (which the statement must have).
+void BindEach(db::Query& q, const QVariantMap& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+}
+
+} // namespace
+
 QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& params)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    BindEach(q, params);
     tr.start();
     const QVariant v = q.scalar();
     tr.commit();
@@ -276,8 +283,7 @@ void Exec(db::Database& database, const QString& sql, const QVariantMap& params)
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
         q.prepare(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            q.setParam(it.key(), it.value());
+        BindEach(q, params);
         q.execute();
     });
 }
@@ -307,6 +313,15 @@ bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& 
     return true;
 }
 
+bool InstitutionWithMostRows(db::Database& database, const QString& table, TInstitutionKey& key)
+{
+    return InstitutionOf(database,
+                         QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from %1 "
+                                        "group by 1, 2, 3, 4 order by count(*) desc")
+                             .arg(table),
+                         key);
+}
+
 bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params)
 {
     const QList<QVariantList> rows = Rows(database, sql, params);
@@ -325,9 +340,7 @@ QVariantMap InstitutionKeyParams(const TInstitutionKey& institution)
 
 QVariantMap WorkerKeyParams(const TWorkerKey& worker)
 {
-    return {{QStringLiteral("r"), worker.Institution.Region},    {QStringLiteral("g"), worker.Institution.Group},
-            {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
-            {QStringLiteral("w"), worker.Worker}};
+    return test::WorkerKeyParams(worker);
 }
 
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params)
@@ -335,8 +348,7 @@ QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVari
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    BindEach(q, params);
     tr.start();
     q.execute();
     QList<QVariantList> out;

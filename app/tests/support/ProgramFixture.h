@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QDialog;
 class QWidget;
 
@@ -96,6 +97,10 @@ public:
     bool RunCommandCode(int code, const std::function<void(QWidget* window)>& whileOpen);
 
 private:
+    // Triggers the action a user reached (none: the reason is already in m_lastFailure) and runs
+    // `whileOpen` on the window it opened.
+    bool RunReached(QAction* action, const std::function<void(QWidget* window)>& whileOpen);
+
     std::unique_ptr<app::TProgram> m_program;
     QList<TShownMessage> m_messages;
     std::function<int(const MessageRequest&)> m_answerer;
@@ -158,6 +163,9 @@ QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVari
 // The institution whose key columns (in order) the one row of `sql` holds; false unless `sql`
 // gives exactly one row.
 bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& key);
+// The institution with the most rows in the program's table `table` (keyed by dic_oblast_id,
+// gruppa, territoriy, nom_ustan); false when the table holds none.
+bool InstitutionWithMostRows(db::Database& database, const QString& table, TInstitutionKey& key);
 // The worker whose key columns (the institution's four and reg_kadr_pd_id, in order) the one row
 // of `sql` holds; false unless `sql` gives exactly one row.
 bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params = {});
@@ -173,9 +181,29 @@ QVariantMap InstitutionKeyParams(const TInstitutionKey& institution);
 template <typename T>
 T* Find(QWidget* window, const QString& name = QString());
 
+// Runs the main-menu command `action` as the user does (TTestProgram::RunMenuCommand) and
+// `whileOpen` on the window of class T it opened; the test fails when no user reaches the
+// command, no window opened or the window is not a T.
+template <typename T>
+void WithMenuWindow(TTestProgram& program, const QString& action, const std::function<void(T*)>& whileOpen);
+
 } // namespace vc::apptest
 
+#include <QTest>
 #include <QWidget>
+
+template <typename T>
+void vc::apptest::WithMenuWindow(TTestProgram& program, const QString& action, const std::function<void(T*)>& whileOpen)
+{
+    bool ran = false;
+    QVERIFY2(program.RunMenuCommand(action, [&](QWidget* w) {
+        auto* window = qobject_cast<T*>(w);
+        QVERIFY(window);
+        ran = true;
+        whileOpen(window);
+    }), qPrintable((QStringList{program.LastFailure()} + program.Errors()).join(QLatin1Char('\n'))));
+    QVERIFY(ran);
+}
 
 template <typename T>
 T* vc::apptest::Find(QWidget* window, const QString& name)

@@ -64,6 +64,12 @@ void AddLocalUser(db::Database& d, const QString& user, const QString& password,
     tr.commit();
 }
 
+QVariantMap WorkerKeyParams(const TWorkerKey& worker) {
+    return {{QStringLiteral("r"), worker.Institution.Region},    {QStringLiteral("g"), worker.Institution.Group},
+            {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
+            {QStringLiteral("w"), worker.Worker}};
+}
+
 void ExecuteImmediateCommitted(db::Database& d, const QString& sql) {
     db::Transaction tr(d);
     d.executeImmediate(tr, sql);

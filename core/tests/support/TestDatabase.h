@@ -1,5 +1,6 @@
 #pragma once
 #include "core/db/Database.h"
+#include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,9 @@ QVariant SelectValue(db::Database& d, const QString& sql, const QVariantMap& par
 void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& params = {});
 // A statement run as it stands (no parameters, DDL too) and committed.
 void ExecuteImmediateCommitted(db::Database& d, const QString& sql);
+
+// A worker's key as the parameters :r, :g, :t, :u (institution) and :w (reg_kadr_pd_id).
+QVariantMap WorkerKeyParams(const TWorkerKey& worker);
 
 // What the user administration does for a new local user: the password and, when one is named,
 // the role granted.
