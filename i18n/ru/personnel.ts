@@ -5054,12 +5054,6 @@
         <translation>Вы действительно желаете удалить эту запись?</translation>
     </message>
     <message>
-        <source>Запис внесений наказом!<byte value="xd"/>
-Ви впевнені, що потрібно видалити цей запис?</source>
-        <translation>Запись внесена приказом!<byte value="xd"/>
-Вы уверены, что нужно удалить эту запись?</translation>
-    </message>
-    <message>
         <source>Працівник не має записів про стаж.</source>
         <translation>У работника нет записей о стаже.</translation>
     </message>
@@ -6210,12 +6204,6 @@
 <context>
     <name>vc::personnel::TFormReg_Kadr_Prizv</name>
     <message>
-        <source>Запис внесений наказом!<byte value="xd"/>
-Ви впевнені, що потрібно змінити цей запис?</source>
-        <translation>Запись внесена приказом!<byte value="xd"/>
-Вы уверены, что нужно изменить эту запись?</translation>
-    </message>
-    <message>
         <source>Перегляд наказу</source>
         <translation>Просмотр приказа</translation>
     </message>
@@ -6304,12 +6292,6 @@
     <message>
         <source>Показувати записи</source>
         <translation>Показывать записи</translation>
-    </message>
-    <message>
-        <source>Запис внесений наказом!<byte value="xd"/>
-Ви впевнені, що потрібно змінити цей запис?</source>
-        <translation>Запись внесена приказом!<byte value="xd"/>
-Вы уверены, что нужно изменить эту запись?</translation>
     </message>
     <message>
         <source>Сервіс</source>
