@@ -1193,6 +1193,120 @@ private slots:
             });
         });
     }
+
+    // A worker on two posts, in the posts window opened by the personnel register's "Посади":
+    // another workstation changes the second post's tab number after the transfer window read
+    // it, and the transfer is refused as changed meanwhile; then the other workstation deletes
+    // that post, and "Зробити основною" on it is refused as deleted meanwhile. Both in the words
+    // every editor uses; nothing is written, the posts window shows the one post left, and so
+    // does the register's "Посади (діючі)" once the posts window is left.
+    // "Зробити основною" is offered for a post of the main place of work or of external part-time
+    // work only, so the second post is first recorded as external part-time work by the other
+    // workstation's post editor, before this workstation opens the register.
+    void postChangedOrDeletedElsewhere() {
+        const auto found = rows(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
+            "k.dic_stan_zapisi_id = 0 and (select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and "
+            "x.gruppa = k.gruppa and x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 2 and (select count(*) from reg_kadr_rabota x where x.dic_oblast_id = "
+            "k.dic_oblast_id and x.gruppa = k.gruppa and x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and "
+            "x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi = '1' and x.noviy = 'ні') >= 1 and k.reg_kadr_pd_id not in "
+            "(:w, :x) order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
+            {{"w", W.Worker}, {"x", X.Worker}});
+        QVERIFY2(!found.isEmpty(), "the demo has a working worker on two posts, one of them not the main one");
+        const TWorkerKey Y{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const auto second = rows("select first 1 reg_kadr_rabota_id, priyiom_date_on from reg_kadr_rabota where" + kOfWorker +
+                                     " and stan_zapisi = '1' and noviy = 'ні' order by reg_kadr_rabota_id",
+                                 apptest::WorkerKeyParams(Y));
+        QCOMPARE(second.size(), 1);
+        const TPostKey gone{Y, second[0][0].toInt()};
+        const QDate leaving = std::max(second[0][1].toDate(), QDate(2025, 1, 1)).addDays(30);
+        db::Database other(mainConnection()->params()); // the other workstation
+        other.attach();
+        {
+            // the main post's rate lowered so that both posts fit one rate of the main place of work
+            const auto mainPost = rows("select reg_kadr_rabota_id from reg_kadr_rabota where" + kOfWorker +
+                                           " and stan_zapisi <> '2' and reg_kadr_rabota_id <> :p",
+                                       [&] { QVariantMap p = apptest::WorkerKeyParams(Y); p.insert("p", gone.Post); return p; }());
+            QCOMPARE(mainPost.size(), 1);
+            const QVariantMap secondRead = personnel::ReadPostRow(other, gone);
+            const TPostKey first{Y, mainPost[0][0].toInt()};
+            const QVariantMap firstRead = personnel::ReadPostRow(other, first);
+            QVariantMap firstRow = firstRead;
+            firstRow.insert("STAVKA", 1.0 - secondRead.value("STAVKA").toDouble());
+            const personnel::TPostStoreResult lowered =
+                personnel::StorePostRow(other, firstRow, personnel::TFPostAction::paEdit, false, TLevelValidation::lvNormal, firstRead);
+            QVERIFY2(lowered.stored, qPrintable(lowered.message));
+            const QVariantMap read = personnel::ReadPostRow(other, gone);
+            QVariantMap row = read;
+            row.insert("DIC_TIP_SUMIS_ID", int(personnel::etMain));
+            const personnel::TPostStoreResult external =
+                personnel::StorePostRow(other, row, personnel::TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
+            QVERIFY2(external.stored, qPrintable(external.message));
+        }
+        const QStringList before = posts(Y);
+        QCOMPARE(before.size(), 2);
+        QVERIFY2(before.filter(QStringLiteral("type %1 ").arg(int(personnel::etMain))).size() == 2, qPrintable(before.join(u'\n')));
+
+        QStringList said;
+        int shownBefore = -1, shownAfter = -1;
+        bool listedInPosts = true;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(Y.Institution.Region, Y.Institution.Group, Y.Institution.Territory, Y.Institution.Institution);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(Y));
+            auto* detail = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+            QVERIFY(detail);
+            detail->setCurrentIndex(detail->findText(QStringLiteral("Посади (діючі)")));
+            QCOMPARE(reg->DetailGrid()->objectName(), QStringLiteral("RxDBGrid_Rabota"));
+            shownBefore = reg->DetailGrid()->model()->rowCount();
+            QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
+            QVERIFY(postsCommand);
+            QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
+                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
+                QVERIFY(form);
+                QVERIFY(form->LocatePost(gone.Post));
+                run(form->Action("SpeedButton149Z"), [&](QWidget* dialog) {
+                    // the other workstation's post editor, after this window read the post
+                    const QVariantMap read = personnel::ReadPostRow(other, gone);
+                    QVariantMap row = read;
+                    row.insert("TAB_NOM", QStringLiteral("Т-77"));
+                    const personnel::TPostStoreResult theirs =
+                        personnel::StorePostRow(other, row, personnel::TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
+                    QVERIFY2(theirs.stored, qPrintable(theirs.message));
+                    setDate(dialog, "DiscardDateEditSrc", leaving);
+                    setDate(dialog, "PRIYIOM_DATE_ON", leaving.addDays(1));
+                    m_program->ClearMessages();
+                    ok(dialog);
+                    said << m_program->Errors();
+                    QVERIFY(dialog->isVisible());
+                });
+                // the other workstation deletes the post the list still shows
+                QVERIFY(personnel::RemovePost(other, gone));
+                QVERIFY(form->LocatePost(gone.Post));
+                m_program->ClearMessages();
+                QVERIFY(form->Action("SetMainButtonZ")->isEnabled());
+                form->Action("SetMainButtonZ")->trigger();
+                said << m_program->Errors();
+                listedInPosts = form->LocatePost(gone.Post);
+            }));
+            shownAfter = reg->DetailGrid()->model()->rowCount();
+        }), qPrintable(m_program->LastFailure() + m_program->Errors().join('\n')));
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said[0].contains(QStringLiteral("не збережено: його тим часом змінив інший користувач.")), qPrintable(said[0]));
+        QVERIFY2(said[1].contains(QStringLiteral("не збережено: його тим часом вилучив інший користувач.")), qPrintable(said[1]));
+        QVERIFY(!listedInPosts);
+        QCOMPARE(shownBefore, 2);
+        QCOMPARE(shownAfter, 1);
+        // nothing of this workstation's written: the main post as it was, no post added
+        QStringList kept = before;
+        kept.removeIf([&](const QString& line) { return line.startsWith(QString::number(gone.Post) + ':'); });
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(posts(Y), kept);
+    }
 };
 
 VC_TEST_RUNNER(TstPostsE2E, test::RunOnLaptopScreen)
