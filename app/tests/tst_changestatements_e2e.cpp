@@ -7,6 +7,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"

@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "reports/ui/ReportSettingsForm.h"
 #include "shell/mainwindow/MainWindow.h"

@@ -2272,6 +2272,7 @@ private slots:
             QCOMPARE(cancelled.seen(), QStringList{QStringLiteral("TFFilter")});
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
             QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text().isEmpty());
+            cancelled.stop(); // the dialog made again next is the next handlers' to answer
 
             apptest::ModalHandlers saved({{QStringLiteral("TFFilter"), [&](QWidget* win) {
                                       for (const char* name : {"Edit4", "Edit1", "DateEdit1", "DateEdit2", "ComboBox1", "Edit2",
@@ -2305,6 +2306,7 @@ private slots:
                                   }}});
             trigger(reg, QStringLiteral("FilterUmZ"));
             QCOMPARE(saved.seen(), QStringList{QStringLiteral("TFFilter")});
+            saved.stop(); // the dialog made again next is the next handlers' to answer
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
             QCOMPARE(reg->findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(), typed);
             QCOMPARE(sex->currentText(), QStringLiteral("жіноча"));
@@ -2399,6 +2401,7 @@ private slots:
                                   }}});
             trigger(reg, QStringLiteral("FilterUmZ"));
             QCOMPARE(saved.seen(), QStringList{QStringLiteral("TFFilter")});
+            saved.stop(); // the dialog made again next is the next handlers' to answer
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
             // an institution of the chosen group, its workers listed
             const QVariantList shown = tree->currentItem()->data(0, Qt::UserRole).toList();

@@ -4,6 +4,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/connection/MainConnection.h"
 #include "core/data/SqlText.h"

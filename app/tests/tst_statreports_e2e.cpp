@@ -9,6 +9,7 @@
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/files/IniFile.h"

@@ -588,6 +588,7 @@ private slots:
         });
         QString before, after;
         bool listedBefore = false, listedAfter = true;
+        const qsizetype errorsBefore = m_program->Errors().size(); // earlier cases of this file leave theirs
         QVERIFY(withVacations([&](TVacationsForm* form) {
             const auto rowText = [form](int id) {
                 const int row = int(form->ShownIds().indexOf(id));
@@ -625,7 +626,8 @@ private slots:
         QVERIFY(listedBefore);
         QVERIFY2(after.contains(QStringLiteral("12.06.2036")) && after.contains(QStringLiteral("14.06.2036")), qPrintable(after));
         QVERIFY(!listedAfter);
-        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QStringList told = m_program->Errors().mid(errorsBefore);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
     }
 };
 

@@ -576,6 +576,10 @@ private slots:
                     }
                     for (const char* n : {"eNazvaObl", "eNazvaRayon", "eNazvaNasPunkt"}) {
                         auto* text = ed->findChild<QLineEdit*>(n);
+                        // back in the editor after the list before it was closed, as a user is
+                        ed->activateWindow();
+                        if (!QTest::qWaitForWindowActive(ed))
+                            faults << QString::fromLatin1(n) + ": the editor is not active again";
                         ed->CodeEdit()->setFocus(Qt::OtherFocusReason);
                         QTest::mouseClick(text, Qt::LeftButton);
                         for (int i = 0; i < 5; ++i)

@@ -65,6 +65,8 @@ public:
         m_timer.start();
     }
     QStringList seen() const { return m_seen; }
+    // Answers no more windows: a later window of the same name is left to the next handlers.
+    void stop() { m_timer.stop(); }
 
 private:
     QHash<QString, std::function<void(QWidget*)>> m_handlers;
