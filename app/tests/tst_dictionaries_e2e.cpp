@@ -21,6 +21,7 @@
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/HeadSalaryWindow.h"
 #include "dictionaries/ui/Pickers.h"
+#include "institutions/dictionaries/Settlements.h"
 #include "shell/declension/AlterForm.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/settingsui/PrgTuning.h"
@@ -48,6 +49,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace vc;
 using namespace vc::dictionaries;
@@ -920,6 +922,152 @@ private slots:
         }));
         QCOMPARE(page, 2);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // "Населений пункт" from the main menu: a settlement made in the window is open in its editor
+    // while another workstation renames it ("Гайове-А") or deletes it through the same data-set
+    // write the window uses. The save is refused; once the editor is left the tree beside the
+    // table shows the settlement as stored, or no longer, as the table does.
+    void settlementChangedOrDeletedElsewhere_data()
+    {
+        QTest::addColumn<bool>("deletedThere");
+        QTest::newRow("renamed there") << false;
+        QTest::newRow("deleted there") << true;
+    }
+    void settlementChangedOrDeletedElsewhere()
+    {
+        QFETCH(bool, deletedThere);
+        db::Database& d = database();
+        QVariantList key; // region, district, settlement
+        // As the settings window allows it to a user who extends the dictionaries: new records of
+        // this installation, with its code prefix.
+        const bool prefixedBefore = AllowPrefixedCodes;
+        AllowPrefixedCodes = true;
+        const auto cleanUp = qScopeGuard([&] {
+            AllowPrefixedCodes = prefixedBefore;
+            m_program->SetAnswerer({});
+            if (key.size() == 3)
+                apptest::Exec(d, QStringLiteral("delete from dic_nas_punkt where dic_oblast_id = :r and dic_rayon_ustan_id = :d "
+                                                "and dic_nas_punkt_id = :n"),
+                              {{"r", key[0]}, {"d", key[1]}, {"n", key[2]}});
+        });
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbNo) ? int(mrNo) : int(mrOk);
+        });
+        // the other workstation: the settlement window's write, on an attachment of its own
+        const auto elsewhere = [&] {
+            db::Database other(d.params());
+            other.attach();
+            db::Transaction tr(other);
+            db::DataSet there(other, tr);
+            there.setSelectSql(QStringLiteral("select * from dic_nas_punkt where dic_oblast_id = :r and dic_rayon_ustan_id = :d "
+                                              "and dic_nas_punkt_id = :n"));
+            there.setParam(QStringLiteral("r"), key[0]);
+            there.setParam(QStringLiteral("d"), key[1]);
+            there.setParam(QStringLiteral("n"), key[2]);
+            there.setUpdateTable(QStringLiteral("DIC_NAS_PUNKT"), {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("DIC_RAYON_USTAN_ID"),
+                                                                   QStringLiteral("DIC_NAS_PUNKT_ID")});
+            tr.start();
+            there.open();
+            QVERIFY(!there.isEmpty());
+            db::Transaction& write = there.updateTransaction();
+            write.startIfNeeded();
+            if (deletedThere) {
+                there.remove();
+            } else {
+                there.edit();
+                there.setValue(QStringLiteral("NAZVA"), QStringLiteral("Гайове-А"));
+                there.post();
+            }
+            write.commit();
+        };
+        // the settlement's node in the tree, its district's settlements read into the tree
+        const auto node = [&](QTreeWidget* tree) -> QTreeWidgetItem* {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* region = tree->topLevelItem(i);
+                if (region->data(0, Qt::UserRole).toInt() != key[0].toInt())
+                    continue;
+                region->setExpanded(true);
+                for (int j = 0; j < region->childCount(); ++j) {
+                    QTreeWidgetItem* district = region->child(j);
+                    if (district->data(0, Qt::UserRole).toInt() != key[1].toInt())
+                        continue;
+                    district->setExpanded(true);
+                    for (int k = 0; k < district->childCount(); ++k)
+                        if (district->child(k)->data(0, Qt::UserRole).toInt() == key[2].toInt())
+                            return district->child(k);
+                }
+            }
+            return nullptr;
+        };
+        QString shownBefore, shownAfter, listedAfter;
+        bool inTree = true, listed = true, savedThen = true;
+        QStringList said;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N57z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Nas_Punkt*>(w);
+            QVERIFY(list);
+            QVERIFY(list->IsTreeShown());
+            db::DataSet& ds = list->d_s();
+            // on a district's row, a new settlement of this installation
+            int row = -1;
+            for (int r = 0; r < ds.recordCount() && row < 0; ++r)
+                if (ds.valueAt(r, ds.fieldIndex(QStringLiteral("RAY_ID"))).isValid())
+                    row = r;
+            QVERIFY(row >= 0);
+            QVERIFY(ds.locate(QStringList{QStringLiteral("OBL_ID"), QStringLiteral("RAY_ID")},
+                              QVariantList{ds.valueAt(row, ds.fieldIndex(QStringLiteral("OBL_ID"))),
+                                           ds.valueAt(row, ds.fieldIndex(QStringLiteral("RAY_ID")))}));
+            QVERIFY2(apptest::WithNextWindow([&] { list->Action(QStringLiteral("NewZ"))->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(QStringLiteral("Гайове"));
+                auto* kind = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("PRIZNAK")));
+                QVERIFY(kind);
+                kind->setCurrentIndex(kind->findText(QStringLiteral("село")));
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(u'\n')));
+            }), qPrintable(m_program->Errors().join(u'\n')));
+            key = {ds.value(QStringLiteral("DIC_OBLAST_ID")), ds.value(QStringLiteral("DIC_RAYON_USTAN_ID")),
+                   ds.value(QStringLiteral("DIC_NAS_PUNKT_ID"))};
+            QCOMPARE(ds.value(QStringLiteral("NAZVA")).toString().trimmed(), QStringLiteral("Гайове"));
+            QTreeWidgetItem* made = node(list->TreeView1());
+            QVERIFY(made);
+            shownBefore = made->text(0);
+            list->TreeView1()->setCurrentItem(made);
+            m_program->ClearMessages();
+            QVERIFY(apptest::WithNextWindow([&] { list->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                elsewhere();
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(QStringLiteral("Гайове-Б"));
+                savedThen = ed->SaveRecord();
+                apptest::PressKey(ed, Qt::Key_Escape);
+                QTRY_VERIFY(!ed->isVisible());
+            }));
+            said = m_program->Errors();
+            QTreeWidgetItem* after = node(list->TreeView1());
+            inTree = after != nullptr;
+            if (after)
+                shownAfter = after->text(0);
+            listed = ds.locate(QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("DIC_RAYON_USTAN_ID"),
+                                           QStringLiteral("DIC_NAS_PUNKT_ID")},
+                               key);
+            if (listed)
+                listedAfter = ds.value(QStringLiteral("NAZVA")).toString().trimmed();
+        }), qPrintable(m_program->LastFailure()));
+        QCOMPARE(shownBefore, QStringLiteral("Гайове"));
+        QVERIFY(!savedThen);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains(deletedThere ? QStringLiteral("не збережено: його тим часом вилучив інший користувач")
+                                               : QStringLiteral("не збережено: його тим часом змінив інший користувач")),
+                 qPrintable(said[0]));
+        if (deletedThere) {
+            QVERIFY(!listed);
+            QVERIFY(!inTree);
+        } else {
+            QCOMPARE(listedAfter, QStringLiteral("Гайове-А"));
+            QVERIFY(inTree);
+            QCOMPARE(shownAfter, QStringLiteral("Гайове-А"));
+        }
     }
 };
 
