@@ -751,10 +751,26 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
     });
 }
 
+const QStringList& TransferCarriedColumns() {
+    static const QStringList columns{"DIC_TIP_SUMIS_ID", "NOVIY", "POSTIYNO", "ZA_OSN", "REG_KADR_PD_ID_V", "TEMP_DATE",
+                                     "STAVKA", "VIPROBUV", "NEPOLNIY", "IN_P2", "IN_TRUD", "TAB_NOM", "DIC_WORK_TYPE_ID",
+                                     "ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID",
+                                     "NAZVA_PODR", "NAZVA_POS", "NAZVA_POS_SHTAT", "NAZVA_SPEC", "NAZVA_TIP_PRAC",
+                                     "NAZVA_MED_PRAC", "K_SKLAD", "DIC_SHKIDL_ID", "DIC_OBLAST_ID", "GRUPPA", "TERRITORIY",
+                                     "NOM_USTAN", "REG_KADR_PD_ID"};
+    return columns;
+}
+
 const QStringList& TransferComparedColumns() {
-    static const QStringList columns{"STAN_ZAPISI", "PRIYIOM_DATE_ON", "PRIYIOM_DATE_OFF", "DIC_TIP_SUMIS_ID", "NOVIY",
-                                     "POSTIYNO", "ZA_OSN", "REG_KADR_PD_ID_V", "TEMP_DATE", "STAVKA", "TAB_NOM",
-                                     "ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID"};
+    // what the transfer writes on the old post, and every column the new post takes over from it:
+    // a value another user changed meanwhile would otherwise come back on the new post as read
+    static const QStringList columns = [] {
+        QStringList c{"STAN_ZAPISI", "PRIYIOM_DATE_ON", "PRIYIOM_DATE_OFF"};
+        for (const QString& carried : TransferCarriedColumns())
+            if (!c.contains(carried))
+                c << carried;
+        return c;
+    }();
     return columns;
 }
 

@@ -143,6 +143,8 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
 // The old post's columns a transfer compares with the post as read: its state and dates, and
 // those the new post takes from it.
 const QStringList& TransferComparedColumns();
+// The columns a transferred worker's new post takes over from the old post as the transfer window read it.
+const QStringList& TransferCarriedColumns();
 
 // Rotation: two workers leave their posts at `discardDate` and take each other's from `accedeDate`;
 // the posts must carry equal rates.

@@ -115,6 +115,33 @@ private slots:
         QCOMPARE(f.scalar("select reg_kadr_rabota_id from reg_kadr_opl where reg_kadr_pd_id = 21").toInt(), 2);
     }
 
+    // The transfer window read the old post; another user then changed a column the new post takes
+    // over from it ("Друк в П2"). The transfer is refused in the shared words, and nothing is written:
+    // the new post would otherwise bring the old value back.
+    void transferRefusedWhenACarriedColumnChanged() {
+        const TWorkerKey w = f.addWorker(27, "Гнатюк Андрій Іванович");
+        const TPostKey old = f.addPost(w, 1, 1, 1.0);
+        f.exec("update reg_kadr_rabota set in_p2 = 'так' where reg_kadr_pd_id = 27 and reg_kadr_rabota_id = 1");
+        const QVariantMap read = ReadPostRow(*f.db, old);
+        f.exec("update reg_kadr_rabota set in_p2 = 'ні' where reg_kadr_pd_id = 27 and reg_kadr_rabota_id = 1");
+        const auto before = f.snapshot();
+        TAccedeInput in = hire(w, 4);
+        in.extra = read; // the new post as the window filled it from the old one
+        in.extra.remove("REG_KADR_RABOTA_ID");
+        QString told;
+        try {
+            const TOperationResult r = TransferPost(*f.db, old, kOn.addDays(-1), in, {}, read);
+            QVERIFY2(!r.done, "transferred over the other user's change");
+            told = r.message;
+        } catch (const db::DbError& e) { // the window shows it as every refused save
+            told = e.text();
+        }
+        QVERIFY2(told.contains("не збережено: його тим часом змінив інший користувач."), qPrintable(told));
+        QCOMPARE(f.snapshot(), before);
+        QCOMPARE(post(27, 1, "in_p2"), QString("ні"));
+        QCOMPARE(post(27, 1, "stan_zapisi"), QString("1"));
+    }
+
     void transferDatesAreChecked() {
         const TWorkerKey w = f.addWorker(22, "Бойко Марія");
         const TPostKey old = f.addPost(w, 1, 1, 1.0);

@@ -127,12 +127,8 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
 
     const QDate discard = m_old.value("PRIYIOM_DATE_OFF").toDate().isValid() ? m_old.value("PRIYIOM_DATE_OFF").toDate() : vc::WorkingDate();
     // The new post starts as the old one: its conditions of employment, on the same staff row.
-    for (const char* c : {"DIC_TIP_SUMIS_ID", "NOVIY", "POSTIYNO", "ZA_OSN", "REG_KADR_PD_ID_V", "TEMP_DATE", "STAVKA", "VIPROBUV",
-                          "NEPOLNIY", "IN_P2", "IN_TRUD", "TAB_NOM", "DIC_WORK_TYPE_ID", "ORG_DIC_OBLAST_ID", "ORG_GRUPPA",
-                          "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID", "NAZVA_PODR", "NAZVA_POS", "NAZVA_POS_SHTAT", "NAZVA_SPEC",
-                          "NAZVA_TIP_PRAC", "NAZVA_MED_PRAC", "K_SKLAD", "DIC_SHKIDL_ID", "DIC_OBLAST_ID", "GRUPPA", "TERRITORIY",
-                          "NOM_USTAN", "REG_KADR_PD_ID"})
-        m_new.insert(QString::fromLatin1(c), m_old.value(QString::fromLatin1(c)));
+    for (const QString& c : TransferCarriedColumns())
+        m_new.insert(c, m_old.value(c));
     m_new.insert("STAN_ZAPISI", PostOccupied);
     if (m_worker.Status == wsAbsent && m_old.value("POSTIYNO").toString().trimmed() == TermTemporary &&
         m_old.value("ZA_OSN").toString().trimmed() == Yes)
