@@ -64,6 +64,15 @@ class TstCardPickersE2E : public apptest::TDemoProgramTest {
         return page->findChild<cardtabs::TCardTabForm*>();
     }
 
+    // The installation's prefix of its own codes: the region's code (a leading 9 for one digit)
+    // and the institution number in three digits.
+    QString installationPrefix() {
+        QString region = scalarText(QStringLiteral("select trim(pa_obl) from prg_tuning where prg_tuning_id = 0"));
+        if (region.size() == 1)
+            region.prepend(u'9');
+        return region + scalarText(QStringLiteral("select trim(pa_nom_u) from prg_tuning where prg_tuning_id = 0")).rightJustified(3, u'0');
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -252,13 +261,7 @@ private slots:
         for (const QString& c : scalarText(QStringLiteral("select list(dic_institut_id, '|') from dic_institut")).split(u'|'))
             codes << c.trimmed();
         QVERIFY(codes.contains(QStringLiteral("2")));
-        // the installation's prefix: the region's code (a leading 9 for one digit) and the
-        // institution number in three digits
-        QString region = scalarText(QStringLiteral("select trim(pa_obl) from prg_tuning where prg_tuning_id = 0"));
-        if (region.size() == 1)
-            region.prepend(u'9');
-        const QString prefix = region + scalarText(QStringLiteral("select trim(pa_nom_u) from prg_tuning where prg_tuning_id = 0"))
-                                            .rightJustified(3, u'0');
+        const QString prefix = installationPrefix();
         QCOMPARE(prefix.size(), 5);
         const QString name = QStringLiteral("Житомирський медичний фаховий коледж (новий)");
         QString offered;
@@ -299,11 +302,7 @@ private slots:
     // and four digits), is refused, and the message says what to type: the same code without
     // the prefix. Typed so, the institution is stored under the whole code.
     void wholeOwnCodeIsToldItsShortForm() {
-        QString region = scalarText(QStringLiteral("select trim(pa_obl) from prg_tuning where prg_tuning_id = 0"));
-        if (region.size() == 1)
-            region.prepend(u'9');
-        const QString prefix = region + scalarText(QStringLiteral("select trim(pa_nom_u) from prg_tuning where prg_tuning_id = 0"))
-                                            .rightJustified(3, u'0');
+        const QString prefix = installationPrefix();
         QCOMPARE(prefix.size(), 5);
         const QString name = QStringLiteral("Ніжинський медичний фаховий коледж (повний код)");
         QString whole, offered;
