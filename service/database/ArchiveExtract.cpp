@@ -232,18 +232,11 @@ bool TArchive::readRar(const QString& member, TExtractGuard* guard)
     RarReader r(ArchiveName);
     if (!r.a)
         return false;
-    archive_entry* e = nullptr;
     const QString wanted = upperCased(member);
     int index = 0;
     const int count = FileList.size();
-    for (;;) {
-        const int rc = archive_read_next_header(r.a, &e);
-        if (rc == ARCHIVE_EOF)
-            return true;
-        if (rc != ARCHIVE_OK) {
-            WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
-            return false;
-        }
+    bool failed = false;
+    while (archive_entry* e = r.next(&failed)) {
         const QString name = entryName(e);
         if (archive_entry_filetype(e) != AE_IFREG || (!member.isEmpty() && upperCased(name) != wanted)) {
             archive_read_data_skip(r.a);
@@ -277,6 +270,7 @@ bool TArchive::readRar(const QString& member, TExtractGuard* guard)
             return false;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    return !failed;
 }
 
 } // namespace vc::service

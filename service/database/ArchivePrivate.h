@@ -41,6 +41,9 @@ struct RarReader {
     RarReader(const RarReader&) = delete;
     RarReader& operator=(const RarReader&) = delete;
     QString error() const;
+    // The next member's header; null at the end of the archive, and also when it cannot be read,
+    // which sets *failed and writes the reason in the log.
+    archive_entry* next(bool* failed);
 };
 
 // A member's name as the RAR archive holds it.

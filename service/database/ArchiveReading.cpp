@@ -39,6 +39,19 @@ RarReader::~RarReader()
 
 QString RarReader::error() const { return a ? QString::fromLocal8Bit(archive_error_string(a)) : QString(); }
 
+archive_entry* RarReader::next(bool* failed)
+{
+    archive_entry* e = nullptr;
+    const int rc = archive_read_next_header(a, &e);
+    if (rc == ARCHIVE_OK)
+        return e;
+    if (rc != ARCHIVE_EOF) {
+        WriteDebugLog(QStringLiteral("UnRar Err:") + error());
+        *failed = true;
+    }
+    return nullptr;
+}
+
 QString entryName(archive_entry* e)
 {
     if (const char* utf8 = archive_entry_pathname_utf8(e))
@@ -209,15 +222,8 @@ bool TArchive::listRar()
     RarReader r(ArchiveName);
     if (!r.a)
         return false;
-    archive_entry* e = nullptr;
-    for (;;) {
-        const int rc = archive_read_next_header(r.a, &e);
-        if (rc == ARCHIVE_EOF)
-            return true;
-        if (rc != ARCHIVE_OK) {
-            WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
-            return false;
-        }
+    bool failed = false;
+    while (archive_entry* e = r.next(&failed)) {
         if (archive_entry_filetype(e) == AE_IFREG) {
             FileList << entryName(e);
             FileSizes << (archive_entry_size_is_set(e) ? qint64(archive_entry_size(e)) : qint64(-1));
@@ -225,6 +231,7 @@ bool TArchive::listRar()
         }
         archive_read_data_skip(r.a);
     }
+    return !failed;
 }
 
 bool TArchive::IsFileExists(const QString& fileName)
