@@ -323,22 +323,18 @@ TFFilter::TFFilter(QWidget* parent) : TFParentEd(parent)
 
     // the buttons: the filter's own two, then "Зберегти" and "Скасувати"
     auto* buttons = new QHBoxLayout;
-    auto* kill = new QPushButton(tr("Скасувати фільтр"), this);
-    kill->setObjectName(QStringLiteral("SpeedButton8"));
-    kill->setToolTip(tr("Скасувати фільтр (F9)"));
-    kill->setAutoDefault(false);
-    auto* filter = new QPushButton(tr("Фільтр"), this);
-    filter->setObjectName(QStringLiteral("SpeedButton4"));
-    filter->setToolTip(tr("Фільтр (F12)"));
-    filter->setAutoDefault(false);
-    auto* ok = new QPushButton(tr("Зберегти"), this);
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    ok->setAutoDefault(false);
-    auto* cancel = new QPushButton(tr("Скасувати"), this);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    cancel->setAutoDefault(false);
+    // none of them takes Enter: Enter moves on from field to field
+    const auto button = [this](const QString& text, const QString& name, const QString& hint) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto* kill = button(tr("Скасувати фільтр"), QStringLiteral("SpeedButton8"), tr("Скасувати фільтр (F9)"));
+    auto* filter = button(tr("Фільтр"), QStringLiteral("SpeedButton4"), tr("Фільтр (F12)"));
+    auto* ok = button(tr("Зберегти"), QStringLiteral("bOk"), QStringLiteral("F2"));
+    auto* cancel = button(tr("Скасувати"), QStringLiteral("bCancel"), QStringLiteral("Esc"));
     buttons->addWidget(kill);
     buttons->addWidget(filter);
     buttons->addStretch(1);
