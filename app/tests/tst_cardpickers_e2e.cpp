@@ -73,6 +73,25 @@ class TstCardPickersE2E : public apptest::TDemoProgramTest {
         return region + scalarText(QStringLiteral("select trim(pa_nom_u) from prg_tuning where prg_tuning_id = 0")).rightJustified(3, u'0');
     }
 
+    // "Новий" of the educational institutions' list opened from the menu: `whileOpen` runs on its
+    // editor and code field; false when the list or the editor did not open.
+    bool inNewInstitutionEditor(const std::function<void(TTableEditForm*, QLineEdit*)>& whileOpen) {
+        bool edited = false;
+        const bool shown = m_program->RunMenuCommand(QStringLiteral("N24z"), [&](QWidget* w) {
+            auto* list = qobject_cast<cardtabs::TFormDic_Institut*>(w);
+            QVERIFY(list);
+            edited = apptest::WithNextWindow([list] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* code = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIC_INSTITUT_ID")));
+                QVERIFY(code);
+                whileOpen(ed, code);
+            });
+            list->reject();
+        });
+        return shown && edited;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -266,32 +285,21 @@ private slots:
         const QString name = QStringLiteral("Житомирський медичний фаховий коледж (новий)");
         QString offered;
         QStringList told;
-        const bool shown = m_program->RunMenuCommand(QStringLiteral("N24z"), [&](QWidget* w) {
-            auto* list = qobject_cast<cardtabs::TFormDic_Institut*>(w);
-            QVERIFY(list);
-            const bool edited = apptest::WithNextWindow([list] { list->NewRecord(); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
-                auto* code = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIC_INSTITUT_ID")));
-                QVERIFY(code);
-                offered = code->text().trimmed();
-                QVERIFY(offered.toInt() > 0 && offered.size() <= 4);
-                QVERIFY2(!codes.contains(offered), qPrintable(offered));
-                QVERIFY2(!codes.contains(prefix + offered.rightJustified(4, u'0')), qPrintable(offered));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
-                // the code of an institution the list shows
-                code->setText(QStringLiteral("2"));
-                m_program->ClearMessages();
-                QVERIFY(!ed->SaveRecord());
-                for (const auto& m : m_program->Messages())
-                    told << m.text;
-                code->setText(offered);
-                QVERIFY(ed->SaveRecord());
-            });
-            QVERIFY(edited);
-            list->reject();
-        });
-        QVERIFY(shown);
+        QVERIFY(inNewInstitutionEditor([&](TTableEditForm* ed, QLineEdit* code) {
+            offered = code->text().trimmed();
+            QVERIFY(offered.toInt() > 0 && offered.size() <= 4);
+            QVERIFY2(!codes.contains(offered), qPrintable(offered));
+            QVERIFY2(!codes.contains(prefix + offered.rightJustified(4, u'0')), qPrintable(offered));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
+            // the code of an institution the list shows
+            code->setText(QStringLiteral("2"));
+            m_program->ClearMessages();
+            QVERIFY(!ed->SaveRecord());
+            for (const auto& m : m_program->Messages())
+                told << m.text;
+            code->setText(offered);
+            QVERIFY(ed->SaveRecord());
+        }));
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].startsWith(QStringLiteral("Код 2 уже має навчальний заклад \"")), qPrintable(told[0]));
         QCOMPARE(scalarText(QStringLiteral("select dic_institut_id from dic_institut where nazva = :n"), {{QStringLiteral("n"), name}}),
@@ -307,33 +315,22 @@ private slots:
         const QString name = QStringLiteral("Ніжинський медичний фаховий коледж (повний код)");
         QString whole, offered;
         QStringList told;
-        const bool shown = m_program->RunMenuCommand(QStringLiteral("N24z"), [&](QWidget* w) {
-            auto* list = qobject_cast<cardtabs::TFormDic_Institut*>(w);
-            QVERIFY(list);
-            const bool edited = apptest::WithNextWindow([list] { list->NewRecord(); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
-                auto* code = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIC_INSTITUT_ID")));
-                QVERIFY(code);
-                offered = code->text().trimmed();
-                QVERIFY(offered.toInt() > 0 && offered.size() <= 4);
-                whole = prefix + offered.rightJustified(4, u'0');
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
-                code->clear();
-                QTest::keyClicks(code, whole);
-                QCOMPARE(code->text(), whole);
-                m_program->ClearMessages();
-                QVERIFY(!ed->SaveRecord());
-                for (const auto& m : m_program->Messages())
-                    told << m.text;
-                code->clear();
-                QTest::keyClicks(code, offered);
-                QVERIFY(ed->SaveRecord());
-            });
-            QVERIFY(edited);
-            list->reject();
-        });
-        QVERIFY(shown);
+        QVERIFY(inNewInstitutionEditor([&](TTableEditForm* ed, QLineEdit* code) {
+            offered = code->text().trimmed();
+            QVERIFY(offered.toInt() > 0 && offered.size() <= 4);
+            whole = prefix + offered.rightJustified(4, u'0');
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
+            code->clear();
+            QTest::keyClicks(code, whole);
+            QCOMPARE(code->text(), whole);
+            m_program->ClearMessages();
+            QVERIFY(!ed->SaveRecord());
+            for (const auto& m : m_program->Messages())
+                told << m.text;
+            code->clear();
+            QTest::keyClicks(code, offered);
+            QVERIFY(ed->SaveRecord());
+        }));
         QCOMPARE(told, QStringList{QStringLiteral("Код повинен складатися не більше як з 4 цифр\n"
                                                   "Коди цієї установи вводяться без її префікса %1: замість %2 введіть %3.")
                                        .arg(prefix, whole, QString::number(offered.toInt()))});
