@@ -1307,6 +1307,30 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QCOMPARE(posts(Y), kept);
     }
+
+    // Ctrl+F1 where a click in a read-only box leaves the focus, on the box's own button, presses
+    // that button: the hiring order kind's "..." opens the order kinds, not the staff-row list
+    // the window's Ctrl+F1 opens elsewhere.
+    void ctrlF1OnAPickerButtonPressesIt() {
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                editor->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                auto* kindButton = apptest::Find<QToolButton>(editor, "AccedeOrderKindButton");
+                QTest::mouseClick(apptest::Find<QLineEdit>(editor, "AccedeOrderKind"), Qt::LeftButton);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindButton));
+                QString opened;
+                QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(kindButton, Qt::Key_F1, Qt::ControlModifier); },
+                                                [&](QWidget* w) {
+                                                    opened = QString::fromLatin1(w->metaObject()->className());
+                                                    qobject_cast<QDialog*>(w)->reject();
+                                                }));
+                QCOMPARE(opened, QString::fromLatin1(orders::TDicOrderItemsForm::staticMetaObject.className()));
+                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
+                QVERIFY(!editor->isVisible());
+            });
+        });
+    }
 };
 
 VC_TEST_RUNNER(TstPostsE2E, test::RunOnLaptopScreen)
