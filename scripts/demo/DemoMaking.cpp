@@ -205,27 +205,27 @@ void Filler::makeInstitution(Institution& inst) {
     addSecondExternalPost(inst);
 }
 
-// One external part-timer of the institution holds a quarter rate on two staff rows of his post in
-// two subdivisions, hired onto both by one order; the second post is not his main one. Chosen
-// and made without random draws, after everything else, so that the rest of the demo stays as it is.
+// One external part-timer of the institution holds a second quarter rate of external part-time
+// work, hired by the same order, that is not his main post: on his post's staff row of another
+// subdivision, or on his own row when no other subdivision has one. Chosen and made without
+// random draws, after everything else, so that the rest of the demo stays as it is (but for the
+// rates that staff row plans).
 void Filler::addSecondExternalPost(Institution& inst) {
     for (Worker& w : inst.workers) {
         if (w.status != 1 || w.posts.size() != 1)
             continue;
         const Post& main = w.posts[size_t(w.mainPost)];
-        if (main.kind != 1 || main.state != u'1' || main.rate != 25)
+        if (main.kind != 1 || main.state != u'1')
             continue;
         const StaffRow& own = inst.staff[size_t(main.staff)];
-        int other = -1;
-        for (size_t s = 0; s < inst.subs.size() && other < 0; ++s) {
+        int other = main.staff;
+        for (size_t s = 0; s < inst.subs.size() && other == main.staff; ++s) {
             if (int(s) == own.sub)
                 continue;
             const auto it = inst.staffIndex.find(std::make_tuple(int(s), own.post->code, own.speciality));
             if (it != inst.staffIndex.end())
                 other = it->second;
         }
-        if (other < 0)
-            continue;
         Post p;
         p.id = main.id + 1;
         p.staff = other;
