@@ -37,10 +37,8 @@ void execAtOtherDesk(const db::Database& d, const QString& sql, const QVariantMa
 
 } // namespace
 
-class TstOrderEditsE2E : public QObject {
+class TstOrderEditsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
     int m_nextOrder = 7001;
 
@@ -114,9 +112,7 @@ class TstOrderEditsE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram());
         // the institution the register lists
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
             auto* reg = qobject_cast<orders::TOrderForm*>(w);
@@ -124,10 +120,6 @@ private slots:
             m_inst = reg->Institution();
         }));
         QVERIFY(!m_inst.IsEmpty());
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
     void init() { m_program->ClearMessages(); }
 

@@ -85,10 +85,8 @@ int rowOf(QTableWidget* grid, int group, int type, int kind) {
 
 } // namespace
 
-class TstOrderKindsE2E : public QObject {
+class TstOrderKindsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QList<QVariantList> kindRow(int g, int t, int k) {
@@ -113,9 +111,7 @@ class TstOrderKindsE2E : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>(20);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram(20));
     }
     void cleanupTestCase() {
         output::OfficeService::instance().shutdown();
