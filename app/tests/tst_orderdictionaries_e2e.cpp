@@ -56,13 +56,6 @@ void chooseGroup(QWidget* g, int group) {
     QVERIFY(groups->SelectRecord());
 }
 
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execTypeElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
 } // namespace
 
 class TstOrderDictionariesE2E : public apptest::TDemoProgramTest {
@@ -232,7 +225,7 @@ private slots:
                     auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
                     QVERIFY(ed);
                     typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), typed);
-                    execTypeElsewhere(database(), elsewhere + ofType, key);
+                    apptest::ExecElsewhere(database(), elsewhere + ofType, key);
                     m_program->ClearMessages();
                     apptest::Find<QPushButton>(ed, "bOk")->click();
                     if (refused) {

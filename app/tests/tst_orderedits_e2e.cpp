@@ -26,17 +26,6 @@
 
 using namespace vc;
 
-namespace {
-
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execAtOtherDesk(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
-} // namespace
-
 class TstOrderEditsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
     TInstitutionKey m_inst;
@@ -143,7 +132,7 @@ private slots:
             QVERIFY(ed);
             auto* note = apptest::Find<QLineEdit>(ed, "NoteEdit");
             note->setText(typed);
-            execAtOtherDesk(database(), elsewhere + kOrder, orderParams(1, order));
+            apptest::ExecElsewhere(database(), elsewhere + kOrder, orderParams(1, order));
             QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
             if (refused) {
                 QCOMPARE(m_program->Errors().size(), 1);
@@ -290,7 +279,7 @@ private slots:
             auto* memo = apptest::Find<QPlainTextEdit>(ed, "TextMemo");
             QCOMPARE(memo->toPlainText(), QStringLiteral("Прийняти Ґудзь Мар'яну."));
             memo->setPlainText(typed);
-            execAtOtherDesk(database(), "update reg_nakaz_txt_p set txt_punkt = :txt" + kOrder, p);
+            apptest::ExecElsewhere(database(), "update reg_nakaz_txt_p set txt_punkt = :txt" + kOrder, p);
             QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
             QCOMPARE(m_program->Errors().size(), 1);
             QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інший користувач")), qPrintable(m_program->Errors().first()));

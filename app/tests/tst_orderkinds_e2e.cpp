@@ -68,13 +68,6 @@ template <class T> T* find(QWidget* w, const char* name) {
     return c;
 }
 
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execKindElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
 int rowOf(QTableWidget* grid, int group, int type, int kind) {
     for (int i = 0; i < grid->rowCount(); ++i)
         if (grid->item(i, 0)->data(Qt::UserRole).toInt() == group && grid->item(i, 1)->data(Qt::UserRole).toInt() == type &&
@@ -452,7 +445,7 @@ private slots:
                 auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
                 QVERIFY(ed);
                 find<QLineEdit>(ed, "KzotEdit")->setText(typed);
-                execKindElsewhere(database(), elsewhere + ofKind, key);
+                apptest::ExecElsewhere(database(), elsewhere + ofKind, key);
                 QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
                 if (refused) {
                     QCOMPARE(m_program->Errors().size(), 1);

@@ -28,17 +28,6 @@
 
 using namespace vc;
 
-namespace {
-
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execStaffOrderElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
-} // namespace
-
 class TstStaffOrdersE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
     TWorkerKey W;
@@ -274,7 +263,7 @@ private slots:
             auto* name = ed->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
             name->setText(typed);
             for (const QString& sql : elsewhere)
-                execStaffOrderElsewhere(database(), sql, {{"id", id}});
+                apptest::ExecElsewhere(database(), sql, {{"id", id}});
             QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
             QCOMPARE(m_program->Errors().size(), 1);
             QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інш")), qPrintable(m_program->Errors().first()));

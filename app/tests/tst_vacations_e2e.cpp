@@ -45,20 +45,6 @@ namespace {
 
 db::Database& database() { return apptest::VacationsDatabase(); }
 
-// Runs `sql` committed in an attachment of its own: another workstation.
-void execOnOtherWorkstation(const QString& sql, const QVariantMap& params) {
-    db::Database other(database().params());
-    other.attach();
-    db::Transaction tr(other);
-    tr.start();
-    db::Query q(other, tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    tr.commit();
-}
-
 // Another workstation's vacation editor on a record: the record read as its list and editor read
 // it (when the returned store is made), stored later with one change through the same store.
 std::function<void()> editOnOtherWorkstation(const TWorkerKey& worker, int id, const std::function<void(TVacationRow&)>& change) {
@@ -300,7 +286,7 @@ private slots:
                     auto* ed = qobject_cast<TVacationForm*>(w);
                     QVERIFY(ed);
                     QCOMPARE(ed->Row().id, id);
-                    execOnOtherWorkstation(QString::fromUtf8(c.elsewhere) + apptest::WorkerWhere() +
+                    apptest::ExecElsewhere(database(), QString::fromUtf8(c.elsewhere) + apptest::WorkerWhere() +
                                                QStringLiteral(" and reg_kadr_vidp_id = :id"),
                                            p);
                     ed->OrderNumberEdit()->setText(typed);
@@ -361,7 +347,7 @@ private slots:
             const bool opened = withVacations([&](TVacationsForm* form) {
                 QVERIFY(form->Locate(id));
                 // the other workstation, after the list was read
-                execOnOtherWorkstation(QStringLiteral("update reg_kadr_vidp set vidp_date_from = '2035-06-12', vidp_date_to = "
+                apptest::ExecElsewhere(database(), QStringLiteral("update reg_kadr_vidp set vidp_date_from = '2035-06-12', vidp_date_to = "
                                                       "'2035-06-14'") +
                                            apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                                        p);
@@ -536,7 +522,7 @@ private slots:
                     if (c.movedElsewhere) {
                         QVariantMap moved = p;
                         moved.insert(QStringLiteral("pf"), oldFrom);
-                        execOnOtherWorkstation(QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(-1 day to period_date_from)") +
+                        apptest::ExecElsewhere(database(), QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(-1 day to period_date_from)") +
                                                    apptest::WorkerWhere() + QStringLiteral(" and period_date_from = :pf"),
                                                moved);
                     }

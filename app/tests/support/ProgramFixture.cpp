@@ -304,6 +304,13 @@ void ExecOnOtherAttachment(db::Database& database, const QStringList& statements
     tr.commit();
 }
 
+void ExecElsewhere(const db::Database& database, const QString& sql, const QVariantMap& params)
+{
+    db::Database other(database.params());
+    other.attach();
+    Exec(other, sql, params);
+}
+
 bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& key)
 {
     const QList<QVariantList> rows = Rows(database, sql);

@@ -155,6 +155,9 @@ void Exec(db::Database& database, const QString& sql, const QVariantMap& params 
 // (what another workstation stores); each statement is given those of `params` it names (names
 // matched case-insensitively).
 void ExecOnOtherAttachment(db::Database& database, const QStringList& statements, const QVariantMap& params);
+// Runs `sql` committed in an attachment of its own to the file of `database` (what another
+// workstation stores), given every one of `params`.
+void ExecElsewhere(const db::Database& database, const QString& sql, const QVariantMap& params = {});
 // Every row of a select, each as its values in column order.
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params = {});
 // The institution whose key columns (in order) the one row of `sql` holds; false unless `sql`
