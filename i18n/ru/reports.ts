@@ -4520,14 +4520,6 @@
         <translation>По состоянию на:</translation>
     </message>
     <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Умови</source>
         <translation>Условия</translation>
     </message>
@@ -5680,14 +5672,6 @@
         <translation>Группировать по типу медперс.</translation>
     </message>
     <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Друк звіту</source>
         <translation>Печать отчёта</translation>
     </message>
@@ -6781,14 +6765,6 @@
     <message>
         <source>Показувати лише ненульові рядки</source>
         <translation>Показывать только ненулевые строки</translation>
-    </message>
-    <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Друк звіту</source>
