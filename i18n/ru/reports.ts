@@ -4301,6 +4301,14 @@
         <source>Друк (F11)</source>
         <translation>Печать (F11)</translation>
     </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::TReportWorkDaysForm</name>
@@ -5604,10 +5612,6 @@
         <translation>Оперативная информация</translation>
     </message>
     <message>
-        <source>Умови звіту</source>
-        <translation>Условия отчёта</translation>
-    </message>
-    <message>
         <source>Звіт</source>
         <translation>Отчёт</translation>
     </message>
@@ -6741,10 +6745,6 @@
     <message>
         <source>Немає з&apos;єднання з базою даних.</source>
         <translation>Нет соединения с базой данных.</translation>
-    </message>
-    <message>
-        <source>Умови звіту</source>
-        <translation>Условия отчёта</translation>
     </message>
     <message>
         <source>Звіт</source>

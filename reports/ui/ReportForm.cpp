@@ -116,13 +116,8 @@ TReportForm::TReportForm(int reportId, QWidget* parent) : TReportConditionsForm(
     m_report->SetTitle(stored.title);
     setWindowTitle(stored.title);
 
-    m_pages = new QTabWidget;
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(conditionsPage(), tr("Умови звіту"));
-    m_pages->addTab(reportPage(), tr("Звіт"));
-    m_pages->setTabEnabled(1, false);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(m_pages);
+    QWidget* conditions = conditionsPage();
+    m_pages = reportTabs(conditions, reportPage());
     OpenOverFreeScreen(this);
 }
 

@@ -237,13 +237,8 @@ TfReportOperational::TfReportOperational(TReportOperationalType kind, QWidget* p
         break;
     }
     setWindowTitle(tr("Оперативна інформація") + suffix);
-    m_pages = new QTabWidget;
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(conditionsPage(), tr("Умови звіту"));
-    m_pages->addTab(reportPage(), tr("Звіт"));
-    m_pages->setTabEnabled(1, false);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(m_pages);
+    QWidget* conditions = conditionsPage();
+    m_pages = reportTabs(conditions, reportPage());
     resize(900, 600);
 }
 
