@@ -2,14 +2,11 @@
 // Who may change the reference dictionaries for every user (reference scripts, correction,
 // recoding, the report-row SQL): the administrators. The server decides: the attachment's active
 // role must be POWERADMIN or RDB$ADMIN. The login name proves nothing and is never compared.
+#include "core/db/Forward.h"
+
 #include <QString>
 
 #include <memory>
-
-namespace vc::db {
-class Database;
-struct ConnectParams;
-}
 
 namespace vc::dictionaries {
 

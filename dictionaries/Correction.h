@@ -5,6 +5,7 @@
 // the duplicate removed), and local records that nothing refers to are removed. Each record is
 // its own transaction: its cleaned name is committed before any merge runs, and a record is
 // marked changed in the protocol only after its commit; failures are listed with their reason.
+#include "core/db/Forward.h"
 #include "core/hooks/SpreadsheetOutput.h"
 
 #include <QList>
@@ -12,10 +13,6 @@
 #include <QStringList>
 
 #include <functional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::dictionaries {
 

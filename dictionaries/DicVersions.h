@@ -10,6 +10,7 @@
 // and so are the dictionaries that depend on it. Only SYSDBA, the administrator role or a user
 // of a local file (MayStandardiseDictionaries) may run the scripts; anyone else is refused before
 // anything runs (a user of a local file runs them on LocalStandardisationAttachment).
+#include "core/db/Forward.h"
 #include "dictionaries/Correction.h"
 
 #include <QList>
@@ -17,10 +18,6 @@
 #include <QStringList>
 
 #include <memory>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::dictionaries {
 

@@ -4,6 +4,7 @@
 // the staff schedule's calculator, which the staff subsystem sets at start-up; until it does,
 // the head's row's own stored salary serves.
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -11,11 +12,6 @@
 #include <QVariant>
 
 #include <functional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::dictionaries {
 

@@ -14,14 +14,11 @@
 //     [+][R+][DIC_SPEC] [77], [name], [6], [user], [date], [user], [date]
 // A leading [+] marks a line carried out, [-] one that failed; both are replayed like unmarked
 // lines. Record lines insert ([R+]) or delete ([R-] or none) one row of the dictionary.
+#include "core/db/Forward.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-class Transaction;
-}
 
 namespace vc::dictionaries {
 

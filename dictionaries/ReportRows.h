@@ -3,6 +3,8 @@
 // own base SELECT (PRIM), free SQL written by an administrator; the reports run it, with their
 // conditions appended, only through RunReportRowSql: in a read-only transaction, so that the
 // server refuses any statement that would write, whoever runs the report.
+#include "core/db/Forward.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,10 +12,6 @@
 #include <QVariantMap>
 
 #include <utility>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::dictionaries {
 

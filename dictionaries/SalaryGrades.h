@@ -4,15 +4,13 @@
 // grade before that date) are the calculation value times the grade's coefficient, raised to the
 // minimum wage before 1 January 2017. Amounts are rounded to whole hryvnias or, with the rounding
 // setting 1, to whole tens (halves away from zero).
+#include "core/db/Forward.h"
+
 #include <QDate>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::dictionaries {
 

@@ -9,14 +9,11 @@
 // Also the order text dictionaries the items read: basis texts (dic_pidstava), group
 // abbreviations (dic_gr_nakaz.skor) and ending texts (dic_txt_nakaz).
 
+#include "core/db/Forward.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-namespace vc::db {
-class Database;
-class Query;
-}
 
 namespace vc::orders {
 

@@ -11,6 +11,7 @@
 // type (made when the order has none); deleting one moves the later items and paragraphs, with
 // the links of their records, up without gaps. Each save and each deletion is one transaction.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "orders/DicOrderItem.h"
 #include "orders/Order.h"
@@ -26,12 +27,6 @@
 #include <QPair>
 
 #include <functional>
-
-namespace vc::db {
-class Database;
-class DataSet;
-class Query;
-} // namespace vc::db
 
 namespace vc::orders {
 

@@ -5,6 +5,7 @@
 // record linked to it; deleting one deletes its items with their links. Each save and each
 // deletion is one transaction: a statement that fails leaves everything as it was.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -14,11 +15,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Query;
-}
 
 namespace vc::orders {
 

@@ -6,6 +6,7 @@
 // "Прізвище"). The editors belong to the personnel subsystems: they register themselves here
 // under those names and open for a worker with the item as the order of the new record.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "orders/LinkedOrderItem.h"
 #include "orders/OrderItem.h"
@@ -13,11 +14,6 @@
 #include <functional>
 
 class QWidget;
-
-namespace vc::db {
-class Database;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::orders {
 

@@ -4,14 +4,12 @@
 // storing of a kind (a new one drawing its code within its group and type in the storing
 // transaction). Every value is a bound parameter.
 
+#include "core/db/Forward.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

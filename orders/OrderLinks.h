@@ -8,16 +8,12 @@
 // Also the small statement helpers the order objects share: the institution condition with its
 // values bound, and a run of one statement whose values are all bound parameters.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
-
-namespace vc::db {
-class Query;
-class DbError;
-} // namespace vc::db
 
 namespace vc::orders {
 

@@ -5,16 +5,13 @@
 // vacation items of one paragraph into one. Every value reaches the database as a bound
 // parameter; the typed filter texts of the lists are matched here, never written into SQL.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

@@ -2,14 +2,11 @@
 // The statements that keep the personnel links of orders right, run inside the caller's
 // transaction (through `q`): the callers commit or roll back the whole. Every value is bound.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
-
-namespace vc::db {
-class Query;
-}
 
 namespace vc::orders::statements {
 

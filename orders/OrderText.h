@@ -18,6 +18,7 @@
 // the workers linked to the items of an order (all its items in one read per link set) and the
 // forms of DICTIONARYALTER. Make a new engine after changing the records or the overrides.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QHash>
@@ -26,10 +27,6 @@
 #include <QVariantMap>
 
 #include <memory>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

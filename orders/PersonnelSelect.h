@@ -4,16 +4,13 @@
 // subdivision and post. A typed text matches the beginning of its column without regard to
 // letter case; "%" and "_" typed stand for themselves. Every value is a bound parameter.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

@@ -5,15 +5,12 @@
 // records it made. The header and its link are stored in one transaction; a deleted order takes
 // its links with it.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

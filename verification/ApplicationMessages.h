@@ -3,14 +3,11 @@
 // information, each pointing at a worker, a staff row or an institution. They are read once a
 // run, kind by kind, with the name of the worker a message is about.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-} // namespace vc::db
 
 namespace vc {
 

@@ -9,15 +9,12 @@
 // statement. A rule whose condition or column name cannot be read is a bad rule: it checks
 // nothing and is reported with its field.
 
+#include "core/db/Forward.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

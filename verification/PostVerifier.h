@@ -2,15 +2,12 @@
 // The checks of one post row against the staff schedule and the worker's other posts, run by
 // the post rules before a post is stored; the verifier in use can be replaced (tests do).
 
+#include "core/db/Forward.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -23,6 +23,7 @@
 // field checks as rows and the loop that applies them), StaffChecks.cpp, InstitutionChecks.cpp;
 // RegisterVerificationPrivate.h holds what they share.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "verification/CheckFields.h"
 #include "verification/VerifyResult.h"
@@ -39,11 +40,6 @@
 
 #include <optional>
 #include <set>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -2,6 +2,7 @@
 // What the register check asks of the subsystems above it. The vacations subsystem sets these
 // when it registers itself; an unset hook leaves its part out of the run.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "verification/RegisterVerification.h"
 
@@ -10,11 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

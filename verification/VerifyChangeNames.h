@@ -3,6 +3,7 @@
 // with his tab number, his post, vacation or attestation, the staff row's subdivision and post;
 // and the values of dictionary references by the dictionary's names.
 
+#include "core/db/Forward.h"
 #include "verification/RegisterVerification.h"
 
 #include <QHash>
@@ -10,11 +11,6 @@
 
 #include <memory>
 #include <QString>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

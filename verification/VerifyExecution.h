@@ -2,11 +2,9 @@
 // The verification the program runs without a window (the unlisted action acVerifyExecute): the
 // personnel register checked over every worker, nothing written, and its findings added to the
 // lists of the message window.
-#include <QDate>
+#include "core/db/Forward.h"
 
-namespace vc::db {
-class Database;
-} // namespace vc::db
+#include <QDate>
 
 namespace vc {
 

@@ -5,6 +5,7 @@
 // errors and warnings per institution, for the colours of the register's grid and the protocol
 // of the check. It changes nothing in the database.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -14,10 +15,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-
-namespace vc::db {
-class DataSet;
-} // namespace vc::db
 
 namespace vc {
 

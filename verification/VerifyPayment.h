@@ -4,15 +4,12 @@
 // editor stores it. The first problem found gives its code (0: none); an incomplete order is
 // put to the user as a question, and declining it gives the order's code.
 
+#include "core/db/Forward.h"
+
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -2,6 +2,7 @@
 // Phone numbers of cards and institutions: a number is ten digits beginning with 0, written with
 // any of the separators "(", ")", "-" and blanks.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
@@ -9,10 +10,6 @@
 #include <QVariant>
 
 #include <optional>
-
-namespace vc::db {
-class Database;
-} // namespace vc::db
 
 namespace vc {
 

@@ -4,6 +4,8 @@
 // its columns would: a value set under a name the statement has not got is kept beside the
 // columns, and a name it has neither way reads as an invalid value.
 
+#include "core/db/Forward.h"
+
 #include <QLatin1String>
 #include <QList>
 #include <QPair>
@@ -16,10 +18,6 @@
 
 #include <utility>
 #include <vector>
-
-namespace vc::db {
-class Query;
-} // namespace vc::db
 
 namespace vc {
 

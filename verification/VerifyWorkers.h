@@ -4,6 +4,7 @@
 // warnings per worker, for the colours of the personnel register's grid and the protocol of the
 // check. The further checks of posts and records join here as they are written.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "verification/VerifyInstitution.h"
 #include "verification/VerifyResult.h"
@@ -12,12 +13,6 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-
-namespace vc::db {
-class DataSet;
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

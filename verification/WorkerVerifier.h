@@ -12,6 +12,7 @@
 // intern link of an intern post, and the fields the field dictionary asks of the post rows (code
 // 28, the first post that misses one).
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "verification/CheckFields.h"
 
@@ -23,11 +24,6 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <initializer_list>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

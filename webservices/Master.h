@@ -9,6 +9,7 @@
 // ("master.ini" of the work folder, [Master] TimeoutSeconds, CaFile). Only HTTPS is used (plain
 // HTTP only to this computer), the certificate checked. The password and the ticket live in
 // memory only.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -20,10 +21,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::webservices {
 

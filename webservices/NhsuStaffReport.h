@@ -4,6 +4,7 @@
 // institution (and subdivision) that belong to it. Which staff rows belong to a position is the
 // report dictionary's data: the rows of report 41 in dic_zvit, each holding in `prim` the SELECT
 // of its staff rows.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "reports/engine/ReportDrillDown.h"
 #include "reports/output/ReportConditions.h"
@@ -15,10 +16,6 @@
 #include <QStringList>
 
 #include <optional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::webservices {
 

@@ -52,20 +52,6 @@ QVariantMap rowOf(db::Database& d, const QString& sql, const QVariantMap& params
     return out;
 }
 
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params)
-{
-    db::Database other(d.params());
-    other.attach();
-    db::Transaction tr(other);
-    db::Query q(other, tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    tr.commit();
-}
-
 QStringList differences(const QVariantMap& before, const QVariantMap& after)
 {
     QStringList out;
@@ -129,7 +115,7 @@ private slots:
         QVERIFY(!institutionRow().isEmpty());
         // Every check of the main page passes for it; its list columns hold values the editor's
         // lists spell otherwise (case, blanks).
-        execElsewhere(database(),
+        apptest::ExecElsewhere(database(),
                       QStringLiteral("update reg_ustan set priznak = 'МІСТО', ownership_patterns = 'комунальна', "
                                      "med_level = 'первинний', ses_kateg = 'іі', organ = 'Міської', ndi = 'Так', "
                                      "lpz = 'НІ', f20 = 'так ', address_equals = 0, adres = ' Соборна ', "
@@ -248,7 +234,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, page);
         const QVariant head = institutionRow().value(QStringLiteral("DIC_NACH_ID"));
-        execElsewhere(database(), QStringLiteral("update reg_ustan set dic_nach_id = null") + kInstitution, keyParams(m_key));
+        apptest::ExecElsewhere(database(), QStringLiteral("update reg_ustan set dic_nach_id = null") + kInstitution, keyParams(m_key));
         m_program->SetAnswerer([answer](const MessageRequest& r) {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? answer : int(mrOk);
         });
@@ -262,7 +248,7 @@ private slots:
         m_program->SetAnswerer({});
         QVariantMap params = keyParams(m_key);
         params.insert(QStringLiteral("head"), head);
-        execElsewhere(database(), QStringLiteral("update reg_ustan set dic_nach_id = :head") + kInstitution, params);
+        apptest::ExecElsewhere(database(), QStringLiteral("update reg_ustan set dic_nach_id = :head") + kInstitution, params);
         QCOMPARE(shown, page);
         QVERIFY(buttons);
         QCOMPARE(m_program->Messages().size(), 1);
@@ -278,7 +264,7 @@ private slots:
         bool saved = true;
         QString shownAfter;
         inInstitutionEditor([&](ustan::TFormReg_UstanEd& ed) {
-            execElsewhere(database(), QStringLiteral("update reg_ustan set nazva = 'Лікарня Мар''яни'") + kInstitution,
+            apptest::ExecElsewhere(database(), QStringLiteral("update reg_ustan set nazva = 'Лікарня Мар''яни'") + kInstitution,
                           keyParams(m_key));
             auto* box = qobject_cast<QLineEdit*>(ed.ControlOf("NAZVA"));
             box->setText(QStringLiteral("Лікарня Кам'янська"));
@@ -294,7 +280,7 @@ private slots:
 
         m_program->ClearMessages();
         inInstitutionEditor([&](ustan::TFormReg_UstanEd& ed) {
-            execElsewhere(database(), QStringLiteral("update reg_ustan set tel_sekr = '0322 12-34-56'") + kInstitution,
+            apptest::ExecElsewhere(database(), QStringLiteral("update reg_ustan set tel_sekr = '0322 12-34-56'") + kInstitution,
                           keyParams(m_key));
             qobject_cast<QLineEdit*>(ed.ControlOf("NAZVA"))->setText(name);
             saved = ed.Save();
@@ -368,7 +354,7 @@ private slots:
                 QVERIFY(given > 0);
                 QVariantMap params = keyParams(m_key);
                 params.insert(QStringLiteral("u"), given);
-                execElsewhere(database(),
+                apptest::ExecElsewhere(database(),
                               QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, "
                                              "povna_nazva) values (:r, :g, :t, :u, 'Чужа', 'Чужа')"),
                               params);
@@ -403,7 +389,7 @@ private slots:
         QVERIFY(!any.isEmpty());
         QVariantMap params = keyParams(m_key);
         params.insert(QStringLiteral("id"), any.value(QStringLiteral("DIC_PODRAZD_ID")));
-        execElsewhere(database(), QStringLiteral("update dic_podrazd set latitude = 50.45, longitude = 30.52") + kInstitution +
+        apptest::ExecElsewhere(database(), QStringLiteral("update dic_podrazd set latitude = 50.45, longitude = 30.52") + kInstitution +
                                       QStringLiteral(" and dic_podrazd_id = :id"),
                       params);
         const QString select = QStringLiteral("select * from dic_podrazd") + kInstitution + QStringLiteral(" and dic_podrazd_id = :id");

@@ -56,19 +56,10 @@ void chooseGroup(QWidget* g, int group) {
     QVERIFY(groups->SelectRecord());
 }
 
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execTypeElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
 } // namespace
 
-class TstOrderDictionariesE2E : public QObject {
+class TstOrderDictionariesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
     int count(const QString& sql, const QVariantMap& p = {}) { return apptest::Scalar(database(), sql, p).toInt(); }
@@ -82,17 +73,11 @@ class TstOrderDictionariesE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>(20);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram(20));
         // As the settings window allows it to a user who extends the dictionaries: new records
         // of this installation, the system's own records closed.
         AllowSystemCodes = false;
         AllowPrefixedCodes = true;
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
     void init() { m_program->ClearMessages(); }
 
@@ -240,7 +225,7 @@ private slots:
                     auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
                     QVERIFY(ed);
                     typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), typed);
-                    execTypeElsewhere(database(), elsewhere + ofType, key);
+                    apptest::ExecElsewhere(database(), elsewhere + ofType, key);
                     m_program->ClearMessages();
                     apptest::Find<QPushButton>(ed, "bOk")->click();
                     if (refused) {

@@ -26,21 +26,8 @@
 
 using namespace vc;
 
-namespace {
-
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execAtOtherDesk(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
-} // namespace
-
-class TstOrderEditsE2E : public QObject {
+class TstOrderEditsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
     int m_nextOrder = 7001;
 
@@ -114,9 +101,7 @@ class TstOrderEditsE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram());
         // the institution the register lists
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
             auto* reg = qobject_cast<orders::TOrderForm*>(w);
@@ -124,10 +109,6 @@ private slots:
             m_inst = reg->Institution();
         }));
         QVERIFY(!m_inst.IsEmpty());
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
     void init() { m_program->ClearMessages(); }
 
@@ -151,7 +132,7 @@ private slots:
             QVERIFY(ed);
             auto* note = apptest::Find<QLineEdit>(ed, "NoteEdit");
             note->setText(typed);
-            execAtOtherDesk(database(), elsewhere + kOrder, orderParams(1, order));
+            apptest::ExecElsewhere(database(), elsewhere + kOrder, orderParams(1, order));
             QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
             if (refused) {
                 QCOMPARE(m_program->Errors().size(), 1);
@@ -298,7 +279,7 @@ private slots:
             auto* memo = apptest::Find<QPlainTextEdit>(ed, "TextMemo");
             QCOMPARE(memo->toPlainText(), QStringLiteral("Прийняти Ґудзь Мар'яну."));
             memo->setPlainText(typed);
-            execAtOtherDesk(database(), "update reg_nakaz_txt_p set txt_punkt = :txt" + kOrder, p);
+            apptest::ExecElsewhere(database(), "update reg_nakaz_txt_p set txt_punkt = :txt" + kOrder, p);
             QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
             QCOMPARE(m_program->Errors().size(), 1);
             QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інший користувач")), qPrintable(m_program->Errors().first()));

@@ -68,13 +68,6 @@ template <class T> T* find(QWidget* w, const char* name) {
     return c;
 }
 
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execKindElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
 int rowOf(QTableWidget* grid, int group, int type, int kind) {
     for (int i = 0; i < grid->rowCount(); ++i)
         if (grid->item(i, 0)->data(Qt::UserRole).toInt() == group && grid->item(i, 1)->data(Qt::UserRole).toInt() == type &&
@@ -85,10 +78,8 @@ int rowOf(QTableWidget* grid, int group, int type, int kind) {
 
 } // namespace
 
-class TstOrderKindsE2E : public QObject {
+class TstOrderKindsE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     QList<QVariantList> kindRow(int g, int t, int k) {
@@ -113,9 +104,7 @@ class TstOrderKindsE2E : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>(20);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram(20));
     }
     void cleanupTestCase() {
         output::OfficeService::instance().shutdown();
@@ -456,7 +445,7 @@ private slots:
                 auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
                 QVERIFY(ed);
                 find<QLineEdit>(ed, "KzotEdit")->setText(typed);
-                execKindElsewhere(database(), elsewhere + ofKind, key);
+                apptest::ExecElsewhere(database(), elsewhere + ofKind, key);
                 QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
                 if (refused) {
                     QCOMPARE(m_program->Errors().size(), 1);

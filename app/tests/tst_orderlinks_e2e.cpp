@@ -39,10 +39,8 @@
 using namespace vc;
 using namespace vc::personnel;
 
-class TstOrderLinksE2E : public QObject {
+class TstOrderLinksE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey W;
     QString surname;
     int order = 0; // an unsigned order of the personnel orders of W's institution
@@ -90,9 +88,7 @@ class TstOrderLinksE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram());
         // A worker the report lists with a work-book entry linked to an order item that exists.
         const auto candidates = apptest::Rows(
             database(),
@@ -122,10 +118,6 @@ private slots:
         p.insert("o", order);
         apptest::Exec(database(), "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
                                   "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-03-03', :o, '0')", p);
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
 
     void workBookOrders() {

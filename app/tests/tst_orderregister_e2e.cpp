@@ -48,10 +48,8 @@ QStringList column(QTableWidget* grid, int c) {
 
 } // namespace
 
-class TstOrderRegisterE2E : public QObject {
+class TstOrderRegisterE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
@@ -65,15 +63,6 @@ class TstOrderRegisterE2E : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
-    }
 
     // Closed on the last order of the last group that has several, opened again on it; then
     // closed on the first group, opened on that.

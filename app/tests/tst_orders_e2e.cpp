@@ -71,10 +71,8 @@ QString text(db::Database& d, const TOrderItemKey& k) {
 
 } // namespace
 
-class TstOrdersE2E : public QObject {
+class TstOrdersE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey W;
     int post = 0;
     QString surname, name;
@@ -135,9 +133,7 @@ class TstOrdersE2E : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram());
         // A working worker of the institution the register lists, on a main post not made by an order.
         TInstitutionKey inst = RegisterState::instance().CurrentInstitution;
         const auto ws = apptest::Rows(database(),

@@ -150,10 +150,8 @@ struct WaitSpy : QObject {
     }
 };
 
-class TstRegisterE2E : public QObject {
+class TstRegisterE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
@@ -184,9 +182,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>(120);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram(120));
     }
     void cleanupTestCase()
     {

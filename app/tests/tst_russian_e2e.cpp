@@ -30,17 +30,13 @@
 
 using namespace vc;
 
-class TstRussianE2E : public QObject {
+class TstRussianE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<apptest::TDemoHome>(20);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram(20));
         // as the settings window switches the language
         TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 1);
         QVERIFY(InstallInterfaceLanguage(QStringLiteral("ru")));

@@ -53,22 +53,14 @@ QLabel* heading(QWidget* page, const QString& text) {
 
 } // namespace
 
-class TstSettingsPagesE2E : public QObject {
+class TstSettingsPagesE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>(30);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
+        QVERIFY(StartProgram(30));
     }
 
     // Two administrators: while this one has the settings window open, another workstation saves

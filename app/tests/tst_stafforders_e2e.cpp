@@ -28,21 +28,8 @@
 
 using namespace vc;
 
-namespace {
-
-// Runs `sql` committed in an attachment of its own (another workstation).
-void execStaffOrderElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
-    db::Database other(d.params());
-    other.attach();
-    apptest::Exec(other, sql, params);
-}
-
-} // namespace
-
-class TstStaffOrdersE2E : public QObject {
+class TstStaffOrdersE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey W;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -117,21 +104,9 @@ class TstStaffOrdersE2E : public QObject {
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>();
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(StartProgram());
         // A working worker on one post, with main vacations already granted.
-        QVERIFY(apptest::WorkerOf(database(), "select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
-            "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
-            "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
-            "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
-            "and exists (select 1 from reg_kadr_vidp v where v.dic_oblast_id = pd.dic_oblast_id and v.gruppa = pd.gruppa "
-            "and v.territoriy = pd.territoriy and v.nom_ustan = pd.nom_ustan and v.reg_kadr_pd_id = pd.reg_kadr_pd_id "
-            "and v.dic_vidpustka_vid_id = 1) "
-            "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
-            "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
-            "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
-            "order by 1, 2, 3, 4, 5", W));
+        QVERIFY(apptest::WorkerOnOnePostWithVacation(database(), W));
         RegisterState::instance().CurrentInstitution = W.Institution;
         // An order of another institution, which the register does not list.
         apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
@@ -140,10 +115,6 @@ private slots:
                                   "institutionid, workerid, dataid) values ('x-other', 2, :r, :g, :t, :u, 1, 1)",
                       {{"r", W.Institution.Region + 1000}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
                        {"u", W.Institution.Institution}});
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
     }
 
     void orderMadeEditedAndDeleted() {
@@ -292,7 +263,7 @@ private slots:
             auto* name = ed->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
             name->setText(typed);
             for (const QString& sql : elsewhere)
-                execStaffOrderElsewhere(database(), sql, {{"id", id}});
+                apptest::ExecElsewhere(database(), sql, {{"id", id}});
             QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
             QCOMPARE(m_program->Errors().size(), 1);
             QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інш")), qPrintable(m_program->Errors().first()));

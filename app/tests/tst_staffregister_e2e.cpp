@@ -203,10 +203,8 @@ const QList<FilterCase>& filterCases()
 
 } // namespace
 
-class TstStaffRegisterE2E : public QObject {
+class TstStaffRegisterE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst;
     int m_zeroRow = 0; // a row of m_inst without rates
 
@@ -241,9 +239,7 @@ private slots:
     void initTestCase()
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>(80);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram(80));
         // The first institution of the demo; one of its rows without rates, one named in a
         // change statement, and a subdivision whose name has an apostrophe.
         const auto first = Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
@@ -285,11 +281,6 @@ private slots:
                           ofInst("p") + QStringLiteral(")"),
                       p);
         RegisterState::instance().CurrentInstitution = m_inst;
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
     }
 
     // From the main menu on a demo institution: the subdivisions of the institution, the rows of

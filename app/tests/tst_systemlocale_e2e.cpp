@@ -44,22 +44,13 @@ int RunUnderEnglishSystemLocale(int argc, char** argv)
 
 } // namespace
 
-class TstSystemLocaleE2E : public QObject {
+class TstSystemLocaleE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
 private slots:
     void initTestCase()
     {
-        m_home = std::make_unique<apptest::TDemoHome>(10);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase()
-    {
-        m_program.reset();
-        m_home.reset();
+        QVERIFY(StartProgram(10));
     }
 
     void fileDialogDatesAreUkrainian()

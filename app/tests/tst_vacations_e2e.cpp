@@ -45,20 +45,6 @@ namespace {
 
 db::Database& database() { return apptest::VacationsDatabase(); }
 
-// Runs `sql` committed in an attachment of its own: another workstation.
-void execOnOtherWorkstation(const QString& sql, const QVariantMap& params) {
-    db::Database other(database().params());
-    other.attach();
-    db::Transaction tr(other);
-    tr.start();
-    db::Query q(other, tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    tr.commit();
-}
-
 // Another workstation's vacation editor on a record: the record read as its list and editor read
 // it (when the returned store is made), stored later with one change through the same store.
 std::function<void()> editOnOtherWorkstation(const TWorkerKey& worker, int id, const std::function<void(TVacationRow&)>& change) {
@@ -119,17 +105,7 @@ class TstVacationsE2E : public apptest::TDemoProgramTest {
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
-        QVERIFY(apptest::WorkerOf(database(), QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
-                           "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
-                           "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
-                           "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
-                           "and exists (select 1 from reg_kadr_vidp v where v.dic_oblast_id = pd.dic_oblast_id and v.gruppa = pd.gruppa "
-                           "and v.territoriy = pd.territoriy and v.nom_ustan = pd.nom_ustan and v.reg_kadr_pd_id = pd.reg_kadr_pd_id "
-                           "and v.dic_vidpustka_vid_id = 1) "
-                           "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
-                           "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
-                           "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
-                           "order by 1, 2, 3, 4, 5"), m_key));
+        QVERIFY(apptest::WorkerOnOnePostWithVacation(database(), m_key));
     }
 
     void grantRecallDelete() {
@@ -310,7 +286,7 @@ private slots:
                     auto* ed = qobject_cast<TVacationForm*>(w);
                     QVERIFY(ed);
                     QCOMPARE(ed->Row().id, id);
-                    execOnOtherWorkstation(QString::fromUtf8(c.elsewhere) + apptest::WorkerWhere() +
+                    apptest::ExecElsewhere(database(), QString::fromUtf8(c.elsewhere) + apptest::WorkerWhere() +
                                                QStringLiteral(" and reg_kadr_vidp_id = :id"),
                                            p);
                     ed->OrderNumberEdit()->setText(typed);
@@ -371,7 +347,7 @@ private slots:
             const bool opened = withVacations([&](TVacationsForm* form) {
                 QVERIFY(form->Locate(id));
                 // the other workstation, after the list was read
-                execOnOtherWorkstation(QStringLiteral("update reg_kadr_vidp set vidp_date_from = '2035-06-12', vidp_date_to = "
+                apptest::ExecElsewhere(database(), QStringLiteral("update reg_kadr_vidp set vidp_date_from = '2035-06-12', vidp_date_to = "
                                                       "'2035-06-14'") +
                                            apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                                        p);
@@ -546,7 +522,7 @@ private slots:
                     if (c.movedElsewhere) {
                         QVariantMap moved = p;
                         moved.insert(QStringLiteral("pf"), oldFrom);
-                        execOnOtherWorkstation(QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(-1 day to period_date_from)") +
+                        apptest::ExecElsewhere(database(), QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(-1 day to period_date_from)") +
                                                    apptest::WorkerWhere() + QStringLiteral(" and period_date_from = :pf"),
                                                moved);
                     }

@@ -47,10 +47,8 @@ QStringList column(QTableWidget* t, int c) {
 
 } // namespace
 
-class TestVerifyE2E : public QObject {
+class TestVerifyE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
@@ -118,9 +116,7 @@ class TestVerifyE2E : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        m_home = std::make_unique<apptest::TDemoHome>(60);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY(StartProgram(60));
     }
     void cleanupTestCase() {
         output::OfficeService::instance().shutdown();

@@ -64,20 +64,12 @@ TShownHelp pressF1(QWidget* window, const QString& heading) {
 
 } // namespace
 
-class TstWindowHelpE2E : public QObject {
+class TstWindowHelpE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
-    std::unique_ptr<apptest::TDemoHome> m_home;
-    std::unique_ptr<apptest::TTestProgram> m_program;
 
 private slots:
     void initTestCase() {
-        m_home = std::make_unique<apptest::TDemoHome>(20);
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-    }
-    void cleanupTestCase() {
-        m_program.reset();
-        m_home.reset();
+        QVERIFY(StartProgram(20));
     }
 
     // The window a menu command opens, the manual's title and the heading of the section F1

@@ -1,15 +1,10 @@
 #pragma once
+#include "core/db/Forward.h"
 #include "core/objects/Singleton.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
-
-namespace vc::db {
-class Database;
-class Services;
-struct ConnectParams;
-} // namespace vc::db
 
 namespace vc {
 

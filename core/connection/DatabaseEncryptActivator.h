@@ -1,13 +1,10 @@
 #pragma once
 #include "core/connection/ICiFbEncActivator.h"
+#include "core/db/Forward.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace vc::db {
-class Database;
-}
+#include "core/db/Forward.h"
 
 namespace vc {
 

@@ -3,12 +3,9 @@
 // personnel card keeps a worker's attached files there, and the users' window gives the office's
 // users their rights on it, so both reach it through here.
 
-#include <QString>
+#include "core/db/Forward.h"
 
-namespace vc::db {
-class Database;
-struct ConnectParams;
-} // namespace vc::db
+#include <QString>
 
 namespace vc {
 

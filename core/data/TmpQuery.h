@@ -11,15 +11,12 @@
 // never the values of its parameters) and raised, so that the action that asked stops.
 // Main thread only: the scratch components are single shared objects.
 
+#include "core/db/Forward.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <optional>
-
-namespace vc::db {
-class DataSet;
-class Query;
-} // namespace vc::db
 
 namespace vc {
 

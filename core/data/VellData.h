@@ -11,6 +11,7 @@
 
 #include "core/data/MemoryTable.h"
 #include "core/db/DataSet.h"
+#include "core/db/Forward.h"
 
 #include <QObject>
 #include <QString>
@@ -18,13 +19,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace vc::db {
-class Database;
-class DbError;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

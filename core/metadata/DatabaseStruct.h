@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/db/Forward.h"
+
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/Forward.h"
+
 #include <QFlags>
 #include <QHash>
 #include <QString>
@@ -9,11 +11,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace vc::db {
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

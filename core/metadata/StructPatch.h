@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/db/Forward.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <vector>
-
-namespace vc::db {
-class Database;
-struct ConnectParams;
-}
 
 namespace vc {
 

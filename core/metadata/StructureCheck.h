@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/db/Forward.h"
 #include "core/metadata/SysTable.h"
 
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc {
 

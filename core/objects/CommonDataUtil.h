@@ -1,13 +1,8 @@
 #pragma once
+#include "core/db/Forward.h"
+
 #include <list>
 #include <memory>
-
-namespace vc::db {
-class Database;
-class DataSet;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/db/Forward.h"
 #include "core/keys/KeyRef.h"
 
 #include <QDate>
@@ -6,12 +7,6 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
-
-namespace vc::db {
-class DataSet;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

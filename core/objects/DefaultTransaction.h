@@ -1,9 +1,6 @@
 #pragma once
 
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
+#include "core/db/Forward.h"
 
 namespace vc {
 

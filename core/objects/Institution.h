@@ -4,17 +4,12 @@
 // and window uses.
 
 #include "core/data/SqlText.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "core/objects/CustomObject.h"
 
 #include <QString>
 #include <memory>
-
-namespace vc::db {
-class DataSet;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -1,14 +1,10 @@
 #pragma once
+#include "core/db/Forward.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
-
-namespace vc::db {
-class DataSet;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -14,6 +14,7 @@
 // program's own tables of names (a name that is not a plain SQL name is refused); every value
 // is a bound parameter.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QString>
@@ -23,10 +24,6 @@
 #include <QVariantMap>
 
 #include <functional>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc {
 

@@ -4,16 +4,13 @@
 // record helpers.
 
 #include "core/data/SqlText.h"
+#include "core/db/Forward.h"
 #include "core/rules/RulesHooks.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc {
 

@@ -8,11 +8,9 @@
 // the password (its full form or its first 8 characters); such a row still lets its user in
 // once, and the log-on then replaces it by the hash.
 
-#include <QString>
+#include "core/db/Forward.h"
 
-namespace vc::db {
-class Database;
-}
+#include <QString>
 
 namespace vc {
 

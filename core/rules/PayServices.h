@@ -5,16 +5,13 @@
 // start-up; until then the least working default stated with each answers.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc {
 

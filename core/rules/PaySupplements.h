@@ -17,16 +17,12 @@
 
 #include "core/data/SqlText.h"
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -14,6 +14,7 @@
 //
 // Main thread only: the switches are plain program-wide values.
 
+#include "core/db/Forward.h"
 #include "core/rules/CodeSwitches.h"
 
 #include <QString>
@@ -21,10 +22,6 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc {
 

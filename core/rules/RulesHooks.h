@@ -3,16 +3,13 @@
 // set these at start-up; an unset hook gives the least working behaviour described with it, so
 // the rules run in tests and tools without any window.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <exception>
 #include <functional>
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc {
 

@@ -3,15 +3,13 @@
 // own pending changes are visible). Values are bound parameters; a database error is logged
 // (the statement with its literals blanked, never the values) and raised.
 
+#include "core/db/Forward.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <optional>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc {
 

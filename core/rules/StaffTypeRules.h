@@ -9,17 +9,12 @@
 // Categories (DIC_KATEG): 6 the default of a post without attestation, 1 the specialist
 // category of doctors and pharmacists, 2, 3, 4 the second, first and highest.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QString>
 #include <QVariant>
 #include <optional>
-
-namespace vc::db {
-class DataSet;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

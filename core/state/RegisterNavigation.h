@@ -3,15 +3,11 @@
 // register subsystems; they lend what the routines here need through RegisterNavigationHooks,
 // set at start-up. An unset hook does nothing (answers false).
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "core/state/RegisterState.h"
 
 #include <functional>
-
-namespace vc::db {
-class DataSet;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
+#include "core/tests/support/DataModuleTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/ui/DateBoxChecks.h"
 
@@ -24,15 +25,8 @@ QDate d(const char* text) { return QDate::fromString(QString::fromLatin1(text), 
 
 } // namespace
 
-class TstDates : public QObject {
+class TstDates : public test::DataModuleTest {
     Q_OBJECT
-
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    QStringList m_messages;
-
-    void exec(const QString& sql) { test::ExecuteImmediateCommitted(m_data->pFIBDatabase(), sql); }
 
     // A fixture holiday list: 01.01 and 07.01 always, 23.02 and 24.02 always, 08.03 until 2018.
     static QList<THoliday> holidays() {
@@ -61,13 +55,7 @@ class TstDates : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return mrOk;
-        });
-        test::AttachSchemaCopy(m_schema, m_data);
+        QVERIFY(attachDataModule());
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Лікарня')"));
         for (int w = 1; w <= 9; ++w)

@@ -3,6 +3,7 @@
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/WorkFolderTest.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -10,16 +11,14 @@
 
 using namespace vc;
 
-class TstFormatting : public QObject {
+class TstFormatting : public test::WorkFolderTest {
     Q_OBJECT
-    QTemporaryDir m_home;
     std::unique_ptr<test::ScratchDatabase> m_scratch; // the district rule's SQL form runs here
     std::unique_ptr<db::Database> m_db;
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
     }
     void cleanupTestCase() {
         m_db.reset();

@@ -8,6 +8,7 @@
 #include "core/rules/GridRules.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
+#include "core/tests/support/DataModuleTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/ui/ControlRoutines.h"
 #include "core/ui/GridRoutines.h"
@@ -68,16 +69,11 @@ QStringList names(const QList<SortField>& fields) {
 
 } // namespace
 
-class TstGridRoutines : public QObject {
+class TstGridRoutines : public test::DataModuleTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    QStringList m_messages;
     FakeWaitWindow m_wait;
 
-    void exec(const QString& sql) { test::ExecuteImmediateCommitted(m_data->pFIBDatabase(), sql); }
     std::unique_ptr<db::DataSet> dataSet(const QString& sql) {
         auto ds = std::make_unique<db::DataSet>(m_data->pFIBDatabase(), m_data->pFIBTransaction1());
         ds->setSelectSql(sql);
@@ -93,14 +89,8 @@ class TstGridRoutines : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return mrOk;
-        });
         SetWaitWindow(&m_wait);
-        test::AttachSchemaCopy(m_schema, m_data);
+        QVERIFY(attachDataModule());
         // a region whose name holds an apostrophe, with groups and territories
         exec(QStringLiteral("insert into dic_oblast (dic_oblast_id, nazva) values (90, 'Кам''янець-Подільська')"));
         exec(QStringLiteral("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (90, 1, 'Обласні')"));

@@ -9,6 +9,7 @@
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/WorkFolderTest.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,16 +31,14 @@ QByteArray numberedLines(qint64 size) {
 
 } // namespace
 
-class TstLog : public QObject {
+class TstLog : public vc::test::WorkFolderTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
     QString log() const { return vc::logFilePath(); }
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
     }
     void init() {
         QFile::remove(log());

@@ -1,6 +1,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "core/ui/MessageBoxes.h"
 
 #include <QApplication>
@@ -72,15 +73,12 @@ QByteArray bytesOfMessageboxes(const QString &fileName) {
 
 } // namespace
 
-class TstMessageBoxes : public QObject {
+class TstMessageBoxes : public vc::test::WorkFolderTest {
     Q_OBJECT
-
-    QTemporaryDir m_home;
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
     }
     void init() { vc::ui::installMessageBoxes(); }
     void cleanup() { vc::SetMessageHandler({}); }

@@ -12,6 +12,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/objects/ParentObject.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/WorkFolderTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,10 +144,9 @@ private:
 
 } // namespace
 
-class TstObjects : public QObject {
+class TstObjects : public test::WorkFolderTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
     std::unique_ptr<test::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
     std::unique_ptr<db::Transaction> m_default;
@@ -162,8 +162,7 @@ class TstObjects : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
         m_db = test::AttachScratch(m_scratch);
         db::Transaction tr(*m_db);
         m_db->executeImmediate(tr, QStringLiteral(

@@ -8,6 +8,7 @@
 #include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "core/ui/OrderFieldsState.h"
 
 #include <QCheckBox>
@@ -30,10 +31,9 @@ struct FakeRow {
 
 } // namespace
 
-class TstRegisterState : public QObject {
+class TstRegisterState : public test::WorkFolderTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
     QList<int> m_opened;
     int m_freed = 0;
     QList<MessageRequest> m_messages;
@@ -41,8 +41,7 @@ class TstRegisterState : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
         m_previousHandler = SetMessageHandler([this](const MessageRequest& r) {
             m_messages << r;
             return int(mrOk);

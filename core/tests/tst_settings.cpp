@@ -3,6 +3,7 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/settings/Settings.h"
+#include "core/tests/support/WorkFolderTest.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -24,15 +25,12 @@ QString keyRegPath() { return vc::workFilePath(QStringLiteral("KeyReg.ini")); }
 
 } // namespace
 
-class TstSettings : public QObject {
+class TstSettings : public vc::test::WorkFolderTest {
     Q_OBJECT
-
-    QTemporaryDir m_home;
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
     }
     void init() {
         TSettings::Destroy();

@@ -10,6 +10,7 @@
 #include "core/rules/PayServices.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/settings/Settings.h"
+#include "core/tests/support/DataModuleTest.h"
 #include "core/tests/support/TestDatabase.h"
 
 #include <QSet>
@@ -27,15 +28,8 @@ TWorkerKey worker(int id) { return {kInstitution, id}; }
 
 } // namespace
 
-class TstStaffType : public QObject {
+class TstStaffType : public test::DataModuleTest {
     Q_OBJECT
-
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    QStringList m_messages;
-
-    void exec(const QString& sql) { test::ExecuteImmediateCommitted(m_data->pFIBDatabase(), sql); }
 
     void addStaffRow(int id, int postCode, int speciality, int staffType) {
         exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, k4_prof, "
@@ -85,13 +79,7 @@ class TstStaffType : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return mrOk;
-        });
-        test::AttachSchemaCopy(m_schema, m_data);
+        QVERIFY(attachDataModule());
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Лікарня')"));
         addStaffRow(1, 6017, 4, 1);   // speciality 4

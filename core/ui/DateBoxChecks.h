@@ -5,14 +5,12 @@
 // A date box is any widget with a date text: a line edit (with or without an input mask), a
 // date edit, or an editable combo box.
 
+#include "core/db/Forward.h"
+
 #include <QDate>
 #include <QString>
 
 class QWidget;
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc {
 

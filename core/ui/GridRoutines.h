@@ -4,6 +4,8 @@
 // column look-up by field name, and the Print action that sends the visible columns to a
 // spreadsheet.
 
+#include "core/db/Forward.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -13,11 +15,6 @@ class QAbstractItemView;
 class QFont;
 class QHeaderView;
 class QTableView;
-
-namespace vc::db {
-class DataSet;
-class DataSetModel;
-} // namespace vc::db
 
 namespace vc {
 

@@ -4,6 +4,7 @@
 // so they run only with the administrator role, checked on the server; a user without it is
 // asked for an administrator's credentials, which live only inside the second connection made
 // with them (never in program-wide strings), and the connection is closed with the window.
+#include "core/db/Forward.h"
 #include "dictionaries/Correction.h"
 #include "dictionaries/Recoding.h"
 #include "dictionaries/ui/DicMarkList.h"
@@ -19,10 +20,6 @@ class QDialog;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::dictionaries {
 

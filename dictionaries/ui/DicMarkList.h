@@ -5,14 +5,12 @@
 // Space or a double click toggles the current row; the check box above the list marks every
 // dictionary or none. Two columns: the narrow mark and "Назва таблиці", as wide as the grid
 // but for 40 pixels.
+#include "core/db/Forward.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::dictionaries {
 

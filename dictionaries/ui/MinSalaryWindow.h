@@ -1,18 +1,13 @@
 #pragma once
 // "Мінімальна заробітна плата. Тарифний список": the minimum-wage rows by date, their editor with
 // its checks, and "Розрахунок окладів" that recalculates the tariff grid from the current row.
+#include "core/db/Forward.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
 
 #include <memory>
 
 class QTableView;
-
-namespace vc::db {
-class DataSet;
-class DataSetModel;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::dictionaries {
 

@@ -3,6 +3,8 @@
 // master dictionaries (a district under its region, a settlement under its region and district)
 // first shows the masters' choice, each narrowed by the ones above it, then the records under
 // the chosen masters. A one-column dictionary shows its records at once.
+#include "core/db/Forward.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -10,10 +12,6 @@
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::dictionaries {
 

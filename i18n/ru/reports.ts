@@ -4301,6 +4301,14 @@
         <source>Друк (F11)</source>
         <translation>Печать (F11)</translation>
     </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::TReportWorkDaysForm</name>
@@ -4518,14 +4526,6 @@
     <message>
         <source>Станом на:</source>
         <translation>По состоянию на:</translation>
-    </message>
-    <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Умови</source>
@@ -5612,10 +5612,6 @@
         <translation>Оперативная информация</translation>
     </message>
     <message>
-        <source>Умови звіту</source>
-        <translation>Условия отчёта</translation>
-    </message>
-    <message>
         <source>Звіт</source>
         <translation>Отчёт</translation>
     </message>
@@ -5678,14 +5674,6 @@
     <message>
         <source>Групувати за типом медперс.</source>
         <translation>Группировать по типу медперс.</translation>
-    </message>
-    <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Друк звіту</source>
@@ -6759,10 +6747,6 @@
         <translation>Нет соединения с базой данных.</translation>
     </message>
     <message>
-        <source>Умови звіту</source>
-        <translation>Условия отчёта</translation>
-    </message>
-    <message>
         <source>Звіт</source>
         <translation>Отчёт</translation>
     </message>
@@ -6781,14 +6765,6 @@
     <message>
         <source>Показувати лише ненульові рядки</source>
         <translation>Показывать только ненулевые строки</translation>
-    </message>
-    <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Друк звіту</source>

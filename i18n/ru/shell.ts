@@ -1578,6 +1578,10 @@
         <source>Скасувати</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
 </context>
 <context>
     <name>vc::TFHelp</name>

@@ -29,6 +29,14 @@ inline QString officeData(const QString& name) {
     return sourceDir() + QStringLiteral("/office/tests/data/") + name;
 }
 
+// The data of a test run once per office kind: the column "kind", "odf" (OpenOffice) and "ms"
+// (MS Office).
+inline void officeKinds() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("OpenOffice") << "odf";
+    QTest::newRow("MS Office") << "ms";
+}
+
 // A work folder of its own, documents only stored (not opened), and the office's traces
 // checked at the end.
 class OfficeTestEnv {

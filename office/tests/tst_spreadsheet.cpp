@@ -38,18 +38,12 @@ class TestSpreadsheet : public QObject {
         return kind == u"odf" ? readOds(file) : readXlsx(file);
     }
 
-    static void kinds() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
-
 private slots:
     void initTestCase() { env.init(); }
     void cleanupTestCase() { env.cleanup(); }
 
     // Values of every kind; texts that look like numbers stay texts.
-    void cellsAndFormulas_data() { kinds(); }
+    void cellsAndFormulas_data() { officeKinds(); }
     void cellsAndFormulas() {
         QFETCH(QString, kind);
         bool ok = true;
@@ -78,7 +72,7 @@ private slots:
         QCOMPARE(s.text(4, 5), QStringLiteral("'0034"));
     }
 
-    void rowsAndColumns_data() { kinds(); }
+    void rowsAndColumns_data() { officeKinds(); }
     void rowsAndColumns() {
         QFETCH(QString, kind);
         bool ins = false, delZero = true, delColZero = true, del = false, delCol = false;
@@ -99,7 +93,7 @@ private slots:
         QCOMPARE(s.rowCount(), 5);
     }
 
-    void copyClearMerge_data() { kinds(); }
+    void copyClearMerge_data() { officeKinds(); }
     void copyClearMerge() {
         QFETCH(QString, kind);
         bool copy = false, clear = false, mergeOk = false;
@@ -124,7 +118,7 @@ private slots:
 
     // FillRange of 2 rows and 3 columns at (1, 4): columns 1 to 3 of rows 4 and 5. The Calc side
     // transposes the caller's array.
-    void fillRange_data() { kinds(); }
+    void fillRange_data() { officeKinds(); }
     void fillRange() {
         QFETCH(QString, kind);
         QVariant data = rows({{"a", 1, "c"}, {"d", 2.5, QVariant()}});
@@ -217,7 +211,7 @@ private slots:
 
     // A long wrapped text in a merged range: the row grows to show it (Excel fits merged rows
     // by its own rule, OpenOffice by the office's optimal height).
-    void rowOptimalHeight_data() { kinds(); }
+    void rowOptimalHeight_data() { officeKinds(); }
     void rowOptimalHeight() {
         QFETCH(QString, kind);
         const StoredSheet s = produce(kind, [&](IOfficeSpreadSheetDocumentExport& d) {
@@ -311,7 +305,7 @@ private slots:
         QVERIFY(!s.at(2, row).numberFormat.startsWith(QLatin1String("0.0"))); // its neighbour untouched
     }
 
-    void resetPageBreaks_data() { kinds(); }
+    void resetPageBreaks_data() { officeKinds(); }
     void resetPageBreaks() {
         QFETCH(QString, kind);
         bool ok = false;

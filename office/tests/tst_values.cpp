@@ -47,12 +47,6 @@ class TestValues : public QObject {
     Q_OBJECT
     OfficeTestEnv env;
 
-    static void kinds() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
-
 private slots:
     void initTestCase() { env.init(); }
     void cleanupTestCase() { env.cleanup(); }
@@ -87,7 +81,7 @@ private slots:
     }
 
     // A text table below its header: every value as its text.
-    void textTable_data() { kinds(); }
+    void textTable_data() { officeKinds(); }
     void textTable() {
         QFETCH(QString, kind);
         std::unique_ptr<IOfficeTextDocumentExport> doc;
@@ -111,7 +105,7 @@ private slots:
     }
 
     // Cells one by one and a block in one call: numbers stay numbers, shown as the values are.
-    void spreadsheet_data() { kinds(); }
+    void spreadsheet_data() { officeKinds(); }
     void spreadsheet() {
         QFETCH(QString, kind);
         std::unique_ptr<IOfficeSpreadSheetDocumentExport> doc;

@@ -2,13 +2,10 @@
 // Connects the Print action of the program's grids (core's grid export) to the office layer.
 // The program calls this once at start-up; until then the action refuses with a message.
 
+#include "core/db/Forward.h"
 #include "office/office/GridData.h"
 
 class QTableView;
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc::output {
 

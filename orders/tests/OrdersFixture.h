@@ -91,6 +91,11 @@ struct OrdersFixture {
               {"sex", woman ? QStringLiteral("жіноча") : QStringLiteral("чоловіча")}, {"tab", QString::number(100 + id)}});
         return {inst, id};
     }
+    // The two workers of most tests: 1, Кам'янська Мар'яна Іванівна, and 2, Петренко Іван Петрович.
+    void addTwoWorkers() {
+        addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
+        addWorker(2, QStringLiteral("Петренко"), QStringLiteral("Іван"), QStringLiteral("Петрович"), false);
+    }
     void addPost(int worker, int id, const QString& post, const QString& subdivision, double rate, const QDate& from) {
         exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, "
              "reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, "

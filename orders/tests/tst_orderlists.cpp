@@ -37,8 +37,7 @@ class TstOrderLists : public QObject {
 private slots:
     void initTestCase() {
         f.open();
-        f.addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
-        f.addWorker(2, QStringLiteral("Петренко"), QStringLiteral("Іван"), QStringLiteral("Петрович"), false);
+        f.addTwoWorkers();
         f.addPost(1, 1, QStringLiteral("лікар-терапевт"), QStringLiteral("Терапевтичне відділення"), 1, QDate(2024, 3, 5));
     }
 

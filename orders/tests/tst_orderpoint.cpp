@@ -67,8 +67,7 @@ class TstOrderPoint : public QObject {
 private slots:
     void initTestCase() {
         f.open();
-        f.addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
-        f.addWorker(2, QStringLiteral("Петренко"), QStringLiteral("Іван"), QStringLiteral("Петрович"), false);
+        f.addTwoWorkers();
         f.addWorker(3, QStringLiteral("Петрук"), QStringLiteral("Ольга"), QStringLiteral("Миколаївна"), true);
         f.addWorker(4, QStringLiteral("Бабій"), QStringLiteral("Ганна"), QStringLiteral("Олегівна"), true);
         for (const auto& [id, tab, born] : {std::tuple{1, "12", QDate(1980, 5, 1)}, std::tuple{2, "123", QDate(1975, 1, 9)},

@@ -66,8 +66,7 @@ class TstOrderWindows : public QObject {
 private slots:
     void initTestCase() {
         f.open();
-        f.addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
-        f.addWorker(2, QStringLiteral("Петренко"), QStringLiteral("Іван"), QStringLiteral("Петрович"), false);
+        f.addTwoWorkers();
         RegisterState::instance().CurrentInstitution = f.inst;
     }
 

@@ -3,14 +3,11 @@
 // with a grammatical case, turned into a finished placeholder such as
 // [REG_KADR_PD.PRIZVISCHE<GL>] for the order-kind templates.
 
+#include "core/db/Forward.h"
 #include "shell/forms/FormBases.h"
 
 class QRadioButton;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

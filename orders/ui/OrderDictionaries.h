@@ -11,15 +11,12 @@
 // OrderDictionaryChoice() (name and suffix), the types through OrderDictionaryChoice(), the
 // tables through SelectedTableId (and SelectedRecordId/Name), the columns through
 // OrderDictionaryChoice().
+#include "core/db/Forward.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
 
 class QComboBox;
 class QLineEdit;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

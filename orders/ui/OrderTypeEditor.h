@@ -2,6 +2,7 @@
 // The type editor of the order kinds, "Тип наказу": opened by the order types' list and by the
 // order window's kinds.
 
+#include "core/db/Forward.h"
 #include "orders/OrderKinds.h"
 #include "shell/forms/FormBases.h"
 
@@ -9,10 +10,6 @@
 
 class QComboBox;
 class QLineEdit;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::orders {
 

@@ -5,6 +5,7 @@
 // and enters the vacation it grants; the order is stored with its link only when the vacation
 // was stored.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "orders/StaffOrder.h"
 #include "shell/forms/FormBases.h"
@@ -17,10 +18,6 @@ class QTableWidget;
 
 namespace vc {
 class TDateEdit;
-}
-
-namespace vc::db {
-class Database;
 }
 
 namespace vc::orders {

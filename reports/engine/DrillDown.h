@@ -8,6 +8,7 @@
 // No widgets: the report window shows the two lists, the columns named in `workerColumns`, and
 // opens the staff schedule on a post or the personnel card of a worker by the keys carried here.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "reports/output/ListQuery.h"
 #include "reports/output/ReportConditions.h"
@@ -20,10 +21,6 @@
 #include <QVariant>
 
 #include <optional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::reports {
 

@@ -13,6 +13,7 @@
 // data a rule cannot judge (a dental post without its speciality, a worker without an education
 // record or without his own staff type) is listed in the run's protocol with the rule's row.
 
+#include "core/db/Forward.h"
 #include "reports/engine/StatReport.h"
 #include "reports/output/ReportConditions.h"
 
@@ -25,10 +26,6 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::form20 {
 

@@ -19,6 +19,7 @@
 // line's select). A statement that fails stops the run with TReportError naming the form's table
 // and the line; a person whose data a rule cannot judge is listed in the protocol.
 
+#include "core/db/Forward.h"
 #include "reports/engine/ReportEngine.h"
 #include "reports/output/ListTable.h"
 #include "reports/output/ReportConditions.h"
@@ -30,10 +31,6 @@
 #include <QStringList>
 
 #include <array>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::reports {
 

@@ -4,13 +4,11 @@
 // rows are data: a new database holds only the rows the computation cannot do without, an office
 // adds the remaining rows of its blank itself or brings them from an office that has them.
 
+#include "core/db/Forward.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::reports {
 

@@ -5,6 +5,7 @@
 // that fill them, reusable SQL conditions, the spreadsheet template and the dBase table of the
 // export. The engine (ReportEngine.h) runs it; the configured report window shows it.
 
+#include "core/db/Forward.h"
 #include "reports/engine/Conditions.h"
 #include "reports/engine/JsonData.h"
 
@@ -14,10 +15,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::reports {
 

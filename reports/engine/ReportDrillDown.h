@@ -5,6 +5,7 @@
 // routines register themselves here by the report's number, and a report without one offers
 // neither command.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "reports/output/ListTable.h"
 #include "reports/output/ReportConditions.h"
@@ -17,10 +18,6 @@
 #include <functional>
 
 class QWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::reports {
 

@@ -15,6 +15,7 @@
 // else, and any failing query, stops the run with one TReportError naming the report, the row and
 // the cell; no part of the result is kept then.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "reports/engine/Conditions.h"
 #include "reports/engine/ReportConfiguration.h"
@@ -26,11 +27,6 @@
 
 #include <memory>
 #include <stdexcept>
-
-namespace vc::db {
-class Database;
-class Transaction;
-}
 
 namespace vc::reports {
 

@@ -4,14 +4,13 @@
 // condition (its statement less the report's common select), written into the manual's
 // template one table per report. A service for those who keep the report definitions.
 
+#include "core/db/Forward.h"
+
 #include <QList>
 #include <QString>
 
 namespace vc {
 class IOfficeTextDocumentExport;
-}
-namespace vc::db {
-class Database;
 }
 
 namespace vc::stat {

@@ -11,6 +11,7 @@
 // that fails stops the run with TStatReportError naming the row and the column; the table is
 // then left empty.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "office/office/OfficeTypes.h"
 
@@ -25,10 +26,6 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::stat {
 

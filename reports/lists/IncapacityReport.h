@@ -9,16 +9,13 @@
 // of the lowest record number (the first entered), and the post's subdivision and funding are
 // that post's.
 
+#include "core/db/Forward.h"
 #include "reports/lists/MilitaryPersons.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::lists {
 

@@ -3,6 +3,7 @@
 // staff row, the filter on the chosen institutions and the lists' leading fields. Used by the
 // lists' own sources only.
 
+#include "core/db/Forward.h"
 #include "reports/lists/InternalLists.h"
 
 #include <QSet>
@@ -11,11 +12,6 @@
 #include <functional>
 #include <map>
 #include <tuple>
-
-namespace vc::db {
-class Database;
-class Transaction;
-}
 
 namespace vc::lists::listrows {
 

@@ -4,6 +4,7 @@
 // result table of its own (the caller's), so that two workstations running the same list at
 // once each get their own complete result.
 
+#include "core/db/Forward.h"
 #include "core/rules/RetirementAge.h"
 #include "reports/output/ListPrint.h"
 #include "reports/output/ListQuery.h"
@@ -13,10 +14,6 @@
 #include <QStringList>
 
 #include <functional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::lists {
 

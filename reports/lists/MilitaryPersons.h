@@ -4,15 +4,12 @@
 // staff; each among those liable for service), and the conscripts; per category the persons,
 // those of limited fitness, officers and privates; a total line ends the table.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::lists {
 

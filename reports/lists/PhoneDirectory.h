@@ -5,15 +5,12 @@
 // [PhoneSettings]. Every filter text reaches the statements as a bound prefix pattern with its
 // own "%", "_" and "\" escaped, so a typed "%" matches a percent sign and nothing else.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::lists {
 

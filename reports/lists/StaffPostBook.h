@@ -7,6 +7,7 @@
 // below them; the institution's row the grand totals. Printed into the templates shtat_pos1..4.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -14,10 +15,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::lists {
 

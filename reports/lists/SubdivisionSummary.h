@@ -5,16 +5,13 @@
 // of an institution a row with the institution's totals.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <functional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::lists {
 

@@ -8,6 +8,7 @@
 // it sums, outer levels first, and, with the post or speciality level, one line per post or
 // speciality of the innermost unit. A subdivision's total holds the subdivisions below it.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "reports/output/ListQuery.h"
 
@@ -20,11 +21,6 @@
 
 #include <array>
 #include <functional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-}
 
 namespace vc::reports {
 

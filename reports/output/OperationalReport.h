@@ -3,6 +3,7 @@
 // window's grid under the template's column titles, group-heading rows merged and bold, the
 // title, the institution's name and the print date in the first three rows of column A.
 
+#include "core/db/Forward.h"
 #include "office/office/GridData.h"
 #include "office/office/OfficeTypes.h"
 
@@ -11,11 +12,6 @@
 #include <QStringList>
 
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-}
 
 namespace vc::reports {
 

@@ -4,6 +4,7 @@
 // with an apostrophe, a "%" or a "_" are only letters there); the pieces name the parameters
 // they bind after a tag the caller gives, so that pieces of one statement never share a name.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
@@ -14,11 +15,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-}
 
 namespace vc::reports {
 

@@ -19,6 +19,7 @@
 #include "core/data/SqlText.h"
 #include "core/state/RegisterState.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ui/StaffRowPicker.h"
 
@@ -115,13 +116,8 @@ TReportForm::TReportForm(int reportId, QWidget* parent) : TReportConditionsForm(
     m_report->SetTitle(stored.title);
     setWindowTitle(stored.title);
 
-    m_pages = new QTabWidget;
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(conditionsPage(), tr("Умови звіту"));
-    m_pages->addTab(reportPage(), tr("Звіт"));
-    m_pages->setTabEnabled(1, false);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(m_pages);
+    QWidget* conditions = conditionsPage();
+    m_pages = reportTabs(conditions, reportPage());
     OpenOverFreeScreen(this);
 }
 
@@ -242,17 +238,7 @@ QWidget* TReportForm::conditionsPage()
     buttons->addWidget(m_subListButton);
     connect(m_instListButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { toggleInstitutionList(); }); });
     connect(m_subListButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { showSubdivisionList(); }); });
-    auto* make = new QPushButton(tr("Сформувати"));
-    make->setObjectName(QStringLiteral("bExecute"));
-    make->setToolTip(QStringLiteral("F5"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addStretch();
-    buttons->addWidget(make);
-    buttons->addWidget(cancel);
-    connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Execute(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddBuildButtons(this, buttons, "bExecute", "bCancel", "F5", [this] { Execute(); });
 
     // the lists, in one place below the buttons
     m_instList = newGrid("DBGridInstitutions");

@@ -2,14 +2,11 @@
 // Saved universal report definitions: a name, the three window options and one row per ticked
 // criterion. A definition is always run by generating its statement again from its criteria;
 // the statement text kept with it is for reading only.
+#include "core/db/Forward.h"
 #include "reports/universal/Selection.h"
 
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::universal {
 

@@ -4,7 +4,10 @@
 // them (a save that may fail keeps the dialog open).
 #include <QString>
 
+#include <functional>
+
 class QBoxLayout;
+class QDialog;
 class QPushButton;
 
 namespace vc {
@@ -16,5 +19,11 @@ struct TDialogButtons {
 
 // `okText` empty: "Зберегти".
 TDialogButtons AddDialogButtons(QBoxLayout* layout, const QString& okText = {});
+
+// The two buttons of a report's conditions: "Сформувати" (named `buildName`, hint `buildHint`),
+// which runs `build` with its errors shown, and "Скасувати" (named `cancelName`, hint Esc), which
+// closes `dialog`; both at the right of `row`, after a stretch.
+TDialogButtons AddBuildButtons(QDialog* dialog, QBoxLayout* row, const char* buildName, const char* cancelName,
+                               const char* buildHint, std::function<void()> build);
 
 } // namespace vc

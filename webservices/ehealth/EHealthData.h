@@ -1,6 +1,7 @@
 #pragma once
 // What the eHealth editors read from the register and send: the address with its settlement
 // resolved in the national address register, the division of a subdivision and its sending.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "webservices/ehealth/OrderedJson.h"
 
@@ -11,10 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::webservices {
 

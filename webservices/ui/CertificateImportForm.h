@@ -4,6 +4,7 @@
 // "Імпортувати" hands the list to the personnel card, which stores those the worker lacks. The
 // window keeps the form in which the register writes the worker's name, so that the next search
 // starts with it by itself.
+#include "core/db/Forward.h"
 #include "personnel/cardtabs/CertificateRegister.h"
 #include "webservices/Certificates.h"
 
@@ -17,11 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-class Transaction;
-}
 
 namespace vc::webservices {
 

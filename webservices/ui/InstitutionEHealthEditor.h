@@ -1,6 +1,7 @@
 #pragma once
 // "Дані для EHealth" of an institution: the legal-entity file of the national eHealth register,
 // checked, consented to and written where the user chooses.
+#include "core/db/Forward.h"
 #include "webservices/ehealth/EHealthLegalEntity.h"
 
 #include <QDialog>
@@ -14,11 +15,6 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::webservices {
 

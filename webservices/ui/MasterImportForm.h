@@ -1,6 +1,7 @@
 #pragma once
 // "Експорт працівників у MASTER": the exchange with MASTER in five steps: log-in, settings, the
 // comparison list, the export, the protocol.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "webservices/Master.h"
 
@@ -17,10 +18,6 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::webservices {
 

@@ -1,6 +1,7 @@
 #pragma once
 // "Дані для EHealth" of a subdivision: its division in the national eHealth register, created or
 // updated, and the division's id stored on the subdivision.
+#include "core/db/Forward.h"
 #include "webservices/ehealth/EHealthData.h"
 
 #include <QDialog>
@@ -9,11 +10,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-
-namespace vc::db {
-class Database;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::webservices {
 

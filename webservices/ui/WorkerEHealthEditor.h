@@ -1,6 +1,7 @@
 #pragma once
 // "Дані для EHealth" of a worker: one post of the worker sent to the national eHealth register
 // as an employee request, the request's id stored on the post.
+#include "core/db/Forward.h"
 #include "webservices/ehealth/EHealthWorker.h"
 
 #include <QDialog>
@@ -12,11 +13,6 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::webservices {
 

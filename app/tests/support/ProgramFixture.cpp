@@ -304,6 +304,13 @@ void ExecOnOtherAttachment(db::Database& database, const QStringList& statements
     tr.commit();
 }
 
+void ExecElsewhere(const db::Database& database, const QString& sql, const QVariantMap& params)
+{
+    db::Database other(database.params());
+    other.attach();
+    Exec(other, sql, params);
+}
+
 bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& key)
 {
     const QList<QVariantList> rows = Rows(database, sql);
@@ -330,6 +337,22 @@ bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const
     const QVariantList& k = rows[0];
     key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
     return true;
+}
+
+bool WorkerOnOnePostWithVacation(db::Database& database, TWorkerKey& key)
+{
+    return WorkerOf(database, QStringLiteral(
+        "select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+        "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
+        "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
+        "and r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi = '1' and r.noviy = 'так') "
+        "and exists (select 1 from reg_kadr_vidp v where v.dic_oblast_id = pd.dic_oblast_id and v.gruppa = pd.gruppa "
+        "and v.territoriy = pd.territoriy and v.nom_ustan = pd.nom_ustan and v.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+        "and v.dic_vidpustka_vid_id = 1) "
+        "and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = pd.dic_oblast_id "
+        "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
+        "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
+        "order by 1, 2, 3, 4, 5"), key);
 }
 
 QVariantMap InstitutionKeyParams(const TInstitutionKey& institution)
@@ -374,9 +397,9 @@ QString MakeDatabase(const QStringList& arguments, const QString& adminPassword)
     return QString();
 }
 
-bool TDemoProgramTest::StartProgram()
+bool TDemoProgramTest::StartProgram(int workers)
 {
-    m_home = std::make_unique<TDemoHome>();
+    m_home = std::make_unique<TDemoHome>(workers);
     m_program = std::make_unique<TTestProgram>(*m_home);
     const bool started = m_program->Start();
     if (!started)

@@ -8,6 +8,7 @@
 #include "app/Composition.h"
 #include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
+#include "core/db/Forward.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/Keys.h"
 
@@ -24,10 +25,6 @@
 class QAction;
 class QDialog;
 class QWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::apptest {
 
@@ -118,9 +115,9 @@ protected:
     std::unique_ptr<TDemoHome> m_home;
     std::unique_ptr<TTestProgram> m_program;
 
-    // Makes the demo's work folder and starts the program in it; false (the errors in the test
-    // log) when the start-up did not run through.
-    bool StartProgram();
+    // Makes the demo's work folder (a demo of `workers` workers) and starts the program in it;
+    // false (the errors in the test log) when the start-up did not run through.
+    bool StartProgram(int workers = 60);
 
 private slots:
     void initTestCase();
@@ -158,6 +155,9 @@ void Exec(db::Database& database, const QString& sql, const QVariantMap& params 
 // (what another workstation stores); each statement is given those of `params` it names (names
 // matched case-insensitively).
 void ExecOnOtherAttachment(db::Database& database, const QStringList& statements, const QVariantMap& params);
+// Runs `sql` committed in an attachment of its own to the file of `database` (what another
+// workstation stores), given every one of `params`.
+void ExecElsewhere(const db::Database& database, const QString& sql, const QVariantMap& params = {});
 // Every row of a select, each as its values in column order.
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params = {});
 // The institution whose key columns (in order) the one row of `sql` holds; false unless `sql`
@@ -169,6 +169,9 @@ bool InstitutionWithMostRows(db::Database& database, const QString& table, TInst
 // The worker whose key columns (the institution's four and reg_kadr_pd_id, in order) the one row
 // of `sql` holds; false unless `sql` gives exactly one row.
 bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params = {});
+// The first working worker (by key) on one post, a current one, with a main vacation already
+// granted; false when the demo holds none.
+bool WorkerOnOnePostWithVacation(db::Database& database, TWorkerKey& key);
 // A value read from the database or a grid as a number: a decimal, a double or an integer
 // alike; 0 for none.
 double NumberOf(const QVariant& v);

@@ -23,13 +23,22 @@ db::ConnectParams embeddedParams(const QString& path) {
     return p;
 }
 
+namespace {
+
+// `sql` run by `q` with those of `params` it names.
+void Run(db::Query& q, const QString& sql, const QVariantMap& params) {
+    q.prepare(sql);
+    q.setParams(params);
+    q.execute();
+}
+
+} // namespace
+
 QList<QVariantList> SelectRows(db::Database& d, const QString& sql, const QVariantMap& params) {
     db::Transaction tr(d);
     tr.start();
     db::Query q(d, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    Run(q, sql, params);
     QList<QVariantList> out;
     while (q.next())
         out.append(q.row());
@@ -99,9 +108,7 @@ void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& pa
     db::Transaction tr(d);
     tr.start();
     db::Query q(d, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    Run(q, sql, params);
     tr.commit();
 }
 

@@ -133,10 +133,7 @@ class TstDrillDown : public QObject {
 private slots:
     void initTestCase()
     {
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         for (int inst : {3, 4})
             exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva, "
                                 "dic_tip_zakladu_id, f20) values (5, 1, 1, :n, 'Лікарня', 'Міська лікарня', 1, 'так')"),

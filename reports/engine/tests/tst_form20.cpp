@@ -118,10 +118,7 @@ class TstForm20 : public QObject {
 private slots:
     void initTestCase()
     {
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         for (const QString& s : Form20Fixture())
             exec(s);
     }

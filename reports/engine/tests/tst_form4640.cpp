@@ -141,10 +141,7 @@ private slots:
     void initTestCase()
     {
         m_env.init();
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         // a kind of employment without working time
         exec(QStringLiteral("insert into dic_tip_sumis (dic_tip_sumis_id, nazva, tip2) values (977, 'без відпрацювання', '1')"));
         institution(3, 226, "ГУ Держсанепідслужби");

@@ -90,10 +90,7 @@ class TstReportEngine : public QObject {
 private slots:
     void initTestCase()
     {
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         exec(QStringLiteral("create table tst_person (id integer not null, grp integer, sex varchar(10), "
                             "name varchar(60), born date)"));
         exec(QStringLiteral("create sequence GEN_TST_PERSON"));

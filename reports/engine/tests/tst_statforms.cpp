@@ -100,10 +100,7 @@ class TstStatForms : public QObject {
 private slots:
     void initTestCase()
     {
-        m_schema = std::make_unique<test::SchemaDatabase>();
-        m_db = std::make_unique<db::Database>();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = test::AttachSchema(m_schema);
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
                             "values (1, 1, 1, 1, 'Лікарня', 'Міська лікарня')"));
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "

@@ -17,6 +17,7 @@
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/output/ReportConditions.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -236,13 +237,8 @@ TfReportOperational::TfReportOperational(TReportOperationalType kind, QWidget* p
         break;
     }
     setWindowTitle(tr("Оперативна інформація") + suffix);
-    m_pages = new QTabWidget;
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->addTab(conditionsPage(), tr("Умови звіту"));
-    m_pages->addTab(reportPage(), tr("Звіт"));
-    m_pages->setTabEnabled(1, false);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(m_pages);
+    QWidget* conditions = conditionsPage();
+    m_pages = reportTabs(conditions, reportPage());
     resize(900, 600);
 }
 
@@ -412,17 +408,7 @@ QWidget* TfReportOperational::conditionsPage()
     form->addRow(QString(), m_groupByMedType);
 
     auto* buttons = new QHBoxLayout;
-    auto* make = m_execute = new QPushButton(tr("Сформувати"));
-    make->setObjectName(QStringLiteral("bExecute"));
-    make->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addStretch();
-    buttons->addWidget(make);
-    buttons->addWidget(cancel);
-    connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Build(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_execute = AddBuildButtons(this, buttons, "bExecute", "bCancel", "F2", [this] { Build(); }).ok;
 
     auto* l = new QVBoxLayout(page);
     l->addLayout(form);

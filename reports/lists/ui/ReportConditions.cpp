@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -195,6 +196,18 @@ void TReportConditionsForm::fillSubdivisions()
                 m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0));
         }, db::TransactionParams::readOnly());
     });
+}
+
+QTabWidget* TReportConditionsForm::reportTabs(QWidget* conditions, QWidget* report)
+{
+    auto* pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->addTab(conditions, tr("Умови звіту"));
+    pages->addTab(report, tr("Звіт"));
+    pages->setTabEnabled(1, false);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(pages);
+    return pages;
 }
 
 QHBoxLayout* TReportConditionsForm::commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,

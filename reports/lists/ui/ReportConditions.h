@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 
 namespace vc {
 class TDateEdit;
@@ -57,6 +58,9 @@ protected:
     QWidget* subdivisionPicker(const QVariant& whole);
     void pickSubdivision();
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The window's two tabs, filling it: "Умови звіту" holding `conditions` and "Звіт" holding
+    // `report`, the latter enabled once a report is built.
+    QTabWidget* reportTabs(QWidget* conditions, QWidget* report);
     // "Сформувати" (`buildName`), the print button and "Закрити", each running its command.
     QHBoxLayout* commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,
                                 std::function<void()> printIt);

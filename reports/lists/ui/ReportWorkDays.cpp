@@ -14,6 +14,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -261,18 +262,7 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     cl->addStretch();
 
     auto* buttons = new QHBoxLayout;
-    auto* make = new QPushButton(tr("Сформувати"));
-    make->setObjectName(QStringLiteral("ExecuteButton"));
-    make->setToolTip(QStringLiteral("F2"));
-    make->setDefault(true);
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Build(1); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(make);
-    buttons->addWidget(cancel);
+    AddBuildButtons(this, buttons, "ExecuteButton", "CancelButton", "F2", [this] { Build(1); }).ok->setDefault(true);
     cl->addLayout(buttons);
     m_pages->addTab(conditions, tr("Умови звіту"));
 

@@ -12,6 +12,7 @@
 #include "office/grid/GridToExcel.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QGridLayout>
@@ -58,18 +59,7 @@ TScopeReportForm::TScopeReportForm(const QString& caption, const QString& result
     cl->addLayout(g);
     cl->addStretch();
     auto* buttons = new QHBoxLayout;
-    auto* make = new QPushButton(tr("Сформувати"));
-    make->setObjectName(QStringLiteral("btCreate"));
-    make->setToolTip(QStringLiteral("F2"));
-    make->setDefault(true);
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("sbCancelForm"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Build(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(make);
-    buttons->addWidget(cancel);
+    AddBuildButtons(this, buttons, "btCreate", "sbCancelForm", "F2", [this] { Build(); }).ok->setDefault(true);
     cl->addLayout(buttons);
     m_pages->addTab(conditions, tr("Умови"));
 
