@@ -716,7 +716,7 @@ bool TDbExport::DoExport()
         if (existed)
             m_error += u'\n' + QCoreApplication::translate("vc::service::TDbExport", "Файл \"%1\", що був раніше, залишився без змін.")
                                    .arg(QDir::toNativeSeparators(filePath));
-        WriteLog(QStringLiteral("Export complited with error: ") + texts + u' ' + arc.ErrorDetail());
+        WriteLog(QStringLiteral("Export completed with error: ") + texts + u' ' + arc.ErrorDetail());
         m_written.clear();
         return true;
     };
@@ -766,7 +766,7 @@ bool TDbExport::DoExport()
         m_written.clear();
         return false;
     }
-    WriteLog(QStringLiteral("Warning: Export completed successfully"));
+    WriteLog(QStringLiteral("Export completed successfully"));
     return true;
 }
 

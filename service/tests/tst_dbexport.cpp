@@ -130,12 +130,15 @@ private slots:
 
     // Reading an archive back takes each row file as the archive unpacks it: the 7-Zip program is
     // only asked to list, test and unpack to its output, never to write a member into a folder;
-    // a member that comes out longer than listed is refused by name.
+    // a member that comes out longer than listed is refused by name. The export's end is logged
+    // in plain words.
     void readBackWithoutWritingMembers()
     {
         const QString path = dir.filePath(QStringLiteral("streamed.7z"));
         TDbExport e = exporter(path);
         QVERIFY2(e.DoExport(), qPrintable(e.LastError()));
+        const QString log = logTail();
+        QVERIFY2(log.trimmed().endsWith(QLatin1String("\nExport completed successfully")), qPrintable(log));
         {
             const test::WrappedSevenZip sevenZip(dir.filePath(QStringLiteral("wrapped")));
             QVERIFY(sevenZip.ok());
