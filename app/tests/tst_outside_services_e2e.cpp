@@ -18,6 +18,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "reports/ui/ReportSettingsForm.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "personnel/cardtabs/CertificateRegister.h"
 #include "webservices/Certificates.h"

@@ -464,12 +464,14 @@ void TStructPatch::resyncPostStaffTypeNames() {
         return;
     // A post another user is saving at this moment is waited for a few seconds, and the writing
     // is run again once when that save made it conflict, instead of failing the whole resync (it
-    // runs on a thread of its own; the program's end waits for it).
+    // runs on a thread of its own; the program's end breaks the wait off).
     for (int attempt = 1;; ++attempt) {
         try {
+            // without the undo log: a writing broken off (the program's end) is rolled back at
+            // once, its record versions left to the garbage collection
             db::Transaction tr(m_db, {{QStringLiteral("write"), QStringLiteral("wait"),
                                        QStringLiteral("lock_timeout=5"), QStringLiteral("rec_version"),
-                                       QStringLiteral("read_committed")}});
+                                       QStringLiteral("read_committed"), QStringLiteral("no_auto_undo")}});
             tr.start();
             db::Query q(m_db, tr);
             q.prepare(QStringLiteral(
@@ -586,8 +588,8 @@ std::thread &postResyncThread() {
     return t;
 }
 
-// The attachment the resync runs on while it runs (guarded by the mutex), so that the program's
-// end can break off what it runs instead of waiting for it.
+// The attachment the resync runs on while it is attached (guarded by the mutex), so that the
+// program's end can break off what it runs instead of waiting for it.
 std::mutex &postResyncMutex() {
     static std::mutex m;
     return m;
@@ -600,51 +602,90 @@ std::atomic<bool> &postResyncStopping() {
     static std::atomic<bool> stopping{false};
     return stopping;
 }
+// The thread has run to its end (it is joined then without waiting).
+std::atomic<bool> &postResyncEnded() {
+    static std::atomic<bool> ended{true};
+    return ended;
+}
 
 void joinPostResync() {
     if (postResyncThread().joinable())
         postResyncThread().join();
 }
 
-// At the program's end: the statement the resync runs (the check, or its writing, which is rolled
-// back and done again at the next start) is broken off, and the thread ends at once.
-void stopPostResync() {
-    postResyncStopping() = true;
-    {
-        const std::lock_guard<std::mutex> lock(postResyncMutex());
-        if (db::Database *d = postResyncAttachment())
-            d->cancelOperation();
+// The engine's answer to a statement broken off by cancelOperation.
+constexpr qint64 kCancelled = 335544794; // isc_cancelled
+
+// Breaks off the statement the resync runs (or the wait for a post another user holds); the
+// statements it would run next are not run. Once: a second cancel would break off the rollback of
+// the first.
+void cancelPostResync() {
+    if (postResyncStopping().exchange(true))
+        return;
+    const std::lock_guard<std::mutex> lock(postResyncMutex());
+    if (db::Database *d = postResyncAttachment())
+        d->cancelOperation();
+}
+
+// Broken off at the program's end: its writing (one transaction) rolled back, done again at the
+// next start.
+void logPostResyncBrokenOff() {
+    WriteLog(QStringLiteral("Структура бази даних: звірку назв посад перервано виходом з програми, нічого не змінено; "
+                            "її буде виконано під час наступного входу"));
+}
+
+// At the QApplication's end, the last moment of the program's own code: a resync already broken
+// off at the program's close has ended by now and is joined; one that has not (an attachment to a
+// server that does not answer yet) is left to end by itself, its attachment ended by the engine's
+// own shutdown as the process ends, its writing never committed.
+void endPostResync() {
+    cancelPostResync();
+    if (!postResyncThread().joinable())
+        return;
+    if (postResyncEnded()) {
+        postResyncThread().join();
+        return;
     }
-    joinPostResync();
+    WriteLog(QStringLiteral("Структура бази даних: звірка назв посад ще не завершилась, вихід з програми її не чекає"));
+    postResyncThread().detach();
 }
 
 } // namespace
 
 void WaitPostStaffTypeResync() { joinPostResync(); }
 
+void StopPostStaffTypeResync() { cancelPostResync(); }
+
 void StartPostStaffTypeResync(const db::ConnectParams &params) {
     joinPostResync();
     static bool stoppedAtExit = false;
     if (!stoppedAtExit) {
-        qAddPostRoutine(stopPostResync);
+        qAddPostRoutine(endPostResync);
         stoppedAtExit = true;
     }
     postResyncStopping() = false;
+    postResyncEnded() = false;
     postResyncThread() = std::thread([params] {
         db::Database own(params);
-        {
-            const std::lock_guard<std::mutex> lock(postResyncMutex());
-            postResyncAttachment() = &own;
-        }
         try {
             if (!postResyncStopping()) {
                 own.attach();
+                bool stopped = false;
+                {
+                    // registered once attached: a stop before this sees it in the flag
+                    const std::lock_guard<std::mutex> lock(postResyncMutex());
+                    stopped = postResyncStopping();
+                    if (!stopped)
+                        postResyncAttachment() = &own;
+                }
                 TStructPatch patch(own);
-                if (!postResyncStopping() && patch.PostStaffTypeNamesOutdated() && !postResyncStopping())
+                if (!stopped && patch.PostStaffTypeNamesOutdated() && !postResyncStopping())
                     patch.ResyncPostStaffTypeNames();
             }
         } catch (const db::DbError &e) {
-            if (!postResyncStopping())
+            if (postResyncStopping() && e.hasGds(kCancelled))
+                logPostResyncBrokenOff();
+            else if (!postResyncStopping())
                 WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
         } catch (const std::exception &e) {
             if (!postResyncStopping())
@@ -655,6 +696,7 @@ void StartPostStaffTypeResync(const db::ConnectParams &params) {
             postResyncAttachment() = nullptr;
         }
         own.detach();
+        postResyncEnded() = true;
     });
 }
 
@@ -663,7 +705,9 @@ bool TStructPatch::ResyncPostStaffTypeNames() {
         resyncPostStaffTypeNames();
         return true;
     } catch (const db::DbError &e) {
-        if (!postResyncStopping()) // broken off at the program's end: nothing to tell
+        if (postResyncStopping() && e.hasGds(kCancelled))
+            logPostResyncBrokenOff();
+        else if (!postResyncStopping())
             WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
     } catch (const std::exception &e) {
         WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));

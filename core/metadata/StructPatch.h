@@ -94,12 +94,17 @@ bool CheckStruct(db::Database &db, bool resyncPostNames = true);
 // The resync of the posts' staff-type names as the start-up leaves it for after the main window is
 // shown: on an attachment of its own (with `params`) and a thread of its own, so that the window's
 // thread goes on; it looks first whether any name is outdated (through the index on the posts'
-// names, one step per name) and writes only then. The program's end never waits for it: what it
-// runs then is broken off (a writing rolled back, done again at the next start). Failures are
-// logged.
+// names, one step per name) and writes only then, in one transaction. The program's end never
+// waits for it (StopPostStaffTypeResync). Failures are logged.
 void StartPostStaffTypeResync(const db::ConnectParams &params);
 // Waits until the resync started last has ended (at once when none runs).
 void WaitPostStaffTypeResync();
+// The program's close: breaks off what the resync runs (the statement or the wait for a post
+// another user holds, through the engine's cancel of its attachment; its writing rolled back and
+// logged, done again at the next start) and returns at once, without waiting for its thread. At
+// the application's end a thread that has ended is joined, one that has not is left to end by
+// itself.
+void StopPostStaffTypeResync();
 // On the data module's main connection.
 bool CheckStruct();
 // The log-on's call: the patch runs only for IsStructPatchUser(userName); true when it did not

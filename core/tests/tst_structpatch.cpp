@@ -8,6 +8,8 @@
 #include "core/metadata/StructPatch.h"
 #include "core/tests/support/TestDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -365,6 +367,72 @@ private slots:
         QCOMPARE(after.at(0), QStringLiteral("фармацевти|7"));
         QCOMPARE(after.mid(1), before.mid(1));
         other.detach();
+    }
+
+    // The program's close breaks off a resync that waits for a post another user is saving: the
+    // stop returns at once, the resync's wait is cancelled (its log says so, not a lock time-out)
+    // and its writing rolled back; the other user's save goes through, and a later resync brings
+    // the name in line.
+    void postNamesResyncBrokenOffAtTheClose() {
+        test::ScratchDatabase scratch;
+        db::Database d(scratch.params());
+        d.attach();
+        makeOlderDatabase(d);
+        TStructPatch patch(d);
+        QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
+        const auto names = [&d] {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("select nazva_med_prac || '|' || coalesce(stan_zapisi, '-') from reg_kadr_rabota "
+                                    "order by reg_kadr_rabota_id"));
+            q.execute();
+            QStringList out;
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        const QStringList before = names();
+        QVERIFY(before.at(0).startsWith(QStringLiteral("провізори|")));
+        const auto logText = [this] {
+            QFile log(QDir(m_home->path()).filePath(QStringLiteral("vellumcare.log")));
+            return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        };
+        const qsizetype logged = logText().size();
+        db::Database other(scratch.params());
+        other.attach();
+        db::Transaction saving(other);
+        saving.start();
+        db::Query u(other, saving);
+        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
+        u.execute();
+        QCOMPARE(u.rowsAffected(), quint64(1));
+        StartPostStaffTypeResync(scratch.params());
+        auto resyncWaiting = [&d] {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("select count(*) from mon$statements where mon$state = 1 and "
+                                    "mon$attachment_id <> current_connection and "
+                                    "mon$sql_text starting with 'update reg_kadr_rabota'"));
+            return q.scalar().toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(resyncWaiting(), 20000);
+        StopPostStaffTypeResync();
+        QTRY_VERIFY_WITH_TIMEOUT(logText().mid(logged).contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 20000);
+        WaitPostStaffTypeResync();
+        QVERIFY2(!logText().mid(logged).contains(QStringLiteral("lock time-out")), qPrintable(logText().mid(logged)));
+        saving.commit();
+        QStringList expected = before;
+        expected[0] = QStringLiteral("провізори|7");
+        QCOMPARE(names(), expected);
+        // no attachment of the resync left behind
+        QCOMPARE(scalar(d, QStringLiteral("select count(*) from mon$attachments where mon$attachment_id <> current_connection and "
+                                          "mon$system_flag = 0"))
+                     .toInt(),
+                 1);
+        other.detach();
+        StartPostStaffTypeResync(scratch.params());
+        WaitPostStaffTypeResync();
+        QCOMPARE(names().at(0), QStringLiteral("фармацевти|7"));
     }
 
     // The log-on leaves the resync of the posts' names for after the main window is shown: the

@@ -18,6 +18,7 @@
 #include "service/database/SevenZipWriter.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -96,7 +97,8 @@ public:
     // free space, a write that fails for space is told when it fails). The listed sizes of the
     // members to extract are held against it before anything is written (code 13); while they
     // come out, each member is watched against its listed size (code 14) and the disk against
-    // ExtractReserve (code 13), and the extraction stops at once and removes what it wrote.
+    // ExtractReserve (code 13), and the extraction stops at once and removes what it wrote. A
+    // member read as a stream (OpenMember) writes nothing and takes none of it.
     qint64 ExtractBudget = -1;
     // Extracting: the free space an extraction leaves on FileDirectory's disk for everything else.
     qint64 ExtractReserve = 64LL * 1024 * 1024;
@@ -144,13 +146,13 @@ public:
     bool WaitMember(const QString& fileName);
     void PreferMembers(const QStringList& fileNames);
     // A 7-Zip member read as it is unpacked, nothing written to the disk (after ListArchive; a
-    // member that is a link is not opened). Every stream opened is held, as an extraction is, to
-    // its listed size and, all of them together, to ExtractBudget, and the disk of FileDirectory
-    // to ExtractReserve; a stream stopped by that watch reads no further. Null with the code (13
-    // and the account in ErrorDetail for the disk) when it cannot be opened.
+    // member that is a link is not opened). Every stream is held to its listed size: a byte more
+    // stops it (code 14, the member named in ErrorDetail), and it reads no further. ExtractBudget
+    // and ExtractReserve are not asked: they keep the disk, which a stream does not touch. Null
+    // with code 9 when it cannot be opened.
     std::unique_ptr<TArchiveMemberStream> OpenMember(const QString& fileName);
-    // After a member stream failed: its code (14 grown past its listed size, 13 the space, else 9)
-    // and the account in ErrorDetail.
+    // After a member stream failed: its code (14 grown past its listed size, else 9) and the
+    // account in ErrorDetail.
     void NoteMemberFailure(const TArchiveMemberStream& stream);
     // What the background runs that failed printed (empty when none failed).
     QString BackgroundOutput() const;
@@ -198,6 +200,8 @@ private:
     // The watch over an extraction of these members (ExtractBudget, ExtractReserve); null, with
     // code 13 and the account in ErrorDetail, when their listed sizes do not fit.
     std::shared_ptr<TExtractGuard> guardExtraction(const QStringList& members);
+    // The size each member lists (a name listed twice: the larger).
+    QHash<QString, qint64> listedSizes() const;
     void noteExtractProblem(const TExtractGuard& guard); // the guard's code and account kept
     // Runs 7zz; the password (when not null) is written to its standard input.
     bool runSevenZip(const QStringList& args, const QString& password, const QString& workDir = {});

@@ -81,13 +81,11 @@ std::unique_ptr<TArchiveMemberStream> TArchive::OpenMember(const QString& fileNa
         ErrorCode = errExtract;
         return {};
     }
-    if (!m_streamGuard) {
-        // the first stream: the listed sizes against the budget, and the disk as it is now
-        m_streamGuard = guardExtraction(FileList);
-        if (!m_streamGuard)
-            return {};
-        m_streamGuard->DiskNow();
-    }
+    // a stream writes nothing: it is held to its listed size, and neither the disk nor the
+    // extraction's budget of it count
+    if (!m_streamGuard)
+        m_streamGuard = std::make_shared<TExtractGuard>(listedSizes());
+    // after a member that grew past its listed size, the archive is not read further
     if (m_streamGuard->Code() != errNone) {
         noteExtractProblem(*m_streamGuard);
         return {};
@@ -116,19 +114,24 @@ void TArchive::NoteMemberFailure(const TArchiveMemberStream& stream)
     WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + stream.Output().trimmed().section(QLatin1Char('\n'), -1));
 }
 
-std::shared_ptr<TExtractGuard> TArchive::guardExtraction(const QStringList& members)
+QHash<QString, qint64> TArchive::listedSizes() const
 {
-    {
-        QMutexLocker lock(&m_detailMutex);
-        m_errorDetail.clear();
-    }
     QHash<QString, qint64> listed; // a name listed twice: the larger size (the later one replaces the earlier)
     for (int i = 0; i < FileList.size(); ++i) {
         const qint64 size = FileSizes.value(i, -1);
         const auto it = listed.constFind(FileList.at(i));
         listed.insert(FileList.at(i), it == listed.cend() || (size >= 0 && *it >= 0) ? std::max(size, it == listed.cend() ? size : *it) : -1);
     }
-    auto guard = std::make_shared<TExtractGuard>(FileDirectory, members, listed, ExtractBudget, ExtractReserve);
+    return listed;
+}
+
+std::shared_ptr<TExtractGuard> TArchive::guardExtraction(const QStringList& members)
+{
+    {
+        QMutexLocker lock(&m_detailMutex);
+        m_errorDetail.clear();
+    }
+    auto guard = std::make_shared<TExtractGuard>(FileDirectory, members, listedSizes(), ExtractBudget, ExtractReserve);
     if (!guard->CheckListed()) {
         noteExtractProblem(*guard);
         return {};

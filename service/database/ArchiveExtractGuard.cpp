@@ -56,6 +56,8 @@ TExtractGuard::TExtractGuard(const QString& folder, const QStringList& members, 
     m_diskClock.start();
 }
 
+TExtractGuard::TExtractGuard(const QHash<QString, qint64>& listed) : m_listed(listed), m_reserve(0), m_disk(false) {}
+
 bool TExtractGuard::CheckListed()
 {
     qint64 total = 0;
@@ -157,6 +159,8 @@ bool TExtractGuard::note(const QString& member, qint64 size)
 
 bool TExtractGuard::checkDisk(bool now)
 {
+    if (!m_disk)
+        return true;
     if (!now && m_diskClock.elapsed() < 200)
         return true;
     m_diskClock.restart();

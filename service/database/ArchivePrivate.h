@@ -63,6 +63,9 @@ std::unique_ptr<QProcess> startSevenZip(const QStringList& args, const QString& 
 class TExtractGuard {
 public:
     TExtractGuard(const QString& folder, const QStringList& members, const QHash<QString, qint64>& listed, qint64 budget, qint64 reserve);
+    // The watch over members read as streams: each held to its listed size (the bytes read so far,
+    // told by Written), nothing else. They write nothing, so no disk and no budget of it count.
+    explicit TExtractGuard(const QHash<QString, qint64>& listed);
 
     // Before anything is written: the listed sizes against the budget.
     bool CheckListed();
@@ -93,6 +96,7 @@ private:
     const QStringList m_members;
     const QHash<QString, qint64> m_listed;
     const qint64 m_reserve;
+    const bool m_disk = true; // what it watches is written to m_folder's disk
     qint64 m_budget = -1;
     QHash<QString, QPair<qint64, QDateTime>> m_before;
     QHash<QString, qint64> m_written;

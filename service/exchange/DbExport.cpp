@@ -716,7 +716,7 @@ bool TDbExport::DoExport()
         if (existed)
             m_error += u'\n' + QCoreApplication::translate("vc::service::TDbExport", "Файл \"%1\", що був раніше, залишився без змін.")
                                    .arg(QDir::toNativeSeparators(filePath));
-        WriteLog(QStringLiteral("Export complited with error: ") + texts + u' ' + arc.ErrorDetail());
+        WriteLog(QStringLiteral("Export completed with error: ") + texts + u' ' + arc.ErrorDetail());
         m_written.clear();
         return true;
     };
@@ -766,7 +766,7 @@ bool TDbExport::DoExport()
         m_written.clear();
         return false;
     }
-    WriteLog(QStringLiteral("Warning: Export completed successfully"));
+    WriteLog(QStringLiteral("Export completed successfully"));
     return true;
 }
 
@@ -779,35 +779,41 @@ QList<TExchangeTable> ReadExchangeFile(const QString& path, QString* error, cons
             *error = reader.Error();
         return out;
     }
-    for (const auto& entry : reader.RcIni().recCount) {
-        if (!reader.HasTable(entry.first))
-            continue;
-        const QString file = reader.TableFile(entry.first);
-        if (file.isEmpty()) {
-            if (error)
-                *error = reader.Error();
-            return {};
-        }
+    QStringList tables;
+    for (const auto& entry : reader.RcIni().recCount)
+        if (reader.HasTable(entry.first))
+            tables << entry.first;
+    // each row file read as the archive unpacks it (the next one begun meanwhile), nothing
+    // written to the disk; its rows count once the member has come out whole
+    reader.Prefer(tables);
+    const auto failed = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return QList<TExchangeTable>();
+    };
+    for (const QString& name : std::as_const(tables)) {
+        const std::unique_ptr<TExchangeTableStream> file = reader.OpenTable(name);
+        if (!file)
+            return failed(reader.Error());
         TBatchFileReader r;
-        if (!r.Open(file)) {
-            if (error)
-                *error = r.Error();
-            return {};
+        TExchangeTable table{name, {}};
+        if (r.Open(file->Device(), file->Name(), file->Size())) {
+            QList<QVariant> row;
+            while (r.ReadRow(&row)) {
+                QVariantMap m;
+                for (int i = 0; i < row.size(); ++i)
+                    if (row.at(i).isValid())
+                        m.insert(r.Columns().at(i).name, row.at(i));
+                table.rows.append(m);
+            }
         }
-        TExchangeTable table{entry.first, {}};
-        QList<QVariant> row;
-        while (r.ReadRow(&row)) {
-            QVariantMap m;
-            for (int i = 0; i < row.size(); ++i)
-                if (row.at(i).isValid())
-                    m.insert(r.Columns().at(i).name, row.at(i));
-            table.rows.append(m);
-        }
-        if (!r.Error().isEmpty()) {
-            if (error)
-                *error = r.Error();
-            return {};
-        }
+        // a row file cut short because the unpacking failed is the archive's fault
+        if (file->Failed())
+            return failed(file->Error());
+        if (!r.Error().isEmpty())
+            return failed(r.Error());
+        if (!file->Finish())
+            return failed(file->Error());
         out.append(table);
     }
     return out;

@@ -144,9 +144,11 @@ public:
     // Told after every row an import reads (the table, the rows of it read so far): a gauge.
     std::function<void(const QString& table, qint64 rows)> progress;
 
-    // Archive's unpacked size limits (the tests change them): a row file's largest size, the
-    // free space of the extraction folder's disk (negative: as the disk reports it), and the free
-    // space the extraction leaves there (negative: the archive reader's own).
+    // Limits of the archive (the tests change them): a row file's largest size as listed; the
+    // temporary folder's disk as the tests give it, its free space and the part of it kept for
+    // everything else (negative: as the disk reports it, the archive reader's own reserve). The
+    // import writes no member to that disk (each is read as the archive unpacks it), so the disk
+    // does not bound it; the archive reader holds to them only what it would write there.
     qint64 maxMember = kMaxExchangeMember;
     qint64 freeSpace = -1;
     qint64 diskReserve = -1;

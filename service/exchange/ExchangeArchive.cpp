@@ -12,8 +12,6 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include <limits>
-
 namespace vc::service {
 
 namespace {
@@ -32,16 +30,10 @@ const QRegularExpression& versionRe()
 
 QString sizeText(qint64 bytes) { return ArchiveSizeText(bytes); }
 
-// a + b, no further than the largest size
-qint64 sizeSum(qint64 a, qint64 b) { return b > std::numeric_limits<qint64>::max() - a ? std::numeric_limits<qint64>::max() : a + b; }
-
 } // namespace
 
-qint64 ExchangeFreeSpaceMargin(qint64 total) { return qMax<qint64>(256LL * 1024 * 1024, total / 10); }
-
-QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available, qint64 maxMember)
+QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 maxMember)
 {
-    qint64 total = 0;
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names.at(i);
         const qint64 size = sizes.value(i, -1);
@@ -51,17 +43,7 @@ QString CheckExchangeListing(const QStringList& names, const QList<qint64>& size
         if (size > ceiling)
             return QCoreApplication::translate("vc::service::TExchangeArchive", "Файл \"%1\" архіву завеликий для архіву обміну: %2, найбільше %3")
                 .arg(name, sizeText(size), sizeText(ceiling));
-        total = sizeSum(total, size);
     }
-    // a disk whose free space the system does not tell (a chroot, some containers and network
-    // folders) is written to: the extraction watches what it writes and a write that fails for
-    // space is told when it fails
-    const qint64 needed = sizeSum(total, ExchangeFreeSpaceMargin(total));
-    if (available >= 0 && needed > available)
-        return QCoreApplication::translate("vc::service::TExchangeArchive",
-                                           "Для розпакування архіву потрібно %1 вільного місця на диску тимчасової папки (разом із запасом), "
-                                           "а вільно %2. Звільніть місце на диску та повторіть імпорт")
-            .arg(sizeText(needed), sizeText(qMax<qint64>(available, 0)));
     return {};
 }
 
@@ -232,7 +214,8 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     m_arc->ArchiveName = path;
     m_arc->Password = password;
     m_arc->FileDirectory = m_arc->TempDirectorySecondary;
-    // the free space the tests give stands for the disk's while the members come out too
+    // the disk as the tests give it: what is extracted to files is held to it (the members read
+    // as streams take none of it)
     if (freeSpace >= 0)
         m_arc->ExtractBudget = freeSpace;
     if (diskReserve >= 0)
@@ -263,11 +246,9 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     }
     if (!lower.contains(QLatin1String("rc.ini")) || !lower.contains(QLatin1String("version.xml")))
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
-    // the sizes the listing claims, against the ceilings and the disk that receives them
-    const qint64 available = freeSpace >= 0 ? freeSpace : FreeDiskSpace(m_arc->FileDirectory);
-    if (available < 0)
-        WriteLog(QStringLiteral("Exchange import: the free space of the temporary folder's disk is not known"));
-    const QString why = CheckExchangeListing(m_arc->FileList, m_arc->FileSizes, available, maxMember);
+    // the sizes the listing claims, against the ceilings; the disk is not asked: every member is
+    // read as the archive unpacks it and nothing of it is written there
+    const QString why = CheckExchangeListing(m_arc->FileList, m_arc->FileSizes, maxMember);
     if (!why.isEmpty()) {
         WriteLog(QStringLiteral("Exchange import refused: ") + why);
         return refuse(why);
@@ -424,7 +405,7 @@ std::unique_ptr<TExchangeTableStream> TExchangeArchiveReader::openMember(const Q
         }
     }
     if (!s->m_member) {
-        m_error = notExtracted(name);
+        m_error = notRead();
         return {};
     }
     s->m_size = s->m_member->Size();
@@ -434,8 +415,8 @@ std::unique_ptr<TExchangeTableStream> TExchangeArchiveReader::openMember(const Q
 QString TExchangeArchiveReader::streamFailed(const TArchiveMemberStream& stream, const QString& member)
 {
     m_arc->NoteMemberFailure(stream);
-    WriteLog(QStringLiteral("Exchange import: ") + member + QStringLiteral(" not unpacked: ") + stream.Output().trimmed().section(u'\n', -1));
-    return notExtracted(member);
+    WriteLog(QStringLiteral("Exchange import: ") + member + QStringLiteral(" could not be read: ") + stream.Output().trimmed().section(u'\n', -1));
+    return notRead();
 }
 
 std::unique_ptr<TExchangeTableStream> TExchangeArchiveReader::OpenTable(const QString& table)
@@ -457,63 +438,21 @@ QString TExchangeArchiveReader::member(const QString& table) const
 
 bool TExchangeArchiveReader::HasTable(const QString& table) const { return !member(table).isEmpty(); }
 
-QString TExchangeArchiveReader::notExtracted(const QString& member) const
+QString TExchangeArchiveReader::notRead() const
 {
-    // a link in place of a file (this member's or another's unpacked with it): the archive is not
-    // an exchange archive, whatever its password
-    QStringList names{member};
-    names << m_arc->FileList;
-    for (const QString& name : std::as_const(names))
-        if (QFileInfo(QDir(m_arc->FileDirectory).filePath(name)).isSymLink())
-            return QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить посилання \"%1\" замість файлу: це не архів обміну").arg(name);
-    // the extraction stopped by its watch: a member larger than listed, the disk running out
+    // a member that came out larger than the archive lists it: read no further, nothing of it kept
     if (m_arc->ErrorCode == TArchive::errMemberSize)
-        return QCoreApplication::translate("vc::service::TExchangeArchive",
-                                           "Архів пошкоджений або це не архів обміну: %1. Розпаковані файли видалено, база даних без змін")
-            .arg(m_arc->ErrorDetail());
-    if (m_arc->ErrorCode == TArchive::errNoSpace)
-        return QCoreApplication::translate("vc::service::TExchangeArchive",
-                                           "Розпакування архіву зупинено: %1. Розпаковані файли видалено. Звільніть місце на диску та повторіть імпорт")
-            .arg(m_arc->ErrorDetail());
-    // the disk that receives the files filled up
-    const QString output = m_arc->BackgroundOutput();
-    if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive) || output.contains(QLatin1String("not enough space"), Qt::CaseInsensitive) ||
-        output.contains(QLatin1String("Disk quota"), Qt::CaseInsensitive))
-        return QCoreApplication::translate("vc::service::TExchangeArchive",
-                                           "На диску тимчасової папки не вистачило вільного місця для розпакування архіву. Звільніть місце на диску "
-                                           "та повторіть імпорт");
+        return QCoreApplication::translate("vc::service::TExchangeArchive", "Архів пошкоджений або це не архів обміну: %1").arg(m_arc->ErrorDetail());
     return m_damaged;
-}
-
-QString TExchangeArchiveReader::TableFile(const QString& table)
-{
-    const QString m = member(table);
-    if (m.isEmpty())
-        return {};
-    if (m_arc && !m_extracting) {
-        m_extracting = true;
-        if (!m_arc->StartExtract()) {
-            m_error = notExtracted(m);
-            return {};
-        }
-    }
-    if (m_arc && !m_arc->WaitMember(m)) {
-        m_error = notExtracted(m);
-        return {};
-    }
-    return QDir(m_folder).filePath(m);
 }
 
 void TExchangeArchiveReader::Prefer(const QStringList& tables)
 {
-    if (!m_arc)
-        return;
     QStringList members;
     for (const QString& t : tables)
         if (const QString m = member(t); !m.isEmpty())
             members << m;
     m_order = members;
-    m_arc->PreferMembers(members);
 }
 
 QStringList TExchangeArchiveReader::TableNames() const

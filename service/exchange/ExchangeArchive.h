@@ -48,25 +48,19 @@ bool IsExchangeMemberName(const QString& name);
 // exchange had this form), 5 newer than this database.
 int CompareExchangeVersion(const QString& archiveVersion, const QString& localVersion);
 
-// What an import lets the archive's listing claim before anything is extracted. A region's row
-// files are large (texts are written padded to their full length: the work history of 50,000
-// workers is 1.6 GB, and packs into a few MB): a row file may claim any size the archive's 64-bit
-// sizes hold (kMaxExchangeMember; the tests lower it), rc.ini and version.xml (a few lines each)
-// up to kMaxExchangeSmallMember, and everything listed together must fit the free space of the
-// extraction folder's disk with ExchangeFreeSpaceMargin to spare. How well a member packs is no
-// reason to refuse it. While the members come out, each is held to the size listed and the disk
-// to its reserve (TArchive::ExtractBudget): the unpacking stops at the first breach and what
-// came out is dropped.
+// What an import lets the archive's listing claim before anything is read. A region's row files
+// are large (texts are written padded to their full length: the work history of 50,000 workers is
+// 1.6 GB, and packs into a few MB): a row file may claim any size the archive's 64-bit sizes hold
+// (kMaxExchangeMember; the tests lower it), rc.ini and version.xml (a few lines each) up to
+// kMaxExchangeSmallMember. How well a member packs is no reason to refuse it. Every member is read
+// as the archive unpacks it, nothing of it written to the disk, so the disk's free space is no
+// limit of the import (the database's own growth is the engine's); while a member is read, it is
+// held to the size listed: the reading stops at the first byte past it and nothing is kept.
 inline constexpr qint64 kMaxExchangeMember = std::numeric_limits<qint64>::max();
 inline constexpr qint64 kMaxExchangeSmallMember = 1024LL * 1024;
-// The free space left after extracting `total` bytes: a tenth of it, at least 256 MB.
-qint64 ExchangeFreeSpaceMargin(qint64 total);
 // The listing's check: "" when it passes, else the Ukrainian reason. `sizes` are the unpacked
-// sizes in the order of `names` (-1: the archive does not tell); `available` the free bytes of
-// the extraction folder's disk (negative: the system does not tell them; not checked then, a
-// write that fails for space is told when it fails).
-QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available,
-                             qint64 maxMember = kMaxExchangeMember);
+// sizes in the order of `names` (-1: the archive does not tell).
+QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 maxMember = kMaxExchangeMember);
 
 class TExchangeArchiveReader;
 
@@ -116,23 +110,18 @@ public:
     // The row file of a table, unpacked as it is read (null when the archive holds none, or with
     // Error() set when it cannot be unpacked). Each call reads the member afresh.
     std::unique_ptr<TExchangeTableStream> OpenTable(const QString& table);
-    // The extracted row file of a table, once it is out whole and checked ("" when the archive
-    // holds none, or with Error() set when it cannot be extracted: a damaged archive). The first
-    // call begins extracting every row file into the private folder in the background.
-    QString TableFile(const QString& table);
-    // The tables are read in this order: while one is read, the next one's unpacking begins (and
-    // with TableFile, their row files are extracted first, in this order).
+    // The tables are read in this order: while one is read, the next one's unpacking begins.
     void Prefer(const QStringList& tables);
     // The tables the archive carries a row file for (upper case, member order).
     QStringList TableNames() const;
     QString Folder() const;
 
-    // Limits (the tests change them): a row file's largest size, and the free space of the
-    // extraction folder's disk (negative: as the disk reports it).
+    // Limits (the tests change them): a row file's largest size; the free space of the temporary
+    // folder's disk and the part of it left for everything else (negative: as the disk reports
+    // it, TArchive's own reserve), which hold only what is extracted to files there: the members
+    // read as streams write nothing.
     qint64 maxMember = kMaxExchangeMember;
     qint64 freeSpace = -1;
-    // The free space the extraction leaves on that disk (negative: TArchive's own reserve); the
-    // extraction stops when the disk falls below it.
     qint64 diskReserve = -1;
 
 private:
@@ -142,7 +131,7 @@ private:
     bool readSmallFiles(const QByteArray& versionXml, const QByteArray& rcIni);
     std::unique_ptr<TExchangeTableStream> openMember(const QString& member);
     QString member(const QString& table) const; // the table's row file among the members
-    QString notExtracted(const QString& member) const; // why a member did not come out
+    QString notRead() const; // why a member could not be read
     // why a member's stream stopped
     QString streamFailed(const TArchiveMemberStream& stream, const QString& member);
     std::unique_ptr<TArchive> m_arc;
@@ -151,8 +140,7 @@ private:
     QString m_version;
     QString m_error;
     QStringList m_members;
-    QString m_damaged; // the reason given when a row file cannot be extracted
-    bool m_extracting = false; // the background extraction for TableFile begun
+    QString m_damaged; // the reason given when a row file cannot be read
     QStringList m_order;       // the members in the order they are read (Prefer)
     std::unique_ptr<TArchiveMemberStream> m_ahead; // the next of them, begun ahead
     QString m_aheadName;

@@ -767,8 +767,10 @@ private slots:
         QVERIFY(s.Finish());
     }
 
-    // Member streams are watched as an extraction is: a link is not opened, listed sizes above
-    // the budget and a disk below the reserve refuse the first stream with the code of space.
+    // A link is not opened as a stream. A stream writes nothing to the disk: listed sizes above
+    // what an extraction may write there, or a disk below the space it must leave, refuse the
+    // extraction of the member to a file with the code of space and nothing written, while the
+    // same member read as a stream comes out whole.
     void memberStreamsWatched()
     {
         const QString folder = out(QStringLiteral("watched-src"));
@@ -800,9 +802,23 @@ private slots:
             else
                 read.ExtractReserve = std::numeric_limits<qint64>::max();
             QVERIFY(read.ListArchive());
-            QVERIFY(!read.OpenMember(QStringLiteral("A.dat")));
+            QVERIFY(!read.ExtractFile(QStringLiteral("A.dat")));
             QCOMPARE(read.ErrorCode, int(TArchive::errNoSpace));
             QVERIFY2(read.ErrorDetail().contains(QStringLiteral("вільного місця")), qPrintable(read.ErrorDetail()));
+            QCOMPARE(QDir(read.FileDirectory).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+            QVERIFY(read.ListArchive());
+            std::unique_ptr<TArchiveMemberStream> s = read.OpenMember(QStringLiteral("A.dat"));
+            QVERIFY2(s, qPrintable(read.GetError()));
+            QByteArray got(60000, '\0');
+            qint64 at = 0;
+            while (at < s->Size()) {
+                const qint64 n = s->read(got.data() + at, got.size() - at);
+                QVERIFY2(n > 0, qPrintable(s->Output()));
+                at += n;
+            }
+            QVERIFY2(s->Finish(), qPrintable(s->Output()));
+            QCOMPARE(got.left(int(at)), QByteArray(50000, 'a'));
+            QCOMPARE(QDir(read.FileDirectory).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
         }
     }
 };

@@ -11,6 +11,7 @@
 #include "service/database/Archive.h"
 #include "service/database/Lzma2Coder.h"
 #include "service/exchange/DbExport.h"
+#include "service/tests/WrappedSevenZip.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,44 @@ private slots:
         QCOMPARE(workers[1].value(QStringLiteral("PRIZVISCHE")).toString(), QStringLiteral("Кам'янецький"));
         if (orders)
             QCOMPARE(byName.value(QStringLiteral("REG_NAKAZ")).value(0).value(QStringLiteral("PRIMITKA")).toString(), QStringLiteral("Наказ Кам'янської лікарні"));
+    }
+
+    // Reading an archive back takes each row file as the archive unpacks it: the 7-Zip program is
+    // only asked to list, test and unpack to its output, never to write a member into a folder;
+    // a member that comes out longer than listed is refused by name. The export's end is logged
+    // in plain words.
+    void readBackWithoutWritingMembers()
+    {
+        const QString path = dir.filePath(QStringLiteral("streamed.7z"));
+        TDbExport e = exporter(path);
+        QVERIFY2(e.DoExport(), qPrintable(e.LastError()));
+        const QString log = logTail();
+        QVERIFY2(log.trimmed().endsWith(QLatin1String("\nExport completed successfully")), qPrintable(log));
+        {
+            const test::WrappedSevenZip sevenZip(dir.filePath(QStringLiteral("wrapped")));
+            QVERIFY(sevenZip.ok());
+            QString error;
+            const QList<TExchangeTable> tables = ReadExchangeFile(path, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QStringList names;
+            for (const TExchangeTable& t : tables)
+                names << t.name;
+            QVERIFY2(names.contains(QStringLiteral("REG_KADR_PD")), qPrintable(names.join(u',')));
+            for (const TExchangeTable& t : tables)
+                if (t.name == QLatin1String("REG_KADR_PD"))
+                    QCOMPARE(t.rows.size(), 2);
+            const QStringList runs = sevenZip.runs();
+            QVERIFY(!runs.isEmpty());
+            for (const QString& run : runs)
+                QVERIFY2(run.startsWith(QLatin1String("l ")) || run.startsWith(QLatin1String("t ")) || run.startsWith(QLatin1String("e -so ")),
+                         qPrintable(run));
+            QVERIFY2(runs.filter(QStringLiteral("REG_KADR_PD.dat")).size() == 1, qPrintable(runs.join(u'\n')));
+        }
+        const test::WrappedSevenZip longer(dir.filePath(QStringLiteral("longer")), QStringLiteral("REG_KADR_PD.dat"));
+        QVERIFY(longer.ok());
+        QString error;
+        QVERIFY(ReadExchangeFile(path, &error).isEmpty());
+        QVERIFY2(error.contains(QStringLiteral("\"REG_KADR_PD.dat\" архіву розпаковується більшим")), qPrintable(error));
     }
 
     // While another transaction that could write is open, one attachment reads every table, in

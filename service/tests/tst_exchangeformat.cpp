@@ -295,49 +295,41 @@ private slots:
     // The listing an import lets in, with the program's own ceilings: a big region's export
     // (one row file of 150 MB, padded texts) passes, and so does a region of 120,000 workers
     // whose work history alone is past 4 GB; an rc.ini over 1 MB, a size the archive does not
-    // tell, and more than the disk holds with its margin (a tenth of the total, at least 256 MB)
-    // are refused with the reason, sizes whose sum passes the largest number too; a disk that
-    // does not tell its free space is written to.
+    // tell and a row file over the ceiling are refused with the reason. The import reads every
+    // member as it is unpacked and writes none of them to the disk: listed sizes far past what
+    // any disk holds, or summing past the largest number, are no reason to refuse.
     void listingLimits()
     {
-        constexpr qint64 MB = 1024LL * 1024, GB = 1024 * MB;
+        constexpr qint64 KB = 1024, MB = 1024 * KB, GB = 1024 * MB;
         const QStringList region{QStringLiteral("rc.ini"), QStringLiteral("version.xml"), QStringLiteral("REG_KADR_ATTEST.dat"),
                                  QStringLiteral("REG_KADR_PD.dat")};
-        const QList<qint64> regionSizes{2048, 300, 150 * MB, 900 * MB};
-        // 1050 MB listed + 256 MB margin = 1306 MB needed
-        QCOMPARE(ExchangeFreeSpaceMargin(1050 * MB), 256 * MB);
-        QCOMPARE(ExchangeFreeSpaceMargin(10 * GB), GB);
-        QCOMPARE(CheckExchangeListing(region, regionSizes, 1306 * MB + 2348), QString());
-        QCOMPARE(CheckExchangeListing(region, regionSizes, 60 * GB), QString());
         struct Case {
             const char* name;
             QList<qint64> sizes;
-            qint64 available;
-            QString words;
+            qint64 maxMember;
+            QString words; // "": passes
         };
         const QList<Case> cases{
-            {"disk one byte short", regionSizes, 1306 * MB + 2347, QStringLiteral("вільного місця")},
-            // 8 GB listed: 819 MB margin; with a margin of only 256 MB it would fit
-            {"margin of a tenth", {2048, 300, 4 * GB, 4 * GB}, 8 * GB + 700 * MB, QStringLiteral("вільного місця")},
-            {"row files summing past the largest number", {2048, 300, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()}, 100 * GB,
-             QStringLiteral("вільного місця")},
-            {"one row file past the disk", {2048, 300, 5 * GB, 0}, 5 * GB, QStringLiteral("вільного місця")},
-            {"rc.ini over 1 MB", {MB + 1, 300, 0, 0}, 100 * GB, QStringLiteral("\"rc.ini\" архіву завеликий")},
-            {"size not told", {2048, 300, -1, 0}, 100 * GB, QStringLiteral("не вказує розмір")},
+            {"a big region", {2048, 300, 150 * MB, 900 * MB}, kMaxExchangeMember, {}},
+            {"a row file past 4 GB", {2048, 300, 4 * GB + 1, 0}, kMaxExchangeMember, {}},
+            {"far past any disk", {2048, 300, 40000 * GB, 60000 * GB}, kMaxExchangeMember, {}},
+            {"summing past the largest number", {2048, 300, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()},
+             kMaxExchangeMember, {}},
+            {"rc.ini of 1 MB", {MB, 300, 0, 0}, kMaxExchangeMember, {}},
+            {"rc.ini over 1 MB", {MB + 1, 300, 0, 0}, kMaxExchangeMember, QStringLiteral("\"rc.ini\" архіву завеликий")},
+            {"version.xml over 1 MB", {2048, MB + 1, 0, 0}, kMaxExchangeMember, QStringLiteral("\"version.xml\" архіву завеликий")},
+            {"size not told", {2048, 300, -1, 0}, kMaxExchangeMember, QStringLiteral("не вказує розмір")},
+            {"a row file at the ceiling", {2048, 300, 150 * MB, 100}, 150 * MB, {}},
+            {"a row file a byte over it", {2048, 300, 150 * MB + 1, 100}, 150 * MB, QStringLiteral("\"REG_KADR_ATTEST.dat\" архіву завеликий")},
         };
         for (const Case& c : cases) {
-            const QString why = CheckExchangeListing(region, c.sizes, c.available);
-            QVERIFY2(why.contains(c.words), qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") + why));
+            const QString why = CheckExchangeListing(region, c.sizes, c.maxMember);
+            if (c.words.isEmpty())
+                QVERIFY2(why.isEmpty(), qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") + why));
+            else
+                QVERIFY2(why.contains(c.words), qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") + why));
         }
-        // a disk whose free space the system does not tell (a chroot, a container, a network
-        // folder) is no reason to refuse: the extraction goes on and a write that fails says why
-        QCOMPARE(CheckExchangeListing(region, regionSizes, -1), QString());
         QVERIFY(FreeDiskSpace(QDir::tempPath()) > 0);
-        // a row file past 4 GB (the work history of a region of 120,000 workers) with room for it,
-        // and on a disk that does not tell its space
-        QCOMPARE(CheckExchangeListing(region, {2048, 300, 4 * GB + 1, 0}, 100 * GB), QString());
-        QCOMPARE(CheckExchangeListing(region, {2048, 300, 5 * GB, 2 * GB}, 8 * GB), QString());
-        QCOMPARE(CheckExchangeListing(region, {2048, 300, 5 * GB, 0}, -1), QString());
     }
 };
 

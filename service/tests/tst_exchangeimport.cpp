@@ -19,6 +19,7 @@
 #include "service/tests/Fingerprints.h"
 #include "service/tests/ExchangeFuzz.h"
 #include "service/tests/SmallDemo.h"
+#include "service/tests/WrappedSevenZip.h"
 #include "core/keys/Keys.h"
 
 #include <QCryptographicHash>
@@ -741,8 +742,6 @@ private slots:
             qint64 maxMember = kMaxExchangeMember;
             bool importFails = false; // opened, refused while importing
             QString words;            // a part of the message
-            qint64 freeSpace = -1;    // the extraction disk's free bytes (-1: as it is)
-            qint64 diskReserve = -1;  // the free space the extraction leaves (-1: the reader's own)
         };
         QList<Case> cases;
         // a member that climbs out of the folder, and one with an absolute path
@@ -885,18 +884,11 @@ private slots:
             flat(f, a);
             cases.append({QStringLiteral("newer"), a, {}, kMaxExchangeMember, false, QStringLiteral("новіша")});
         }
-        // a wrong password, none, a member above the size limit (lowered here: a member over the
-        // real ceiling is refused the same way, by the listing, before anything is extracted),
-        // and an archive whose listing the disk cannot hold with its margin
+        // a wrong password, none, and a member above the size limit (lowered here: a member over
+        // the real ceiling is refused the same way, by the listing, before anything is read)
         cases.append({QStringLiteral("wrong password"), fullArchive, QStringLiteral("не той"), kMaxExchangeMember, false, QStringLiteral("пароль")});
         cases.append({QStringLiteral("no password"), fullArchive, {}, kMaxExchangeMember, false, QStringLiteral("пароль")});
         cases.append({QStringLiteral("size"), fullArchive, QStringLiteral("Пароль обміну 1"), 4096, false, QStringLiteral("завеликий")});
-        cases.append({QStringLiteral("disk"), fullArchive, QStringLiteral("Пароль обміну 1"), kMaxExchangeMember, false,
-                      QStringLiteral("вільного місця"), 200LL * 1024 * 1024});
-        // the listing fits, but the disk runs out while the members come out (a reserve no disk
-        // has): the extraction stops, what came out goes, and the user is told to free space
-        cases.append({QStringLiteral("disk running out"), fullArchive, QStringLiteral("Пароль обміну 1"), kMaxExchangeMember, false,
-                      QStringLiteral("Звільніть місце"), 100LL * 1024 * 1024 * 1024, std::numeric_limits<qint64>::max()});
         // the ceiling is reached by the largest row file, not passed: one byte lower refuses it
         qint64 largest = 0;
         {
@@ -918,8 +910,6 @@ private slots:
         for (const Case& c : std::as_const(cases)) {
             TDbImport imp(*target);
             imp.maxMember = c.maxMember;
-            imp.freeSpace = c.freeSpace;
-            imp.diskReserve = c.diskReserve;
             const bool opened = imp.Assign(c.archive, c.password);
             QString message = imp.GetError();
             if (opened) {
@@ -1415,6 +1405,95 @@ private slots:
             if (after.value(it.key()) != it.value())
                 grown << QStringLiteral("%1: %2 before, %3 after").arg(it.key()).arg(it.value()).arg(after.value(it.key()));
         QVERIFY2(grown.isEmpty(), qPrintable(grown.join(u'\n')));
+    }
+
+    // Every member is read as the archive unpacks it, none written to the disk, so the disk
+    // bounds nothing: an archive whose unpacked size is twice the temporary folder's free space,
+    // or a disk already below the space an extraction must leave, is imported whole all the same.
+    void importedWhateverTheDiskHolds_data()
+    {
+        QTest::addColumn<bool>("belowReserve");
+        QTest::newRow("free space half the unpacked size") << false;
+        QTest::newRow("disk below the reserve") << true;
+    }
+    void importedWhateverTheDiskHolds()
+    {
+        QFETCH(bool, belowReserve);
+        qint64 unpacked = 0;
+        {
+            TArchive listing(true);
+            listing.ArchiveName = fullArchive;
+            listing.Password = QStringLiteral("Пароль обміну 1");
+            QVERIFY(listing.SetArchiveParams() && listing.ListArchive());
+            for (const qint64 size : std::as_const(listing.FileSizes))
+                unpacked += size;
+        }
+        QVERIFY(unpacked > 1024 * 1024);
+        const QString copy = path(QStringLiteral("disk-%1.fdb").arg(belowReserve ? 1 : 0));
+        QVERIFY(test::CopyDatabase(test::SchemaDatabase::templatePath(), copy));
+        db::Database d(test::embeddedParams(copy));
+        d.attach();
+        TDbImport imp(d);
+        if (belowReserve)
+            imp.diskReserve = std::numeric_limits<qint64>::max();
+        else
+            imp.freeSpace = unpacked / 2;
+        QVERIFY2(imp.Assign(fullArchive, QStringLiteral("Пароль обміну 1")), qPrintable(imp.GetError()));
+        imp.SelectAll(true);
+        imp.ImportMode = TDbImportMode::imUpdate;
+        imp.EmptyTerritories = true;
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        // every register row of the archive is there (the new database held none)
+        QString error;
+        const QList<TExchangeTable> tables = ReadExchangeFile(fullArchive, &error, QStringLiteral("Пароль обміну 1"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        int registers = 0;
+        for (const TExchangeTable& t : tables) {
+            if (!t.name.startsWith(QLatin1String("REG_")))
+                continue;
+            ++registers;
+            QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from %1").arg(QuotedIdentifier(t.name))).toLongLong(), qint64(t.rows.size()));
+        }
+        QVERIFY(registers > 3);
+    }
+
+    // A member that comes out larger than the archive lists it (here the 7-Zip program on the
+    // search path gives a few bytes past the end of that member, as a hostile archive could make
+    // it): refused, the member named, nothing kept; the message says what happened and speaks of
+    // no unpacked files removed or disk space, since nothing went to the disk.
+    void memberLongerThanListedRefused_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("opens"); // the archive opens and the import refuses it
+        QTest::newRow("rc.ini") << QStringLiteral("rc.ini") << false;
+        QTest::newRow("a row file") << QStringLiteral("REG_KADR_PD.dat") << true;
+    }
+    void memberLongerThanListedRefused()
+    {
+        QFETCH(QString, member);
+        QFETCH(bool, opens);
+        const test::WrappedSevenZip sevenZip(path(QStringLiteral("longer-bin")), member);
+        QVERIFY(sevenZip.ok());
+        const auto before = prints(*target);
+        TDbImport imp(*target);
+        QString message;
+        if (imp.Assign(fullArchive, QStringLiteral("Пароль обміну 1"))) {
+            QVERIFY2(opens, qPrintable(member));
+            imp.SelectAll(true);
+            QVERIFY(!imp.Execute());
+            message = imp.GetError();
+            QVERIFY2(message.contains(QStringLiteral("база даних залишилась без змін")), qPrintable(message));
+        } else {
+            QVERIFY2(!opens, qPrintable(imp.GetError()));
+            message = imp.GetError();
+        }
+        QVERIFY2(ukrainian(message), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Архів пошкоджений або це не архів обміну")) &&
+                     message.contains(QStringLiteral("\"%1\" архіву розпаковується більшим, ніж указано в архіві").arg(member)),
+                 qPrintable(message));
+        for (const char* word : {"видалено", "вільного місця", "Звільніть"})
+            QVERIFY2(!message.contains(QString::fromUtf8(word)), qPrintable(message));
+        QCOMPARE(test::DifferingTables(before, prints(*target)), QStringList());
     }
 
     // The row files are read as the archive unpacks them: no row file is ever written to the

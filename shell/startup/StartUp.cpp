@@ -356,6 +356,8 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
 
 void MainFormClose()
 {
+    // the resync of the posts' names is broken off, never waited for
+    StopPostStaffTypeResync();
     auto& settings = *TSettings::GetInstance();
     if (settings.boolValue(TIniSetting::isShowNotes))
         settings.SetValue(TIniSetting::isShowNotes, false);

@@ -1,0 +1,163 @@
+// "Вихід" right after SYSDBA's log-on, while the start's resync of the posts' staff-type names is
+// still at work (here: waiting for a post another workstation is saving, after it has renamed the
+// posts before it): the program's close breaks the resync off instead of waiting for it, its log
+// says so, and the resync's writing is rolled back whole: every post keeps the name it had, the
+// other workstation's save goes through, and the next log-on brings the names in line.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/TestPaths.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/startup/LogOn.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vc;
+
+namespace {
+
+const QString kExitAdminPassword = QStringLiteral("Вихід-SYSDBA 2024");
+const QString kExitOutdatedName = QStringLiteral("стара назва типу персоналу");
+
+QString exitLogText()
+{
+    QFile log(logFilePath());
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+// The posts whose staff row names a staff type (their keys, as the resync reads them), with the
+// name each post carries.
+QList<std::pair<QVariantList, QString>> exitPostNames(db::Database& d)
+{
+    QList<std::pair<QVariantList, QString>> out;
+    for (const QVariantList& r : apptest::Rows(d, QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                                                 "r.reg_kadr_rabota_id, r.nazva_med_prac from reg_kadr_rabota r "
+                                                                 "left join reg_shtat s on (r.org_dic_oblast_id = s.dic_oblast_id and "
+                                                                 "r.org_gruppa = s.gruppa and r.org_territoriy = s.territoriy and "
+                                                                 "r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id) "
+                                                                 "left join dic_med_prac m on (m.dic_med_prac_id = s.dic_med_prac_id) "
+                                                                 "where m.nazva is not null")))
+        out.append({r.mid(0, 6), r.value(6).toString()});
+    return out;
+}
+
+} // namespace
+
+class TstExitE2E : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_file;
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFileInfo(test::binaryDir() + QStringLiteral("/scripts/vc-makedb")).isExecutable())
+            QSKIP("vc-makedb is not built");
+        QVERIFY(m_dir.isValid());
+        m_file = m_dir.filePath(QStringLiteral("demo.gdb"));
+        const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"),
+                                                      QStringLiteral("--years"), QStringLiteral("2"), m_file},
+                                                     kExitAdminPassword);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    void exitBreaksOffTheResync()
+    {
+        apptest::TProgramRun run;
+        run.home = std::make_unique<apptest::TDemoHome>(m_file);
+        db::Database other(test::embeddedParams(run.home->databasePath()));
+        other.attach();
+        // an older database: every post under a staff-type name the dictionary no longer has
+        apptest::Exec(other, QStringLiteral("update reg_kadr_rabota set nazva_med_prac = :n"), {{QStringLiteral("n"), kExitOutdatedName}});
+        const QList<std::pair<QVariantList, QString>> before = exitPostNames(other);
+        QVERIFY(before.size() > 10);
+        for (const auto& post : before)
+            QCOMPARE(post.second, kExitOutdatedName);
+        // another workstation saving the last of these posts: the resync renames the posts before
+        // it and then waits for it
+        const QVariantList held = before.last().first;
+        const QVariantMap heldKey{{QStringLiteral("r"), held.at(0)}, {QStringLiteral("g"), held.at(1)}, {QStringLiteral("t"), held.at(2)},
+                                  {QStringLiteral("u"), held.at(3)}, {QStringLiteral("pd"), held.at(4)}, {QStringLiteral("id"), held.at(5)}};
+        const QString heldWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                 "reg_kadr_pd_id = :pd and reg_kadr_rabota_id = :id");
+        db::Transaction saving(other);
+        saving.start();
+        {
+            db::Query q(other, saving);
+            q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + heldWhere);
+            for (auto it = heldKey.cbegin(); it != heldKey.cend(); ++it)
+                q.setParam(it.key(), it.value());
+            q.execute();
+            QCOMPARE(q.rowsAffected(), quint64(1));
+        }
+
+        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
+        auto input = std::make_shared<TLogOnInput>();
+        input->user = QStringLiteral("SYSDBA");
+        input->password = kExitAdminPassword;
+        input->role = QStringLiteral("POWERADMIN");
+        options.unattendedLogOn = input;
+        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
+        QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
+
+        // the resync's writing waits for the post being saved, the posts before it renamed in its
+        // own transaction
+        const auto waitingAfterWrites = [&other] {
+            return apptest::Scalar(other, QStringLiteral("select count(*) from mon$statements s join mon$transactions t on "
+                                                         "t.mon$transaction_id = s.mon$transaction_id join mon$record_stats r on "
+                                                         "r.mon$stat_id = t.mon$stat_id where s.mon$state = 1 and "
+                                                         "s.mon$attachment_id <> current_connection and "
+                                                         "s.mon$sql_text starting with 'update reg_kadr_rabota' and "
+                                                         "r.mon$record_updates > 0"))
+                       .toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waitingAfterWrites(), 60000);
+
+        // "Вихід" from the main menu; the program's end follows the main window's close
+        QAction* exit = apptest::ReachCommand(&run.program->MainForm(), {QStringLiteral("Вихід")});
+        QVERIFY(exit);
+        exit->trigger();
+        QTRY_VERIFY(!run.program->MainForm().isVisible());
+        run.program.reset();
+
+        // broken off (the engine's cancel, not the 5 s a lock is waited for), and its attachment gone
+        QTRY_VERIFY_WITH_TIMEOUT(exitLogText().contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(apptest::Scalar(other, QStringLiteral("select count(*) from mon$attachments where "
+                                                                       "mon$attachment_id <> current_connection and mon$system_flag = 0"))
+                                         .toInt() == 0,
+                                 60000);
+        QVERIFY2(!exitLogText().contains(QStringLiteral("lock time-out")), qPrintable(exitLogText().right(2000)));
+
+        // nothing of the resync kept; the other workstation's save goes through
+        saving.commit();
+        QCOMPARE(exitPostNames(other), before);
+        QCOMPARE(apptest::Scalar(other, QStringLiteral("select stan_zapisi from reg_kadr_rabota") + heldWhere, heldKey).toString().trimmed(),
+                 QStringLiteral("7"));
+
+        // the next log-on brings the names in line
+        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
+        QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
+        const auto outdated = [&other] {
+            int n = 0;
+            for (const auto& post : exitPostNames(other))
+                n += post.second == kExitOutdatedName ? 1 : 0;
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(outdated(), 0, 60000);
+        QCOMPARE(exitPostNames(other).size(), before.size());
+        run.program.reset();
+        other.detach();
+    }
+};
+
+VC_TEST_MAIN(TstExitE2E)
+#include "tst_exit_e2e.moc"
