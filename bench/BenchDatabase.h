@@ -15,6 +15,20 @@
 
 namespace vc::bench {
 
+// The database a benchmark program runs on: its first argument when that is not an option (then
+// taken out of the arguments the benchmark library reads), else the environment's `variable`.
+inline QString DatabaseArgument(int& argc, char** argv, const char* variable)
+{
+    QString path = qEnvironmentVariable(variable);
+    if (argc > 1 && argv[1][0] != '-') {
+        path = QString::fromLocal8Bit(argv[1]);
+        for (int i = 1; i + 1 < argc; ++i)
+            argv[i] = argv[i + 1];
+        --argc;
+    }
+    return path;
+}
+
 enum class LargestBy { Workers, StaffRows };
 
 struct BenchDatabase {

@@ -121,6 +121,18 @@ inline QString FirstDifference(const StatementTrace& a, const StatementTrace& b)
     return {};
 }
 
+// The program's side of the same work: `work` (the rows it gives) in every iteration, the rows
+// as the counter "rows"; without the demo database (`ok` false) the run is skipped.
+template <class State>
+void RunProgramSide(State& state, bool ok, const std::function<int()>& work) {
+    if (!ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    int rows = 0;
+    for (auto _ : state)
+        rows = work();
+    state.counters["rows"] = rows;
+}
+
 // The bare side of a benchmark: `work` (the program's side) run once unrecorded (what the program
 // reads once per process is read), then recorded twice, and its statements replayed in every
 // iteration. The run fails instead of giving a time when the program's two recordings differ

@@ -48,12 +48,7 @@ int form(bool one = false)
 
 void BM_Form20Table1100(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state)
-        rows = form();
-    state.counters["rows"] = rows;
+    bench::RunProgramSide(state, env().ok, [] { return form(); });
 }
 
 void BM_Form20Table1100Bare(benchmark::State& state)

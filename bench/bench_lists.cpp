@@ -55,12 +55,7 @@ int ageDistribution(int scope = -1)
 
 void BM_StaffingReport(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state)
-        rows = staffing();
-    state.counters["rows"] = rows;
+    bench::RunProgramSide(state, env().ok, [] { return staffing(); });
 }
 
 void BM_StaffingBare(benchmark::State& state)
@@ -72,12 +67,7 @@ void BM_StaffingBare(benchmark::State& state)
 
 void BM_AgeDistribution(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state)
-        rows = ageDistribution();
-    state.counters["rows"] = rows;
+    bench::RunProgramSide(state, env().ok, [] { return ageDistribution(); });
 }
 
 void BM_AgeDistributionBare(benchmark::State& state)

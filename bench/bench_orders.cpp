@@ -7,6 +7,7 @@
 // counted, a mismatch reported instead of a time); and the order printed to ODT with the office
 // warm. The demo database (vc-makedb --demo FILE) is named by VC_BENCH_DB or the first argument:
 //   build/bench/bench_orders /path/demo.fdb --benchmark_repetitions=3
+#include "bench/BenchDatabase.h"
 #include "bench/StatementTrace.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -164,13 +165,7 @@ BENCHMARK(BM_PrintOdt)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_path = qEnvironmentVariable("VC_BENCH_DB");
-    if (argc > 1 && argv[1][0] != '-') {
-        g_path = QString::fromLocal8Bit(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i)
-            argv[i] = argv[i + 1];
-        --argc;
-    }
+    g_path = vc::bench::DatabaseArgument(argc, argv, "VC_BENCH_DB");
     if (g_path.isEmpty()) {
         fprintf(stderr, "name the demo database: VC_BENCH_DB or the first argument\n");
         return 2;

@@ -40,12 +40,7 @@ int book()
 
 void BM_StaffPostBook(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state)
-        rows = book();
-    state.counters["rows"] = rows;
+    bench::RunProgramSide(state, env().ok, [] { return book(); });
 }
 
 void BM_BareStatements(benchmark::State& state)

@@ -108,12 +108,7 @@ void BM_FormMonthBare(benchmark::State& state) {
 }
 
 void BM_TimeSheet(benchmark::State& state) {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state)
-        rows = int(TTimeSheet::Build(database(), sheetOptions()).Rows.size());
-    state.counters["rows"] = rows;
+    bench::RunProgramSide(state, env().ok, [] { return int(TTimeSheet::Build(database(), sheetOptions()).Rows.size()); });
 }
 
 // The time sheet, bare, likewise.

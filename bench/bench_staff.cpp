@@ -39,32 +39,36 @@ Env& env()
     return e;
 }
 
+// The rows of a payment list of the largest institution on the working date.
+int paymentListRows(staff::TPaymentReportType type)
+{
+    staff::TPaymentReport r(type);
+    r.Subdivision.Institution = env().inst;
+    r.ReportDate = env().date;
+    return int(r.Execute().size());
+}
+
 void BM_StaffList(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state) {
-        staff::TPaymentReport r(staff::TPaymentReportType::prtStaff);
-        r.Subdivision.Institution = env().inst;
-        r.ReportDate = env().date;
-        rows = int(r.Execute().size());
-    }
-    state.counters["rows"] = rows;
+    bench::RunProgramSide(state, env().ok, [] { return paymentListRows(staff::TPaymentReportType::prtStaff); });
 }
 
 void BM_TariffList(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state) {
-        staff::TPaymentReport r(staff::TPaymentReportType::prtTariff);
-        r.Subdivision.Institution = env().inst;
-        r.ReportDate = env().date;
-        rows = int(r.Execute().size());
-    }
-    state.counters["rows"] = rows;
+    bench::RunProgramSide(state, env().ok, [] { return paymentListRows(staff::TPaymentReportType::prtTariff); });
+}
+
+// The lines of a recalculation of the largest institution on the working date, not saved; with
+// `staffPayments` false mode 1 alone (the staff rows' salaries).
+int recalculationLines(bool staffPayments)
+{
+    staff::TRecalcOptions o;
+    o.Institution = env().inst;
+    o.Date = env().date;
+    o.SaveMode = staff::TSaveMode::NoSave;
+    if (!staffPayments)
+        o.StaffPayments = false;
+    return int(staff::RunSalaryRecalc(o).Lines.size());
 }
 
 void BM_Recalculation(benchmark::State& state)
@@ -72,13 +76,8 @@ void BM_Recalculation(benchmark::State& state)
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
     int lines = 0;
-    for (auto _ : state) {
-        staff::TRecalcOptions o;
-        o.Institution = env().inst;
-        o.Date = env().date;
-        o.SaveMode = staff::TSaveMode::NoSave;
-        lines = int(staff::RunSalaryRecalc(o).Lines.size());
-    }
+    for (auto _ : state)
+        lines = recalculationLines(true);
     state.counters["lines"] = lines;
 }
 
@@ -88,37 +87,22 @@ void BM_RecalculationMode1(benchmark::State& state)
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
     int lines = 0;
-    for (auto _ : state) {
-        staff::TRecalcOptions o;
-        o.Institution = env().inst;
-        o.Date = env().date;
-        o.SaveMode = staff::TSaveMode::NoSave;
-        o.StaffPayments = false;
-        lines = int(staff::RunSalaryRecalc(o).Lines.size());
-    }
+    for (auto _ : state)
+        lines = recalculationLines(false);
     state.counters["lines"] = lines;
 }
 
 // The staff list and the tariff list, as BM_StaffList and BM_TariffList run them.
 void runLists()
 {
-    for (const auto type : {staff::TPaymentReportType::prtStaff, staff::TPaymentReportType::prtTariff}) {
-        staff::TPaymentReport r(type);
-        r.Subdivision.Institution = env().inst;
-        r.ReportDate = env().date;
-        r.Execute();
-    }
+    for (const auto type : {staff::TPaymentReportType::prtStaff, staff::TPaymentReportType::prtTariff})
+        paymentListRows(type);
 }
 
 // The recalculation's first mode, as BM_RecalculationMode1 runs it.
 void runRecalculationMode1()
 {
-    staff::TRecalcOptions o;
-    o.Institution = env().inst;
-    o.Date = env().date;
-    o.SaveMode = staff::TSaveMode::NoSave;
-    o.StaffPayments = false;
-    staff::RunSalaryRecalc(o);
+    recalculationLines(false);
 }
 
 // The statements of the staff and tariff lists, bare: the lists' own statements, the same texts

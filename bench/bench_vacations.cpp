@@ -3,6 +3,7 @@
 // the worker with the most vacation records read and computed as the worker's vacations window
 // does; and the computing alone. The database is the 50,000-worker demo, named by VC_BENCH_DB or the first argument:
 //   build/bench/bench_vacations /path/demo50k.fdb --benchmark_repetitions=3
+#include "bench/BenchDatabase.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -158,13 +159,7 @@ BENCHMARK(BM_OneWorkerWithMostVacations)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    g_path = qEnvironmentVariable("VC_BENCH_DB");
-    if (argc > 1 && argv[1][0] != '-') {
-        g_path = QString::fromLocal8Bit(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i)
-            argv[i] = argv[i + 1];
-        --argc;
-    }
+    g_path = vc::bench::DatabaseArgument(argc, argv, "VC_BENCH_DB");
     if (g_path.isEmpty()) {
         fprintf(stderr, "usage: bench_vacations <database> [benchmark options]\n");
         return 1;

@@ -8,6 +8,7 @@
 //   build/bench/bench_verify /path/demo50k.fdb --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 // With VC_BENCH_DUMP naming a file, the check's protocol lines and changed values are written
 // there, one a line, to compare the findings of two builds.
+#include "bench/BenchDatabase.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -118,13 +119,7 @@ BENCHMARK(BM_VerifyAllWithoutVacations)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    g_path = qEnvironmentVariable("VC_BENCH_DB");
-    if (argc > 1 && argv[1][0] != '-') {
-        g_path = QString::fromLocal8Bit(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i)
-            argv[i] = argv[i + 1];
-        --argc;
-    }
+    g_path = vc::bench::DatabaseArgument(argc, argv, "VC_BENCH_DB");
     if (g_path.isEmpty()) {
         fprintf(stderr, "name the demo database: VC_BENCH_DB or the first argument\n");
         return 2;

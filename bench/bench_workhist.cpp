@@ -3,6 +3,7 @@
 // database is the 50,000-worker demo (vc-makedb --demo --workers 50000 FILE), named by
 // VC_WORKHIST_DB or the first argument:
 //   build/bench/bench_workhist /path/demo50k.fdb --benchmark_repetitions=3
+#include "bench/BenchDatabase.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -72,13 +73,7 @@ BENCHMARK(BM_ServiceOfEveryWorker)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    g_path = qEnvironmentVariable("VC_WORKHIST_DB");
-    if (argc > 1 && argv[1][0] != '-') {
-        g_path = QString::fromLocal8Bit(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i)
-            argv[i] = argv[i + 1];
-        --argc;
-    }
+    g_path = vc::bench::DatabaseArgument(argc, argv, "VC_WORKHIST_DB");
     if (g_path.isEmpty()) {
         fprintf(stderr, "name the demo database: VC_WORKHIST_DB or the first argument\n");
         return 2;

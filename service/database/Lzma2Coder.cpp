@@ -69,11 +69,13 @@ lzma_options_lzma optionsFor(TLzma2Coder::TPreset preset, qint64 expectedSize)
     o.dict_size = dictionaryFor(expectedSize);
     if (preset == TLzma2Coder::TPreset::Fast) {
         // the row files' matches are long (padding, repeated texts): the longest match is taken
-        // at once, and a short chain is searched (on those files a tenth faster and 5 % smaller
-        // than liblzma's own quick level)
-        o.mf = LZMA_MF_HC4;
+        // at once, and a short chain of 3-byte hashes is searched. Nearly all of the coder's time
+        // goes on entering every byte of a match into the hashes (the padding is most of the
+        // bytes); two hashes a byte instead of three, and half the chain, coded the 5.5 GB of
+        // row files of the 50,000-worker demo in 14 % less time for 2 % more bytes.
+        o.mf = LZMA_MF_HC3;
         o.nice_len = 273;
-        o.depth = 8;
+        o.depth = 4;
         // Over a window of a MiB: the row files' repeats are a few rows back, and the tables of
         // a 32 MiB window (a 64 MiB hash cleared for every block, then written all over) cost
         // four times the coding itself; the exchange's row files packed only 1.7 % larger.

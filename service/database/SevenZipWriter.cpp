@@ -266,7 +266,7 @@ struct TSevenZipWriter::TBlockRun {
     std::atomic<qint64> counted{0};  // the member's bytes counted in m_done
 };
 
-class TSevenZipWriter::TFeedDevice : public QIODevice {
+class TSevenZipWriter::TFeedDevice : public TPieceDevice {
 public:
     TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, std::atomic<qint64>* total, const std::atomic<qint64>* done,
                 const QString& folder, qint64 limit)
@@ -291,6 +291,22 @@ public:
         return ok;
     }
     const std::shared_ptr<TEntry>& entry() const { return m_entry; }
+
+    bool TakePiece(QByteArray* piece) override
+    {
+        if (piece->isEmpty())
+            return true;
+        // what was written before goes to the packing first: the member's bytes stay in order
+        if (!m_piece.isEmpty() && !push())
+            return false;
+        const qint64 n = piece->size();
+        std::swap(m_piece, *piece); // the caller fills the empty one next
+        if (!push())
+            return false;
+        m_size += n;
+        *m_total += n;
+        return true;
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

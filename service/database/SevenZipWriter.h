@@ -43,6 +43,17 @@ namespace vc::service {
 // five times the time. Any: the preset by a sample of each block.
 enum class TMemberContent { Any, Rows };
 
+// A member's device (what AddStream gives) that also takes a caller's filled buffer as it is,
+// instead of copying its bytes: the buffer goes to the packing, and the caller gets in its place
+// an empty one to fill next. A writer that formats its output in large buffers of its own hands
+// them over this way.
+class TPieceDevice : public QIODevice {
+public:
+    // Adds the bytes of *piece to the member, after everything written before; *piece comes back
+    // empty. False when the member cannot take them (errorString() tells why).
+    virtual bool TakePiece(QByteArray* piece) = 0;
+};
+
 class TSevenZipWriter {
 public:
     // Bytes packed so far and bytes added so far.

@@ -3,6 +3,7 @@
 #include "core/db/Cp1251.h"
 #include "core/db/DbError.h"
 #include "core/db/Decimal.h"
+#include "service/database/SevenZipWriter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -22,6 +23,8 @@ constexpr int kMaxColumns = 2000;
 constexpr int kMaxNameLength = 32;
 constexpr int kCharsetOctets = 1;
 constexpr qsizetype kOutPiece = qsizetype(1) << 20;
+// Room beyond a piece, so that the row that ends one seldom makes its buffer grow (a copy).
+constexpr qsizetype kOutSlack = qsizetype(1) << 16;
 // Day 0 of the engine's dates.
 const qint64 kDayZero = QDate(1858, 11, 17).toJulianDay();
 
@@ -272,12 +275,16 @@ bool TBatchFileWriter::flushOut()
         m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_name, QStringLiteral("-"));
         return false;
     }
-    if (m_device->write(m_out) != m_out.size()) {
+    // an archive member being packed takes the piece as it is, and gives an empty one back
+    auto* pieces = dynamic_cast<TPieceDevice*>(m_device);
+    if (pieces ? !pieces->TakePiece(&m_out) : m_device->write(m_out) != m_out.size()) {
         m_failed = true;
         m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_name, m_device->errorString());
         return false;
     }
     m_out.resize(0);
+    if (m_out.capacity() < kOutPiece + kOutSlack)
+        m_out.reserve(kOutPiece + kOutSlack);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "service/database/Archive.h"
 #include "service/database/Lzma2Coder.h"
 #include "service/database/SevenZipWriter.h"
+#include "service/exchange/BatchFile.h"
 #include "service/tests/RandomBytes.h"
 
 #include <QDir>
@@ -498,6 +499,79 @@ private slots:
         QVERIFY((windowBytes & (windowBytes - 1)) == 0);
         QCOMPARE(szwMethod(out, members.at(0).name), QStringLiteral("LZMA2:%1").arg(qCountTrailingZeroBits(windowBytes)) + suffix);
         QVERIFY(szwMethod(out, members.at(1).name).startsWith(QStringLiteral("LZMA2:")));
+    }
+
+    // A row file written into a member by the exchange's row writer, whose filled buffers the
+    // member takes over as they are, comes out of the archive byte for byte as the same writer
+    // writes it to a file: rows across the buffers, rows with BLOBs larger than a buffer's room,
+    // a queue that overflows into the spill file, with a password.
+    void rowWriterBuffersTakenWhole_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("blobBytes"); // each row's BLOB, at most
+        QTest::addColumn<qint64>("queue");  // 0: the writer's own
+        QTest::addColumn<QString>("password");
+        QTest::newRow("many short rows") << 40000 << 0 << qint64(0) << QString();
+        QTest::newRow("BLOBs larger than a buffer's room") << 40 << 300 * 1024 << qint64(0) << QString();
+        QTest::newRow("into the spill file, a password") << 8000 << 3000 << qint64(256 * 1024) << QStringLiteral("п");
+    }
+    void rowWriterBuffersTakenWhole()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, blobBytes);
+        QFETCH(qint64, queue);
+        QFETCH(QString, password);
+        QList<TBatchColumn> columns(3);
+        columns[0].name = QStringLiteral("ID");
+        columns[0].sqlType = btLong;
+        columns[0].length = 4;
+        columns[1].name = QStringLiteral("NAZVA");
+        columns[1].sqlType = btVarying | 1;
+        columns[1].subType = 52;
+        columns[1].length = 200;
+        columns[2].name = QStringLiteral("DATA");
+        columns[2].sqlType = btBlob | 1;
+        columns[2].length = 8;
+        const QString dir = m_dir.filePath(QStringLiteral("rowwriter-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QString outDir = QDir(dir).filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(outDir));
+        const auto writeRows = [&](TBatchFileWriter& w) {
+            QRandomGenerator rng(77);
+            for (int i = 0; i < rows; ++i) {
+                const QByteArray blob = blobBytes > 0 ? test::RandomBytes(int(rng.bounded(quint32(blobBytes))), quint32(i)) : QByteArray();
+                const QVariant name = i % 7 == 0 ? QVariant() : QVariant(QStringLiteral("Рядок %1").arg(i).repeated(1 + i % 5));
+                if (!w.WriteRow({i, name, blob.isEmpty() ? QVariant() : QVariant(blob)}))
+                    return false;
+            }
+            return true;
+        };
+        const QString reference = QDir(dir).filePath(QStringLiteral("REFERENCE.dat"));
+        {
+            TBatchFileWriter w;
+            QVERIFY(w.Open(reference, columns));
+            QVERIFY(writeRows(w));
+            QVERIFY2(w.Close(), qPrintable(w.Error()));
+        }
+        const QString archive = QDir(dir).filePath(QStringLiteral("a.7z"));
+        TSevenZipWriter a;
+        QVERIFY2(a.Open(archive, password), qPrintable(a.Error()));
+        if (queue > 0)
+            a.SetMemoryQueue(queue);
+        QIODevice* d = a.AddStream(QStringLiteral("REG_ROWS.dat"), TMemberContent::Rows);
+        QVERIFY2(d, qPrintable(a.Error()));
+        TBatchFileWriter w;
+        QVERIFY(w.Open(d, QStringLiteral("REG_ROWS.dat"), columns));
+        QVERIFY2(writeRows(w), qPrintable(w.Error()));
+        QVERIFY2(w.Close(), qPrintable(w.Error()));
+        QCOMPARE(w.Rows(), qint64(rows));
+        QVERIFY2(a.CloseStream(d, true), qPrintable(a.Error()));
+        QVERIFY2(a.Finish(), qPrintable(a.Error()));
+        QString out;
+        const QString pass = password.isEmpty() ? QString() : password;
+        QCOMPARE(szwRun({QStringLiteral("x"), QStringLiteral("-o") + outDir, QStringLiteral("--"), archive}, &out, pass), 0);
+        const QByteArray expected = szwRead(reference);
+        QVERIFY(expected.size() > (2 << 20)); // more than one buffer's worth
+        QVERIFY(szwRead(QDir(outDir).filePath(QStringLiteral("REG_ROWS.dat"))) == expected);
     }
 
     // Bytes that do not compress are stored only where they are: rows after a packed file in
