@@ -4,6 +4,7 @@
 // and values read from QVariants of any numeric type.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -13,12 +14,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-
-namespace vc::db {
-class Database;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::staff {
 

@@ -11,16 +11,12 @@
 // the database refuses any of them, the step is rolled back as a whole, its section leaves the
 // protocol, and the following steps still run.
 
+#include "core/db/Forward.h"
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/keys/Keys.h"
 #include "institutions/copy/OldNewKeys.h"
 
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 
