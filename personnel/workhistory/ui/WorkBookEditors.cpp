@@ -11,6 +11,7 @@
 #include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/DrillDown.h"
@@ -105,9 +106,7 @@ TFormSelectExperienceType::TFormSelectExperienceType(const QList<TServiceKind>& 
         item->setCheckState(Qt::Unchecked);
     }
     layout->addWidget(m_list);
-    auto* ok = namedButton(tr("Вибрати"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = namedButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    addButtonRow(layout, ok, cancel);
+    const auto [ok, cancel] = AddDialogButtons(layout, tr("Вибрати"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetChecked(checked);
@@ -450,9 +449,7 @@ void TFormReg_Kadr_TrudEd::build() {
     sg->addLayout(sh, 4, 1);
     layout->addWidget(service);
 
-    auto* ok = namedButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = namedButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    addButtonRow(layout, ok, cancel);
+    const auto [ok, cancel] = AddDialogButtons(layout);
 
     if (m_serviceOnly) {
         // the reduced form: dates, text, П2 and the service settings

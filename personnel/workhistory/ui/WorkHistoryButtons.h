@@ -1,8 +1,6 @@
 #pragma once
-// The buttons of the work-history windows: a named push button with its key as a hint, and the
-// editor's row of "save" and "cancel" on the right.
+// A named push button of the work-history windows, with its key as a hint.
 
-#include <QBoxLayout>
 #include <QPushButton>
 #include <QString>
 
@@ -14,15 +12,6 @@ inline QPushButton* namedButton(const QString& text, const QString& name, const 
     if (!hint.isEmpty())
         b->setToolTip(hint);
     return b;
-}
-
-// Adds `ok` and `cancel`, right-aligned, as the last row of `layout`.
-inline void addButtonRow(QBoxLayout* layout, QPushButton* ok, QPushButton* cancel) {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
 }
 
 } // namespace vc::personnel

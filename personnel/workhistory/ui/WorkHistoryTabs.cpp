@@ -11,6 +11,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/cardtabs/CardTabRows.h"
@@ -420,9 +421,7 @@ TFormReg_Kadr_ExperienceEd::TFormReg_Kadr_ExperienceEd(TExperienceSource src, TE
     amounts->addStretch();
     form->addRow(amounts);
     layout->addLayout(form);
-    auto* ok = namedButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = namedButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    addButtonRow(layout, ok, cancel);
+    const auto [ok, cancel] = AddDialogButtons(layout);
     connect(ok, &QPushButton::clicked, this, [this] { Save(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(560, 240);
@@ -967,9 +966,7 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     m_lastName->setMaxLength(100);
     form->addRow(tr("Нове прізвище"), m_lastName);
     layout->addLayout(form);
-    auto* ok = namedButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = namedButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    addButtonRow(layout, ok, cancel);
+    const auto [ok, cancel] = AddDialogButtons(layout);
     connect(ok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Save(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // An item made by "Створити" belongs to the change: stored with it, its text is generated
