@@ -13,6 +13,10 @@
 
 namespace vc::vacations {
 
+// The worker's key as the parameters :r, :g, :t, :u (the institution) and :w (when the
+// statement has it).
+void BindWorkerKey(db::Query& q, const TWorkerKey& worker);
+
 struct TVacationKind : TVacationKindInfo {
     QString name;
 };
