@@ -17,11 +17,6 @@
 using namespace vc;
 using namespace vc::staff;
 
-namespace {
-const TInstitutionKey kHospitalHeadsalary{3, 1, 2, 10};
-const QDate kDate(2026, 6, 1);
-} // namespace
-
 class TstHeadSalary : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RulesFixture> m_f;
@@ -44,8 +39,8 @@ class TstHeadSalary : public QObject {
     TRecalcOptions headRun(TSaveMode mode)
     {
         TRecalcOptions o;
-        o.Institution = kHospitalHeadsalary;
-        o.Date = kDate;
+        o.Institution = kTestHospital;
+        o.Date = kTestDate;
         o.SaveMode = mode;
         o.StaffSalaries = true;
         o.StaffPayments = false;
@@ -123,7 +118,7 @@ private slots:
         QFETCH(bool, named);
         setCategories(2, departmentHeadCategory);
         QString decidedBy;
-        const db::Decimal value = TPayment::GetCalculatedHeadSalary(kDate, {kHospitalHeadsalary, 1}, decidedBy);
+        const db::Decimal value = TPayment::GetCalculatedHeadSalary(kTestDate, {kTestHospital, 1}, decidedBy);
         QCOMPARE(value.toString(), expected);
         if (named)
             QCOMPARE(decidedBy, QStringLiteral("Мар'яна Кам'янська що займає посаду \"Завідувач відділення\" "
@@ -137,7 +132,7 @@ private slots:
         m_f->exec(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2' where reg_kadr_pd_id = 1"));
         QString decidedBy = QStringLiteral("x");
         // the grid salary of grade 10 on the date
-        QCOMPARE(TPayment::GetCalculatedHeadSalary(kDate, {kHospitalHeadsalary, 1}, decidedBy).toString(),
+        QCOMPARE(TPayment::GetCalculatedHeadSalary(kTestDate, {kTestHospital, 1}, decidedBy).toString(),
                  QStringLiteral("6315.00"));
         QVERIFY(decidedBy.isEmpty());
         m_f->exec(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '1' where reg_kadr_pd_id = 1"));
@@ -207,3 +202,4 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstHeadSalary)
 #include "tst_headsalary.moc"
+#include "staff/tests/StaffTestSupport.h"

@@ -18,8 +18,7 @@ using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospitalMasspayment{3, 1, 2, 10};
-const QList<TStaffKey> kRows{{kHospitalMasspayment, 20}, {kHospitalMasspayment, 21}};
+const QList<TStaffKey> kRows{{kTestHospital, 20}, {kTestHospital, 21}};
 } // namespace
 
 class TstMassPayment : public QObject {
@@ -198,7 +197,7 @@ private slots:
         r.Kind = 320;
         r.Percent = 7;
         const TMassResult result =
-            ApplyToWorkers(r, {{kHospitalMasspayment, 1}, {kHospitalMasspayment, 2}, {kHospitalMasspayment, 3}});
+            ApplyToWorkers(r, {{kTestHospital, 1}, {kTestHospital, 2}, {kTestHospital, 3}});
         QCOMPARE(result.Written, 2);
         // 12 years: the setting's 20 %, not the typed 7 %
         QCOMPARE(count("reg_kadr_opl", QStringLiteral("dic_opl_id = 320 and procent = 20")), 2);
@@ -248,3 +247,4 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstMassPayment)
 #include "tst_masspayment.moc"
+#include "staff/tests/StaffTestSupport.h"

@@ -18,11 +18,6 @@
 using namespace vc;
 using namespace vc::staff;
 
-namespace {
-const TInstitutionKey kHospitalPaymentreportoptions{3, 1, 2, 10};
-const QDate kDatePaymentreportoptions(2026, 6, 1);
-} // namespace
-
 class TstPaymentReportOptions : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RulesFixture> m_f;
@@ -30,8 +25,8 @@ class TstPaymentReportOptions : public QObject {
     static TPaymentReport report(TPaymentReportType type)
     {
         TPaymentReport r(type);
-        r.Subdivision = {kHospitalPaymentreportoptions, 0};
-        r.ReportDate = kDatePaymentreportoptions;
+        r.Subdivision = {kTestHospital, 0};
+        r.ReportDate = kTestDate;
         r.Calculate = false; // the amounts as stored
         r.CommonSummary = true;
         return r;
@@ -422,7 +417,7 @@ private slots:
 
     void topUps()
     {
-        const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kDatePaymentreportoptions).MinimalWage;
+        const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kTestDate).MinimalWage;
         QVERIFY(minimum.units > 0);
         const auto above = [&](const db::Decimal& earned) {
             const db::Decimal d = DecimalSub(minimum, earned);
@@ -450,3 +445,4 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstPaymentReportOptions)
 #include "tst_paymentreportoptions.moc"
+#include "staff/tests/StaffTestSupport.h"
