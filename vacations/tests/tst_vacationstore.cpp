@@ -20,17 +20,13 @@
 using namespace vc;
 using namespace vc::vacations;
 
-class TstVacationStore : public QObject {
+class TstVacationStore : public QObject, protected test::VacationDatabase {
     Q_OBJECT
 
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> schema;
-    std::unique_ptr<db::Database> db;
     const TWorkerKey worker{{3, 1, 2, 1}, 7};
     const QString postName = QStringLiteral("Сестра медична з обов'язків здоров'я");
     const QString podrName = QStringLiteral("Кам'янець-Подільське відділення");
 
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     QVariant value(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
     // OSTAL_DNI, SUBDAYS, ADDDAYS, VIDP_KILK_DNIV of a record as "rest/sub/add/due".
     QString days(int id) {
@@ -72,8 +68,7 @@ class TstVacationStore : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = test::AttachSchema(schema);
+        openDatabase();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, prioritet)"
                             " values (3, 1, 2, 1, 1, :n, '001')"),
@@ -306,3 +301,4 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstVacationStore)
 #include "tst_vacationstore.moc"
+#include "vacations/tests/VacationTestSupport.h"
