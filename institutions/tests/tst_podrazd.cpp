@@ -32,13 +32,9 @@
 
 using namespace vc;
 
-class TstPodrazd : public QObject {
+class TstPodrazd : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     TInstitutionKey m_key;
 
     void exec(const QString& sql, const QVariantMap& params = {}) {
@@ -87,9 +83,7 @@ class TstPodrazd : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_key = {test::FirstRegion(*m_db), 1, 1, 9};
         exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,'Лікарня')");
@@ -283,3 +277,4 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazd)
 #include "tst_podrazd.moc"
+#include "institutions/tests/InstitutionDatabase.h"

@@ -35,13 +35,9 @@
 using namespace vc;
 using namespace vc::podrazd;
 
-class TstPodrazdCert : public QObject {
+class TstPodrazdCert : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     std::unique_ptr<db::Transaction> m_tr;
     int m_region = 0;
 
@@ -100,9 +96,7 @@ class TstPodrazdCert : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_tr = std::make_unique<db::Transaction>(*m_db);
         m_region = test::FirstRegion(*m_db);
         const QVariantMap k{{"r", m_region}};
@@ -390,3 +384,4 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazdCert)
 #include "tst_podrazd_cert.moc"
+#include "institutions/tests/InstitutionDatabase.h"

@@ -38,13 +38,9 @@ using Typed = QList<std::pair<QString, QString>>;
 
 } // namespace
 
-class TstPodrazdEditor : public QObject {
+class TstPodrazdEditor : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     TInstitutionKey m_key;
 
     void exec(const QString& sql, const QVariantMap& params = {}) {
@@ -156,9 +152,7 @@ class TstPodrazdEditor : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_key = {test::FirstRegion(*m_db), 1, 1, 9};
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,'Лікарня')");
         exec("insert into dic_tip_podrazd (dic_tip_podrazd_id, nazva, f20) values (901, 'Терапевтичне відділення', 'так')");
@@ -619,3 +613,4 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazdEditor)
 #include "tst_podrazd_editor.moc"
+#include "institutions/tests/InstitutionDatabase.h"

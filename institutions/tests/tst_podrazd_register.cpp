@@ -58,13 +58,9 @@ public:
     Q_INVOKABLE void open(const QUrl& url) { urls << url; }
 };
 
-class TstPodrazdRegister : public QObject {
+class TstPodrazdRegister : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     int m_region = 0;
 
     void exec(const QString& sql, const QVariantMap& params = {}) {
@@ -91,9 +87,7 @@ class TstPodrazdRegister : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_region = test::FirstRegion(*m_db);
         const QVariantMap k{{"r", m_region}};
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
@@ -508,3 +502,4 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazdRegister)
 #include "tst_podrazd_register.moc"
+#include "institutions/tests/InstitutionDatabase.h"
