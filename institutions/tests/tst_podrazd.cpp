@@ -46,10 +46,7 @@ class TstPodrazd : public QObject, protected test::InstitutionDatabase {
         db::Query q(*m_db, tr);
         q.prepare("select prioritet, nazva from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and "
                   "nom_ustan=:u order by prioritet, dic_podrazd_id");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.execute();
         QStringList out;
         while (q.next())

@@ -53,10 +53,7 @@ class TstPodrazdEditor : public QObject, protected test::InstitutionDatabase {
         db::Query q(*m_db, tr);
         q.prepare("select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
                   "and prioritet = :code");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.setParam("code", code);
         q.execute();
         QVariantMap out;
@@ -77,10 +74,7 @@ class TstPodrazdEditor : public QObject, protected test::InstitutionDatabase {
         tr.start();
         db::Query q(*m_db, tr);
         q.prepare("select count(*) from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         const int n = q.scalar().toInt();
         tr.commit();
         return n;
@@ -225,10 +219,7 @@ private slots:
         db::Query q(*m_db, tr);
         q.prepare("select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
                   "and dic_podrazd_id = :id");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.setParam("id", id);
         q.execute();
         QVariantList out;
@@ -533,10 +524,7 @@ private slots:
         db::Query q(*m_db, tr);
         q.prepare("select real_dic_oblast_nas_id, real_dic_rayon_ustan_id, real_dic_nas_punkt_id from dic_podrazd "
                   "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and prioritet = '006'");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.execute();
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), m_key.Region);
