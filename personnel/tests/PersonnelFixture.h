@@ -9,11 +9,30 @@
 #include "core/keys/Keys.h"
 #include "core/tests/support/TestDatabase.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 namespace vc::test {
+
+// Once the event loop runs again (a modal dialog's exec has started), `fill` fills the shown
+// dialog of class D and its "bOk" is pressed.
+template <class D>
+void FillAndConfirmShown(QObject* context, std::function<void(D*)> fill) {
+    QTimer::singleShot(0, context, [fill] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
+                fill(d);
+                QTest::mouseClick(d->template findChild<QPushButton*>("bOk"), Qt::LeftButton);
+                return;
+            }
+    });
+}
 
 struct PersonnelFixture {
     QTemporaryDir home;

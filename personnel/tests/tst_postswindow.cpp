@@ -27,16 +27,7 @@ class TstPostsWindow : public QObject {
     test::PersonnelFixture f;
 
     template <class D>
-    void whenShown(std::function<void(D*)> fill) {
-        QTimer::singleShot(0, this, [fill] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
-                    fill(d);
-                    QTest::mouseClick(d->template findChild<QPushButton*>("bOk"), Qt::LeftButton);
-                    return;
-                }
-        });
-    }
+    void whenShown(std::function<void(D*)> fill) { test::FillAndConfirmShown<D>(this, std::move(fill)); }
     std::unique_ptr<TPostsForm> open(const TWorkerKey& w) {
         auto form = std::make_unique<TPostsForm>(*f.db, w);
         form->show();
