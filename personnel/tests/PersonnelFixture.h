@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/Keys.h"
+#include "core/objects/SecurityRole.h"
 #include "core/tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -19,6 +20,22 @@
 #include <memory>
 
 namespace vc::test {
+
+// A user's role that may do everything but one action in one area.
+struct DeniedRole : ISecurityRole {
+    DeniedRole(QString name, TSecurityRoleAccess area, TSecurityAccessAction action)
+        : m_name(std::move(name)), m_area(area), m_action(action) {}
+    QString UserName() const override { return m_name; }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
+        return !(area == m_area && action == m_action);
+    }
+
+private:
+    QString m_name;
+    TSecurityRoleAccess m_area;
+    TSecurityAccessAction m_action;
+};
 
 // Once the event loop runs again (a modal dialog's exec has started), `fill` fills the shown
 // dialog of class D and its "bOk" is pressed.

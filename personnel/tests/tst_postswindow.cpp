@@ -97,13 +97,7 @@ private slots:
     }
 
     void restrictedViewDisablesEveryChange() {
-        struct Restricted : ISecurityRole {
-            QString UserName() const override { return "перегляд"; }
-            void SetUserName(const QString&) override {}
-            bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
-                return !(area == TSecurityRoleAccess::raWorkers && action == TSecurityAccessAction::saView);
-            }
-        } role;
+        test::DeniedRole role("перегляд", TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView);
         currentRoleProvider() = [&role]() -> const ISecurityRole* { return &role; };
         const TWorkerKey w = f.addWorker(40, "Обмежений Перегляд");
         f.addPost(w, 1, 1, 1.0, 0, "1", {{"noviy", "ні"}});
