@@ -16,6 +16,10 @@
 
 namespace vc::test {
 
+// Two of the fixture's institutions: the hospital and the clinic of territory 2.
+inline const TInstitutionKey kFixtureHospital{3, 1, 2, 10};
+inline const TInstitutionKey kFixtureClinic{3, 1, 2, 11};
+
 struct UstanFixture {
     QTemporaryDir home;
     std::unique_ptr<SchemaDatabase> schema;
