@@ -39,6 +39,14 @@ struct UstanFixture {
         addInstitution({1, 2, 1, 7}, "Вінницька", "Райони", "Бар", "Барська ЦРЛ", "33333333");
     }
 
+    // The town council district 1 of region 3 and its settlement 1 "Кам'янець-Подільський", where
+    // the tests place the hospital.
+    void addHospitalSettlement() {
+        exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
+        exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
+             "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
+    }
+
     void exec(const QString& sql, const QVariantMap& params = {}) {
         db::Query q(*db, *tr);
         q.prepare(sql);
