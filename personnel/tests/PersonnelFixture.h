@@ -84,6 +84,21 @@ struct PersonnelFixture {
 
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     QVariant scalar(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
+    // The values of `column` in the rows a statement selects with its parameters.
+    QVariantList selectColumn(const QString& sql, const QVariantMap& params, const QString& column) {
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        q.prepare(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        tr.start();
+        q.execute();
+        QVariantList out;
+        while (q.next())
+            out << q.value(column);
+        tr.commit();
+        return out;
+    }
     // Every row of a select as text lines "col=value;..." (for before/after comparisons).
     QStringList dump(const QString& sql) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
