@@ -16,6 +16,7 @@
 #include "core/state/RegisterNavigation.h"
 #include "institutions/copy/InstitutionCopy.h"
 #include "institutions/tests/RecordingSpreadsheet.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -636,4 +637,3 @@ private slots:
 
 VC_TEST_MAIN(TstCopy)
 #include "tst_copy.moc"
-#include "institutions/tests/InstitutionDatabase.h"

@@ -18,6 +18,7 @@
 #include "institutions/copy/CopyDialogs.h"
 #include "institutions/copy/InstitutionCopy.h"
 #include "institutions/tests/RecordingSpreadsheet.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -329,4 +330,3 @@ private slots:
 
 VC_TEST_MAIN(TstCopyClear)
 #include "tst_copy_clear.moc"
-#include "institutions/tests/InstitutionDatabase.h"

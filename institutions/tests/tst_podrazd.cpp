@@ -19,6 +19,7 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -274,4 +275,3 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazd)
 #include "tst_podrazd.moc"
-#include "institutions/tests/InstitutionDatabase.h"

@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QTest>
 
@@ -384,4 +385,3 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazdCert)
 #include "tst_podrazd_cert.moc"
-#include "institutions/tests/InstitutionDatabase.h"

@@ -19,6 +19,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -601,4 +602,3 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazdEditor)
 #include "tst_podrazd_editor.moc"
-#include "institutions/tests/InstitutionDatabase.h"

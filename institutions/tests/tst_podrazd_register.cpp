@@ -45,6 +45,7 @@
 #include <QToolBar>
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QTest>
 
@@ -502,4 +503,3 @@ private slots:
 
 VC_TEST_MAIN(TstPodrazdRegister)
 #include "tst_podrazd_register.moc"
-#include "institutions/tests/InstitutionDatabase.h"

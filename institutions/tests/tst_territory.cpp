@@ -16,6 +16,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -212,4 +213,3 @@ private slots:
 
 VC_TEST_MAIN(TstTerritory)
 #include "tst_territory.moc"
-#include "institutions/tests/InstitutionDatabase.h"

@@ -11,6 +11,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/ChangeStatements.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -315,4 +316,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstChangeStatements)
 #include "tst_changestatements.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -10,6 +10,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Payment.h"
 #include "staff/SalaryRecalc.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -202,4 +203,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstHeadSalary)
 #include "tst_headsalary.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/payments/MassPayment.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -247,4 +248,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstMassPayment)
 #include "tst_masspayment.moc"
-#include "staff/tests/StaffTestSupport.h"

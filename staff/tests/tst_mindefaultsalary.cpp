@@ -8,6 +8,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/payments/MinDefaultSalary.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -122,4 +123,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstMinDefaultSalary)
 #include "tst_mindefaultsalary.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -6,6 +6,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Payment.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -235,4 +236,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstPayment)
 #include "tst_payment.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -11,6 +11,7 @@
 #include "staff/PaymentValues.h"
 #include "staff/SalaryRules.h"
 #include "staff/payments/PaymentByCategory.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -162,4 +163,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstPaymentByCategory)
 #include "tst_paymentbycategory.moc"
-#include "staff/tests/StaffTestSupport.h"

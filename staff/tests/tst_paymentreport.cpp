@@ -13,6 +13,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "scripts/demo/DemoData.h"
 #include "staff/PaymentReport.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -232,4 +233,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstPaymentReport)
 #include "tst_paymentreport.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -11,6 +11,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/PaymentReport.h"
 #include "staff/SalaryRules.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -445,4 +446,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstPaymentReportOptions)
 #include "tst_paymentreportoptions.moc"
-#include "staff/tests/StaffTestSupport.h"

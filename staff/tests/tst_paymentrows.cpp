@@ -13,6 +13,7 @@
 #include "staff/PaymentRows.h"
 #include "staff/SalaryRecalc.h"
 #include "staff/payments/PaymentVerification.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -410,4 +411,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstPaymentRows)
 #include "tst_paymentrows.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -6,6 +6,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/PaymentValues.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -176,4 +177,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstPaymentValues)
 #include "tst_paymentvalues.moc"
-#include "staff/tests/StaffTestSupport.h"

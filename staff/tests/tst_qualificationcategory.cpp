@@ -5,6 +5,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/QualificationCategory.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -143,4 +144,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstQualificationCategory)
 #include "tst_qualificationcategory.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -10,6 +10,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "scripts/demo/DemoData.h"
 #include "staff/SalaryRecalc.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QSet>
 #include <QTest>
@@ -432,4 +433,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstSalaryRecalc)
 #include "tst_salaryrecalc.moc"
-#include "staff/tests/StaffTestSupport.h"

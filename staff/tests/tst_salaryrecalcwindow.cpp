@@ -11,6 +11,7 @@
 #include "staff/ui/ShtatSalaryRecalc.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/settings/ProgramTuning.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -258,4 +259,3 @@ private slots:
 
 VC_TEST_MAIN(TstSalaryRecalcWindow)
 #include "tst_salaryrecalcwindow.moc"
-#include "staff/tests/StaffTestSupport.h"

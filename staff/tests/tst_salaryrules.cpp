@@ -8,6 +8,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/SalaryRules.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -295,4 +296,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstSalaryRules)
 #include "tst_salaryrules.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -11,6 +11,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Staff.h"
 #include "staff/StaffUtil.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -197,4 +198,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstStaff)
 #include "tst_staff.moc"
-#include "staff/tests/StaffTestSupport.h"

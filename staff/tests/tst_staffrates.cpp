@@ -5,6 +5,7 @@
 #include "core/rules/Money.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/StaffUtil.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -120,4 +121,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstStaffRates)
 #include "tst_staffrates.moc"
-#include "staff/tests/StaffTestSupport.h"

@@ -16,6 +16,7 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ui/StaffRowEditing.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -684,4 +685,3 @@ private slots:
 
 VC_TEST_MAIN(TstStaffRowEditor)
 #include "tst_staffroweditor.moc"
-#include "staff/tests/StaffTestSupport.h"

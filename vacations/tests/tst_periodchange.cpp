@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/PeriodChange.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -146,4 +147,3 @@ private slots:
 
 VC_TEST_MAIN(TstPeriodChange)
 #include "tst_periodchange.moc"
-#include "vacations/tests/VacationTestSupport.h"

@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/VacationEdit.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -148,4 +149,3 @@ private slots:
 
 VC_TEST_MAIN(TstVacationChecks)
 #include "tst_vacationchecks.moc"
-#include "vacations/tests/VacationTestSupport.h"

@@ -10,6 +10,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/VacationBatch.h"
 #include "vacations/VacationPlan.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -371,4 +372,3 @@ private slots:
 
 VC_TEST_MAIN(TstVacationPlan)
 #include "tst_vacationplan.moc"
-#include "vacations/tests/VacationTestSupport.h"

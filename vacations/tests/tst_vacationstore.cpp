@@ -11,6 +11,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/VacationEdit.h"
 #include "vacations/WorkerVacations.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -301,4 +302,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstVacationStore)
 #include "tst_vacationstore.moc"
-#include "vacations/tests/VacationTestSupport.h"

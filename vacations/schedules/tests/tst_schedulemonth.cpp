@@ -18,6 +18,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "vacations/schedules/TimeSheet.h"
 #include "vacations/schedules/TimeSheetPrint.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -477,4 +478,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstScheduleMonth)
 #include "tst_schedulemonth.moc"
-#include "vacations/tests/VacationTestSupport.h"

@@ -11,6 +11,7 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/schedules/SickLeaveImport.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -223,4 +224,3 @@ private slots:
 
 VC_TEST_GUILESS_MAIN(TstSickLeaveImport)
 #include "tst_sickleaveimport.moc"
-#include "vacations/tests/VacationTestSupport.h"
