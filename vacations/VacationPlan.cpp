@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -612,11 +613,7 @@ std::optional<TWorkerPlanEntry> ReadWorkerPlanEntry(db::Database& db, db::Transa
         "order by rv.report_year desc, rv.reg_vacation_id desc"));
     q.setParam(QStringLiteral("y"), year);
     q.setParam(QStringLiteral("y1"), year + 1);
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("w"), worker.Worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("post"), postId);
     q.execute();
     if (!q.next() || !storedDate(q.value(6)).isValid())
