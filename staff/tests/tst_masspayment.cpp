@@ -43,8 +43,7 @@ class TstMassPayment : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vlVacanciesCalculatingMethod, 1);

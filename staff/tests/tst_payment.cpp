@@ -55,8 +55,7 @@ class TstPayment : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         m_f->exec({"insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, nach_dic_oblast_id, "
                    "nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id) values "
                    "(3, 1, 2, 10, 'Лікарня', 3, 1, 2, 10, 1)",

@@ -47,8 +47,7 @@ class TstPaymentRows : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vlDriverBonusEx3, 10);
         TSettings::GetInstance()->SetValue(TIniSetting::vlDriverBonusEx10, 20);

@@ -59,8 +59,7 @@ class TstPaymentValues : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         m_f->exec({"insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 10, 'Лікарня')",
                    "update dic_tarif set oklad = 3000 where dic_tarif_id = 1",
                    "update dic_opl set calculation_method = '150' where dic_opl_id = 210"});

@@ -13,10 +13,6 @@
 using namespace vc;
 using namespace vc::staff;
 
-namespace {
-
-
-} // namespace
 
 class TstQualificationCategory : public QObject {
     Q_OBJECT

@@ -46,8 +46,7 @@ class TstSalaryRules : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         // tariff-list rows of 2011 and 2012 (the seeded history begins in December 2016)
         m_f->exec({"insert into dic_minimal_salary (dic_minimal_salary_id, begindate, minimal_salary, "
                    "minimal_salary_calc, salary2, salary3) values (101, '2011-07-01', 941, 941, 0, 999)",
