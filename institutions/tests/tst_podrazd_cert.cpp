@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
 #include "institutions/tests/InstitutionDatabase.h"
+#include "institutions/tests/InstitutionSql.h"
 
 #include <QTest>
 
@@ -44,16 +45,7 @@ class TstPodrazdCert : public QObject, protected test::InstitutionDatabase {
 
     TSubdivisionKey sub(int id) const { return {{m_region, 1, 1, 1}, id}; }
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecNamed(*m_db, sql, params); }
     QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());
         tr.start();

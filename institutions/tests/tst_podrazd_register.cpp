@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
 #include "institutions/tests/InstitutionDatabase.h"
+#include "institutions/tests/InstitutionSql.h"
 
 #include <QTest>
 
@@ -64,16 +65,7 @@ class TstPodrazdRegister : public QObject, protected test::InstitutionDatabase {
 
     int m_region = 0;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecNamed(*m_db, sql, params); }
     TInstitutionKey key(int n) const { return {m_region, 1, 1, n}; }
     static QStringList shown(db::DataSet& ds, const char* field) {
         QStringList out;
