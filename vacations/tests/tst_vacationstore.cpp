@@ -29,6 +29,20 @@ class TstVacationStore : public QObject, protected test::VacationDatabase {
     const QString podrName = QStringLiteral("Кам'янець-Подільське відділення");
 
     QVariant value(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
+    // Ten days of the main kind from 01.07.2024 on post 1, of the working year from 01.06.2024 with
+    // 24 days due.
+    TVacationRow tenDaysInJuly() const {
+        TVacationRow row;
+        row.worker = worker;
+        row.postId = 1;
+        row.kind = MainVacationKind;
+        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
+        row.from = QDate(2024, 7, 1);
+        row.to = QDate(2024, 7, 10);
+        row.due = 24;
+        row.used = 10;
+        return row;
+    }
     // OSTAL_DNI, SUBDAYS, ADDDAYS, VIDP_KILK_DNIV of a record as "rest/sub/add/due".
     QString days(int id) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
@@ -170,15 +184,7 @@ private slots:
     void saveChecks() {
         QFETCH(QString, change);
         QFETCH(QString, message);
-        TVacationRow row;
-        row.worker = worker;
-        row.postId = 1;
-        row.kind = 1;
-        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
-        row.from = QDate(2024, 7, 1);
-        row.to = QDate(2024, 7, 10);
-        row.due = 24;
-        row.used = 10;
+        TVacationRow row = tenDaysInJuly();
         row.rest = 14;
         bool answerNo = false;
         if (change == "nodays") {
@@ -245,14 +251,7 @@ private slots:
     void failingCheckQueryStops() {
         db::Database detached(schema->params());
         db::Transaction tr(detached, db::TransactionParams::readOnly());
-        TVacationRow row;
-        row.worker = worker;
-        row.postId = 1;
-        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
-        row.from = QDate(2024, 7, 1);
-        row.to = QDate(2024, 7, 10);
-        row.due = 24;
-        row.used = 10;
+        TVacationRow row = tenDaysInJuly();
         TVacationKinds kinds;
         TVacationKind main;
         main.id = 1;
@@ -270,17 +269,9 @@ private slots:
     // Stored with its year recounted: 10 days in July 2024 of a year with nothing else, 24 - 10;
     // deleted again, the cached rest of the year follows.
     void saveAndDelete() {
-        TVacationRow row;
-        row.worker = worker;
-        row.postId = 1;
+        TVacationRow row = tenDaysInJuly();
         row.postName = postName;
         row.podrName = podrName;
-        row.kind = 1;
-        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
-        row.from = QDate(2024, 7, 1);
-        row.to = QDate(2024, 7, 10);
-        row.due = 24;
-        row.used = 10;
         row.rest = 5; // recounted on saving
         row.orderNumber = QStringLiteral("12-в");
         row.orderDate = QDate(2024, 6, 20);
