@@ -8,7 +8,6 @@
 #include "staff/StaffSql.h"
 
 #include <QCoreApplication>
-#include <stdexcept>
 
 namespace vc::staff {
 
@@ -157,25 +156,29 @@ double StaffCategoryPercent(const TStaffKey& staff, int kind)
     return GetCategoryBonusPercent(category, type, post);
 }
 
-QVariant StaffAddPayment(const TStaffKey& staff)
+QVariant StaffAddPayment(const TStaffKey& staff, db::Database* database)
 {
-    db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
+    db::Transaction tr(attachment(database), db::TransactionParams::readOnly());
     tr.start();
     const auto v = scalarValue(tr, QStringLiteral("select addpayment from reg_shtat where ") + staffWhere(), staffParams(staff));
     tr.commit();
     return v && !isNullValue(*v) ? QVariant::fromValue(moneyValue(*v)) : QVariant();
 }
 
-void SetStaffAddPayment(const TStaffKey& staff, const db::Decimal& amount)
+void SetStaffAddPayment(const TStaffKey& staff, const db::Decimal& amount, const QVariant& asRead, db::Database* database)
 {
-    db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) {
-        db::Query q(tr.database(), tr);
-        q.prepare(QStringLiteral("update reg_shtat set addpayment = :amount where ") + staffWhere());
-        q.setParams(staffParams(staff));
-        q.setParam(QStringLiteral("amount"), QVariant::fromValue(amount.rescaled(2)));
-        q.execute();
-        if (q.rowsAffected() != 1)
-            throw std::runtime_error("staff row not found");
+    db::Database& d = attachment(database);
+    const db::StoredRowKey row{QStringLiteral("REG_SHTAT"),
+                               {{QStringLiteral("DIC_OBLAST_ID"), staff.Institution.Region},
+                                {QStringLiteral("GRUPPA"), staff.Institution.Group},
+                                {QStringLiteral("TERRITORIY"), staff.Institution.Territory},
+                                {QStringLiteral("NOM_USTAN"), staff.Institution.Institution},
+                                {QStringLiteral("REG_SHTAT_ID"), staff.Staff}}};
+    const QVariantMap read{{QStringLiteral("ADDPAYMENT"), asRead}};
+    db::RunInTransaction(d, [&](db::Transaction& tr) {
+        // the post locked and its top-up as the page showed it, even when the amount is the same
+        db::CheckStoredRow(d, tr, row, read);
+        db::UpdateStoredRow(d, tr, row, read, {{QStringLiteral("ADDPAYMENT"), QVariant::fromValue(amount.rescaled(2))}});
     });
 }
 

@@ -57,7 +57,11 @@ void DeleteStaffPaymentRow(const TStaffPaymentRow& asRead, db::Database* databas
 double StaffCategoryPercent(const TStaffKey& staff, int kind);
 
 // The post's top-up: null when not set.
-QVariant StaffAddPayment(const TStaffKey& staff);
-void SetStaffAddPayment(const TStaffKey& staff, const db::Decimal& amount);
+QVariant StaffAddPayment(const TStaffKey& staff, db::Database* database = nullptr);
+// Stores the top-up while the post's top-up still holds `asRead` (the value StaffAddPayment gave
+// when the page was shown): a post another user changed it on, or deleted, meanwhile is refused
+// (DbError::forUser, a stale row) and nothing is written.
+void SetStaffAddPayment(const TStaffKey& staff, const db::Decimal& amount, const QVariant& asRead,
+                        db::Database* database = nullptr);
 
 } // namespace vc::staff

@@ -1307,6 +1307,187 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QCOMPARE(posts(Y), kept);
     }
+
+    // The rotation dialog saved after another workstation changed one of the two posts (its post
+    // editor, after the dialog read them) or deleted the second one: refused in the words every
+    // editor uses, the dialog stays open, and nothing of this workstation is written.
+    void rotationPostChangedOrDeletedElsewhere_data() {
+        QTest::addColumn<bool>("secondPost"); // the other workstation acts on the second worker's post, else the first's
+        QTest::addColumn<bool>("deletedThere");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("first changed there") << false << false << "не збережено: його тим часом змінив інший користувач.";
+        QTest::newRow("second changed there") << true << false << "не збережено: його тим часом змінив інший користувач.";
+        QTest::newRow("second deleted there") << true << true << "не збережено: його тим часом вилучив інший користувач.";
+    }
+    void rotationPostChangedOrDeletedElsewhere() {
+        QFETCH(bool, secondPost);
+        QFETCH(bool, deletedThere);
+        QFETCH(QString, told);
+        // two workers on full main posts of different staff rows, from the end of the list (the
+        // rotation above takes the first ones)
+        const auto ws = rows(
+            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on "
+            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
+            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
+            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id desc",
+            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
+             {"w", W.Worker}, {"x", X.Worker}});
+        int second = -1;
+        for (int i = 1; i < ws.size() && second < 0; ++i)
+            if (ws[i][2] != ws[0][2])
+                second = i;
+        QVERIFY2(second > 0, "the demo institution has two workers on full main posts of different staff rows");
+        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[second][0].toInt()};
+        const TPostKey postA{A, ws[0][1].toInt()}, postB{B, ws[second][1].toInt()};
+        const TPostKey theirs = secondPost ? postB : postA;
+        const QDate left = std::max(ws[0][3].toDate(), ws[second][3].toDate()).addDays(30);
+        const QString fioB = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(B)).toString().trimmed();
+        const QStringList beforeA = posts(A), beforeB = posts(B);
+        db::Database other(mainConnection()->params()); // the other workstation
+        other.attach();
+        static int runs = 0;
+        const QString tabNumber = QStringLiteral("Р-%1").arg(++runs); // another value on every run
+        QStringList said;
+        bool openAfter = false;
+        withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(postA.Post));
+            run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "BitBtn_All1")->click(); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, ws[second][2].toInt()); }));
+                auto* worker = apptest::Find<QComboBox>(dialog, "SecondWorker");
+                const int index = worker->findText(fioB);
+                QVERIFY2(index >= 0, qPrintable(fioB));
+                worker->setCurrentIndex(index);
+                setDate(dialog, "DiscardDateEditSrc", left);
+                setDate(dialog, "PRIYIOM_DATE_ON", left.addDays(1));
+                // the other workstation, after this dialog read both posts
+                if (deletedThere) {
+                    QVERIFY(personnel::RemovePost(other, theirs));
+                } else {
+                    const QVariantMap read = personnel::ReadPostRow(other, theirs);
+                    QVariantMap row = read;
+                    row.insert("TAB_NOM", tabNumber);
+                    const personnel::TPostStoreResult stored =
+                        personnel::StorePostRow(other, row, personnel::TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
+                    QVERIFY2(stored.stored, qPrintable(stored.message));
+                }
+                m_program->ClearMessages();
+                ok(dialog);
+                said = m_program->Errors();
+                openAfter = dialog->isVisible();
+            });
+        });
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(QStringLiteral("Запис")) && said[0].contains(told), qPrintable(said[0]));
+        QVERIFY(openAfter);
+        // nothing of this workstation's written: both workers' posts as they were (but the one deleted there)
+        QCOMPARE(posts(A), beforeA);
+        if (deletedThere) {
+            QStringList kept = beforeB;
+            kept.removeIf([&](const QString& line) { return line.startsWith(QString::number(postB.Post) + ':'); });
+            QCOMPARE(kept.size(), beforeB.size() - 1);
+            QCOMPARE(posts(B), kept);
+        } else {
+            QCOMPARE(posts(B), beforeB);
+            QCOMPARE(one("select tab_nom from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                         postParams(theirs.Worker, theirs.Post))
+                         .toString()
+                         .trimmed(),
+                     tabNumber);
+        }
+    }
+
+    // A transfer that keeps the staff row: the new post starts as a copy of the old one, so it
+    // carries the institution's name and the qualification category with the attestation it
+    // rests on.
+    void transferKeepsTheCategoryAndTheInstitutionName() {
+        const auto found = rows(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+            "r.priyiom_date_on from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and "
+            "r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id) where k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and "
+            "r.reg_kadr_attest_id is not null and r.dic_kateg_id is not null and r.nazva_org is not null and not "
+            "(k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u) and (select count(*) from "
+            "reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and x.territoriy = k.territoriy "
+            "and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 1 order by "
+            "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
+            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution}});
+        QVERIFY2(!found.isEmpty(), "the demo has, outside the first institution, a worker on one post with an attested category");
+        const TWorkerKey T{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const int old = found[0][5].toInt();
+        const QDate leaving = std::max(found[0][6].toDate(), QDate(2025, 1, 1)).addDays(30);
+        static const QString carried = QStringLiteral(
+            "reg_shtat_id, nazva_org, dic_kateg_id, reg_kadr_attest_id, attest_dic_oblast_id, attest_gruppa, attest_territoriy, "
+            "attest_nom_ustan, attest_reg_kadr_pd_id");
+        const auto before = rows("select " + carried + " from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                                 postParams(T, old));
+        QCOMPARE(before.size(), 1);
+        withPostsFromRegister(T, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(old));
+            run(form->Action("SpeedButton149Z"), [&](QWidget* dialog) {
+                setDate(dialog, "DiscardDateEditSrc", leaving);
+                setDate(dialog, "PRIYIOM_DATE_ON", leaving.addDays(1));
+                ok(dialog);
+                QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+        const auto made = rows("select " + carried + " from reg_kadr_rabota where" + kOfWorker +
+                                   " and stan_zapisi = '1' and priyiom_date_on = :d",
+                               [&] { QVariantMap p = apptest::WorkerKeyParams(T); p.insert("d", leaving.addDays(1)); return p; }());
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made[0], before[0]);
+    }
+
+    // "Зробити основною" on the posts window of an external part-timer who holds two external posts,
+    // the second not his main one: the command is offered on that post, and making it the main one
+    // marks it "так", the other post "ні", and the card points at it.
+    void secondExternalPostMadeMain() {
+        const auto found = rows(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.reg_kadr_rabota_id from "
+            "reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
+            "k.dic_stan_zapisi_id = 1 and r.dic_tip_sumis_id = 1 and r.noviy = 'ні' and r.stan_zapisi = '1' "
+            "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
+        QVERIFY2(!found.isEmpty(), "the demo has an external part-timer whose second external post is not his main one");
+        const TWorkerKey E{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const int chosen = found[0][5].toInt();
+        const auto mainOf = [&] {
+            return one("select reg_kadr_rabota_id from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(E)).toInt();
+        };
+        const int mainBefore = mainOf();
+        QVERIFY(mainBefore > 0 && mainBefore != chosen);
+        QVERIFY(one("select noviy from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p", postParams(E, mainBefore))
+                    .toString()
+                    .trimmed() == QStringLiteral("так"));
+        bool offeredOnMain = true, offeredOnSecond = false;
+        m_program->ClearMessages();
+        withPostsFromRegister(E, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(mainBefore));
+            offeredOnMain = form->Action("SetMainButtonZ")->isEnabled();
+            QVERIFY(form->LocatePost(chosen));
+            offeredOnSecond = form->Action("SetMainButtonZ")->isEnabled();
+            // as the user reaches it: the window's menu or its tool bar
+            QString why;
+            QAction* command = apptest::ReachAction(form, QStringLiteral("SetMainButtonZ"), &why);
+            QVERIFY2(command, qPrintable(why));
+            QCOMPARE(command->text(), QStringLiteral("Зробити основною"));
+            command->trigger();
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(!offeredOnMain);
+        QVERIFY(offeredOnSecond);
+        QCOMPARE(mainOf(), chosen);
+        const auto marks = rows("select reg_kadr_rabota_id, noviy from reg_kadr_rabota where" + kOfWorker +
+                                    " and stan_zapisi <> '2' order by reg_kadr_rabota_id",
+                                apptest::WorkerKeyParams(E));
+        QCOMPARE(marks.size(), 2);
+        for (const auto& m : marks)
+            QCOMPARE(m[1].toString().trimmed(), m[0].toInt() == chosen ? QStringLiteral("так") : QStringLiteral("ні"));
+    }
 };
 
 VC_TEST_RUNNER(TstPostsE2E, test::RunOnLaptopScreen)

@@ -8,6 +8,8 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
@@ -461,6 +463,97 @@ private slots:
             QCOMPARE(stored[0][0].toDouble(), 15.0);
             QVERIFY(listedAfter.has_value());
             QCOMPARE(*listedAfter, 15.0);
+        }
+    }
+
+    // The minimum-salary top-up of the page "Оплата праці" saved after another workstation changed
+    // it, or deleted the staff row, since the page read it: refused in the words every editor uses,
+    // said once, and the other's value (or the deletion) stays.
+    void topUpChangedOrDeletedElsewhere_data()
+    {
+        QTest::addColumn<bool>("deletedThere"); // the other one deletes the row, else stores its own top-up
+        QTest::addColumn<QString>("told");
+        QTest::newRow("changed there") << false << "не збережено: його тим часом змінив інший користувач.";
+        QTest::newRow("deleted there") << true << "не збережено: його тим часом вилучив інший користувач.";
+    }
+    void topUpChangedOrDeletedElsewhere()
+    {
+        QFETCH(bool, deletedThere);
+        QFETCH(QString, told);
+        // a row of its own, so that the other workstation may delete it
+        const int subdivision =
+            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOfStaffrowE2e).toInt();
+        TStaffKey key;
+        QVERIFY(apptest::WithNextWindow([&] { staff::NewStaffRow(&m_program->MainForm(), {m_inst, subdivision}, key); },
+                                        [&](QWidget* e) {
+                                            auto* editor = qobject_cast<staff::TFormReg_ShtatEd*>(e);
+                                            QVERIFY(editor);
+                                            editor->ChoosePost(1118);
+                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eNazva"))->setText(QStringLiteral("економіст з доплатою"));
+                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eOklad"))->setText(QStringLiteral("7000"));
+                                            apptest::Find<QPushButton>(editor, QStringLiteral("bOk"))->click();
+                                        }));
+        QVERIFY(key.Staff > 0);
+        QVariantMap p = keyParams(m_inst);
+        p.insert(QStringLiteral("s"), key.Staff);
+        const QString one = QStringLiteral(" from reg_shtat where reg_shtat_id = :s and") + kOfStaffrowE2e;
+        const auto cleanUp = qScopeGuard([&] {
+            m_program->SetAnswerer({});
+            apptest::Exec(database(), QStringLiteral("delete") + one, p);
+        });
+        // the other workstation: the same page's save on an attachment of its own, or the
+        // register's removal of the row
+        db::Database other(database().params());
+        other.attach();
+        const auto elsewhere = [&] {
+            if (deletedThere) {
+                db::Transaction tr(other);
+                tr.start();
+                staff::RemoveStaffRow(key, tr);
+                tr.commit();
+            } else {
+                staff::SetStaffAddPayment(key, db::Decimal::fromString(QStringLiteral("8100.00")),
+                                          staff::StaffAddPayment(key, &other), &other);
+            }
+        };
+        QStringList said;
+        QString typedAfter;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(int(staff::TStaffRowKind::All));
+            reg->RegShtatFilter();
+            QVERIFY(reg->LocateRow(key));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* pages = apptest::Find<QTabWidget>(e, QStringLiteral("pcPages"));
+                QVERIFY(pages);
+                pages->setCurrentIndex(1); // "Оплата праці"
+                auto* page = e->findChild<staff::TFormReg_Shtat_Opl*>();
+                QVERIFY(page && page->isVisible());
+                auto* amount = apptest::Find<QLineEdit>(page, QStringLiteral("eAddPayment"));
+                auto* on = apptest::Find<QCheckBox>(page, QStringLiteral("cbAddPayment"));
+                QVERIFY(amount && on);
+                on->setChecked(true);
+                amount->setText(QStringLiteral("7500.25"));
+                elsewhere();
+                m_program->ClearMessages();
+                apptest::Find<QPushButton>(page, QStringLiteral("bAddPayment"))->click();
+                said = m_program->Errors();
+                typedAfter = amount->text();
+                static_cast<QDialog*>(e)->reject();
+            }));
+        }), qPrintable(m_program->LastFailure()));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(QStringLiteral("Запис")) && said[0].contains(told), qPrintable(said[0]));
+        QCOMPARE(typedAfter, QStringLiteral("7500.25"));
+        const QList<QVariantList> stored = apptest::Rows(database(), QStringLiteral("select cast(addpayment as varchar(20))") + one, p);
+        if (deletedThere) {
+            QCOMPARE(stored.size(), 0);
+        } else {
+            QCOMPARE(stored.size(), 1);
+            QCOMPARE(stored[0][0].toString(), QStringLiteral("8100.00"));
         }
     }
 };

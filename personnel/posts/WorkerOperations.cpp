@@ -757,7 +757,11 @@ const QStringList& TransferCarriedColumns() {
                                      "ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID",
                                      "NAZVA_PODR", "NAZVA_POS", "NAZVA_POS_SHTAT", "NAZVA_SPEC", "NAZVA_TIP_PRAC",
                                      "NAZVA_MED_PRAC", "K_SKLAD", "DIC_SHKIDL_ID", "DIC_OBLAST_ID", "GRUPPA", "TERRITORIY",
-                                     "NOM_USTAN", "REG_KADR_PD_ID"};
+                                     "NOM_USTAN", "REG_KADR_PD_ID", "NAZVA_ORG",
+                                     // the qualification category and the attestation it rests on, until another
+                                     // staff row is picked (its category is then taken from the attestations)
+                                     "DIC_KATEG_ID", "REG_KADR_ATTEST_ID", "ATTEST_DIC_OBLAST_ID", "ATTEST_GRUPPA",
+                                     "ATTEST_TERRITORIY", "ATTEST_NOM_USTAN", "ATTEST_REG_KADR_PD_ID"};
     return columns;
 }
 
@@ -774,6 +778,19 @@ const QStringList& TransferComparedColumns() {
     return columns;
 }
 
+namespace {
+
+// The columns of a post as read that a transfer or a rotation compares with the post as it is now.
+QVariantMap transferCompared(const QVariantMap& asRead) {
+    QVariantMap compared;
+    for (const QString& c : TransferComparedColumns())
+        if (asRead.contains(c))
+            compared.insert(c, asRead.value(c));
+    return compared;
+}
+
+} // namespace
+
 TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate, const TAccedeInput& input,
                               const QVariantMap& discardOrder, const QVariantMap& asRead) {
     if (!MayChangeWorkers())
@@ -785,11 +802,7 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
             "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
         // what the transfer writes on the old post and what the new one takes from it, as read
-        QVariantMap compared;
-        for (const QString& c : TransferComparedColumns())
-            if (asRead.contains(c))
-                compared.insert(c, asRead.value(c));
-        const QVariantMap old = chosenPost(database, tr, oldPost, compared);
+        const QVariantMap old = chosenPost(database, tr, oldPost, transferCompared(asRead));
         // A post cannot be left before it was taken.
         const QDate oldAccede = old.value("PRIYIOM_DATE_ON").toDate();
         if (oldAccede.isValid() && discardDate < oldAccede)
@@ -837,7 +850,8 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
 }
 
 TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, const TPostKey& second, const QDate& discardDate,
-                               const QDate& accedeDate, const TOrderRef& order) {
+                               const QDate& accedeDate, const TOrderRef& order, const QVariantMap& firstAsRead,
+                               const QVariantMap& secondAsRead) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (first.Worker == second.Worker)
@@ -848,9 +862,9 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         return refuse(QCoreApplication::translate(
             "TWorkerUtil", "Дата прийому не може бути менша або дорівнювати даті звільнення."));
     return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        const QVariantMap a = ReadPostRow(database, tr, first), b = ReadPostRow(database, tr, second);
-        if (a.isEmpty() || b.isEmpty())
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно вибрати посаду або людину"));
+        // both posts as the window read them: what each worker leaves and what the other takes
+        const QVariantMap a = chosenPost(database, tr, first, transferCompared(firstAsRead));
+        const QVariantMap b = chosenPost(database, tr, second, transferCompared(secondAsRead));
         for (const QVariantMap* own : {&a, &b}) {
             const QDate taken = own->value("PRIYIOM_DATE_ON").toDate();
             if (taken.isValid() && discardDate < taken)

@@ -147,9 +147,13 @@ const QStringList& TransferComparedColumns();
 const QStringList& TransferCarriedColumns();
 
 // Rotation: two workers leave their posts at `discardDate` and take each other's from `accedeDate`;
-// the posts must carry equal rates.
+// the posts must carry equal rates. `firstAsRead`, `secondAsRead`: the two posts as the rotation
+// window read them; a post another user deleted, left, or changed in one of
+// TransferComparedColumns() since is refused (DbError::forUser, the shared wording) and nothing
+// is written.
 TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, const TPostKey& second,
-                               const QDate& discardDate, const QDate& accedeDate, const TOrderRef& order);
+                               const QDate& discardDate, const QDate& accedeDate, const TOrderRef& order,
+                               const QVariantMap& firstAsRead = {}, const QVariantMap& secondAsRead = {});
 
 // Makes the post the worker's main one ("так" on it, "ні" on the worker's other posts not left;
 // the card points at it). A post another user deleted or left, or changed in a column of

@@ -201,6 +201,22 @@ bool transferPost(db::Database& d, const QVariantMap& read, const QVariant& leav
     return TransferPost(d, {in.worker, 1}, leaving.toDate(), in, {}, read).done;
 }
 
+// The rotation window's "Зберегти": worker 31's post 1 and worker 32's post 1, both read when the
+// window showed them, left on `leaving`; each worker takes the other's staff row from the next day.
+bool rotatePosts(db::Database& d, const QVariantMap& first, const QVariantMap& second, const QVariant& leaving)
+{
+    return ExchangePosts(d, {{{3, 1, 2, 1}, 31}, 1}, {{{3, 1, 2, 1}, 32}, 1}, leaving.toDate(), leaving.toDate().addDays(1), {},
+                         first, second)
+        .done;
+}
+
+// The minimum-salary top-up of staff row 950 as the page "Оплата праці" read it, and its "Зберегти".
+const TStaffKey kToppedUpRow{{3, 1, 2, 1}, 950};
+void saveTopUp(db::Database* d, const QVariant& read, const QVariant& value)
+{
+    staff::SetStaffAddPayment(kToppedUpRow, db::Decimal::fromString(value.toString()), read, d);
+}
+
 // The payment row 50 of staff row 4 as the post's page "Оплата праці" lists it.
 staff::TStaffPaymentRow listedPayment(db::Database* d = nullptr)
 {
@@ -536,6 +552,108 @@ const QList<std::pair<const char*, Editor>>& editors()
           },
           [](db::Database& other) { staff::DeleteStaffPaymentRow(listedPayment(&other), &other); },
           true, false}},
+        {"post rotation (the first worker's post)",
+         {"reg_kadr_rabota", "reg_kadr_pd_id = 31 and reg_kadr_rabota_id = 1",
+          // workers 31 and 32 on a quarter rate each, on staff rows 1 and 4, their posts alone
+          "execute block as begin delete from posttransfer where reg_kadr_pd_id in (31, 32); delete from reg_kadr_opl where "
+          "reg_kadr_pd_id in (31, 32); delete from reg_kadr_rabota where reg_kadr_pd_id in (31, 32); insert into reg_kadr_rabota "
+          "(dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, "
+          "org_territoriy, org_nom_ustan, reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
+          "priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, in_p2, trg) values (3, 1, 2, 1, 31, 1, 3, 1, 2, 1, 1, "
+          "0.25, 2, '1', 'ні', 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', 'Посада 1', 'Терапевтичне відділення', "
+          "'так', '1'); insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+          "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, stavka, "
+          "dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, "
+          "in_p2, trg) values (3, 1, 2, 1, 32, 1, 3, 1, 2, 1, 4, 0.25, 2, '1', 'ні', 'постійно', 'ні', '2011-02-01', "
+          "'Лікар-хірург', 'Посада 4', 'Хірургічне відділення', 'так', '1'); end",
+          "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "14-к", QDate(2024, 6, 30),
+          [](test::PersonnelFixture& f) -> Save {
+              const QVariantMap first = ReadPostRow(*f.db, {{f.inst, 31}, 1}), second = ReadPostRow(*f.db, {{f.inst, 32}, 1});
+              return [&f, first, second](const QVariant& v) { return rotatePosts(*f.db, first, second, v); };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              const QVariantMap read = ReadPostRow(other, {{{3, 1, 2, 1}, 31}, 1});
+              if (column == QLatin1String("PRIYIOM_DATE_OFF")) {
+                  // the other workstation transfers the first worker first
+                  if (!transferPost(other, read, v))
+                      throw std::runtime_error("the other workstation's transfer refused");
+                  return;
+              }
+              QVariantMap row = read;
+              row.insert(column, v);
+              row.insert(QStringLiteral("NAKAZ_DATA"), QDate(2010, 1, 5));
+              const TPostStoreResult r = StorePostRow(other, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
+              if (!r.stored)
+                  throw std::runtime_error(r.message.toStdString());
+          },
+          [](db::Database& other) {
+              if (!RemovePost(other, {{{3, 1, 2, 1}, 31}, 1}))
+                  throw std::runtime_error("the other workstation's removal refused");
+          },
+          true, false}},
+        {"post rotation (the second worker's post)",
+         {"reg_kadr_rabota", "reg_kadr_pd_id = 32 and reg_kadr_rabota_id = 1",
+          "execute block as begin delete from posttransfer where reg_kadr_pd_id in (31, 32); delete from reg_kadr_opl where "
+          "reg_kadr_pd_id in (31, 32); delete from reg_kadr_rabota where reg_kadr_pd_id in (31, 32); insert into reg_kadr_rabota "
+          "(dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, "
+          "org_territoriy, org_nom_ustan, reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
+          "priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, in_p2, trg) values (3, 1, 2, 1, 31, 1, 3, 1, 2, 1, 1, "
+          "0.25, 2, '1', 'ні', 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', 'Посада 1', 'Терапевтичне відділення', "
+          "'так', '1'); insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+          "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, stavka, "
+          "dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, "
+          "in_p2, trg) values (3, 1, 2, 1, 32, 1, 3, 1, 2, 1, 4, 0.25, 2, '1', 'ні', 'постійно', 'ні', '2011-02-01', "
+          "'Лікар-хірург', 'Посада 4', 'Хірургічне відділення', 'так', '1'); end",
+          // the same column on the second post: its leaving date, the rotation's as well
+          "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "15-к", QDate(2024, 6, 30),
+          [](test::PersonnelFixture& f) -> Save {
+              const QVariantMap first = ReadPostRow(*f.db, {{f.inst, 31}, 1}), second = ReadPostRow(*f.db, {{f.inst, 32}, 1});
+              return [&f, first, second](const QVariant& v) { return rotatePosts(*f.db, first, second, v); };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              const QVariantMap read = ReadPostRow(other, {{{3, 1, 2, 1}, 32}, 1});
+              QVariantMap row = read;
+              row.insert(column, v);
+              if (column == QLatin1String("NAKAZ_NOM"))
+                  row.insert(QStringLiteral("NAKAZ_DATA"), QDate(2011, 1, 25));
+              // the other workstation's post editor: the leaving date typed, or the hiring order
+              const TPostStoreResult r = StorePostRow(other, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
+              if (!r.stored)
+                  throw std::runtime_error(r.message.toStdString());
+          },
+          [](db::Database& other) {
+              if (!RemovePost(other, {{{3, 1, 2, 1}, 32}, 1}))
+                  throw std::runtime_error("the other workstation's removal refused");
+          },
+          true, false}},
+        {"staff post top-up",
+         {"reg_shtat", "reg_shtat_id = 950",
+          "insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva, k4_prof, "
+          "dic_med_prac_id, stavka, stavka_zan, stavka_svob, addpayment) values (3, 1, 2, 1, 950, 1, 'Посада 950', 1118, 1, 1, "
+          "0, 1, 6700)",
+          "ADDPAYMENT", "NAZVA", QStringLiteral("8100.00"), "Посада 950 (нова назва)", QStringLiteral("7500.25"),
+          [](test::PersonnelFixture&) -> Save {
+              const QVariant read = staff::StaffAddPayment(kToppedUpRow);
+              return [read](const QVariant& v) {
+                  saveTopUp(nullptr, read, v);
+                  return true;
+              };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              if (column == QLatin1String("ADDPAYMENT")) {
+                  saveTopUp(&other, staff::StaffAddPayment(kToppedUpRow, &other), v);
+                  return;
+              }
+              // the staff-row editor renames the row
+              test::ExecuteCommitted(other, QStringLiteral("update reg_shtat set nazva = :v where reg_shtat_id = 950"), {{"v", v}});
+          },
+          [](db::Database& other) {
+              db::Transaction tr(other);
+              tr.start();
+              staff::RemoveStaffRow(kToppedUpRow, tr);
+              tr.commit();
+          },
+          true, false}},
         {"settings (the database's system date)",
          {"prg_tuning", "prg_tuning_id = 0",
           "update or insert into prg_tuning (prg_tuning_id, syst_date, gdb_ver) values (0, '2025-01-15', '197') "
@@ -635,6 +753,7 @@ private slots:
         setMainConnection(f.db.get());
         setDefaultTransaction(m_default.get());
         f.addWorker(31, QStringLiteral("Посадова Мар'яна"));
+        f.addWorker(32, QStringLiteral("Ротаційна Ганна"));
         // the order of the paragraph window's item
         f.exec("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, nakaz_date, "
                "pidpis, number) values (3, 1, 2, 1, 1, 9001, '2025-03-03', '0', 12)");

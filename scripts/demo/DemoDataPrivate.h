@@ -41,6 +41,7 @@ private:
     void assignCategories(Institution& inst, Worker& w);
     void makeBook(Institution& inst, Worker& w);
     void makeOrders(Institution& inst);
+    void addSecondExternalPost(Institution& inst);
     int vacationEnd(int kind, const QDate& from, int days, QDate* to) const;
     QString manualOrderNo(int group);
 

@@ -202,6 +202,44 @@ void Filler::makeInstitution(Institution& inst) {
         makeBook(inst, w);
     }
     makeOrders(inst);
+    addSecondExternalPost(inst);
+}
+
+// One external part-timer of the institution holds a second quarter rate of external part-time
+// work, hired by the same order, that is not his main post: on his post's staff row of another
+// subdivision, or on his own row when no other subdivision has one. Chosen and made without
+// random draws, after everything else, so that the rest of the demo stays as it is (but for the
+// rates that staff row plans).
+void Filler::addSecondExternalPost(Institution& inst) {
+    for (Worker& w : inst.workers) {
+        if (w.status != 1 || w.posts.size() != 1)
+            continue;
+        const Post& main = w.posts[size_t(w.mainPost)];
+        if (main.kind != 1 || main.state != u'1')
+            continue;
+        const StaffRow& own = inst.staff[size_t(main.staff)];
+        int other = main.staff;
+        for (size_t s = 0; s < inst.subs.size() && other == main.staff; ++s) {
+            if (int(s) == own.sub)
+                continue;
+            const auto it = inst.staffIndex.find(std::make_tuple(int(s), own.post->code, own.speciality));
+            if (it != inst.staffIndex.end())
+                other = it->second;
+        }
+        Post p;
+        p.id = main.id + 1;
+        p.staff = other;
+        p.kind = 1;
+        p.rate = 25;
+        p.on = main.on;
+        p.hireKind[0] = main.hireKind[0];
+        p.hireKind[1] = main.hireKind[1];
+        p.hireKind[2] = main.hireKind[2];
+        p.manualHireNo = main.hire.group ? main.hire.itemNumber : main.manualHireNo;
+        p.manualHireDate = main.hire.group ? main.hire.date : main.manualHireDate;
+        w.posts.push_back(p);
+        return;
+    }
 }
 
 void Filler::makeWorker(Institution& inst, Worker& w, int sub, const PostInfo* role, bool seat) {
@@ -325,6 +363,8 @@ void Filler::makePosts(Institution& inst, Worker& w) {
         }
     }
 
+    // room for every post the demo gives a worker: the order events point into this vector
+    w.posts.reserve(4);
     int nextId = 1;
     if (earlierStaff >= 0) {
         Post p;

@@ -163,6 +163,7 @@ void TFormReg_Shtat_Opl::Refresh()
     Filter();
     try {
         const QVariant v = StaffAddPayment(m_staff);
+        m_addPaymentRead = v;
         m_addPayment->setText(isNullValue(v) ? QString() : moneyValue(v).toString());
         m_addPaymentOn->blockSignals(true);
         m_addPaymentOn->setChecked(!isNullValue(v) && moneyValue(v) > db::Decimal(0, 2));
@@ -343,17 +344,33 @@ void TFormReg_Shtat_Opl::SaveAddPayment()
 {
     if (!m_addPaymentOn->isChecked())
         m_addPayment->setText(QStringLiteral("0"));
+    const QString notSaved = QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Значення мінімальної заробітної плати НЕ ЗБЕРЕЖЕНО");
     bool ok = false;
     const db::Decimal amount = db::Decimal::fromString(m_addPayment->text().trimmed(), &ok);
-    try {
-        if (!ok)
-            throw std::runtime_error("not a number");
-        SetStaffAddPayment(m_staff, RoundDecimal(amount, 2));
-    } catch (const std::exception& e) {
-        WriteLog(QString::fromUtf8(e.what()));
-        ShowError(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Значення мінімальної заробітної плати НЕ ЗБЕРЕЖЕНО"));
+    if (!ok) {
+        WriteLog(QStringLiteral("minimum-salary top-up not a number: ") + m_addPayment->text());
+        ShowError(notSaved);
         return;
     }
+    const db::Decimal stored = RoundDecimal(amount, 2);
+    try {
+        SetStaffAddPayment(m_staff, stored, m_addPaymentRead);
+    } catch (const db::DbError& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        // another user changed the top-up or deleted the post: the shared words say which
+        if (e.isStaleRow())
+            ShowError(e.text());
+        else if (e.isForUser())
+            ShowError(notSaved + u'\n' + e.text());
+        else
+            ShowError(notSaved);
+        return;
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        ShowError(notSaved);
+        return;
+    }
+    m_addPaymentRead = QVariant::fromValue(stored.rescaled(2));
     ShowInfo(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Значення мінімальної заробітної плати змінено"));
 }
 

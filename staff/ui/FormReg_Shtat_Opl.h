@@ -60,6 +60,7 @@ private:
     QCheckBox* m_addPaymentOn = nullptr;
     QLineEdit* m_addPayment = nullptr;
     QPushButton* m_addPaymentSave = nullptr;
+    QVariant m_addPaymentRead; // the top-up as this page read or last stored it
 };
 
 // "Оплата праці": the editor of one payment row of a staff post.

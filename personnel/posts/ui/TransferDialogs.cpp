@@ -607,7 +607,8 @@ void TExchangePostForm::fillRight() {
     const int i = m_secondWorker->currentIndex();
     if (i < 0 || i >= m_candidates.size())
         return;
-    const QVariantMap row = ReadPostRow(m_db, m_candidates.at(i));
+    m_secondRow = ReadPostRow(m_db, m_candidates.at(i));
+    const QVariantMap& row = m_secondRow;
     m_secondSubdivision->setText(row.value("NAZVA_PODR").toString().trimmed());
     m_secondPost->setText(row.value("NAZVA_POS_SHTAT").toString().trimmed());
     m_secondRate->setText(rateText(rateOf(row.value("STAVKA"))));
@@ -678,7 +679,9 @@ bool TExchangePostForm::Save() {
         ShowError(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Необхідно вибрати посаду або людину"));
         return false;
     }
-    return ExchangePosts(m_db, m_first, second, m_discard->date(), m_accede->date(), {m_orderNo->text().trimmed(), m_orderDate->date()})
+    // both posts as this window read them: another user's change meanwhile refuses the rotation
+    return ExchangePosts(m_db, m_first, second, m_discard->date(), m_accede->date(), {m_orderNo->text().trimmed(), m_orderDate->date()},
+                         m_firstRow, m_secondRow)
         .done;
 }
 

@@ -107,6 +107,7 @@ private:
     TPostKey m_first;
     QVariantMap m_firstRow;
     QList<TPostKey> m_candidates;
+    QVariantMap m_secondRow; // the chosen second post as this window read it
     TDateEdit* m_discard;
     QComboBox* m_secondWorker;
     QLineEdit* m_secondSubdivision;
