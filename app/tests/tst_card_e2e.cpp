@@ -33,7 +33,9 @@
 #include "core/db/StatementWatch.h"
 #include "verification/PhotoMarks.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -707,6 +709,80 @@ private slots:
             }));
             QCOMPARE(card->Page(QStringLiteral("REG_KADR_PD"))->findChild<QLineEdit*>(QStringLiteral("ADRES"))->text(), before);
         }));
+    }
+
+    // The boxes of the card that only show what a group's button fills lead to that button: a click
+    // in the main post's, the education's, the attestation's or the newest course's boxes lands on
+    // "Основна посада", "Освіта", "Атестація" or "Кваліфікація"; in a place name on its "..." (on
+    // both pages that hold the addresses); in the residence shown on the passport page on "Місце
+    // прожив.". Ctrl+F1 there presses the button.
+    void readOnlyBoxesLeadToTheirButtons_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens"); // the card's page the button turns to, else a window
+        QTest::newRow("main post") << "REG_KADR_PD" << "RABOTA_NAZVA_POS_SHTAT" << "MainPostButton" << "";
+        QTest::newRow("education") << "REG_KADR_PD" << "OBRAZ_MED_NOT" << "EducationButton" << "REG_KADR_OBRAZ";
+        QTest::newRow("attestation") << "REG_KADR_PD" << "KATEG_NAZVA" << "AttestationButton" << "REG_KADR_ATTEST";
+        QTest::newRow("qualification") << "REG_KADR_PD" << "KVAL_VID_PIDG" << "QualificationButton" << "REG_KADR_KVAL";
+        QTest::newRow("registration settlement") << "REG_KADR_PD" << "PROP_DIC_NAS_PUNKT_ID" << "PROP_PICK" << "";
+        QTest::newRow("registration region") << "REG_KADR_PD" << "PROP_REGION_NAME" << "PROP_PICK" << "";
+        QTest::newRow("residence shown") << "REG_KADR_PD" << "ADRES" << "ADRES_DIC_NAS_PUNKT_ID" << "";
+        QTest::newRow("residence district, additional page") << "ZVIT" << "ADRES_DISTRICT_NAME" << "ADRES_PICK" << "";
+        QTest::newRow("registration settlement, additional page") << "ZVIT" << "PROP_DIC_NAS_PUNKT_ID" << "PROP_PICK" << "";
+    }
+    void readOnlyBoxesLeadToTheirButtons() {
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
+        const QList<QVariantList> found = apptest::Rows(
+            database(), QStringLiteral("select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from "
+                                       "reg_kadr_pd k where k.dic_stan_zapisi_id = 0 and k.prop_dic_nas_punkt_id is not null and exists (select 1 "
+                                       "from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+                                       "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+                                       "k.reg_kadr_pd_id and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0) order by 1, 2, 3, 4, 5"));
+        QVERIFY(!found.isEmpty());
+        const QVariantList& w = found.first();
+        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+        bool pressed = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* r) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(r);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(key));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                pages(card)->setCurrentIndex(pageIndex(card, page));
+                QWidget* on = card->Page(page);
+                QVERIFY(on && on->isVisible());
+                auto* shown = on->findChild<QLineEdit*>(box);
+                auto* pick = on->findChild<QPushButton*>(button);
+                QVERIFY(shown && pick);
+                QVERIFY(shown->isReadOnly() && !(shown->focusPolicy() & Qt::TabFocus));
+                QVERIFY(pick->isEnabled());
+                card->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(card));
+                QTest::mouseClick(shown, Qt::LeftButton);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+                // Ctrl+F1 presses it: the page it turns to shows, a window it opens is closed unchanged
+                if (!opens.isEmpty()) {
+                    QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier);
+                    pressed = pages(card)->currentIndex() == pageIndex(card, opens);
+                } else {
+                    pressed = apptest::WithNextWindow([pick] { QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier); }, [](QWidget* opened) {
+                        if (auto* d = qobject_cast<QDialog*>(opened))
+                            d->reject();
+                        else
+                            opened->close();
+                    });
+                }
+                card->reject();
+            }));
+        }), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(pressed);
     }
 
     // The personnel register of the main menu opens the card of its current worker ("Змінити")

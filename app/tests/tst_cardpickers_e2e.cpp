@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -336,6 +337,44 @@ private slots:
                                        .arg(prefix, whole, QString::number(offered.toInt()))});
         QCOMPARE(scalarText(QStringLiteral("select dic_institut_id from dic_institut where nazva = :n"), {{QStringLiteral("n"), name}}),
                  whole);
+    }
+
+    // The whole code of an institution this installation made, typed again for a new one: the
+    // message does not offer its short form, which another institution holds, but says it is
+    // taken; nothing is stored.
+    void wholeOwnCodeOfAnotherIsToldTaken() {
+        const QString prefix = installationPrefix();
+        QCOMPARE(prefix.size(), 5);
+        const QString ownCodes = QStringLiteral("select first 1 dic_institut_id from dic_institut where dic_institut_id between :lo and :hi "
+                                                "order by dic_institut_id");
+        const QVariantMap range{{QStringLiteral("lo"), (prefix + QStringLiteral("0001")).toLongLong()},
+                                {QStringLiteral("hi"), (prefix + QStringLiteral("9999")).toLongLong()}};
+        if (scalarText(ownCodes, range).isEmpty())
+            QVERIFY(inNewInstitutionEditor([&](TTableEditForm* ed, QLineEdit*) {
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(QStringLiteral("Рівненський медичний коледж"));
+                QVERIFY(ed->SaveRecord());
+            }));
+        const QString whole = scalarText(ownCodes, range);
+        QCOMPARE(whole.size(), 9);
+        const QString name = QStringLiteral("Уманський медичний фаховий коледж (зайнятий код)");
+        QStringList told;
+        QVERIFY(inNewInstitutionEditor([&](TTableEditForm* ed, QLineEdit* code) {
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
+            code->clear();
+            QTest::keyClicks(code, whole);
+            m_program->ClearMessages();
+            QVERIFY(!ed->SaveRecord());
+            for (const auto& m : m_program->Messages())
+                told << m.text;
+            qobject_cast<QDialog*>(ed)->reject();
+        }));
+        // written by hand: the prefix, the short form the other institution holds, the whole code
+        QCOMPARE(told, QStringList{QStringLiteral("Код повинен складатися не більше як з 4 цифр\n"
+                                                  "Коди цієї установи вводяться без її префікса %1; код %2 (%3) уже має інший запис, "
+                                                  "вкажіть вільний код.")
+                                       .arg(prefix, QString::number(whole.mid(5).toInt()), whole)});
+        QVERIFY(scalarText(QStringLiteral("select dic_institut_id from dic_institut where nazva = :n"), {{QStringLiteral("n"), name}})
+                    .isEmpty());
     }
 
     // The recoding window of the main menu, "all institutions" unticked: only the rows of the

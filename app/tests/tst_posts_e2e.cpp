@@ -24,6 +24,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/WaitForm.h"
 #include "shell/framework/TableListForm.h"
+#include "staff/register/StaffListQuery.h"
 #include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/FormZvitRabota.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
@@ -100,6 +101,21 @@ void pickStaffRow(QWidget* picker, int staffId) {
     for (int r = 0; r < grid->model()->rowCount(); ++r)
         listed << grid->model()->index(r, 0).data().toString();
     QFAIL(qPrintable("staff row not listed: " + listed.join(',')));
+}
+
+// The same from the list of every row of the institution ("Список"), as a user reaches a row
+// of another subdivision; `everyRow` shows the rows without a free rate too.
+void pickStaffRowFromList(QWidget* picker, int staffId, bool everyRow = false) {
+    if (auto* reg = qobject_cast<staff::TFormReg_Shtat*>(picker)) {
+        QAction* list = reg->Action(QStringLiteral("SpisZ"));
+        QVERIFY(list && list->isEnabled());
+        list->trigger();
+        if (everyRow) {
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(int(staff::TStaffRowKind::Active));
+            reg->RegShtatFilter();
+        }
+    }
+    pickStaffRow(picker, staffId);
 }
 
 // The window fits the screen the program runs on (1366x768 for the tests).
@@ -1487,6 +1503,114 @@ private slots:
         QCOMPARE(marks.size(), 2);
         for (const auto& m : marks)
             QCOMPARE(m[1].toString().trimmed(), m[0].toInt() == chosen ? QStringLiteral("так") : QStringLiteral("ні"));
+    }
+
+    // Ctrl+F1 where a click in a read-only box leaves the focus, on the box's own button, presses
+    // that button: the hiring order kind's "..." opens the order kinds, not the staff-row list
+    // the window's Ctrl+F1 opens elsewhere.
+    void ctrlF1OnAPickerButtonPressesIt() {
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                editor->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                auto* kindButton = apptest::Find<QToolButton>(editor, "AccedeOrderKindButton");
+                QTest::mouseClick(apptest::Find<QLineEdit>(editor, "AccedeOrderKind"), Qt::LeftButton);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindButton));
+                QString opened;
+                QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(kindButton, Qt::Key_F1, Qt::ControlModifier); },
+                                                [&](QWidget* w) {
+                                                    opened = QString::fromLatin1(w->metaObject()->className());
+                                                    qobject_cast<QDialog*>(w)->reject();
+                                                }));
+                QCOMPARE(opened, QString::fromLatin1(orders::TDicOrderItemsForm::staticMetaObject.className()));
+                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
+                QVERIFY(!editor->isVisible());
+            });
+        });
+    }
+
+    // An intern hired through the post editor: a doctor of an institution with an interns' staff
+    // row takes it part-time; the panel "Посада на яку розподілено інтерна" shows, a click in
+    // either of its boxes lands on "Вибрати", and Ctrl+F1 there opens the staff-row list, where
+    // the doctors' row the intern is sent to is picked. The post stands on the interns' row and
+    // keeps the doctors' row in its INTERN_ columns, shown again when the post is opened.
+    void internHiredThroughThePostEditor() {
+        const auto found = rows(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, s.reg_shtat_id, "
+            "(select min(d.reg_shtat_id) from reg_shtat d where d.dic_oblast_id = s.dic_oblast_id and d.gruppa = s.gruppa and "
+            "d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and d.dic_med_prac_id = 1 and d.k4_prof not in (1035, 4006)), "
+            "(select max(r.priyiom_date_on) from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa "
+            "and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) "
+            "from reg_kadr_pd k join reg_shtat s on (s.dic_oblast_id = k.dic_oblast_id and s.gruppa = k.gruppa and "
+            "s.territoriy = k.territoriy and s.nom_ustan = k.nom_ustan) where k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 1 "
+            "and s.dic_med_prac_id = 1 and s.k4_prof = 1035 and s.stavka_svob - coalesce(s.stavka_zan_dek, 0) >= 0.25 and "
+            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+            "x.stan_zapisi = '1' and x.dic_tip_sumis_id = 0 and x.stavka = 1) = 1 "
+            "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
+        QVERIFY2(!found.isEmpty(), "the demo has a doctor working where an interns' row has a quarter rate free");
+        const auto& f = found[0];
+        const TWorkerKey I{{f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()}, f[4].toInt()};
+        const int internRow = f[5].toInt();
+        const int doctorsRow = f[6].toInt();
+        QVERIFY(doctorsRow > 0);
+        const QDate on = f[7].toDate().addDays(10);
+        const auto names = rows("select p.nazva, s.nazva from reg_shtat s join dic_podrazd p on (p.dic_oblast_id = s.dic_oblast_id and "
+                                "p.gruppa = s.gruppa and p.territoriy = s.territoriy and p.nom_ustan = s.nom_ustan and "
+                                "p.dic_podrazd_id = s.dic_podrazd_id) where s.dic_oblast_id = :r and s.gruppa = :g and "
+                                "s.territoriy = :t and s.nom_ustan = :u and s.reg_shtat_id = :s",
+                                {{"r", I.Institution.Region}, {"g", I.Institution.Group}, {"t", I.Institution.Territory},
+                                 {"u", I.Institution.Institution}, {"s", doctorsRow}});
+        QCOMPARE(names.size(), 1);
+        const QStringList before = posts(I);
+        int made = 0;
+        withPostsFromRegister(I, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                QVERIFY(!editor->findChild<QWidget*>("pInternDistribution")->isVisible());
+                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                                [&](QWidget* picker) { pickStaffRowFromList(picker, internRow); }));
+                QVERIFY(editor->findChild<QWidget*>("pInternDistribution")->isVisible());
+                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
+                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+                setDate(editor, "PRIYIOM_DATE_ON", on);
+                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("7-к");
+                setDate(editor, "NAKAZ_DATA", on);
+
+                editor->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
+                QVERIFY(pick->isEnabled());
+                for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
+                    apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
+                    QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
+                    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+                }
+                QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier); },
+                                                [&](QWidget* picker) { pickStaffRowFromList(picker, doctorsRow, true); }));
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_PODR")->text(), names[0][0].toString().trimmed());
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), names[0][1].toString().trimmed());
+                m_program->ClearMessages();
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+            made = one("select max(reg_kadr_rabota_id) from reg_kadr_rabota where" + kOfWorker, apptest::WorkerKeyParams(I)).toInt();
+            QVERIFY(form->LocatePost(made));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                QVERIFY(editor->findChild<QWidget*>("pInternDistribution")->isVisible());
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), names[0][1].toString().trimmed());
+                qobject_cast<QDialog*>(editor)->reject();
+            });
+        });
+        const QStringList after = posts(I);
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.last(), QStringLiteral("%1:1 staff %2 rate 25 type 2 %3.. ні ")
+                                   .arg(made).arg(internRow).arg(on.toString("dd.MM.yyyy")));
+        const auto stored = rows("select intern_dic_oblast_id, intern_gruppa, intern_territoriy, intern_nom_ustan, intern_reg_shtat_id "
+                                 "from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                                 postParams(I, made));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0], (QVariantList{I.Institution.Region, I.Institution.Group, I.Institution.Territory,
+                                          I.Institution.Institution, doctorsRow}));
     }
 };
 

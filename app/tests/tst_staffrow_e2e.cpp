@@ -24,6 +24,9 @@
 #include "staff/ui/ShtatSalaryRecalc.h"
 #include "staff/ui/StaffRowEditing.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 
@@ -555,6 +559,88 @@ private slots:
             QCOMPARE(stored.size(), 1);
             QCOMPARE(stored[0][0].toString(), QStringLiteral("8100.00"));
         }
+    }
+
+    // The boxes the staff-row editor only shows lead to the picker that fills them: a click in the
+    // post from the classifier or in the reports' post lands on its "...", and Ctrl+F1 there opens
+    // the classifier; in a new payment row of the page "Оплата праці", a click in "Графа тарифік.
+    // списку" lands on the kind's "...", which is a tab stop while no kind is chosen, and Ctrl+F1
+    // there opens the kinds of payment.
+    void readOnlyBoxesLeadToTheirPickers()
+    {
+        const int staffRow = scalar(QStringLiteral("select min(reg_shtat_id) from reg_shtat where k4_prof is not null and") +
+                                    kOfStaffrowE2e).toInt();
+        QVERIFY(staffRow > 0);
+        const TStaffKey key{m_inst, staffRow};
+        const auto focusLandsOn = [](QWidget* window, QWidget* box, QAbstractButton* button) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+        };
+        // Ctrl+F1 with the focus on the button opens the window of `kind`
+        const auto ctrlF1Opens = [](QAbstractButton* button, const char* kind) {
+            QString opened;
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(button, Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* w) {
+                                                opened = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+                                                if (auto* d = qobject_cast<QDialog*>(w))
+                                                    d->reject();
+                                                else
+                                                    w->close();
+                                            }));
+            QVERIFY2(opened.contains(QLatin1String(kind)), qPrintable(opened));
+        };
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(int(staff::TStaffRowKind::All));
+            reg->RegShtatFilter();
+            QVERIFY(reg->LocateRow(key));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* post = apptest::Find<QLineEdit>(e, QStringLiteral("ePost"));
+                auto* postPick = apptest::Find<QToolButton>(e, QStringLiteral("bPost"));
+                QVERIFY(post && postPick && post->isReadOnly());
+                focusLandsOn(e, post, postPick);
+                ctrlF1Opens(postPick, "TFormDic_Dolgnost");
+                auto* reportPost = apptest::Find<QLineEdit>(e, QStringLiteral("eReportPost"));
+                auto* reportPick = apptest::Find<QToolButton>(e, QStringLiteral("bReportPost"));
+                QVERIFY(reportPost && reportPick);
+                focusLandsOn(e, reportPost, reportPick);
+                ctrlF1Opens(reportPick, "TFormDic_Dolgnost");
+
+                auto* pages = apptest::Find<QTabWidget>(e, QStringLiteral("pcPages"));
+                pages->setCurrentIndex(1); // "Оплата праці"
+                auto* page = e->findChild<staff::TFormReg_Shtat_Opl*>();
+                QVERIFY(page && page->isVisible());
+                QAction* newRow = nullptr;
+                for (QAction* a : page->actions())
+                    if (a->objectName() == QLatin1String("NewZ"))
+                        newRow = a;
+                QVERIFY(newRow);
+                QVERIFY(apptest::WithNextWindow([&] { newRow->trigger(); }, [&](QWidget* ed) {
+                    QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Shtat_OplEd"));
+                    auto* column = apptest::Find<QLineEdit>(ed, QStringLiteral("eVNazva"));
+                    auto* kindPick = apptest::Find<QToolButton>(ed, QStringLiteral("bKind"));
+                    QVERIFY(column && kindPick && column->isReadOnly());
+                    QVERIFY(kindPick->focusPolicy() & Qt::TabFocus);
+                    focusLandsOn(ed, column, kindPick);
+                    ctrlF1Opens(kindPick, "TFormDic_Opl");
+                    // a kind chosen: the picker leaves the tab order, the click still lands on it
+                    auto* kind = apptest::Find<QComboBox>(ed, QStringLiteral("cbKind"));
+                    QVERIFY(kind->count() > 1);
+                    kind->setCurrentIndex(1);
+                    QVERIFY(!(kindPick->focusPolicy() & Qt::TabFocus));
+                    apptest::Find<QComboBox>(ed, QStringLiteral("cbType"))->setFocus(Qt::OtherFocusReason);
+                    focusLandsOn(ed, column, kindPick);
+                    qobject_cast<QDialog*>(ed)->reject();
+                }));
+                qobject_cast<QDialog*>(e)->reject();
+            }));
+        }), qPrintable(m_program->LastFailure()));
     }
 };
 

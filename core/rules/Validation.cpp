@@ -32,7 +32,7 @@ namespace {
 QString tr_(const char* text) { return QCoreApplication::translate("Validation", text); }
 
 QString prefixedCode(const QString& code, const QString& tableName, const std::function<QString()>& prefix,
-                     QString* error) {
+                     QString* error, const std::function<bool(const QString&)>& taken) {
     if (error)
         error->clear();
     const auto refuse = [&](const char* text) {
@@ -49,14 +49,18 @@ QString prefixedCode(const QString& code, const QString& tableName, const std::f
     if (code.size() > 4) {
         refuse(QT_TRANSLATE_NOOP("Validation", "Код повинен складатися не більше як з 4 цифр"));
         // A whole code of this installation, as the lists show it, is typed without its prefix:
-        // the message says what to type instead.
+        // the message says what to type instead, unless another row holds that code already.
         static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
         if (error && nineDigits.match(code).hasMatch()) {
             const QString p = prefix();
+            const QString shortCode = QString::number(code.mid(p.size()).toLongLong());
             if (!p.isEmpty() && code.startsWith(p))
                 *error += QLatin1Char('\n') +
-                          tr_(QT_TRANSLATE_NOOP("Validation", "Коди цієї установи вводяться без її префікса %1: замість %2 введіть %3."))
-                              .arg(p, code, QString::number(code.mid(p.size()).toLongLong()));
+                          (taken && taken(code)
+                               ? tr_(QT_TRANSLATE_NOOP("Validation", "Коди цієї установи вводяться без її префікса %1; код %2 (%3) уже має інший запис, вкажіть вільний код."))
+                                     .arg(p, shortCode, code)
+                               : tr_(QT_TRANSLATE_NOOP("Validation", "Коди цієї установи вводяться без її префікса %1: замість %2 введіть %3."))
+                                     .arg(p, code, shortCode));
         }
         return QString();
     }
@@ -127,8 +131,9 @@ qint64 GetShortCode(qint64 code) {
     return digits.size() > 5 ? digits.mid(5).toLongLong() : code;
 }
 
-QString PrefixedCodeText(const QString& code, const QString& tableName, const QString& prefix, QString* error) {
-    return prefixedCode(code, tableName, [&] { return prefix; }, error);
+QString PrefixedCodeText(const QString& code, const QString& tableName, const QString& prefix, QString* error,
+                         const std::function<bool(const QString&)>& taken) {
+    return prefixedCode(code, tableName, [&] { return prefix; }, error, taken);
 }
 
 bool PrefixDictionaryCode(db::DataSet& dataSet) {
@@ -141,8 +146,34 @@ bool PrefixDictionaryCode(db::DataSet& dataSet) {
     const QVariant original = dataSet.value(column);
     const QString c = dataSet.asString(column).trimmed();
 
+    // another row of the dictionary (the same further key parts) holding `whole` as its code
+    const auto taken = [&](const QString& whole) {
+        const QVariant own = dataSet.oldValue(column);
+        if (own.isValid() && !own.isNull() && own.toString().trimmed() == whole)
+            return false;
+        const QString t = table.trimmed().toUpper();
+        RequireSqlName(t, "table");
+        const QStringList keys = GetPrimaryKeyFields(t, &dataSet.transaction());
+        if (keys.isEmpty())
+            return false;
+        QString sql = QStringLiteral("select 1 from %1 where %2 = :code").arg(t, keys.last());
+        QVariantMap params{{QStringLiteral("code"), whole.toLongLong()}};
+        for (int i = 0; i < keys.size() - 1; ++i) {
+            if (!dataSet.hasField(keys.at(i)))
+                return false;
+            sql += QStringLiteral(" and %1 = :%1").arg(keys.at(i));
+            const QVariant o = dataSet.oldValue(keys.at(i));
+            params.insert(keys.at(i), o.isValid() && !o.isNull() ? o : dataSet.value(keys.at(i)));
+        }
+        try {
+            return ScalarIn(dataSet.transaction(), sql, params, QStringLiteral("PrefixDictionaryCode")).has_value();
+        } catch (const std::exception& e) {
+            WriteLog(QStringLiteral("PrefixDictionaryCode: ") + QString::fromUtf8(e.what()));
+            return false;
+        }
+    };
     QString error;
-    const QString code = prefixedCode(c, table, [] { return GetInstallationCodePrefix(); }, &error);
+    const QString code = prefixedCode(c, table, [] { return GetInstallationCodePrefix(); }, &error, taken);
     if (code.isEmpty()) {
         if (!error.isEmpty())
             ShowError(error);

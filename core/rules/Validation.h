@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace vc::db {
 class DataSet;
@@ -38,10 +39,11 @@ qint64 GetShortCode(qint64 code);
 // otherwise with AllowPrefixedCodes a 9-character text unchanged, else a text of up to four
 // characters becomes the prefix followed by the text padded with zeros to four digits, and a
 // longer one is refused ("Код повинен складатися не більше як з 4 цифр"; for a whole 9-digit code
-// of this installation the message goes on to name its short form). The result is empty
-// and *error holds the message when the code is refused (an empty prefix gives an empty result
-// without a message).
-QString PrefixedCodeText(const QString& code, const QString& tableName, const QString& prefix, QString* error);
+// of this installation the message goes on to name its short form, or, when `taken` says another
+// row holds that whole code, that the code is taken). The result is empty and *error holds the
+// message when the code is refused (an empty prefix gives an empty result without a message).
+QString PrefixedCodeText(const QString& code, const QString& tableName, const QString& prefix, QString* error,
+                         const std::function<bool(const QString&)>& taken = {});
 
 // Before saving: writes the key code of the data set's current row (the last primary-key column
 // of its update table) in its saved form (PrefixedCodeText; the prefix is read only when

@@ -194,6 +194,41 @@ private slots:
         QVERIFY(!ShortenDictionaryCode(noTable));
     }
 
+    // A whole code of this installation typed again is refused; the message names its short form
+    // only while no other row of the dictionary (the same region here) holds that code, else it
+    // says the code is taken. A row's own code is not "taken".
+    void wholeOwnCodeOnSave_data() {
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ownRow");
+        QTest::addColumn<QString>("told");
+        const QString shortForm = QString(k4Digits) + "\nКоди цієї установи вводяться без її префікса 93045: замість %1 введіть %2.";
+        const QString taken = QString(k4Digits) + "\nКоди цієї установи вводяться без її префікса 93045; код %1 (%2) уже має інший запис, вкажіть вільний код.";
+        QTest::newRow("free code") << 3 << "930450002" << false << shortForm.arg("930450002", "2");
+        QTest::newRow("code of another row") << 3 << "930450001" << false << taken.arg("1", "930450001");
+        QTest::newRow("same code in another region") << 4 << "930450001" << false << shortForm.arg("930450001", "1");
+        QTest::newRow("the row's own code") << 3 << "930450001" << true << shortForm.arg("930450001", "1");
+    }
+    void wholeOwnCodeOnSave() {
+        QFETCH(int, region);
+        QFETCH(QString, typed);
+        QFETCH(bool, ownRow);
+        QFETCH(QString, told);
+        auto ds = dataSet("DIC_GRUPPA", "where dic_oblast_id = " + QString::number(region) + " order by dic_gruppa_id");
+        if (ownRow) {
+            QVERIFY(ds->locate("dic_gruppa_id", 930450001));
+            ds->edit();
+        } else {
+            ds->append();
+            ds->setValue("dic_oblast_id", region);
+            ds->setValue("nazva", "Нова");
+        }
+        ds->setValue("dic_gruppa_id", typed.toLongLong());
+        QVERIFY(!PrefixDictionaryCode(*ds));
+        QCOMPARE(f->texts(), QStringList{told});
+        ds->cancel();
+    }
+
     void shortenForDisplay() {
         f->exec({"insert into dic_akred (dic_akred_id, nazva) values (930450012, 'Обласна')",
                  "insert into dic_akred (dic_akred_id, nazva) values (120070012, 'Чужа')"});

@@ -944,10 +944,9 @@ TFormDic_Nas_PunktEd::TFormDic_Nas_PunktEd(db::DataSet& dataSet, bool placeChang
         h->addWidget(id);
         h->addWidget(name, 1);
         h->addWidget(button);
-        // the district and the region are picked, never typed; Ctrl+F1 on the button presses it too
+        // the district and the region are picked, never typed
         PickerField(id, button);
         PickerField(name, button);
-        PickerKey(button, button);
         return row;
     };
     m_prefixId = new QLineEdit(this);

@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanEditor.h"
+#include "shell/widgets/PickerField.h"
 #include "shell/forms/DialogButtons.h"
 
 #include "core/db/DataSet.h"
@@ -325,6 +326,9 @@ void TFormReg_UstanEd::build() {
     m_headPicker->setToolTip(tr("Вибрати (Ctrl+F1)"));
     for (QWidget* w : {static_cast<QWidget*>(m_headPost), headName, static_cast<QWidget*>(m_headPicker)})
         m_pickerOf.insert(w, m_headPicker);
+    // the head's boxes only show what the picker fills
+    PassFocusToButton(m_headPost, m_headPicker);
+    PassFocusToButton(headName, m_headPicker);
     connect(m_headPicker, &QPushButton::clicked, this, &TFormReg_UstanEd::PickHead);
     auto* resetHead = new QPushButton(tr("Скинути"));
     resetHead->setObjectName(QStringLiteral("sbResetHead"));
@@ -789,8 +793,12 @@ QPushButton* TFormReg_UstanEd::pickerButton(QFormLayout* form, const QString& na
         form->addRow(QString(), b);
     else
         PlaceBesideField(form, fields.last(), b);
-    for (QWidget* w : fields)
+    for (QWidget* w : fields) {
         m_pickerOf.insert(w, b);
+        // a name box only shows what the picker fills: entering it lands on the picker
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly())
+            PassFocusToButton(e, b);
+    }
     m_pickerOf.insert(b, b);
     return b;
 }
@@ -825,21 +833,6 @@ bool TFormReg_UstanEd::eventFilter(QObject* watched, QEvent* e) {
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
             focusNextPrevChild(!(mods & Qt::ShiftModifier));
             return true;
-        }
-    }
-    if (e->type() == QEvent::FocusIn) {
-        // A read-only name box hands the focus to its picker button.
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        QPushButton* b = box ? m_pickerOf.value(box) : nullptr;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        if (b && box->isReadOnly() && b != watched) {
-            if (reason == Qt::BacktabFocusReason)
-                QTimer::singleShot(0, box, [this, box] {
-                    if (box->hasFocus())
-                        focusPreviousChild();
-                });
-            else if ((reason == Qt::TabFocusReason || reason == Qt::MouseFocusReason) && b->isEnabled())
-                QTimer::singleShot(0, b, [b] { b->setFocus(Qt::TabFocusReason); });
         }
     }
     return TFParentEd::eventFilter(watched, e);

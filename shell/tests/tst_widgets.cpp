@@ -5,8 +5,10 @@
 #include "shell/widgets/ComboBoxPatch.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/GridHelpers.h"
+#include "shell/widgets/PickerField.h"
 #include "shell/tests/ShellTestSupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 
 using namespace vc;
@@ -111,6 +114,52 @@ private slots:
 
     // The hint shows a text that does not fit; an edit's text must be more than 10 pixels wider
     // than its text area.
+    // Ctrl+F1 in a read-only box or on its button (where the box puts the focus) presses the
+    // button once, even when two boxes share it; the window's own Ctrl+F1 does not run there, but
+    // still runs elsewhere.
+    void pickerButtonTakesCtrlF1() {
+        QWidget window;
+        auto* layout = new QFormLayout(&window);
+        auto* other = new QLineEdit(&window);
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        auto* button = new QToolButton(&window);
+        for (QLineEdit* e : {first, second})
+            e->setReadOnly(true);
+        layout->addRow(other);
+        layout->addRow(first);
+        layout->addRow(second, button);
+        PickerField(first, button);
+        PickerField(second, button);
+        int pressed = 0, windowPick = 0;
+        QObject::connect(button, &QToolButton::clicked, [&] { ++pressed; });
+        auto* pick = new QAction(&window);
+        pick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+        pick->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(pick);
+        QObject::connect(pick, &QAction::triggered, [&] { ++windowPick; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        for (QWidget* at : std::initializer_list<QWidget*>{button, first, second}) {
+            pressed = windowPick = 0;
+            QTest::keyClick(at, Qt::Key_F1, Qt::ControlModifier);
+            QCOMPARE(pressed, 1);
+            QCOMPARE(windowPick, 0);
+        }
+        pressed = windowPick = 0;
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(pressed, 0);
+        QCOMPARE(windowPick, 1);
+        // a disabled button is not pressed
+        button->setEnabled(false);
+        pressed = 0;
+        QTest::keyClick(first, Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(pressed, 0);
+    }
+
     void cutTextHints() {
         TComboBoxPatch patch;
         QVERIFY_THROWS_EXCEPTION(EComboBoxPatchException, TComboBoxPatch second);

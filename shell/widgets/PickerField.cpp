@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 
 namespace vc {
 
@@ -136,6 +137,13 @@ void PickerField(QWidget* field, QAbstractButton* button)
 {
     PickerKey(field, button);
     PassFocusToButton(field, button);
+    // The focus rests on the button, so Ctrl+F1 there presses it too, not the window's own
+    // picker; a button several fields share answers once.
+    static const char* const kKeyed = "vcPickerFieldKeyed";
+    if (button && !button->property(kKeyed).toBool()) {
+        button->setProperty(kKeyed, true);
+        PickerKey(button, button);
+    }
 }
 
 } // namespace vc

@@ -24,7 +24,8 @@ void PickerKey(QWidget* field, QAbstractButton* button);
 // focus. The field's focus policy stays as it is.
 void PassFocusToButton(QWidget* field, QAbstractButton* button);
 
-// Both rules for a read-only field and its button.
+// Both rules for a read-only field and its button; Ctrl+F1 on the button itself presses it as
+// well (the window's own Ctrl+F1 does not run there).
 void PickerField(QWidget* field, QAbstractButton* button);
 
 } // namespace vc

@@ -16,6 +16,7 @@
 #include "core/settings/Settings.h"
 #include "dictionaries/ui/Pickers.h"
 #include "shell/declension/AlterForm.h"
+#include "shell/widgets/PickerField.h"
 #include "staff/Payment.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
@@ -207,6 +208,8 @@ void TFormReg_ShtatEd::build()
     m_post = readOnlyBox(page, rowfield::Post);
     m_post->setFocusPolicy(Qt::ClickFocus);
     m_postPick = pickerButton(page, QStringLiteral("bPost"));
+    // the post is chosen from the classifier, never typed: the box hands the focus to its button
+    PickerField(m_post, m_postPick);
     addLeft(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Посада з класифік."), m_post, m_postPick);
     m_nazva = new QLineEdit(page);
     m_nazva->setObjectName(rowfield::Name);
@@ -277,6 +280,7 @@ void TFormReg_ShtatEd::build()
     m_reportPost = readOnlyBox(reports, rowfield::ReportPost);
     m_reportPost->setFocusPolicy(Qt::ClickFocus);
     m_reportPostPick = pickerButton(reports, QStringLiteral("bReportPost"));
+    PickerField(m_reportPost, m_reportPostPick);
     rg->addWidget(new QLabel(QCoreApplication::translate("vc::staff::TFormReg_ShtatEd", "Посада з класифік."), reports), 0, 0);
     rg->addWidget(m_reportPost, 0, 1);
     rg->addWidget(m_reportPostPick, 0, 2);
@@ -1139,14 +1143,6 @@ void TFormReg_ShtatEd::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::ControlModifier) {
-        if (m_post->hasFocus() || m_postPick->hasFocus()) {
-            pickPost();
-            return;
-        }
-        if (m_reportPost->hasFocus() || m_reportPostPick->hasFocus()) {
-            pickReportPost();
-            return;
-        }
         for (auto it = m_pickers.cbegin(); it != m_pickers.cend(); ++it)
             if (it.key()->hasFocus() && it.value()->isEnabled()) {
                 it.value()->click();

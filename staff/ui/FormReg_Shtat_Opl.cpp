@@ -15,6 +15,7 @@
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/PickerField.h"
 #include "staff/PaymentValues.h"
 #include "staff/StaffSql.h"
 #include "staff/ui/DictionaryCombo.h"
@@ -432,6 +433,9 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
     kindRow->addWidget(reset);
     form->addRow(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Вид оплати"), kindRow);
     m_listColumn = shown(QCoreApplication::translate("vc::staff::TFormReg_Shtat_Opl", "Графа тарифік. списку"), row.ListColumnName, "eVNazva");
+    // the column comes with the kind: a click in it lands on the kind's picker
+    m_listColumn->setFocusPolicy(Qt::ClickFocus);
+    PickerField(m_listColumn, pick);
     m_percent = new QLineEdit(this);
     m_percent->setObjectName(QStringLiteral("ePercent"));
     m_percent->setMaxLength(6);
@@ -506,6 +510,11 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
         if (!bad && (isNullValue(a) || moneyValue(a) == db::Decimal(0, 2)))
             CalculateSum();
     });
+    // the picker is a tab stop only while no kind is chosen
+    const auto pickerTabStop = [this, pick] { pick->setFocusPolicy(isNullValue(m_kind->currentData()) ? Qt::StrongFocus : Qt::ClickFocus); };
+    connect(m_kind, &QComboBox::currentIndexChanged, this, pickerTabStop);
+    connect(m_type, &QComboBox::currentIndexChanged, this, pickerTabStop);
+    pickerTabStop();
     m_type->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DataWords.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/PickerField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,6 +48,13 @@ QHBoxLayout* headedColumns(QWidget* page, const QString& caption) {
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns, 1);
     return columns;
+}
+
+// A box that only shows what its group's button fills: not a tab stop, and a click in it lands on
+// the button (Ctrl+F1 in it presses the button).
+void shownBy(QLineEdit* box, QAbstractButton* button) {
+    box->setFocusPolicy(Qt::ClickFocus);
+    PickerField(box, button);
 }
 
 // The card's pages with the tab bar that measures its tabs once a batch of changes.
@@ -370,8 +378,11 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
         b->setObjectName(button);
         connect(b, &QPushButton::clicked, this, [this, button] { RunGuarded(this, [this, button] { quickEdit(button); }); });
         sg->addWidget(b, row, 0);
-        for (int i = 0; i < names.size(); ++i)
-            sg->addWidget(display(names[i]), row, 1 + i);
+        for (int i = 0; i < names.size(); ++i) {
+            QLineEdit* shown = display(names[i]);
+            shownBy(shown, b);
+            sg->addWidget(shown, row, 1 + i);
+        }
     };
     addSummary(0, QStringLiteral("MainPostButton"), tr("Основна посада"),
                {QStringLiteral("RABOTA_NAZVA_PODR"), QStringLiteral("RABOTA_NAZVA_POS_SHTAT"), QStringLiteral("RABOTA_STAVKA")});
@@ -388,18 +399,23 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     columns->addLayout(right, 1);
     auto* reg = new QGroupBox(tr("Місце реєстрації (прописки):"));
     auto* rl = new QFormLayout(reg);
-    auto* regionLabel = new QLabel(tr("Обл., м. респ. підп."));
-    regionLabel->setToolTip(tr("Область, місто республіканського підпорядкування"));
-    rl->addRow(regionLabel, display(QStringLiteral("PROP_REGION_NAME")));
-    auto* districtLabel = new QLabel(tr("Р-н, міс.об.п."));
-    districtLabel->setToolTip(tr("Район, місто обласного підпорядкування"));
-    rl->addRow(districtLabel, display(QStringLiteral("PROP_DISTRICT_NAME")));
-    auto* settlement = new QHBoxLayout;
-    settlement->addWidget(display(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")), 1);
     auto* pick = new QPushButton(QStringLiteral("..."));
     pick->setObjectName(QStringLiteral("PROP_PICK"));
     pick->setToolTip(tr("Населений пункт"));
     connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(QStringLiteral("PROP")); }); });
+    const auto placeName = [&](const QString& name) {
+        QLineEdit* e = display(name);
+        shownBy(e, pick);
+        return e;
+    };
+    auto* regionLabel = new QLabel(tr("Обл., м. респ. підп."));
+    regionLabel->setToolTip(tr("Область, місто республіканського підпорядкування"));
+    rl->addRow(regionLabel, placeName(QStringLiteral("PROP_REGION_NAME")));
+    auto* districtLabel = new QLabel(tr("Р-н, міс.об.п."));
+    districtLabel->setToolTip(tr("Район, місто обласного підпорядкування"));
+    rl->addRow(districtLabel, placeName(QStringLiteral("PROP_DISTRICT_NAME")));
+    auto* settlement = new QHBoxLayout;
+    settlement->addWidget(placeName(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")), 1);
     settlement->addWidget(pick);
     rl->addRow(tr("Населений пункт"), settlement);
     auto* address = new QHBoxLayout;
@@ -427,6 +443,8 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     resButton->setObjectName(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"));
     resButton->setToolTip(tr("Місце проживання"));
     connect(resButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { editResidence(); }); });
+    shownBy(resIndex, resButton);
+    shownBy(resText, resButton);
     residence->addWidget(resButton);
     residence->addWidget(resIndex);
     residence->addWidget(resText, 1);
@@ -548,14 +566,19 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
         const QString p = QString::fromLatin1(prefix);
         auto* group = new QGroupBox(tr(caption));
         auto* gl = new QFormLayout(group);
-        gl->addRow(tr("Область, місто респ. підп."), display(p + QStringLiteral("_REGION_NAME")));
-        gl->addRow(tr("Р-н, міс.об.п."), display(p + QStringLiteral("_DISTRICT_NAME")));
-        auto* s = new QHBoxLayout;
-        s->addWidget(display(p + QStringLiteral("_DIC_NAS_PUNKT_ID")), 1);
         auto* b = new QPushButton(QStringLiteral("..."));
         b->setObjectName(p + QStringLiteral("_PICK"));
         b->setToolTip(tr("Населений пункт"));
         connect(b, &QPushButton::clicked, this, [this, p] { RunGuarded(this, [this, p] { pickSettlement(p); }); });
+        const auto placeName = [&](const QString& name) {
+            QLineEdit* e = display(name);
+            shownBy(e, b);
+            return e;
+        };
+        gl->addRow(tr("Область, місто респ. підп."), placeName(p + QStringLiteral("_REGION_NAME")));
+        gl->addRow(tr("Р-н, міс.об.п."), placeName(p + QStringLiteral("_DISTRICT_NAME")));
+        auto* s = new QHBoxLayout;
+        s->addWidget(placeName(p + QStringLiteral("_DIC_NAS_PUNKT_ID")), 1);
         s->addWidget(b);
         gl->addRow(tr("Населений пункт"), s);
         auto* a = new QHBoxLayout;
