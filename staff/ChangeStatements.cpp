@@ -53,6 +53,19 @@ void exec(db::Transaction& tr, const QString& sql, const QVariantMap& params, qu
 QVariant orNull(const QString& text) { return text.trimmed().isEmpty() ? QVariant() : QVariant(text); }
 QVariant orNull(const QDate& date) { return date.isValid() ? QVariant(date) : QVariant(); }
 
+// The dates of `column` from `from` to `to`, each end left open when not given.
+void addDateRange(TChangeSql& st, const QString& column, const QDate& from, const QDate& to)
+{
+    if (from.isValid()) {
+        st.sql += QStringLiteral(" and (%1 >= :date_from)").arg(column);
+        st.params.insert(QStringLiteral("date_from"), from);
+    }
+    if (to.isValid()) {
+        st.sql += QStringLiteral(" and (%1 <= :date_to)").arg(column);
+        st.params.insert(QStringLiteral("date_to"), to);
+    }
+}
+
 } // namespace
 
 TChangeSql ChangeStatementListSql(const TInstitutionKey& institution, const TChangeStatementFilter& filter)
@@ -65,14 +78,7 @@ TChangeSql ChangeStatementListSql(const TInstitutionKey& institution, const TCha
         st.params.insert(QStringLiteral("number_from"), filter.numberFrom);
         st.params.insert(QStringLiteral("number_to"), filter.numberTo);
     }
-    if (filter.dateFrom.isValid()) {
-        st.sql += QStringLiteral(" and (dokum_date_on >= :date_from)");
-        st.params.insert(QStringLiteral("date_from"), filter.dateFrom);
-    }
-    if (filter.dateTo.isValid()) {
-        st.sql += QStringLiteral(" and (dokum_date_on <= :date_to)");
-        st.params.insert(QStringLiteral("date_to"), filter.dateTo);
-    }
+    addDateRange(st, QStringLiteral("dokum_date_on"), filter.dateFrom, filter.dateTo);
     if (!filter.note.trimmed().isEmpty()) {
         st.sql += startsWithCondition(QStringLiteral("primitka"), QStringLiteral("note"));
         st.params.insert(QStringLiteral("note"), filter.note + QLatin1Char('%'));
@@ -157,14 +163,7 @@ TChangeSql ChangeRowListSql(const TInstitutionKey& institution, int statementId,
              institutionWhere(QStringLiteral("zam.")) + QStringLiteral(" and zam.reg_shtat_zam_n_id = :statement_id");
     st.params = institutionParams(institution);
     st.params.insert(QStringLiteral("statement_id"), statementId);
-    if (filter.dateFrom.isValid()) {
-        st.sql += QStringLiteral(" and (zam.zam_date_on >= :date_from)");
-        st.params.insert(QStringLiteral("date_from"), filter.dateFrom);
-    }
-    if (filter.dateTo.isValid()) {
-        st.sql += QStringLiteral(" and (zam.zam_date_on <= :date_to)");
-        st.params.insert(QStringLiteral("date_to"), filter.dateTo);
-    }
+    addDateRange(st, QStringLiteral("zam.zam_date_on"), filter.dateFrom, filter.dateTo);
     if (!filter.post.trimmed().isEmpty()) {
         st.sql += startsWithCondition(QStringLiteral("shtat.nazva"), QStringLiteral("post"));
         st.params.insert(QStringLiteral("post"), filter.post + QLatin1Char('%'));

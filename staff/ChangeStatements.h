@@ -9,6 +9,7 @@
 // program, '2' about to be deleted.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -16,11 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::staff {
 

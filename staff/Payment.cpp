@@ -41,15 +41,8 @@ void noteCycle(const QString& what)
 
 } // namespace
 
-struct TPayment::Row {
+struct TPayment::Row : TStaffRowPay {
     TStaffKey key;
-    int calcType = 0;
-    double percent = 0;
-    int grade = 0;
-    int staffType = 0;
-    int postCode = 0;
-    bool head = false;
-    db::Decimal salary, salary2, salary1, salaryV, addPayment;
     bool othersTariff() const { return staffType == 6 && !IsDoctorLikePost(postCode); }
     bool headRow() const { return head || postCode == 2006; }
     bool juniorOrIntern() const
@@ -123,34 +116,14 @@ bool TPayment::readRow(const TStaffKey& staff, Row& r)
             return it->second.has_value();
         }
     }
-    std::unique_ptr<db::Query> own;
-    db::Query& q = preparedQuery(*FTransaction,
-                                 QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, "
-                                                "dic_med_prac_id, k4_prof, k_sklad, oklad_shtat, oklad_shtat_2, "
-                                                "oklad_shtat_1, oklad_shtat_v, addpayment from reg_shtat where ") +
-                                     staffWhere(),
-                                 own);
-    q.setParams(staffParams(staff));
-    q.execute();
-    if (!q.next()) {
-        q.close();
+    const std::optional<TStaffRowPay> pay = ReadStaffRowPay(*FTransaction, staff);
+    if (!pay) {
         if (FKept)
             FKept->rows.emplace(staff, std::nullopt);
         return false;
     }
+    static_cast<TStaffRowPay&>(r) = *pay;
     r.key = staff;
-    r.calcType = intValue(q.value(0));
-    r.percent = doubleValue(q.value(1));
-    r.grade = intValue(q.value(2));
-    r.staffType = intValue(q.value(3));
-    r.postCode = intValue(q.value(4));
-    r.head = q.value(5).toString().trimmed() == QStringLiteral("керівник");
-    r.salary = moneyValue(q.value(6));
-    r.salary2 = moneyValue(q.value(7));
-    r.salary1 = moneyValue(q.value(8));
-    r.salaryV = moneyValue(q.value(9));
-    r.addPayment = moneyValue(q.value(10));
-    q.close();
     if (FKept)
         FKept->rows.emplace(staff, r);
     return true;

@@ -13,6 +13,7 @@
 // that cannot be computed and a line in the log. Database errors are raised.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "core/rules/PayServices.h"
 
@@ -23,10 +24,6 @@
 #include <map>
 #include <memory>
 #include <tuple>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::staff {
 

@@ -10,14 +10,11 @@
 // it (rolled back on a failure, which is raised). An add tells a written row from a skipped one.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::staff {
 

@@ -8,16 +8,13 @@
 // rules say: a post component to kopecks, the totals by vlRoundBonusesMethod.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <memory>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::staff {
 

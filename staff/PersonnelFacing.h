@@ -3,14 +3,10 @@
 // changes, by the staff schedule's own rules (RecountStaffRates). (The replacement chains are
 // staff/ReplacementChains.h.)
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <functional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -5,14 +5,11 @@
 // staff and tariff lists keep their own reading (the newest attestation in the row's
 // speciality, TPaymentUtil::GetQualificationCategory).
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::staff {
 

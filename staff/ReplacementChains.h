@@ -14,12 +14,9 @@
 // (stan_zapisi '2') never take part. Reads run in the given transaction (the default one when
 // none is given); database errors reach the caller.
 
-#include <QString>
+#include "core/db/Forward.h"
 
-namespace vc::db {
-class DataSet;
-class Transaction;
-} // namespace vc::db
+#include <QString>
 
 namespace vc::staff {
 

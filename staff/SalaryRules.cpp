@@ -23,40 +23,6 @@ int rulesSetting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); 
 // Percentage rows may follow each other only this deep; a row met again stops at once.
 constexpr int kMaxPercentDepth = 16;
 
-struct StaffRow {
-    bool found = false;
-    int calcType = 0;
-    double percent = 0.0;
-    int grade = 0;
-    int staffType = 0;
-    int postCode = 0;
-    db::Decimal salary, salary2, salary1, salaryV;
-};
-
-StaffRow readStaffRow(db::Transaction& tr, const TStaffKey& key)
-{
-    std::unique_ptr<db::Query> qOwn;
-    db::Query& q = preparedQuery(tr, QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
-                            "k4_prof, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v from reg_shtat where ") +
-             staffWhere(), qOwn);
-    q.setParams(staffParams(key));
-    q.execute();
-    StaffRow r;
-    if (!q.next())
-        return r;
-    r.found = true;
-    r.calcType = intValue(q.value(0));
-    r.percent = doubleValue(q.value(1));
-    r.grade = intValue(q.value(2));
-    r.staffType = intValue(q.value(3));
-    r.postCode = intValue(q.value(4));
-    r.salary = moneyValue(q.value(5));
-    r.salary2 = moneyValue(q.value(6));
-    r.salary1 = moneyValue(q.value(7));
-    r.salaryV = moneyValue(q.value(8));
-    return r;
-}
-
 // The head's staff row named by the institution; nullopt when the institution has no row.
 std::optional<TStaffKey> headStaffRow(db::Transaction& tr, const TInstitutionKey& institution)
 {
@@ -95,7 +61,7 @@ db::Decimal headSalaryInForce(db::Transaction& tr, const TInstitutionKey& instit
     return v ? moneyValue(*v) : db::Decimal(0, 2);
 }
 
-db::Decimal levelSalary(const StaffRow& r, int inc)
+db::Decimal levelSalary(const TStaffRowPay& r, int inc)
 {
     switch (inc) {
     case 0:
@@ -109,7 +75,7 @@ db::Decimal levelSalary(const StaffRow& r, int inc)
     }
 }
 
-db::Decimal fourLevelAverage(const StaffRow& r) { return PositiveAverage({r.salary, r.salary2, r.salary1, r.salaryV}); }
+db::Decimal fourLevelAverage(const TStaffRowPay& r) { return PositiveAverage({r.salary, r.salary2, r.salary1, r.salaryV}); }
 
 db::Decimal staffSalary(db::Transaction& tr, const TStaffKey& staff, const QDate& date, int incTariff, bool mvalue,
                         bool useDic, bool vacant, QList<TStaffKey>& path);
@@ -148,7 +114,7 @@ db::Decimal gradeAverage(db::Transaction& tr, int grade, const QDate& date, bool
     return PositiveAverage(values);
 }
 
-db::Decimal tariffRowSalary(db::Transaction& tr, const TStaffKey& staff, const StaffRow& r, const QDate& date,
+db::Decimal tariffRowSalary(db::Transaction& tr, const TStaffKey& staff, const TStaffRowPay& r, const QDate& date,
                             int incTariff, bool mvalue, bool useDic, bool vacant)
 {
     const bool otherStaff = r.staffType == 6 && !IsDoctorLikePost(r.postCode);
@@ -184,9 +150,10 @@ db::Decimal tariffRowSalary(db::Transaction& tr, const TStaffKey& staff, const S
 db::Decimal staffSalary(db::Transaction& tr, const TStaffKey& staff, const QDate& date, int incTariff, bool mvalue,
                         bool useDic, bool vacant, QList<TStaffKey>& path)
 {
-    const StaffRow r = readStaffRow(tr, staff);
-    if (!r.found)
+    const std::optional<TStaffRowPay> row = ReadStaffRowPay(tr, staff);
+    if (!row)
         return db::Decimal(0, 2);
+    const TStaffRowPay& r = *row;
     path.append(staff);
     db::Decimal result(0, 2);
     switch (r.calcType) {
@@ -362,9 +329,10 @@ db::Decimal TPaymentUtil::GetStaffSalary(const TStaffKey& staff, const QDate& da
 db::Decimal TPaymentUtil::GetAvgSalary(const TStaffKey& staff, const QDate& date, db::Transaction* tr)
 {
     db::Transaction& t = transactionOrDefault(tr);
-    const StaffRow r = readStaffRow(t, staff);
-    if (!r.found)
+    const std::optional<TStaffRowPay> row = ReadStaffRowPay(t, staff);
+    if (!row)
         return db::Decimal(0, 2);
+    const TStaffRowPay& r = *row;
     const int low = int(r.salary2.rescaled(0).units);
     const int high = int(r.salary1.rescaled(0).units);
     if (!IsValidTariffGrade(low) || !IsValidTariffGrade(high) || high < low)

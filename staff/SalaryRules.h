@@ -12,6 +12,7 @@
 // Reads run in the given transaction, the default transaction when none is given.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "core/rules/PayServices.h"
 
@@ -21,10 +22,6 @@
 #include <map>
 #include <optional>
 #include <utility>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::staff {
 

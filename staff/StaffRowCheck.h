@@ -9,17 +9,13 @@
 // with the register check's own audit entry. The findings colour the register's rows and make
 // its protocol.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "verification/VerifyInstitution.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
-
-namespace vc::db {
-class Database;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::staff {
 

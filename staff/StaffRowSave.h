@@ -8,16 +8,13 @@
 // a refusal names the editor field it concerns.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::staff {
 

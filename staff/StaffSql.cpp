@@ -143,4 +143,35 @@ std::optional<QVariant> scalarValue(db::Transaction& tr, const QString& sql, con
     return v;
 }
 
+std::optional<TStaffRowPay> ReadStaffRowPay(db::Transaction& tr, const TStaffKey& key)
+{
+    std::unique_ptr<db::Query> own;
+    db::Query& q = preparedQuery(tr,
+                                 QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, "
+                                                "dic_med_prac_id, k4_prof, k_sklad, oklad_shtat, oklad_shtat_2, "
+                                                "oklad_shtat_1, oklad_shtat_v, addpayment from reg_shtat where ") +
+                                     staffWhere(),
+                                 own);
+    q.setParams(staffParams(key));
+    q.execute();
+    if (!q.next()) {
+        q.close();
+        return std::nullopt;
+    }
+    TStaffRowPay r;
+    r.calcType = intValue(q.value(0));
+    r.percent = doubleValue(q.value(1));
+    r.grade = intValue(q.value(2));
+    r.staffType = intValue(q.value(3));
+    r.postCode = intValue(q.value(4));
+    r.head = q.value(5).toString().trimmed() == QStringLiteral("керівник");
+    r.salary = moneyValue(q.value(6));
+    r.salary2 = moneyValue(q.value(7));
+    r.salary1 = moneyValue(q.value(8));
+    r.salaryV = moneyValue(q.value(9));
+    r.addPayment = moneyValue(q.value(10));
+    q.close();
+    return r;
+}
+
 } // namespace vc::staff

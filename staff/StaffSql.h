@@ -4,6 +4,7 @@
 // and values read from QVariants of any numeric type.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -13,12 +14,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-
-namespace vc::db {
-class Database;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::staff {
 
@@ -62,6 +57,20 @@ private:
 
 // A query of the text in `tr`: the kept one of the current run, else a new one held in `local`.
 db::Query& preparedQuery(db::Transaction& tr, const QString& sql, std::unique_ptr<db::Query>& local);
+
+// The pay columns of a staff row (REG_SHTAT).
+struct TStaffRowPay {
+    int calcType = 0;     // IS_PERCENT_CHIEF_SALAR1
+    double percent = 0;   // PERCENT_CHIEF_SALARY
+    int grade = 0;        // DIC_TARIF_ID
+    int staffType = 0;    // DIC_MED_PRAC_ID
+    int postCode = 0;     // K4_PROF
+    bool head = false;    // K_SKLAD "керівник"
+    db::Decimal salary, salary2, salary1, salaryV; // OKLAD_SHTAT, OKLAD_SHTAT_2, OKLAD_SHTAT_1, OKLAD_SHTAT_V
+    db::Decimal addPayment; // ADDPAYMENT
+};
+// The staff row's pay columns, read through preparedQuery; nullopt when there is no such row.
+std::optional<TStaffRowPay> ReadStaffRowPay(db::Transaction& tr, const TStaffKey& key);
 
 // Runs a select with its parameters in the transaction and hands the first row's first column
 // back; nullopt when there is no row. Database errors are raised.

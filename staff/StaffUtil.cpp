@@ -20,25 +20,11 @@ bool CompareSalaryByTariff(const TStaffKey& staff, const QDate& date, db::Transa
 {
     db::Transaction& t = transactionOrDefault(tr);
     // prepared once for a run that keeps its statements (the recalculation asks row by row)
-    std::unique_ptr<db::Query> own;
-    db::Query& q = preparedQuery(t,
-                                 QStringLiteral("select dic_tarif_id, dic_med_prac_id, k4_prof, oklad_shtat, oklad_shtat_2, "
-                                                "oklad_shtat_1, oklad_shtat_v from reg_shtat where ") +
-                                     staffWhere(),
-                                 own);
-    q.setParams(staffParams(staff));
-    q.execute();
-    if (!q.next()) {
-        q.close();
+    const std::optional<TStaffRowPay> r = ReadStaffRowPay(t, staff);
+    if (!r)
         return false;
-    }
-    const int g = intValue(q.value(0));
-    const int staffType = intValue(q.value(1));
-    const int postCode = intValue(q.value(2));
-    const db::Decimal stored[4] = {moneyValue(q.value(3)), moneyValue(q.value(4)), moneyValue(q.value(5)),
-                                   moneyValue(q.value(6))};
-    q.close();
-    return CompareSalaryByTariff(g, staffType, postCode, stored, date, &t);
+    const db::Decimal stored[4] = {r->salary, r->salary2, r->salary1, r->salaryV};
+    return CompareSalaryByTariff(r->grade, r->staffType, r->postCode, stored, date, &t);
 }
 
 bool CompareSalaryByTariff(int grade, int staffType, int postCode, const db::Decimal (&salaries)[4], const QDate& date,

@@ -3,15 +3,10 @@
 // grid, and the repair of the grade ranges of other-staff rows.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
-
-namespace vc::db {
-class DataSet;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::staff {
 

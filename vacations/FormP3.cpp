@@ -6,21 +6,13 @@
 #include "core/rules/Dates.h"
 #include "office/office/OfficeExport.h"
 #include "staff/StaffUtil.h"
+#include "vacations/WorkerVacations.h"
 
 namespace vc::vacations {
 
 namespace {
 
 const char* kP3WorkerWhere = " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u";
-
-void bindP3Worker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("u"), w.Institution.Institution);
-    if (q.hasParam(QStringLiteral("w")))
-        q.setParam(QStringLiteral("w"), w.Worker);
-}
 
 QString p3Text(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 
@@ -37,7 +29,7 @@ std::optional<TFormP3Data> ReadFormP3Data(db::Database& db, db::Transaction& tr,
                                 "on k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id where v.dic_oblast_id = :r "
                                 "and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u and v.reg_kadr_pd_id = :w "
                                 "and v.reg_kadr_vidp_id = :id"));
-        bindP3Worker(q, worker);
+        BindWorkerKey(q, worker);
         q.setParam(QStringLiteral("id"), vacationId);
         q.execute();
         if (!q.next())
@@ -62,7 +54,7 @@ std::optional<TFormP3Data> ReadFormP3Data(db::Database& db, db::Transaction& tr,
                                 "left join reg_ustan u on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa "
                                 "and u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan where p.dic_oblast_id = :r "
                                 "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w"));
-        bindP3Worker(q, worker);
+        BindWorkerKey(q, worker);
         q.execute();
         if (q.next()) {
             d.institution = p3Text(q.value(0));
@@ -74,7 +66,7 @@ std::optional<TFormP3Data> ReadFormP3Data(db::Database& db, db::Transaction& tr,
         db::Query q(db, tr);
         q.setSql(QStringLiteral("select tab_nom from reg_kadr_rabota where") + QLatin1String(kP3WorkerWhere) +
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :post"));
-        bindP3Worker(q, worker);
+        BindWorkerKey(q, worker);
         q.setParam(QStringLiteral("post"), postId);
         q.execute();
         if (q.next() && !p3Text(q.value(0)).trimmed().isEmpty())
@@ -87,7 +79,7 @@ std::optional<TFormP3Data> ReadFormP3Data(db::Database& db, db::Transaction& tr,
                                 "u.nach_gruppa, u.nach_territoriy, u.nach_nom_ustan, u.nach_reg_shtat_id from reg_ustan u "
                                 "left join dic_nach n on n.dic_nach_id = u.dic_nach_id where u.dic_oblast_id = :r "
                                 "and u.gruppa = :g and u.territoriy = :t and u.nom_ustan = :u"));
-        bindP3Worker(q, worker);
+        BindWorkerKey(q, worker);
         q.execute();
         if (q.next()) {
             d.institutionFound = true;
@@ -128,7 +120,7 @@ int LastVacationId(db::Database& db, db::Transaction& tr, const TWorkerKey& work
     q.setSql(QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") + QLatin1String(kP3WorkerWhere) +
              QStringLiteral(" and reg_kadr_pd_id = :w order by coalesce(vidp_date_from, otziv_date_from, period_date_from) "
                             "desc nulls last, period_date_from desc nulls last, reg_kadr_vidp_id desc"));
-    bindP3Worker(q, worker);
+    BindWorkerKey(q, worker);
     q.execute();
     return q.next() ? q.value(0).toInt() : 0;
 }

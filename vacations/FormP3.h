@@ -1,6 +1,7 @@
 #pragma once
 // Form P-3, the order granting a vacation: what one vacation record puts into the form, read at
 // once, and the form written into a text document made from its template.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -11,11 +12,6 @@
 namespace vc {
 class IOfficeTextDocumentExport;
 }
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
-
 namespace vc::vacations {
 
 struct TFormP3Data {

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
 
@@ -14,14 +15,6 @@ namespace {
 
 const char* const kPeriodWorker =
     " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
-
-void bindPeriodWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("r"), w.Institution.Region);
-    q.setParam(QStringLiteral("g"), w.Institution.Group);
-    q.setParam(QStringLiteral("t"), w.Institution.Territory);
-    q.setParam(QStringLiteral("u"), w.Institution.Institution);
-    q.setParam(QStringLiteral("w"), w.Worker);
-}
 
 } // namespace
 
@@ -34,7 +27,7 @@ QList<TPeriodPost> PeriodPosts(db::Database& db, db::Transaction& tr, const TWor
         " and v.gruppa = r.gruppa and v.territoriy = r.territoriy and v.nom_ustan = r.nom_ustan"
         " and v.reg_kadr_pd_id = r.reg_kadr_pd_id and v.reg_kadr_rabota_id = r.reg_kadr_rabota_id)"
         " order by r.reg_kadr_rabota_id"));
-    bindPeriodWorker(q, worker);
+    BindWorkerKey(q, worker);
     tr.startIfNeeded();
     q.execute();
     QList<TPeriodPost> out;
@@ -51,7 +44,7 @@ QList<TPeriodKind> PeriodKinds(db::Database& db, db::Transaction& tr, const TWor
                             " on k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id where v.dic_oblast_id = :r and v.gruppa = :g"
                             " and v.territoriy = :t and v.nom_ustan = :u and v.reg_kadr_pd_id = :w"
                             " and v.reg_kadr_rabota_id = :post order by 2"));
-    bindPeriodWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("post"), postId);
     tr.startIfNeeded();
     q.execute();
@@ -67,7 +60,7 @@ QList<TVacationPeriod> WorkingPeriods(db::Database& db, db::Transaction& tr, con
              QLatin1String(kPeriodWorker) +
              QStringLiteral(" and period_date_from is not null and reg_kadr_rabota_id = :post and dic_vidpustka_vid_id = :kind"
                             " order by 1, 2"));
-    bindPeriodWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("post"), postId);
     q.setParam(QStringLiteral("kind"), kind);
     tr.startIfNeeded();
@@ -130,7 +123,7 @@ int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, 
                  QLatin1String(kPeriodWorker) +
                  QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"
                                 " and period_date_from = :oldfrom and period_date_to = :oldto"));
-        bindPeriodWorker(q, worker);
+        BindWorkerKey(q, worker);
         q.setParam(QStringLiteral("pfrom"), to.begin);
         q.setParam(QStringLiteral("pto"), to.end);
         q.setParam(QStringLiteral("kind"), kind);

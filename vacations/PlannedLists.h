@@ -2,6 +2,7 @@
 // The planned-vacation lists built from the vacation schedules: the workers with their planned
 // vacations by half-months (or with their dates), the counts of planned vacations by subdivision
 // and medical-personnel type, the totals of the subdivision headings, and the vacation notices.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -9,11 +10,6 @@
 #include <QList>
 #include <QString>
 #include <functional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::vacations {
 

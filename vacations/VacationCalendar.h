@@ -11,17 +11,13 @@
 // - Lists of holidays shown to the user name every holiday of a period, whatever the date.
 // - The working days of a period (absences, time sheets) are Monday to Friday that are no holiday
 //   and no transferred day off, plus the transferred working days.
+#include "core/db/Forward.h"
 #include "core/rules/Dates.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::vacations {
 

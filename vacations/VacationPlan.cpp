@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -290,8 +291,7 @@ TVacationPlanHeader ReadPlanHeader(db::Database& db, db::Transaction& tr, const 
         "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u and v.reg_vacation_id = :id"));
     QVariantMap p = instParams(institution);
     p.insert(QStringLiteral("id"), id);
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(p);
     q.execute();
     if (q.next()) {
         h.repDate = storedDate(q.value(0));
@@ -358,8 +358,7 @@ QList<TVacationPlanRow> FormPlan(db::Database& db, db::Transaction& tr, const TV
     }
     db::Query q(db, tr);
     q.setSql(sql);
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(p);
     q.execute();
     QList<TVacationPlanRow> rows;
     QHash<QString, QString> subdivisionNames;
@@ -401,8 +400,7 @@ QList<TVacationPlanRow> ReadPlanRows(db::Database& db, db::Transaction& tr, cons
     p.insert(QStringLiteral("id"), header.id);
     db::Query q(db, tr);
     q.setSql(sql);
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(p);
     q.execute();
     QList<TVacationPlanRow> rows;
     QHash<int, QString> subdivisionNames;
@@ -590,8 +588,7 @@ void DeletePlan(db::Database& db, const TInstitutionKey& institution, int id) {
             q.setSql(QStringLiteral("delete from ") + QString::fromLatin1(table) +
                      QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                     " and reg_vacation_id = :id"));
-            for (auto it = p.cbegin(); it != p.cend(); ++it)
-                q.setParam(it.key(), it.value());
+            q.setParams(p);
             q.execute();
         }
     });
@@ -616,11 +613,7 @@ std::optional<TWorkerPlanEntry> ReadWorkerPlanEntry(db::Database& db, db::Transa
         "order by rv.report_year desc, rv.reg_vacation_id desc"));
     q.setParam(QStringLiteral("y"), year);
     q.setParam(QStringLiteral("y1"), year + 1);
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("w"), worker.Worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("post"), postId);
     q.execute();
     if (!q.next() || !storedDate(q.value(6)).isValid())

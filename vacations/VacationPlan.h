@@ -3,6 +3,7 @@
 // vacations (reg_vacation_details): the rows formed from the personnel and staff registers or read
 // back as stored, the snapping of dates to half months in a schedule by months, the end of a
 // planned vacation by the one vacation calendar, and storing a schedule in one transaction.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "vacations/VacationCalendar.h"
 
@@ -11,11 +12,6 @@
 #include <QList>
 #include <QString>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::vacations {
 

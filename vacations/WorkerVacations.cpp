@@ -222,6 +222,15 @@ void storePostLinks(db::Database& db, db::Transaction& tr, const TWorkerKey& wor
 
 } // namespace
 
+void BindWorkerKey(db::Query& q, const TWorkerKey& worker) {
+    q.setParam(QStringLiteral("r"), worker.Institution.Region);
+    q.setParam(QStringLiteral("g"), worker.Institution.Group);
+    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+    if (q.hasParam(QStringLiteral("w")))
+        q.setParam(QStringLiteral("w"), worker.Worker);
+}
+
 // ---- computations
 
 const TPostInfo* FindPost(const TWorkerVacationData& data, int postId) {

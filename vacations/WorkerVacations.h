@@ -2,6 +2,7 @@
 // Everything the entitlement of one worker depends on, read at once: the vacation records, the
 // posts with their staff-row days, the transfers between posts and the sick leaves; and the
 // entitlement of a post, kind and working year computed from it without further reads.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "vacations/Entitlement.h"
 
@@ -10,12 +11,11 @@
 #include <QString>
 #include <QVariant>
 
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
-
 namespace vc::vacations {
+
+// The worker's key as the parameters :r, :g, :t, :u (the institution) and :w (when the
+// statement has it).
+void BindWorkerKey(db::Query& q, const TWorkerKey& worker);
 
 struct TVacationKind : TVacationKindInfo {
     QString name;

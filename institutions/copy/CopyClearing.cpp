@@ -145,6 +145,22 @@ void TOldInstitutionClearing::title(int row, const QString& caption, const QStri
     m_sheet.setCentred({row, 1, row + 1, 3});
 }
 
+int TOldInstitutionClearing::beginSection(const QString& step, const QString& caption, const QStringList& header,
+                                          bool mergeHeaderTail, bool mergeHeaderHead) {
+    WriteLog(QStringLiteral("Start: ") + step);
+    const int s = m_row;
+    title(s, caption, header, mergeHeaderTail, mergeHeaderHead);
+    m_row = s + 2;
+    return s;
+}
+
+void TOldInstitutionClearing::dropEmptySection(int s) {
+    if (m_row == s + 2) {
+        m_sheet.clear({s, 1, s + 1, 3});
+        m_row = s;
+    }
+}
+
 bool TOldInstitutionClearing::apply(const QString& step, int s, const QList<Change>& changes) {
     try {
         m_tr.startIfNeeded();
@@ -177,17 +193,14 @@ bool TOldInstitutionClearing::apply(const QString& step, int s, const QList<Chan
 
 void TOldInstitutionClearing::DeleteOldStaff() {
     const QString step = QStringLiteral("вилучення записів штатного розпису");
-    WriteLog(QStringLiteral("Start: ") + step);
-    const int s = m_row;
-    title(s, QCoreApplication::translate("InstitutionCopy", "Штатний розпис"),
-          {QCoreApplication::translate("InstitutionCopy", "Підрозділ"),
-           QCoreApplication::translate("InstitutionCopy", "Назва"),
-           QCoreApplication::translate("InstitutionCopy", "Вилучено")},
-          false, false);
+    const int s = beginSection(step, QCoreApplication::translate("InstitutionCopy", "Штатний розпис"),
+                               {QCoreApplication::translate("InstitutionCopy", "Підрозділ"),
+                                QCoreApplication::translate("InstitutionCopy", "Назва"),
+                                QCoreApplication::translate("InstitutionCopy", "Вилучено")},
+                               false, false);
     m_sheet.setColumnWidth(1, 20);
     m_sheet.setColumnWidth(2, 50);
     m_sheet.setColumnWidth(3, 10);
-    m_row = s + 2;
     QVariantMap params = keyParams(m_old);
     params.insert(QStringLiteral("prioritet"), m_prioritet + QLatin1Char('%'));
     QList<Change> changes;
@@ -209,22 +222,16 @@ void TOldInstitutionClearing::DeleteOldStaff() {
         m_sheet.setText(m_row, 3, QCoreApplication::translate("InstitutionCopy", "так"));
         ++m_row;
     }
-    if (m_row == s + 2) {
-        m_sheet.clear({s, 1, s + 1, 3});
-        m_row = s;
-    }
+    dropEmptySection(s);
     apply(step, s, changes);
 }
 
 void TOldInstitutionClearing::DeleteOldSubdivisions() {
     const QString step = QStringLiteral("вилучення підрозділів");
-    WriteLog(QStringLiteral("Start: ") + step);
-    const int s = m_row;
-    title(s, QCoreApplication::translate("InstitutionCopy", "Підрозділи"),
-          {QCoreApplication::translate("InstitutionCopy", "Назва"),
-           QCoreApplication::translate("InstitutionCopy", "Вилучено")},
-          false, true);
-    m_row = s + 2;
+    const int s = beginSection(step, QCoreApplication::translate("InstitutionCopy", "Підрозділи"),
+                               {QCoreApplication::translate("InstitutionCopy", "Назва"),
+                                QCoreApplication::translate("InstitutionCopy", "Вилучено")},
+                               false, true);
     QVariantMap params = keyParams(m_old);
     params.insert(QStringLiteral("prioritet"), m_prioritet + QLatin1Char('%'));
     QList<Change> changes;
@@ -239,22 +246,16 @@ void TOldInstitutionClearing::DeleteOldSubdivisions() {
         m_sheet.setText(m_row, 3, QCoreApplication::translate("InstitutionCopy", "так"));
         ++m_row;
     }
-    if (m_row == s + 2) {
-        m_sheet.clear({s, 1, s + 1, 3});
-        m_row = s;
-    }
+    dropEmptySection(s);
     apply(step, s, changes);
 }
 
 void TOldInstitutionClearing::DeleteOldCards(const TOldNewKeyValueList& personnel) {
     const QString step = QStringLiteral("вилучення особових карток");
-    WriteLog(QStringLiteral("Start: ") + step);
-    const int s = m_row;
-    title(s, QCoreApplication::translate("InstitutionCopy", "Особові картки"),
-          {QCoreApplication::translate("InstitutionCopy", "ПІП"),
-           QCoreApplication::translate("InstitutionCopy", "Дія")},
-          true, false);
-    m_row = s + 2;
+    const int s = beginSection(step, QCoreApplication::translate("InstitutionCopy", "Особові картки"),
+                               {QCoreApplication::translate("InstitutionCopy", "ПІП"),
+                                QCoreApplication::translate("InstitutionCopy", "Дія")},
+                               true, false);
     QList<Change> changes;
     QList<int> remembered;
     for (const TOldNewKeyValue& pair : personnel.Items()) {
@@ -296,10 +297,7 @@ void TOldInstitutionClearing::DeleteOldCards(const TOldNewKeyValueList& personne
         m_sheet.setText(m_row, 2, CardActionText(fate, false));
         ++m_row;
     }
-    if (m_row == s + 2) {
-        m_sheet.clear({s, 1, s + 1, 3});
-        m_row = s;
-    }
+    dropEmptySection(s);
     m_cardSection = apply(step, s, changes) && m_row > s;
     if (!remembered.isEmpty())
         SetNewCardsStatus(remembered);

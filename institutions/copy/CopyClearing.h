@@ -11,16 +11,12 @@
 // the database refuses any of them, the step is rolled back as a whole, its section leaves the
 // protocol, and the following steps still run.
 
+#include "core/db/Forward.h"
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/keys/Keys.h"
 #include "institutions/copy/OldNewKeys.h"
 
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 
@@ -66,6 +62,12 @@ private:
         QVariantMap params;
     };
     void title(int row, const QString& text, const QStringList& header, bool mergeHeaderTail, bool mergeHeaderHead);
+    // Logs the step's start and puts the section's title and header at the current row; the
+    // lines follow them. The section's first row.
+    int beginSection(const QString& step, const QString& caption, const QStringList& header, bool mergeHeaderTail,
+                     bool mergeHeaderHead);
+    // A section that got no line loses its title and header.
+    void dropEmptySection(int s);
     // Applies the step's changes under a savepoint: borders over rows s..m_row-1 on success,
     // the section cleared and m_row back to s on a database error. True when applied.
     bool apply(const QString& step, int s, const QList<Change>& changes);

@@ -3,6 +3,7 @@
 // of another) and "Копіювання: Підрозділ -> ЛПЗ" (a subdivision with its subtree into another
 // institution). Both show the protocol of the copied tables and the workers merged into cards
 // that already existed.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "institutions/copy/InstitutionCopy.h"
 
@@ -13,10 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc {
 

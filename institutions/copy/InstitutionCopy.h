@@ -5,6 +5,7 @@
 //
 // A copy runs in one transaction: when any table fails, everything is rolled back and the
 // target institution is left as it was.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "institutions/copy/CopyClearing.h"
 #include "institutions/copy/OldNewKeys.h"
@@ -17,11 +18,6 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -8,6 +8,7 @@
 // SelectedRecordName) and "Вибрати" on a settlement writes them back, with SelectedRecordId the
 // settlement's code (-1 from the caller: nothing chosen), SelectedParentName the district's name
 // and SelectedTerritoryName the settlement's old name.
+#include "core/db/Forward.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/TableEditForm.h"
 
@@ -26,11 +27,6 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-
-namespace vc::db {
-class DataSet;
-class DataSetModel;
-}
 
 namespace vc {
 class TTypingPause;

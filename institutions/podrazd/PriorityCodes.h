@@ -5,15 +5,11 @@
 // three-digit number ("001.002.010"); ordering by the code lists every subdivision under its
 // parent in number order. The display form drops the leading zeros ("1.2.10"); the two forms
 // are converted by PriorityToDisplay / PriorityToStorage (core/data/SqlText.h).
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 

@@ -2,14 +2,11 @@
 // The subdivisions a user with the scheduler role may see (table REG_SUBDIVISION_ACCESS, one row
 // per login and subdivision). The one list of the program run holds the logged-on user's keys;
 // the user-rights window edits a user's list through the subdivision register and stores it.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc {
 

@@ -2,18 +2,13 @@
 // The attestation certificates of a subdivision (REG_PODRAZD_SERT): the list's query with its
 // filter as bound parameters, the checks of the certificate editor, the next identifier and the
 // storing of a list's cached changes. No widgets here.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "institutions/ustan/UstanData.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::podrazd {
 

@@ -10,6 +10,7 @@
 #include "core/ui/DateBoxChecks.h"
 #include "core/ui/GridRoutines.h"
 #include "institutions/podrazd/SubdivisionCertificateData.h"
+#include "institutions/ustan/CachedRowCommands.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/DateEdit.h"
@@ -316,16 +317,11 @@ void TFormReg_Podrazd_Sert::NewRecord() {
 }
 
 void TFormReg_Podrazd_Sert::CopyRecord() {
-    if (m_ds->isEmpty())
-        return;
-    QVariantMap values;
+    QStringList columns;
     for (const char* column : kCopied)
-        values.insert(QLatin1String(column), m_ds->value(QLatin1String(column)));
-    m_ds->append();
-    setKey();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        m_ds->setValue(it.key(), it.value());
-    runEditorOnRow();
+        columns << QLatin1String(column);
+    if (ustan::AppendCopyOfCurrentRow(*m_ds, columns, [this] { setKey(); }))
+        runEditorOnRow();
 }
 
 void TFormReg_Podrazd_Sert::EditRecord() {
@@ -336,20 +332,8 @@ void TFormReg_Podrazd_Sert::EditRecord() {
 }
 
 void TFormReg_Podrazd_Sert::DeleteRecord() {
-    if (m_ds->isEmpty())
-        return;
-    if (MessageDialog(
-            QCoreApplication::translate("SubdivisionCertificates", "Ви дійсно бажаєте вилучити цей запис?"),
-            TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
-        return;
-    try {
-        m_ds->remove();
-        m_ds->applyAndCommitUpdates();
-    } catch (...) {
-        m_ds->cancel();
-        m_ds->cancelUpdates();
-        throw;
-    }
+    ustan::DeleteCurrentRowAsked(
+        *m_ds, QCoreApplication::translate("SubdivisionCertificates", "Ви дійсно бажаєте вилучити цей запис?"));
 }
 
 // ---------------------------------------------------------------- editor

@@ -3,18 +3,13 @@
 // below), the filter panel's conditions with bound parameters, the display orders, the ticked
 // lists of the multiple pick, and the row rules shared by the register and the staff-schedule
 // window (new identifier, staff rows under a subdivision, deletion). No widgets here.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-} // namespace vc::db
 
 namespace vc {
 

@@ -4,6 +4,7 @@
 // filter panel below. The same window picks one subdivision, ticks several for report settings,
 // and edits the subdivisions a scheduler may see. Its row operations (new, copy, edit, delete)
 // take the data set they work on, so the staff-schedule window can run them on its own rows.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "institutions/podrazd/SubdivisionData.h"
 #include "shell/forms/FormBases.h"
@@ -28,13 +29,6 @@ class QToolBar;
 class QWidget;
 class QTabWidget;
 class QToolButton;
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-class DataSetModel;
-} // namespace vc::db
 
 namespace vc {
 class TTypingPause;

@@ -2,6 +2,7 @@
 // Small operations on a subdivision key: its condition and parameters, reading it from a row,
 // locating it, the subdivision's name, its owner through the priority codes, and choosing one
 // in the subdivision list (SubdivisionSelect.cpp, over the register's list window).
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
@@ -9,12 +10,6 @@
 #include <QStringList>
 
 class QWidget;
-
-namespace vc::db {
-class DataSet;
-class Query;
-class Database;
-} // namespace vc::db
 
 namespace vc {
 

@@ -19,9 +19,9 @@ inline QVariantMap InstitutionParams(const TInstitutionKey& key, QVariantMap ext
     return extra;
 }
 
-inline void ExecForInstitution(db::Database& database, const TInstitutionKey& key, const QString& sql,
-                               QVariantMap params = {}) {
-    params = InstitutionParams(key, params);
+// Runs one statement in its own transaction, each of its parameters taken from `params` by its
+// name in lower case (null when `params` lacks it).
+inline void ExecNamed(db::Database& database, const QString& sql, const QVariantMap& params = {}) {
     db::Transaction tr(database);
     tr.start();
     db::Query q(database, tr);
@@ -30,6 +30,11 @@ inline void ExecForInstitution(db::Database& database, const TInstitutionKey& ke
         q.setParam(name, params.value(name.toLower()));
     q.execute();
     tr.commit();
+}
+
+inline void ExecForInstitution(db::Database& database, const TInstitutionKey& key, const QString& sql,
+                               const QVariantMap& params = {}) {
+    ExecNamed(database, sql, InstitutionParams(key, params));
 }
 
 } // namespace vc::test

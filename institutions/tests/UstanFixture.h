@@ -16,6 +16,10 @@
 
 namespace vc::test {
 
+// Two of the fixture's institutions: the hospital and the clinic of territory 2.
+inline const TInstitutionKey kFixtureHospital{3, 1, 2, 10};
+inline const TInstitutionKey kFixtureClinic{3, 1, 2, 11};
+
 struct UstanFixture {
     QTemporaryDir home;
     std::unique_ptr<SchemaDatabase> schema;
@@ -33,6 +37,14 @@ struct UstanFixture {
         addInstitution({3, 1, 2, 11}, "Луганська", "Міста", "Кам'янець-Подільський", "Поліклініка Мар'яни", "11111111");
         addInstitution({3, 1, 5, 10}, "Луганська", "Міста", "Алчевськ", "Алчевська лікарня", "22222222");
         addInstitution({1, 2, 1, 7}, "Вінницька", "Райони", "Бар", "Барська ЦРЛ", "33333333");
+    }
+
+    // The town council district 1 of region 3 and its settlement 1 "Кам'янець-Подільський", where
+    // the tests place the hospital.
+    void addHospitalSettlement() {
+        exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
+        exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
+             "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
     }
 
     void exec(const QString& sql, const QVariantMap& params = {}) {

@@ -8,11 +8,6 @@
 using namespace vc;
 using namespace vc::ustan;
 
-namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const TInstitutionKey kClinic{3, 1, 2, 11};
-} // namespace
-
 class TstCert : public QObject {
     Q_OBJECT
     test::UstanFixture f;
@@ -66,13 +61,13 @@ private slots:
     }
 
     void addEditDelete() {
-        QCOMPARE(NextCertificateId(*f.db, *f.tr, kHospital), 1);
-        add(kHospital, QDate(2020, 3, 1), "перша");
-        add(kHospital, QDate(2023, 3, 1), "вища");
-        add(kClinic, QDate(2022, 5, 1), "друга");
-        QCOMPARE(NextCertificateId(*f.db, *f.tr, kHospital), 3);
-        QCOMPARE(NextCertificateId(*f.db, *f.tr, kClinic), 2);
-        auto ds = certificates(kHospital);
+        QCOMPARE(NextCertificateId(*f.db, *f.tr, test::kFixtureHospital), 1);
+        add(test::kFixtureHospital, QDate(2020, 3, 1), "перша");
+        add(test::kFixtureHospital, QDate(2023, 3, 1), "вища");
+        add(test::kFixtureClinic, QDate(2022, 5, 1), "друга");
+        QCOMPARE(NextCertificateId(*f.db, *f.tr, test::kFixtureHospital), 3);
+        QCOMPARE(NextCertificateId(*f.db, *f.tr, test::kFixtureClinic), 2);
+        auto ds = certificates(test::kFixtureHospital);
         QCOMPARE(ds->recordCount(), 2);
         QCOMPARE(ds->asDate("sert_date_from"), QDate(2020, 3, 1)); // ordered by issue date
         QCOMPARE(ds->asString("nazva"), QStringLiteral("Акредитаційна комісія обласної державної адміністрації"));
@@ -100,7 +95,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, category);
         QFETCH(int, rows);
-        QCOMPARE(certificates(kHospital, name, category)->recordCount(), rows);
+        QCOMPARE(certificates(test::kFixtureHospital, name, category)->recordCount(), rows);
     }
 
     void checks_data() {
@@ -128,9 +123,9 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(QString, field);
         QFETCH(QString, message);
-        auto ds = certificates(kHospital);
+        auto ds = certificates(test::kFixtureHospital);
         ds->append();
-        fill(*ds, kHospital, from, to, "вища");
+        fill(*ds, test::kFixtureHospital, from, to, "вища");
         ds->setValue("sert_date_from", issued.isValid() ? QVariant(issued) : QVariant());
         ds->setValue("sert_date_from1", from.isValid() ? QVariant(from) : QVariant());
         const auto failure = CheckCertificate(*ds, [](const TCheckFailure&) { return false; });
@@ -141,10 +136,10 @@ private slots:
     }
 
     void oneYearQuestion() {
-        auto ds = certificates(kHospital);
+        auto ds = certificates(test::kFixtureHospital);
         ds->append();
         const QDate d(2024, 2, 1);
-        fill(*ds, kHospital, d, d.addDays(364), "вища");
+        fill(*ds, test::kFixtureHospital, d, d.addDays(364), "вища");
         int asked = 0;
         QVERIFY(!CheckCertificate(*ds, [&](const TCheckFailure&) { ++asked; return true; }));
         QCOMPARE(asked, 1);

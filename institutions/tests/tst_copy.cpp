@@ -16,6 +16,7 @@
 #include "core/state/RegisterNavigation.h"
 #include "institutions/copy/InstitutionCopy.h"
 #include "institutions/tests/RecordingSpreadsheet.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,14 +46,10 @@ QStringList cardTableList() {
 
 } // namespace
 
-class TstCopy : public QObject {
+class TstCopy : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     std::unique_ptr<TCommonDataUtil> m_pool;
-    db::Database* m_db = nullptr;
     int m_region = 0;
     TInstitutionKey A, B, C, D, E;
 
@@ -242,8 +239,7 @@ class TstCopy : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase(false));
         m_pool = std::make_unique<TCommonDataUtil>();
         m_region = test::FirstRegion(*m_db);
         A = {m_region, 1, 1, 1};

@@ -18,6 +18,7 @@
 #include "institutions/copy/CopyDialogs.h"
 #include "institutions/copy/InstitutionCopy.h"
 #include "institutions/tests/RecordingSpreadsheet.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -27,14 +28,10 @@
 
 using namespace vc;
 
-class TstCopyClear : public QObject {
+class TstCopyClear : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     std::unique_ptr<TCommonDataUtil> m_pool;
-    db::Database* m_db = nullptr;
     int m_region = 0;
     int m_next = 1;
 
@@ -119,8 +116,7 @@ class TstCopyClear : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase(false));
         m_pool = std::make_unique<TCommonDataUtil>();
         m_region = test::FirstRegion(*m_db);
         ddl("create exception e_clear_refused 'refused'");

@@ -7,11 +7,6 @@
 using namespace vc;
 using namespace vc::ustan;
 
-namespace {
-const TInstitutionKey kHospitalLicence{3, 1, 2, 10};
-const TInstitutionKey kClinicLicence{3, 1, 2, 11};
-} // namespace
-
 class TstLicence : public QObject {
     Q_OBJECT
     test::UstanFixture f;
@@ -53,25 +48,25 @@ private slots:
     void initTestCase() { f.create(); }
 
     void identifiersCountPerInstitution() {
-        QCOMPARE(NextLicenceId(*f.db, *f.tr, kHospitalLicence), 1);
-        auto ds = licences(kHospitalLicence);
-        addLicence(*ds, kHospitalLicence, "Медична практика");
-        addLicence(*ds, kHospitalLicence, "Лікарські засоби", QDate(2029, 1, 15));
-        addLicence(*ds, kHospitalLicence, "Ліцензія на обіг прекурсорів");
+        QCOMPARE(NextLicenceId(*f.db, *f.tr, test::kFixtureHospital), 1);
+        auto ds = licences(test::kFixtureHospital);
+        addLicence(*ds, test::kFixtureHospital, "Медична практика");
+        addLicence(*ds, test::kFixtureHospital, "Лікарські засоби", QDate(2029, 1, 15));
+        addLicence(*ds, test::kFixtureHospital, "Ліцензія на обіг прекурсорів");
         QCOMPARE(f.count("reg_ustan_license"), 3);
-        QCOMPARE(NextLicenceId(*f.db, *f.tr, kClinicLicence), 1);
+        QCOMPARE(NextLicenceId(*f.db, *f.tr, test::kFixtureClinic), 1);
         // Deleting licence 2 of 1, 2, 3: the next is 4.
         QVERIFY(ds->locate("reg_ustan_license_id", 2));
         ds->remove();
         save(*ds);
         QCOMPARE(f.count("reg_ustan_license"), 2);
-        QCOMPARE(NextLicenceId(*f.db, *f.tr, kHospitalLicence), 4);
+        QCOMPARE(NextLicenceId(*f.db, *f.tr, test::kFixtureHospital), 4);
         // A licence without a valid-to date was stored.
         QVERIFY(f.scalar("select expiry_date from reg_ustan_license where reg_ustan_license_id = 1").isNull());
     }
 
     void editAndCopy() {
-        auto ds = licences(kHospitalLicence);
+        auto ds = licences(test::kFixtureHospital);
         QVERIFY(ds->locate("reg_ustan_license_id", 1));
         ds->edit();
         ds->setValue("issued_by", "Кам'янець-Подільська ОДА");
@@ -85,13 +80,13 @@ private slots:
                               "what_licensed", "order_no"})
             source.insert(c, ds->value(c));
         ds->append();
-        ds->setValue("dic_oblast_id", kHospitalLicence.Region);
-        ds->setValue("gruppa", kHospitalLicence.Group);
-        ds->setValue("territoriy", kHospitalLicence.Territory);
-        ds->setValue("nom_ustan", kHospitalLicence.Institution);
+        ds->setValue("dic_oblast_id", test::kFixtureHospital.Region);
+        ds->setValue("gruppa", test::kFixtureHospital.Group);
+        ds->setValue("territoriy", test::kFixtureHospital.Territory);
+        ds->setValue("nom_ustan", test::kFixtureHospital.Institution);
         for (auto it = source.begin(); it != source.end(); ++it)
             ds->setValue(it.key(), it.value());
-        ds->setValue("reg_ustan_license_id", NextLicenceId(*f.db, *f.tr, kHospitalLicence));
+        ds->setValue("reg_ustan_license_id", NextLicenceId(*f.db, *f.tr, test::kFixtureHospital));
         save(*ds);
         QCOMPARE(f.scalar("select count(*) from reg_ustan_license where issued_by = 'Кам''янець-Подільська ОДА'").toInt(), 2);
         // A cancelled new licence leaves no row.
@@ -112,7 +107,7 @@ private slots:
     void filterByType() {
         QFETCH(QString, text);
         QFETCH(int, rows);
-        QCOMPARE(licences(kHospitalLicence, text)->recordCount(), rows);
+        QCOMPARE(licences(test::kFixtureHospital, text)->recordCount(), rows);
     }
 
     void checksRefuseInOrder_data() {
@@ -128,7 +123,7 @@ private slots:
     void checksRefuseInOrder() {
         QFETCH(QString, column);
         QFETCH(QString, message);
-        auto ds = licences(kHospitalLicence);
+        auto ds = licences(test::kFixtureHospital);
         QVERIFY(ds->locate("reg_ustan_license_id", 1));
         ds->edit();
         ds->setValue(column, QVariant());
@@ -140,7 +135,7 @@ private slots:
     }
 
     void validityEndBeforeStartRefused() {
-        auto ds = licences(kHospitalLicence);
+        auto ds = licences(test::kFixtureHospital);
         QVERIFY(ds->locate("reg_ustan_license_id", 1));
         ds->edit();
         ds->setValue("expiry_date", QDate(2023, 12, 31));

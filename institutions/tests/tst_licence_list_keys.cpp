@@ -26,9 +26,6 @@
 using namespace vc;
 using namespace vc::ustan;
 
-namespace {
-const TInstitutionKey kHospitalLicenceListKeys{3, 1, 2, 10};
-}
 
 class TstLicenceListKeys : public QObject {
     Q_OBJECT
@@ -72,7 +69,7 @@ private slots:
     }
 
     void licenceColumnsTitledInOrder() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, test::kFixtureHospital);
         QAbstractItemModelTester tester(list.Grid()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(titles(list.Grid()), (QStringList{"Серія та номер", "Ким видано", "Термін дії з", "Термін дії по",
                                                    "Тип ліцензії", "Дата видачі", "Номер наказу"}));
@@ -88,7 +85,7 @@ private slots:
     }
 
     void autoFilterOnlyWhileTicked() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, test::kFixtureHospital);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QVERIFY(list.CheckBoxAuto()->isChecked());
@@ -112,7 +109,7 @@ private slots:
     }
 
     void enterEditsTheRowChosenInTheGrid() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, test::kFixtureHospital);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QString edited;
@@ -130,7 +127,7 @@ private slots:
     }
 
     void titleClickSorts() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, test::kFixtureHospital);
         emit list.Grid()->horizontalHeader()->sectionClicked(0);
         QCOMPARE(column(list.Grid(), 0), (QStringList{"АВ 1", "АВ 2", "АВ 3"}));
         emit list.Grid()->horizontalHeader()->sectionClicked(0);
@@ -147,7 +144,7 @@ private slots:
     }
     void commissionPickerStoresTheChoice() {
         QFETCH(bool, byKey);
-        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceListKeys);
+        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, test::kFixtureHospital);
         QString asked;
         int located = 0;
         // the commission list answered as the user does: the other commission, "Вибрати"

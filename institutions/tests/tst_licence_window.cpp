@@ -15,9 +15,6 @@
 using namespace vc;
 using namespace vc::ustan;
 
-namespace {
-const TInstitutionKey kHospitalLicenceWindow{3, 1, 2, 10};
-}
 
 class TstLicenceWindow : public QObject {
     Q_OBJECT
@@ -40,7 +37,7 @@ private slots:
     void cleanupTestCase() { SetMessageHandler({}); }
 
     void licenceNewCopyEditDelete() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceWindow);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, test::kFixtureHospital);
         QCOMPARE(list.objectName(), QStringLiteral("TFormReg_Ustan_License"));
         list.runEditor = [this](TUstanRecordEditor& e) {
             QCOMPARE(e.objectName(), QStringLiteral("TFormReg_Ustan_LicenseEd"));
@@ -94,7 +91,7 @@ private slots:
     }
 
     void wrongDateRefused() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceWindow);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, test::kFixtureHospital);
         list.runEditor = [this](TUstanRecordEditor& e) {
             e.show();
             QVERIFY(QTest::qWaitForWindowActive(&e));
@@ -109,7 +106,7 @@ private slots:
     }
 
     void certificateEndFollowsStartAndYearQuestion() {
-        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceWindow);
+        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, test::kFixtureHospital);
         QCOMPARE(list.objectName(), QStringLiteral("TFormReg_Ustan_Sert"));
         list.runEditor = [this](TUstanRecordEditor& e) {
             auto* from = static_cast<TDateEdit*>(e.ControlOf("SERT_DATE_FROM1"));
@@ -162,7 +159,7 @@ private slots:
         };
         const QStringList before = row();
         QVERIFY(!before.isEmpty());
-        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceWindow);
+        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, test::kFixtureHospital);
         bool saved = false;
         list.runEditor = [&](TUstanRecordEditor& e) {
             QCOMPARE(qobject_cast<QComboBox*>(e.ControlOf("KATEG"))->currentText(), QStringLiteral("Вища"));

@@ -19,6 +19,7 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -32,13 +33,9 @@
 
 using namespace vc;
 
-class TstPodrazd : public QObject {
+class TstPodrazd : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     TInstitutionKey m_key;
 
     void exec(const QString& sql, const QVariantMap& params = {}) {
@@ -50,10 +47,7 @@ class TstPodrazd : public QObject {
         db::Query q(*m_db, tr);
         q.prepare("select prioritet, nazva from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and "
                   "nom_ustan=:u order by prioritet, dic_podrazd_id");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.execute();
         QStringList out;
         while (q.next())
@@ -87,9 +81,7 @@ class TstPodrazd : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_key = {test::FirstRegion(*m_db), 1, 1, 9};
         exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,'Лікарня')");

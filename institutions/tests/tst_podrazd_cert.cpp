@@ -29,34 +29,23 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
+#include "institutions/tests/InstitutionDatabase.h"
+#include "institutions/tests/InstitutionSql.h"
 
 #include <QTest>
 
 using namespace vc;
 using namespace vc::podrazd;
 
-class TstPodrazdCert : public QObject {
+class TstPodrazdCert : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     std::unique_ptr<db::Transaction> m_tr;
     int m_region = 0;
 
     TSubdivisionKey sub(int id) const { return {{m_region, 1, 1, 1}, id}; }
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecNamed(*m_db, sql, params); }
     QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());
         tr.start();
@@ -100,9 +89,7 @@ class TstPodrazdCert : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_tr = std::make_unique<db::Transaction>(*m_db);
         m_region = test::FirstRegion(*m_db);
         const QVariantMap k{{"r", m_region}};

@@ -19,6 +19,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,13 +39,9 @@ using Typed = QList<std::pair<QString, QString>>;
 
 } // namespace
 
-class TstPodrazdEditor : public QObject {
+class TstPodrazdEditor : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     TInstitutionKey m_key;
 
     void exec(const QString& sql, const QVariantMap& params = {}) {
@@ -57,10 +54,7 @@ class TstPodrazdEditor : public QObject {
         db::Query q(*m_db, tr);
         q.prepare("select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
                   "and prioritet = :code");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.setParam("code", code);
         q.execute();
         QVariantMap out;
@@ -81,10 +75,7 @@ class TstPodrazdEditor : public QObject {
         tr.start();
         db::Query q(*m_db, tr);
         q.prepare("select count(*) from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         const int n = q.scalar().toInt();
         tr.commit();
         return n;
@@ -156,9 +147,7 @@ class TstPodrazdEditor : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_key = {test::FirstRegion(*m_db), 1, 1, 9};
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,'Лікарня')");
         exec("insert into dic_tip_podrazd (dic_tip_podrazd_id, nazva, f20) values (901, 'Терапевтичне відділення', 'так')");
@@ -231,10 +220,7 @@ private slots:
         db::Query q(*m_db, tr);
         q.prepare("select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
                   "and dic_podrazd_id = :id");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.setParam("id", id);
         q.execute();
         QVariantList out;
@@ -539,10 +525,7 @@ private slots:
         db::Query q(*m_db, tr);
         q.prepare("select real_dic_oblast_nas_id, real_dic_rayon_ustan_id, real_dic_nas_punkt_id from dic_podrazd "
                   "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and prioritet = '006'");
-        q.setParam("r", m_key.Region);
-        q.setParam("g", m_key.Group);
-        q.setParam("t", m_key.Territory);
-        q.setParam("u", m_key.Institution);
+        q.setParams(test::InstitutionParams(m_key));
         q.execute();
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), m_key.Region);

@@ -45,6 +45,8 @@
 #include <QToolBar>
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
+#include "institutions/tests/InstitutionDatabase.h"
+#include "institutions/tests/InstitutionSql.h"
 
 #include <QTest>
 
@@ -58,25 +60,12 @@ public:
     Q_INVOKABLE void open(const QUrl& url) { urls << url; }
 };
 
-class TstPodrazdRegister : public QObject {
+class TstPodrazdRegister : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     int m_region = 0;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (const QString& name : q.paramNames())
-            q.setParam(name, params.value(name.toLower()));
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecNamed(*m_db, sql, params); }
     TInstitutionKey key(int n) const { return {m_region, 1, 1, n}; }
     static QStringList shown(db::DataSet& ds, const char* field) {
         QStringList out;
@@ -91,9 +80,7 @@ class TstPodrazdRegister : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_region = test::FirstRegion(*m_db);
         const QVariantMap k{{"r", m_region}};
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "

@@ -16,6 +16,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
+#include "institutions/tests/InstitutionDatabase.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -27,13 +28,9 @@ using namespace vc;
 
 Q_DECLARE_METATYPE(const vc::TTableDef*)
 
-class TstTerritory : public QObject {
+class TstTerritory : public QObject, protected test::InstitutionDatabase {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
-    db::Database* m_db = nullptr;
     int m_region = 0;
 
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
@@ -53,9 +50,7 @@ class TstTerritory : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        QVERIFY(openDatabase());
         m_region = test::FirstRegion(*m_db);
         exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
         exec("insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (:r, 1, 'Міські заклади')", {{"r", m_region}});

@@ -192,9 +192,7 @@ private slots:
     }
 
     void detailsPanel() {
-        f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
-        f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
-               "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
+        f.addHospitalSettlement();
         f.exec("update reg_ustan set zip_code = '32300', dic_oblast_nas_id = 3, dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1, "
                "nazva_rayon_ustan = 'м. Кам''янець-Подільський', adres = 'Шевченка', building = '5', dic_tip_street_id = "
                "(select min(dic_tip_street_id) from dic_tip_street where nazva_short is not null) "

@@ -61,9 +61,7 @@ private slots:
         f.create();
         // the dictionary windows read through the data module's connection, as in the program
         m_data = f.dataModule();
-        f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
-        f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
-               "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
+        f.addHospitalSettlement();
         // Every check but the one under test passes for 3/1/2/10 after this.
         f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 1, dic_tip_ustan_id = 1, dic_nach_id = 1, "
                "dic_oblast_nas_id = 3, dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1 where nom_ustan = 10 and territoriy = 2");

@@ -58,9 +58,7 @@ private slots:
         f.create();
         // the dictionary windows read through the data module's connection, as in the program
         m_data = f.dataModule();
-        f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
-        f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
-               "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
+        f.addHospitalSettlement();
         f.exec("insert into dic_tip_zakladu (dic_tip_zakladu_id, nazva, f20) values (901, 'Лікарня обласна', '1')");
         f.exec("insert into dic_tip_zakladu (dic_tip_zakladu_id, nazva, f20) values (902, 'Санаторій дитячий', '0')");
         f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 901, dic_tip_ustan_id = 1, dic_nach_id = 1, "

@@ -3,6 +3,7 @@
 // per-institution counts, bulk deletion, the deletion code, and the checks of the institution
 // editor, licences and accreditation certificates. No widgets here: the windows call these.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -11,12 +12,6 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::ustan {
 

@@ -5,6 +5,7 @@
 // bound to the row through the framework's TDataBinding: every stored value is shown as stored,
 // only what the user changes is written back, and the editor stays usable after a save.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/FieldEditors.h"
@@ -20,12 +21,6 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-
-namespace vc::db {
-class Database;
-class DataSet;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::ustan {
 

@@ -2,17 +2,12 @@
 // The details panel of the institution register: everything about one institution as
 // name–value lines in titled sections (headings are keys of four spaces and the heading text).
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::ustan {
 

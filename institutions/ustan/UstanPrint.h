@@ -4,14 +4,9 @@
 // records ("Всі заклади") and the list of institutions deleted as empty. The tables are built
 // here as texts and handed to core's spreadsheet output.
 
+#include "core/db/Forward.h"
 #include "core/hooks/SpreadsheetOutput.h"
 #include "institutions/ustan/UstanInfo.h"
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::ustan {
 

@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanRecords.h"
+#include "institutions/ustan/CachedRowCommands.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/TypingPause.h"
@@ -330,15 +331,11 @@ void TUstanRecordList::NewRecord() {
 }
 
 void TUstanRecordList::CopyRecord() {
-    if (m_ds->isEmpty())
-        return;
-    QVariantMap values;
+    QStringList columns;
     for (const FieldDef& f : fieldsOf(m_kind))
-        values.insert(QLatin1String(f.column), m_ds->value(QLatin1String(f.column)));
-    m_ds->append();
-    setKey();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        m_ds->setValue(it.key(), it.value());
+        columns << QLatin1String(f.column);
+    if (!AppendCopyOfCurrentRow(*m_ds, columns, [this] { setKey(); }))
+        return;
     runEditorOnRow();
     Filter();
 }
@@ -351,21 +348,7 @@ void TUstanRecordList::EditRecord() {
     Filter();
 }
 
-void TUstanRecordList::DeleteRecord() {
-    if (m_ds->isEmpty())
-        return;
-    if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
-                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
-        return;
-    try {
-        m_ds->remove();
-        m_ds->applyAndCommitUpdates();
-    } catch (...) {
-        m_ds->cancel();
-        m_ds->cancelUpdates();
-        throw;
-    }
-}
+void TUstanRecordList::DeleteRecord() { DeleteCurrentRowAsked(*m_ds, tr("Ви дійсно бажаєте вилучити цей запис?")); }
 
 // ---------------------------------------------------------------- editor
 

@@ -4,6 +4,7 @@
 // list and one editor, described by their fields; the window names are those of the kinds
 // (TFormReg_Ustan_License / TFormReg_Ustan_LicenseEd, TFormReg_Ustan_Sert / TFormReg_Ustan_SertEd).
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/FieldEditors.h"
@@ -18,13 +19,6 @@ class QComboBox;
 class QTableView;
 class QToolBar;
 class QWidget;
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-class DataSetModel;
-} // namespace vc::db
 
 namespace vc {
 class TTypingPause;

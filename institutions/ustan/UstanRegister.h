@@ -5,6 +5,7 @@
 // One instance serves the whole program run; its data set is lent to other windows.
 
 #include "core/data/SqlText.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "institutions/ustan/UstanData.h"
 #include "core/ui/GridRoutines.h"
@@ -28,13 +29,6 @@ class QStackedWidget;
 class QTableView;
 class QTableWidget;
 class QTreeView;
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-class DataSetModel;
-} // namespace vc::db
 
 namespace vc {
 class TTypingPause;

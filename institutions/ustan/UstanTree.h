@@ -3,16 +3,11 @@
 // user expands it. Each level is read from reg_ustan with the caller's conditions (filters, the
 // user's own institution), so the tree shows exactly the institutions the caller's list shows.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "institutions/ustan/UstanData.h"
 
 #include <QStandardItemModel>
-
-namespace vc::db {
-class Database;
-class Transaction;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::ustan {
 

@@ -3,17 +3,13 @@
 // workstation blocks, the duplicate checks, a new candidate card, the copy of a card with the
 // tabs the user chose, and the removal of a card.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -6,6 +6,7 @@
 //
 // Nothing here writes unless the card stores: looking at a card never changes a record.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QByteArray>
@@ -14,11 +15,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

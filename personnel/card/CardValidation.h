@@ -4,15 +4,12 @@
 // fields and the order of the dates. Works on the values of the card's row; the card window
 // binds its edits to the same values and moves the focus to the field named in the result.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

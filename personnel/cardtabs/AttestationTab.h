@@ -2,15 +2,12 @@
 // The attestation tab of the card. The category of the worker's latest attestation is what the
 // worker's posts carry; every save and deletion of an attestation rewrites the posts' categories
 // in its own transaction, so the posts never disagree with the stored attestations.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CardTabDef.h"
 
 #include <QDate>
 #include <QVariant>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

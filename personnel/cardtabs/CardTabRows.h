@@ -1,18 +1,13 @@
 #pragma once
 // What the tab windows of the card do to their rows, without widgets: a new row or a copy keyed
 // to the worker with its next own id, the order-link test, and a deletion in one transaction.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CardTabDef.h"
 
 #include <QDate>
 #include <functional>
 #include <QVariantMap>
-
-namespace vc::db {
-class DataSet;
-class Query;
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

@@ -5,6 +5,7 @@
 //
 // The register's texts are parsed strictly (a date or a number that is not one is refused with a
 // message naming it) and reach SQL only as bound parameters.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CertificateRegister.h"
 
@@ -14,12 +15,6 @@
 
 #include <functional>
 #include <stdexcept>
-
-namespace vc::db {
-class Database;
-class DataSet;
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

@@ -1,13 +1,10 @@
 #pragma once
 // The qualification courses tab of the card.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CardTabDef.h"
 
 #include <QVariant>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

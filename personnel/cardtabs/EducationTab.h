@@ -3,15 +3,12 @@
 // worker row names in REG_KADR_OBRAZ_ID, which reports and verification take as the worker's
 // education). Every lookup here raises on a database error: a failed read is never taken for
 // "no row" and acted upon.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CardTabDef.h"
 
 #include <QDate>
 #include <QVariant>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

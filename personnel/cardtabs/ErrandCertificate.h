@@ -3,15 +3,12 @@
 // with the worker's name, main post and passport and the trip's place, organisation, purpose,
 // length and order written over its markers; a blank form for anything that is not a trip.
 // Nothing is stored in the database.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::cardtabs {
 

@@ -5,6 +5,7 @@
 // institution names typed as free text in medical education rows into dictionary records.
 //
 // Every typed value reaches SQL as a bound parameter; database errors are raised.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "core/rules/RecordRights.h"
 #include "shell/framework/TableDef.h"
@@ -15,10 +16,6 @@
 #include <QVariant>
 
 #include <optional>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

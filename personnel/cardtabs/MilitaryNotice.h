@@ -5,15 +5,12 @@
 // printed notice over the template "vmessage" (Dot/vmessage.fodt) with its bookmarks filled.
 //
 // Every value reaches SQL bound.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::cardtabs {
 

@@ -8,16 +8,12 @@
 // Every value reaches SQL bound. Reads run in the given transaction (one of their own, read-only,
 // when none is given); a database error is raised, never read as zero.
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::cardtabs {
 

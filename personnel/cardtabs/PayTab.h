@@ -2,6 +2,7 @@
 // The pay components tab of the card: the worker's pay rows (REG_KADR_OPL) with their posts and
 // kinds, the checks of a row before a save, and the post a new row starts on.
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/CardChecks.h"
 #include "personnel/cardtabs/CardTabDef.h"
@@ -10,10 +11,6 @@
 #include <QList>
 #include <QVariant>
 #include <optional>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

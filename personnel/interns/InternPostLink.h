@@ -8,13 +8,11 @@
 // An import reads and checks the whole archive before it writes anything; the accepted records
 // are then written in one transaction, the rejected ones listed with the reason.
 
+#include "core/db/Forward.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

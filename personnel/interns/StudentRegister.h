@@ -3,14 +3,11 @@
 // list's statement built from its filters with every typed value bound, and the writes of one
 // student, each one transaction.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QString>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

@@ -3,17 +3,12 @@
 // board gave for a speciality) and education records (reg_kadr_obraz), and the attestation link
 // of a post row.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class DataSet;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -4,11 +4,8 @@
 // post and, where the post gives no usable speciality, from the attestation, qualification and
 // diploma records. Table 1000 covers doctors, table 1001 mid-level medical staff.
 
+#include "core/db/Forward.h"
 #include "core/rules/RulesHooks.h"
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

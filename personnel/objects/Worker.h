@@ -1,15 +1,11 @@
 #pragma once
 // One personnel card (a row of reg_kadr_pd) as the worker operations see it.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -3,17 +3,13 @@
 // lookups that editors, reports and checks ask about one worker. Every value reaches SQL as a
 // bound parameter.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

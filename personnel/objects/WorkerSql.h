@@ -2,15 +2,12 @@
 // Small helpers shared by the worker and post records: the key conditions with named
 // parameters, binding the keys, and reading nullable values.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
-
-namespace vc::db {
-class Query;
-}
 
 namespace vc::personnel {
 

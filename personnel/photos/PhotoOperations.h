@@ -3,15 +3,12 @@
 // remove them. Each run reads the cards of one range and writes in one transaction: it completes
 // or changes nothing.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

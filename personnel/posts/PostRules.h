@@ -3,16 +3,12 @@
 // normalisation of a post row before it is stored and the full check of a row with its
 // messages and questions.
 
+#include "core/db/Forward.h"
 #include "personnel/objects/Worker.h"
 #include "verification/PostVerifier.h"
 
 #include <QString>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -4,6 +4,7 @@
 // that a typed date means, the substitutes of an absent worker, the pay records of a dismissed
 // post and the staff-row counters complete together or leave nothing.
 
+#include "core/db/Forward.h"
 #include "personnel/posts/PostRules.h"
 
 #include <QDate>
@@ -11,11 +12,6 @@
 #include <QList>
 #include <QPair>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -3,14 +3,11 @@
 // (REG_KADR_RABOTA_TEMP): a new record, its state from the restoration fields, storing and
 // removing one record, each in a transaction of its own.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QVariantMap>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

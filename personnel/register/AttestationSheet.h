@@ -3,6 +3,7 @@
 // templates (Dot/attestation*.fodt, Dot/portfolio.fodt), read with the worker's key and every other
 // value bound, and the writing of both into a document of either office suite.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
@@ -10,10 +11,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-} // namespace vc::db
 
 namespace vc::personnel {
 

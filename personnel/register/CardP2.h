@@ -3,6 +3,7 @@
 // marker and the rows of every table — read from the card and its records with the worker's key
 // and every other value bound. Writing it into a document is CardP2Print.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QByteArray>
@@ -11,10 +12,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
-namespace vc::db {
-class Database;
-} // namespace vc::db
 
 namespace vc::personnel {
 

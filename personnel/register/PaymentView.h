@@ -4,17 +4,13 @@
 // summary, the page's client filter on those values and their totals.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class DataSet;
-} // namespace vc::db
 
 namespace vc::personnel {
 

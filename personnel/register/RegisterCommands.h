@@ -3,14 +3,11 @@
 // worker's main posts back as temporarily vacated, and garbling the surnames of listed workers
 // (for demonstrations) after a fresh backup of the database.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
-
-namespace vc::db {
-class Database;
-} // namespace vc::db
 
 namespace vc::personnel {
 

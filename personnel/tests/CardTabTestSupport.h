@@ -143,6 +143,16 @@ struct CardTabFixture {
         data.reset();
     }
 
+    // The worker's post 4, hired 15.01.2020, on staff row 7 (a doctor's row without a category).
+    void addDoctorPost() {
+        exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                            "dic_med_prac_id, oklad_shtat) values (3, 1, 2, 10, 7, 1, 8000)"));
+        exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                            "stavka, nazva_pos_shtat, stan_zapisi, priyiom_date_on) "
+                            "values (3, 1, 2, 10, 1, 4, 3, 1, 2, 10, 7, 1, 'Лікар-терапевт', '1', '2020-01-15')"));
+    }
+
     void exec(const QString& sql) {
         db::Transaction tr(*db);
         db::Query q(*db, tr);

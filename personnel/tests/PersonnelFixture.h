@@ -7,13 +7,49 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/Keys.h"
+#include "core/objects/SecurityRole.h"
 #include "core/tests/support/TestDatabase.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 namespace vc::test {
+
+// A user's role that may do everything but one action in one area.
+struct DeniedRole : ISecurityRole {
+    DeniedRole(QString name, TSecurityRoleAccess area, TSecurityAccessAction action)
+        : m_name(std::move(name)), m_area(area), m_action(action) {}
+    QString UserName() const override { return m_name; }
+    void SetUserName(const QString&) override {}
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
+        return !(area == m_area && action == m_action);
+    }
+
+private:
+    QString m_name;
+    TSecurityRoleAccess m_area;
+    TSecurityAccessAction m_action;
+};
+
+// Once the event loop runs again (a modal dialog's exec has started), `fill` fills the shown
+// dialog of class D and its "bOk" is pressed.
+template <class D>
+void FillAndConfirmShown(QObject* context, std::function<void(D*)> fill) {
+    QTimer::singleShot(0, context, [fill] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
+                fill(d);
+                QTest::mouseClick(d->template findChild<QPushButton*>("bOk"), Qt::LeftButton);
+                return;
+            }
+    });
+}
 
 struct PersonnelFixture {
     QTemporaryDir home;
@@ -48,6 +84,21 @@ struct PersonnelFixture {
 
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     QVariant scalar(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
+    // The values of `column` in the rows a statement selects with its parameters.
+    QVariantList selectColumn(const QString& sql, const QVariantMap& params, const QString& column) {
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        q.prepare(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        tr.start();
+        q.execute();
+        QVariantList out;
+        while (q.next())
+            out << q.value(column);
+        tr.commit();
+        return out;
+    }
     // Every row of a select as text lines "col=value;..." (for before/after comparisons).
     QStringList dump(const QString& sql) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());

@@ -276,11 +276,7 @@ private slots:
                   QStringLiteral(" and reg_kadr_vidp_id = (select min(reg_kadr_vidp_id) from reg_kadr_vidp") + of("") +
                   QStringLiteral(")"));
         q.setParam(QStringLiteral("k"), kind);
-        q.setParam(QStringLiteral("r"), worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-        q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-        q.setParam(QStringLiteral("w"), worker.Worker);
+        q.setParams(test::WorkerKeyParams(worker));
         q.execute();
         tr.commit();
         TP2Options o;
@@ -325,11 +321,7 @@ private slots:
             q.prepare(QStringLiteral("update reg_kadr_pd set photo = :p, photo_ext = :e") + of(""));
             q.setParam(QStringLiteral("p"), bytes);
             q.setParam(QStringLiteral("e"), extension);
-            q.setParam(QStringLiteral("r"), worker.Institution.Region);
-            q.setParam(QStringLiteral("g"), worker.Institution.Group);
-            q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-            q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-            q.setParam(QStringLiteral("w"), worker.Worker);
+            q.setParams(test::WorkerKeyParams(worker));
             tr.start();
             q.execute();
             tr.commit();

@@ -111,12 +111,7 @@ private slots:
         f.exec(QStringLiteral("insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, "
                               "reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) values (3, 1, 2, 11, 1, 6, 1, 1, 'Інший')"));
         // the worker's post, for the pay rows
-        f.exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
-                              "dic_med_prac_id, oklad_shtat) values (3, 1, 2, 10, 7, 1, 8000)"));
-        f.exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-                              "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
-                              "stavka, nazva_pos_shtat, stan_zapisi, priyiom_date_on) "
-                              "values (3, 1, 2, 10, 1, 4, 3, 1, 2, 10, 7, 1, 'Лікар-терапевт', '1', '2020-01-15')"));
+        f.addDoctorPost();
     }
     void cleanupTestCase() { f.destroy(); }
 

@@ -72,12 +72,7 @@ private slots:
     void initTestCase() {
         f.create();
         // a staff row without a category and the worker's post on it, hired 15.01.2020
-        f.exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
-                              "dic_med_prac_id, oklad_shtat) values (3, 1, 2, 10, 7, 1, 8000)"));
-        f.exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-                              "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
-                              "stavka, nazva_pos_shtat, stan_zapisi, priyiom_date_on) "
-                              "values (3, 1, 2, 10, 1, 4, 3, 1, 2, 10, 7, 1, 'Лікар-терапевт', '1', '2020-01-15')"));
+        f.addDoctorPost();
         f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, calculation_method) "
                               "values (200, 'Надбавка за складність', '') matching (dic_opl_id)"));
         f.exec(QStringLiteral("update or insert into dic_opl (dic_opl_id, nazva, calculation_method) "

@@ -22,16 +22,7 @@ class TstDismissalDialogs : public QObject {
 
     // Fills the next modal dialog of `type` and presses OK.
     template <class D>
-    void whenShown(std::function<void(D*)> fill) {
-        QTimer::singleShot(0, this, [fill] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
-                    fill(d);
-                    QTest::mouseClick(d->template findChild<QPushButton*>("bOk"), Qt::LeftButton);
-                    return;
-                }
-        });
-    }
+    void whenShown(std::function<void(D*)> fill) { test::FillAndConfirmShown<D>(this, std::move(fill)); }
 
 private slots:
     void initTestCase() { f.open(); }

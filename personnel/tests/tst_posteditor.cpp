@@ -395,13 +395,7 @@ private slots:
 
     // The restricted view sees posts and changes none, whichever way a command is reached.
     void restrictedViewIsRefusedInsideTheCommands() {
-        struct Restricted : ISecurityRole {
-            QString UserName() const override { return "перегляд"; }
-            void SetUserName(const QString&) override {}
-            bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
-                return !(area == TSecurityRoleAccess::raWorkers && action == TSecurityAccessAction::saView);
-            }
-        } role;
+        test::DeniedRole role("перегляд", TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView);
         currentRoleProvider() = [&role]() -> const ISecurityRole* { return &role; };
         const TWorkerKey w = f.addWorker(270, "Обмежена Люба");
         f.addPost(w, 1, 1, 1.0);

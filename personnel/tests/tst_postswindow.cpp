@@ -27,16 +27,7 @@ class TstPostsWindow : public QObject {
     test::PersonnelFixture f;
 
     template <class D>
-    void whenShown(std::function<void(D*)> fill) {
-        QTimer::singleShot(0, this, [fill] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
-                    fill(d);
-                    QTest::mouseClick(d->template findChild<QPushButton*>("bOk"), Qt::LeftButton);
-                    return;
-                }
-        });
-    }
+    void whenShown(std::function<void(D*)> fill) { test::FillAndConfirmShown<D>(this, std::move(fill)); }
     std::unique_ptr<TPostsForm> open(const TWorkerKey& w) {
         auto form = std::make_unique<TPostsForm>(*f.db, w);
         form->show();
@@ -106,13 +97,7 @@ private slots:
     }
 
     void restrictedViewDisablesEveryChange() {
-        struct Restricted : ISecurityRole {
-            QString UserName() const override { return "перегляд"; }
-            void SetUserName(const QString&) override {}
-            bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
-                return !(area == TSecurityRoleAccess::raWorkers && action == TSecurityAccessAction::saView);
-            }
-        } role;
+        test::DeniedRole role("перегляд", TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView);
         currentRoleProvider() = [&role]() -> const ISecurityRole* { return &role; };
         const TWorkerKey w = f.addWorker(40, "Обмежений Перегляд");
         f.addPost(w, 1, 1, 1.0, 0, "1", {{"noviy", "ні"}});

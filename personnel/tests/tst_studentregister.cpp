@@ -20,17 +20,9 @@ class TstStudentRegister : public QObject {
     QStringList listed(const TStudentFilter& filter)
     {
         const TStudentStatement st = StudentListStatement(filter);
-        db::Transaction tr(*f.db, db::TransactionParams::readOnly());
-        db::Query q(*f.db, tr);
-        q.prepare(st.Sql);
-        for (auto it = st.Params.cbegin(); it != st.Params.cend(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
         QStringList names;
-        while (q.next())
-            names << q.value(QStringLiteral("PRIZVISCHE")).toString();
-        tr.commit();
+        for (const QVariant& v : f.selectColumn(st.Sql, st.Params, QStringLiteral("PRIZVISCHE")))
+            names << v.toString();
         names.sort();
         return names;
     }

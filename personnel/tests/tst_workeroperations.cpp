@@ -364,13 +364,7 @@ private slots:
     }
 
     void everyOperationChecksTheRights() {
-        struct ViewOnly : ISecurityRole {
-            QString UserName() const override { return "гість"; }
-            void SetUserName(const QString&) override {}
-            bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override {
-                return !(area == TSecurityRoleAccess::raWorkers && action == TSecurityAccessAction::saEdit);
-            }
-        } role;
+        test::DeniedRole role("гість", TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saEdit);
         currentRoleProvider() = [&role]() -> const ISecurityRole* { return &role; };
         const TWorkerKey w = f.addWorker(70, "Без Прав", 0), other = f.addWorker(71, "Інший Без Прав");
         f.addPost(w, 1, 1, 0.5);

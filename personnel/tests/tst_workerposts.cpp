@@ -18,17 +18,9 @@ class TstWorkerPosts : public QObject {
     QList<int> listed(TWorkerPostsMode mode)
     {
         const TWorkerPostsStatement st = WorkerPostsStatement(w, mode);
-        db::Transaction tr(*f.db, db::TransactionParams::readOnly());
-        db::Query q(*f.db, tr);
-        q.prepare(st.Sql);
-        for (auto it = st.Params.cbegin(); it != st.Params.cend(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.start();
-        q.execute();
         QList<int> ids;
-        while (q.next())
-            ids << q.value(QStringLiteral("REG_KADR_RABOTA_ID")).toInt();
-        tr.commit();
+        for (const QVariant& v : f.selectColumn(st.Sql, st.Params, QStringLiteral("REG_KADR_RABOTA_ID")))
+            ids << v.toInt();
         std::sort(ids.begin(), ids.end());
         return ids;
     }

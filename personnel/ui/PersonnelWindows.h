@@ -4,16 +4,13 @@
 // registered; a window that wants another calls the functions below and never includes the other
 // window's header, so the card, the posts window and the register do not depend on each other.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDate>
 #include <functional>
 
 class QWidget;
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::personnel {
 

@@ -2,6 +2,7 @@
 // The length of service of a worker, read from the stored records (REG_KADR_EXPERIENCE) and the
 // work-record book (REG_KADR_TRUD), and the stored records themselves.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/workhistory/ExperienceMath.h"
 
@@ -10,11 +11,6 @@
 #include <QVariantMap>
 #include <map>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

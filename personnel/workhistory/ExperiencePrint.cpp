@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace vc::personnel {
 
 namespace {
@@ -29,6 +31,42 @@ QString textOf(TExperienceSource src, const QString& sql, const QVariantMap& par
 
 QVariant numberOrEmpty(int v) {
     return v == 0 ? QVariant(QString()) : QVariant(v);
+}
+
+// The cells of a print counted from 0 on either application (Excel counts from 1): a value, and
+// bold type over the columns left..right of one row.
+struct SheetCells {
+    std::function<void(int column, int row, const QVariant& value)> put;
+    std::function<void(int left, int row, int right)> bold;
+};
+
+// Makes the document from the template in the chosen application (1: Calc, else Excel), lets
+// `fill` write its cells and shows it; `beforeExcel` first changes the Excel template. A failure
+// throws.
+void printSheet(int app, const QString& templateName, const std::function<void(const SheetCells&)>& fill,
+                const std::function<void(TExcel&)>& beforeExcel = {}) {
+    WaitWindowScope wait(0);
+    if (app == 1) {
+        TOpenOffice oo;
+        if (!oo.CreateDocumentFromTemplate(output::dotTemplate(templateName)))
+            throw std::runtime_error("template");
+        fill({[&oo](int c, int r, const QVariant& v) { oo.InsertIntoCell(c, r, v); },
+              [&oo](int l, int r, int rt) { oo.SetFontStyle({l, r, rt, r}, TOpenFS{ofsBold}); }});
+        if (!oo.DocumentVisible())
+            throw std::runtime_error("store");
+    } else {
+        TExcel x;
+        if (!x.OpenTemplate(output::dotTemplate(templateName)))
+            throw std::runtime_error("template");
+        if (beforeExcel)
+            beforeExcel(x);
+        fill({[&x](int c, int r, const QVariant& v) { x.SetCellValue(c + 1, r + 1, v); },
+              [&x](int l, int r, int rt) {
+                  x.SetFontStyle(TExcel::GetRange(l + 1, r + 1, rt + 1, r + 1), TOpenFS{ofsBold});
+              }});
+        if (!x.DocumentVisible())
+            throw std::runtime_error("store");
+    }
 }
 
 } // namespace
@@ -111,34 +149,15 @@ bool PrintExperienceProtocol(TExperienceSource src, const TWorkerKey& worker, in
                 numberOrEmpty(r.length.years), numberOrEmpty(r.length.months), numberOrEmpty(r.length.days)};
     };
     try {
-        WaitWindowScope wait(0);
-        if (app == 1) {
-            TOpenOffice oo;
-            if (!oo.CreateDocumentFromTemplate(output::dotTemplate(QStringLiteral("stag.xlt"))))
-                throw std::runtime_error("template");
+        printSheet(app, QStringLiteral("stag.xlt"), [&](const SheetCells& sheet) {
             for (int i = 0; i < header.size(); ++i)
-                oo.InsertIntoCell(3, 2 + i, header[i]);
+                sheet.put(3, 2 + i, header[i]);
             for (int i = 0; i < int(p.rows.size()); ++i) {
                 const QList<QVariant> row = cells(p.rows[size_t(i)], i);
                 for (int c = 0; c < row.size(); ++c)
-                    oo.InsertIntoCell(c, 14 + i, row[c]);
+                    sheet.put(c, 14 + i, row[c]);
             }
-            if (!oo.DocumentVisible())
-                throw std::runtime_error("store");
-        } else {
-            TExcel x;
-            if (!x.OpenTemplate(output::dotTemplate(QStringLiteral("stag.xlt"))))
-                throw std::runtime_error("template");
-            for (int i = 0; i < header.size(); ++i)
-                x.SetCellValue(4, 3 + i, header[i]);
-            for (int i = 0; i < int(p.rows.size()); ++i) {
-                const QList<QVariant> row = cells(p.rows[size_t(i)], i);
-                for (int c = 0; c < row.size(); ++c)
-                    x.SetCellValue(c + 1, 15 + i, row[c]);
-            }
-            if (!x.DocumentVisible())
-                throw std::runtime_error("store");
-        }
+        });
     } catch (const std::exception&) {
         ShowError(QCoreApplication::translate("TExperienceUtil", "Помилка під час експорту звіту"));
         return false;
@@ -197,52 +216,27 @@ bool PrintExperienceReport(TExperienceSource src, const std::vector<TExperienceR
         return c;
     };
     try {
-        WaitWindowScope wait(0);
-        if (app == 1) {
-            TOpenOffice oo;
-            if (!oo.CreateDocumentFromTemplate(output::dotTemplate(QStringLiteral("zvit_stag.xlt"))))
-                throw std::runtime_error("template");
+        const auto fill = [&](const SheetCells& sheet) {
             if (!institutionName.isEmpty())
-                oo.InsertIntoCell(0, 0, institutionName);
-            oo.InsertIntoCell(0, 1, printed);
-            oo.InsertIntoCell(0, 2, title);
+                sheet.put(0, 0, institutionName);
+            sheet.put(0, 1, printed);
+            sheet.put(0, 2, title);
             if (!subtitle.isEmpty())
-                oo.InsertIntoCell(0, 3, subtitle);
+                sheet.put(0, 3, subtitle);
             if (!onDate.isEmpty())
-                oo.InsertIntoCell(onDateColumn, 4, onDate);
+                sheet.put(onDateColumn, 4, onDate);
             for (int i = 0; i < int(rows.size()); ++i) {
                 const QList<QVariant> row = cells(rows[size_t(i)]);
                 for (int c = 0; c < row.size(); ++c)
-                    oo.InsertIntoCell(c, 6 + i, row[c]);
+                    sheet.put(c, 6 + i, row[c]);
                 if (rows[size_t(i)].style == 1)
-                    oo.SetFontStyle({0, 6 + i, 1, 6 + i}, TOpenFS{ofsBold});
+                    sheet.bold(0, 6 + i, 1);
             }
-            if (!oo.DocumentVisible())
-                throw std::runtime_error("store");
-        } else {
-            TExcel x;
-            if (!x.OpenTemplate(output::dotTemplate(QStringLiteral("zvit_stag.xlt"))))
-                throw std::runtime_error("template");
+        };
+        printSheet(app, QStringLiteral("zvit_stag.xlt"), fill, [withKind](TExcel& x) {
             if (!withKind)
                 x.DeleteColumn(4, 1);
-            if (!institutionName.isEmpty())
-                x.SetCellValue(1, 1, institutionName);
-            x.SetCellValue(1, 2, printed);
-            x.SetCellValue(1, 3, title);
-            if (!subtitle.isEmpty())
-                x.SetCellValue(1, 4, subtitle);
-            if (!onDate.isEmpty())
-                x.SetCellValue(onDateColumn + 1, 5, onDate);
-            for (int i = 0; i < int(rows.size()); ++i) {
-                const QList<QVariant> row = cells(rows[size_t(i)]);
-                for (int c = 0; c < row.size(); ++c)
-                    x.SetCellValue(c + 1, 7 + i, row[c]);
-                if (rows[size_t(i)].style == 1)
-                    x.SetFontStyle(TExcel::GetRange(1, 7 + i, 2, 7 + i), TOpenFS{ofsBold});
-            }
-            if (!x.DocumentVisible())
-                throw std::runtime_error("store");
-        }
+        });
     } catch (const std::exception&) {
         ShowError(QCoreApplication::translate("TExperienceUtil", "Помилка під час експорту звіту"));
         return false;

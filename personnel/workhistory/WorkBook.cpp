@@ -132,6 +132,38 @@ const char* const kEntryColumns[] = {"trud_date_from", "trud_date_to", "dic_gr_n
                                      "reg_nakaz_txt_id", "reg_nakaz_txt_p_id", "in_p2", "in_experience", "number",
                                      "experiencies", "substract"};
 
+// The links of an entry to the order it was made by.
+bool isOrderLink(const QString& column) {
+    return column == QLatin1String("dic_gr_nakaz_id") || column == QLatin1String("reg_nakaz_id") ||
+           column == QLatin1String("reg_nakaz_txt_id") || column == QLatin1String("reg_nakaz_txt_p_id");
+}
+
+// The values of an entry's columns (kEntryColumns); a hand-typed order links to none.
+QVariantMap entryValues(const TNWorkBookRecord& r) {
+    const bool linked = !r.Order.manual;
+    return {{QStringLiteral("trud_date_from"), dateOrNull(r.DateFrom)},
+            {QStringLiteral("trud_date_to"), dateOrNull(r.DateTo)},
+            {QStringLiteral("dic_gr_nakaz_id2"), bookIdOrNull(r.Kind[0])},
+            {QStringLiteral("dic_gr_pitan_id"), bookIdOrNull(r.Kind[1])},
+            {QStringLiteral("dic_tip_dogov_id"), bookIdOrNull(r.Kind[2])},
+            {QStringLiteral("nazva_vidom_rob"), r.Text},
+            {QStringLiteral("nazva_kzot"), r.KZOT},
+            {QStringLiteral("nazva_podr"), r.PodrName},
+            {QStringLiteral("nazva_pos"), r.PostName},
+            {QStringLiteral("nazva_spec"), r.SpecName},
+            {QStringLiteral("nakaz_nom"), r.Order.entryNumber()},
+            {QStringLiteral("nakaz_date"), dateOrNull(r.Order.date)},
+            {QStringLiteral("dic_gr_nakaz_id"), linked ? bookIdOrNull(r.Order.group) : QVariant()},
+            {QStringLiteral("reg_nakaz_id"), linked ? bookIdOrNull(r.Order.order) : QVariant()},
+            {QStringLiteral("reg_nakaz_txt_id"), linked ? bookIdOrNull(r.Order.paragraph) : QVariant()},
+            {QStringLiteral("reg_nakaz_txt_p_id"), linked ? bookIdOrNull(r.Order.item) : QVariant()},
+            {QStringLiteral("in_p2"), r.InP2},
+            {QStringLiteral("in_experience"), r.InExperience},
+            {QStringLiteral("number"), r.Number},
+            {QStringLiteral("experiencies"), r.Experiencies.isEmpty() ? QVariant() : QVariant(r.Experiencies)},
+            {QStringLiteral("substract"), r.Substract.isEmpty() ? QVariant() : QVariant(r.Substract)}};
+}
+
 } // namespace
 
 QString WorkBookEntryKindText(TWorkBookEntryKind kind) {
@@ -316,58 +348,22 @@ void TNWorkBookRecord::SetDataSet(db::DataSet& ds) const {
     for (auto it = key.begin(); it != key.end(); ++it)
         ds.setValue(it.key(), it.value());
     ds.setValue(QStringLiteral("reg_kadr_trud_id"), bookIdOrNull(WBRecord));
-    ds.setValue(QStringLiteral("dic_gr_nakaz_id2"), bookIdOrNull(Kind[0]));
-    ds.setValue(QStringLiteral("dic_gr_pitan_id"), bookIdOrNull(Kind[1]));
-    ds.setValue(QStringLiteral("dic_tip_dogov_id"), bookIdOrNull(Kind[2]));
-    ds.setValue(QStringLiteral("nazva_vidom_rob"), Text);
-    ds.setValue(QStringLiteral("nazva_kzot"), KZOT);
-    ds.setValue(QStringLiteral("nazva_podr"), PodrName);
-    ds.setValue(QStringLiteral("nazva_pos"), PostName);
-    ds.setValue(QStringLiteral("nazva_spec"), SpecName);
-    ds.setValue(QStringLiteral("in_experience"), InExperience);
-    ds.setValue(QStringLiteral("number"), Number);
-    ds.setValue(QStringLiteral("trud_date_from"), dateOrNull(DateFrom));
-    ds.setValue(QStringLiteral("trud_date_to"), dateOrNull(DateTo));
-    ds.setValue(QStringLiteral("nakaz_date"), dateOrNull(Order.date));
-    ds.setValue(QStringLiteral("nakaz_nom"), Order.entryNumber());
-    if (!Order.manual) {
-        ds.setValue(QStringLiteral("dic_gr_nakaz_id"), bookIdOrNull(Order.group));
-        ds.setValue(QStringLiteral("reg_nakaz_id"), bookIdOrNull(Order.order));
-        ds.setValue(QStringLiteral("reg_nakaz_txt_id"), bookIdOrNull(Order.paragraph));
-        ds.setValue(QStringLiteral("reg_nakaz_txt_p_id"), bookIdOrNull(Order.item));
+    // A hand-typed order leaves the row's links to an order as they are.
+    const QVariantMap values = entryValues(*this);
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (Order.manual && isOrderLink(it.key()))
+            continue;
+        if ((it.key() == QLatin1String("experiencies") || it.key() == QLatin1String("substract")) &&
+            !ds.hasField(it.key()))
+            continue;
+        ds.setValue(it.key(), it.value());
     }
-    ds.setValue(QStringLiteral("in_p2"), InP2);
-    if (ds.hasField(QStringLiteral("experiencies")))
-        ds.setValue(QStringLiteral("experiencies"), Experiencies.isEmpty() ? QVariant() : QVariant(Experiencies));
-    if (ds.hasField(QStringLiteral("substract")))
-        ds.setValue(QStringLiteral("substract"), Substract.isEmpty() ? QVariant() : QVariant(Substract));
 }
 
 void TNWorkBookRecord::Store(TExperienceSource src) const {
     QVariantMap p = WorkerParams(m_worker);
     p.insert(QStringLiteral("reg_kadr_trud_id"), WBRecord);
-    p.insert(QStringLiteral("trud_date_from"), dateOrNull(DateFrom));
-    p.insert(QStringLiteral("trud_date_to"), dateOrNull(DateTo));
-    p.insert(QStringLiteral("dic_gr_nakaz_id2"), bookIdOrNull(Kind[0]));
-    p.insert(QStringLiteral("dic_gr_pitan_id"), bookIdOrNull(Kind[1]));
-    p.insert(QStringLiteral("dic_tip_dogov_id"), bookIdOrNull(Kind[2]));
-    p.insert(QStringLiteral("nazva_vidom_rob"), Text);
-    p.insert(QStringLiteral("nazva_kzot"), KZOT);
-    p.insert(QStringLiteral("nazva_podr"), PodrName);
-    p.insert(QStringLiteral("nazva_pos"), PostName);
-    p.insert(QStringLiteral("nazva_spec"), SpecName);
-    p.insert(QStringLiteral("nakaz_nom"), Order.entryNumber());
-    p.insert(QStringLiteral("nakaz_date"), dateOrNull(Order.date));
-    const bool linked = !Order.manual;
-    p.insert(QStringLiteral("dic_gr_nakaz_id"), linked ? bookIdOrNull(Order.group) : QVariant());
-    p.insert(QStringLiteral("reg_nakaz_id"), linked ? bookIdOrNull(Order.order) : QVariant());
-    p.insert(QStringLiteral("reg_nakaz_txt_id"), linked ? bookIdOrNull(Order.paragraph) : QVariant());
-    p.insert(QStringLiteral("reg_nakaz_txt_p_id"), linked ? bookIdOrNull(Order.item) : QVariant());
-    p.insert(QStringLiteral("in_p2"), InP2);
-    p.insert(QStringLiteral("in_experience"), InExperience);
-    p.insert(QStringLiteral("number"), Number);
-    p.insert(QStringLiteral("experiencies"), Experiencies.isEmpty() ? QVariant() : QVariant(Experiencies));
-    p.insert(QStringLiteral("substract"), Substract.isEmpty() ? QVariant() : QVariant(Substract));
+    p.insert(entryValues(*this));
     if (Loaded && !Stored.isEmpty()) {
         // An entry read earlier: the columns changed since, while they hold the values read.
         QVariantMap edited;

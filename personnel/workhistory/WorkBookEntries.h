@@ -5,6 +5,7 @@
 // classes below hold entries in memory: new entries with their defaults, entries made from a
 // post's hiring or dismissal, copies, the lookup of a post's entry, and the book text of a post.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/workhistory/Experience.h"
 
@@ -13,12 +14,6 @@
 #include <QVariantMap>
 #include <array>
 #include <memory>
-
-namespace vc::db {
-class Database;
-class DataSet;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -7,15 +7,12 @@
 // caller's transaction; failures are raised, never swallowed. Amounts are kopecks.
 
 #include "core/db/Decimal.h"
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::staff {
 

@@ -11,6 +11,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/ChangeStatements.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -19,7 +20,6 @@ using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
 const QString kOf = QStringLiteral(" dic_oblast_id = 3 and gruppa = 1 and territoriy = 2 and nom_ustan = 10");
 
 db::Decimal dec(const char* text) { return db::Decimal::fromString(QString::fromLatin1(text)); }
@@ -50,12 +50,12 @@ class TstChangeStatements : public QObject {
     }
     int statement(int number, const QDate& date, const QString& note)
     {
-        TChangeStatement s{kHospital, 0, number > 0 ? QVariant(number) : QVariant(), date, note};
+        TChangeStatement s{kTestHospital, 0, number > 0 ? QVariant(number) : QVariant(), date, note};
         return StoreChangeStatement(m_f->database(), s);
     }
     int row(int statementId, int staff, const char* rates, const QDate& date = QDate(2024, 3, 1))
     {
-        TChangeRow r{kHospital, statementId, 0, staff, dec(rates), date};
+        TChangeRow r{kTestHospital, statementId, 0, staff, dec(rates), date};
         return StoreChangeRow(m_f->database(), r);
     }
     void clear() { m_f->exec(QStringLiteral("delete from reg_shtat_zam_n where") + kOf); }
@@ -89,18 +89,18 @@ private slots:
     void numbering()
     {
         clear();
-        TChangeStatement first{kHospital, 0, {}, QDate(2024, 3, 1), {}};
+        TChangeStatement first{kTestHospital, 0, {}, QDate(2024, 3, 1), {}};
         QCOMPARE(StoreChangeStatement(m_f->database(), first), 1);
         QCOMPARE(first.number.toInt(), 1);
         QCOMPARE(statement(0, QDate(2024, 3, 2), {}), 2);
         TSettings::GetInstance()->SetValue(TIniSetting::isEnableRemoteDepartment, true);
         TSettings::GetInstance()->SetValue(TIniSetting::isWorkstationId, 3);
-        TChangeStatement remote{kHospital, 0, {}, QDate(2024, 3, 3), {}};
+        TChangeStatement remote{kTestHospital, 0, {}, QDate(2024, 3, 3), {}};
         QCOMPARE(StoreChangeStatement(m_f->database(), remote), 200000);
         QCOMPARE(remote.number.toInt(), 3);
         QCOMPARE(statement(0, QDate(2024, 3, 4), {}), 200001);
         TSettings::GetInstance()->SetValue(TIniSetting::isEnableRemoteDepartment, false);
-        TChangeStatement typed{kHospital, 0, 77, QDate(2024, 3, 5), {}};
+        TChangeStatement typed{kTestHospital, 0, 77, QDate(2024, 3, 5), {}};
         QCOMPARE(StoreChangeStatement(m_f->database(), typed), 200002);
         QCOMPARE(m_f->value(QStringLiteral("select dokum_nom from reg_shtat_zam_n where reg_shtat_zam_n_id = 200002 and") + kOf)
                      .toInt(),
@@ -143,7 +143,7 @@ private slots:
         statement(3, QDate(2025, 1, 15), QStringLiteral("Скорочення"));
         statement(4, QDate(2025, 2, 1), QStringLiteral("Мар'яна'; delete from reg_shtat_zam_n -- перевірка"));
         const TChangeStatementFilter f{numberFrom, numberTo, dateFrom, dateTo, note};
-        QCOMPARE(column(ChangeStatementListSql(kHospital, f), QStringLiteral("DOKUM_NOM")), numbers);
+        QCOMPARE(column(ChangeStatementListSql(kTestHospital, f), QStringLiteral("DOKUM_NOM")), numbers);
         QCOMPARE(count(QStringLiteral("reg_shtat_zam_n")), 4);
     }
 
@@ -156,7 +156,7 @@ private slots:
         row(id, 20, "1.5");
         row(id, 30, "-0.5");
         row(id, 40, "0");
-        const QList<TChangeLine> lines = ReadChangeLines(m_f->database(), kHospital, id);
+        const QList<TChangeLine> lines = ReadChangeLines(m_f->database(), kTestHospital, id);
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].fund == dec("12000"));
         QVERIFY(lines[1].fund == dec("-3000"));
@@ -184,15 +184,15 @@ private slots:
         // the content window's filters: a subdivision with an apostrophe, a post, dates
         TChangeRowFilter bySubdivision;
         bySubdivision.subdivision = QStringLiteral("кабінет зв'язку");
-        QCOMPARE(column(ChangeRowListSql(kHospital, id, bySubdivision), QStringLiteral("NAZVA")), QStringList{"Прес-секретар"});
+        QCOMPARE(column(ChangeRowListSql(kTestHospital, id, bySubdivision), QStringLiteral("NAZVA")), QStringList{"Прес-секретар"});
         TChangeRowFilter byPost;
         byPost.post = QStringLiteral("с");
-        QCOMPARE(column(ChangeRowListSql(kHospital, id, byPost), QStringLiteral("NAZVA")),
+        QCOMPARE(column(ChangeRowListSql(kTestHospital, id, byPost), QStringLiteral("NAZVA")),
                  (QStringList{"Сестра медична", "Санітар"}));
-        QCOMPARE(column(ChangeRowListSql(kHospital, id, byPost), QStringLiteral("NOM_PP")), (QStringList{"1", "2"}));
+        QCOMPARE(column(ChangeRowListSql(kTestHospital, id, byPost), QStringLiteral("NOM_PP")), (QStringList{"1", "2"}));
         TChangeRowFilter later;
         later.dateFrom = QDate(2024, 3, 2);
-        QCOMPARE(column(ChangeRowListSql(kHospital, id, later), QStringLiteral("NAZVA")), QStringList{});
+        QCOMPARE(column(ChangeRowListSql(kTestHospital, id, later), QStringLiteral("NAZVA")), QStringList{});
     }
 
     // A row is stored with TRG '1'; a row without a staff row that still exists is not listed.
@@ -200,7 +200,7 @@ private slots:
     {
         clear();
         const int id = statement(1, QDate(2024, 3, 1), QStringLiteral("Мар'яна"));
-        TChangeRow r{kHospital, id, 0, 20, dec("0.25"), QDate(2024, 4, 1)};
+        TChangeRow r{kTestHospital, id, 0, 20, dec("0.25"), QDate(2024, 4, 1)};
         QCOMPARE(StoreChangeRow(m_f->database(), r), 1);
         r.rates = dec("-1");
         QCOMPARE(StoreChangeRow(m_f->database(), r), 1);
@@ -233,7 +233,7 @@ private slots:
                        "if (old.primitka = 'до вилучення') then exception e_test_refused; end"});
         bool raised = false;
         try {
-            DeleteChangeStatement(m_f->database(), kHospital, id);
+            DeleteChangeStatement(m_f->database(), kTestHospital, id);
         } catch (const db::DbError&) {
             raised = true;
         }
@@ -267,7 +267,7 @@ private slots:
                        "if (old.reg_shtat_id = 20) then exception e_test_refused; end"});
         bool raised = false;
         try {
-            DeleteChangeRow(m_f->database(), kHospital, id, first);
+            DeleteChangeRow(m_f->database(), kTestHospital, id, first);
         } catch (const db::DbError&) {
             raised = true;
         }
@@ -294,17 +294,17 @@ private slots:
         row(b, 30, "2");
         row(b, 30, "-1");
         const QString order = PostChangeStatementOrder({}, false);
-        const TPostChangeRef byKey{{kHospital, 30}, {}, {}};
+        const TPostChangeRef byKey{{kTestHospital, 30}, {}, {}};
         QStringList pairs;
         const QStringList statements = column(PostChangeStatementsSql(byKey, order), QStringLiteral("REG_SHTAT_ZAM_N_ID"));
         const QStringList rows = column(PostChangeStatementsSql(byKey, order), QStringLiteral("REG_SHTAT_ZAM_ID"));
         for (int i = 0; i < statements.size(); ++i)
             pairs << statements[i] + u'.' + rows[i];
         QCOMPARE(pairs, (QStringList{"1.1", "1.3", "2.1", "2.2"}));
-        const TPostChangeRef byNames{{kHospital, 0}, QStringLiteral("Кабінет зв'язку з громадськістю"), QStringLiteral("Прес-секретар")};
+        const TPostChangeRef byNames{{kTestHospital, 0}, QStringLiteral("Кабінет зв'язку з громадськістю"), QStringLiteral("Прес-секретар")};
         QCOMPARE(column(PostChangeStatementsSql(byNames, order), QStringLiteral("STAVKA")),
                  (QStringList{"1.00", "-0.25", "2.00", "-1.00"}));
-        const TPostChangeRef unchanged{{kHospital, 40}, {}, {}};
+        const TPostChangeRef unchanged{{kTestHospital, 40}, {}, {}};
         QCOMPARE(column(PostChangeStatementsSql(unchanged, order), QStringLiteral("STAVKA")), QStringList{});
         QCOMPARE(column(PostChangeStatementsSql(byKey, PostChangeStatementOrder(QStringLiteral("stavka"), true)),
                         QStringLiteral("STAVKA")),

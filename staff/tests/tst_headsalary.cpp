@@ -10,17 +10,13 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Payment.h"
 #include "staff/SalaryRecalc.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
-
-namespace {
-const TInstitutionKey kHospitalHeadsalary{3, 1, 2, 10};
-const QDate kDate(2026, 6, 1);
-} // namespace
 
 class TstHeadSalary : public QObject {
     Q_OBJECT
@@ -44,8 +40,8 @@ class TstHeadSalary : public QObject {
     TRecalcOptions headRun(TSaveMode mode)
     {
         TRecalcOptions o;
-        o.Institution = kHospitalHeadsalary;
-        o.Date = kDate;
+        o.Institution = kTestHospital;
+        o.Date = kTestDate;
         o.SaveMode = mode;
         o.StaffSalaries = true;
         o.StaffPayments = false;
@@ -56,8 +52,7 @@ class TstHeadSalary : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 0);
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vl4OthersVacanciesCalculatingMethod, 1);
@@ -123,7 +118,7 @@ private slots:
         QFETCH(bool, named);
         setCategories(2, departmentHeadCategory);
         QString decidedBy;
-        const db::Decimal value = TPayment::GetCalculatedHeadSalary(kDate, {kHospitalHeadsalary, 1}, decidedBy);
+        const db::Decimal value = TPayment::GetCalculatedHeadSalary(kTestDate, {kTestHospital, 1}, decidedBy);
         QCOMPARE(value.toString(), expected);
         if (named)
             QCOMPARE(decidedBy, QStringLiteral("Мар'яна Кам'янська що займає посаду \"Завідувач відділення\" "
@@ -137,7 +132,7 @@ private slots:
         m_f->exec(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2' where reg_kadr_pd_id = 1"));
         QString decidedBy = QStringLiteral("x");
         // the grid salary of grade 10 on the date
-        QCOMPARE(TPayment::GetCalculatedHeadSalary(kDate, {kHospitalHeadsalary, 1}, decidedBy).toString(),
+        QCOMPARE(TPayment::GetCalculatedHeadSalary(kTestDate, {kTestHospital, 1}, decidedBy).toString(),
                  QStringLiteral("6315.00"));
         QVERIFY(decidedBy.isEmpty());
         m_f->exec(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '1' where reg_kadr_pd_id = 1"));

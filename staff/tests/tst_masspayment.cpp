@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/payments/MassPayment.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -18,8 +19,7 @@ using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospitalMasspayment{3, 1, 2, 10};
-const QList<TStaffKey> kRows{{kHospitalMasspayment, 20}, {kHospitalMasspayment, 21}};
+const QList<TStaffKey> kRows{{kTestHospital, 20}, {kTestHospital, 21}};
 } // namespace
 
 class TstMassPayment : public QObject {
@@ -43,8 +43,7 @@ class TstMassPayment : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vlVacanciesCalculatingMethod, 1);
@@ -198,7 +197,7 @@ private slots:
         r.Kind = 320;
         r.Percent = 7;
         const TMassResult result =
-            ApplyToWorkers(r, {{kHospitalMasspayment, 1}, {kHospitalMasspayment, 2}, {kHospitalMasspayment, 3}});
+            ApplyToWorkers(r, {{kTestHospital, 1}, {kTestHospital, 2}, {kTestHospital, 3}});
         QCOMPARE(result.Written, 2);
         // 12 years: the setting's 20 %, not the typed 7 %
         QCOMPARE(count("reg_kadr_opl", QStringLiteral("dic_opl_id = 320 and procent = 20")), 2);

@@ -8,16 +8,13 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/payments/MinDefaultSalary.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
-
-namespace {
-const TInstitutionKey kMine{3, 1, 2, 10};
-} // namespace
 
 class TstMinDefaultSalary : public QObject {
     Q_OBJECT
@@ -86,19 +83,19 @@ private slots:
         QFETCH(bool, force);
         QFETCH(QString, expected);
         TMinDefaultCount count;
-        withTransaction([&](db::Transaction& tr) { count = RecalcMinDefault(tr, kMine, force); });
+        withTransaction([&](db::Transaction& tr) { count = RecalcMinDefault(tr, kTestHospital, force); });
         QCOMPARE(amounts(), expected);
         QCOMPARE(count.Doctors, force ? 2 : 1);
         QCOMPARE(count.Middle, force ? 2 : 1);
         // a second run finds nothing to do
-        withTransaction([&](db::Transaction& tr) { count = RecalcMinDefault(tr, kMine, force); });
+        withTransaction([&](db::Transaction& tr) { count = RecalcMinDefault(tr, kTestHospital, force); });
         QCOMPARE(count.Doctors + count.Middle, 0);
     }
 
     void amountsPerPost()
     {
         QList<TPostMinSalary> rows;
-        withTransaction([&](db::Transaction& tr) { rows = LoadPostSalaries(tr, kMine); });
+        withTransaction([&](db::Transaction& tr) { rows = LoadPostSalaries(tr, kTestHospital); });
         // codes with their amounts; the nurse's kopecks kept
         QStringList lines;
         for (const TPostMinSalary& r : rows)
@@ -111,14 +108,14 @@ private slots:
         // nothing edited: nothing written
         const QString before = amounts();
         int changed = -1;
-        withTransaction([&](db::Transaction& tr) { changed = SavePostSalaries(tr, kMine, rows); });
+        withTransaction([&](db::Transaction& tr) { changed = SavePostSalaries(tr, kTestHospital, rows); });
         QCOMPARE(changed, 0);
         QCOMPARE(amounts(), before);
         // the nurses' 2500.50 becomes 2600: only that row of the code
         for (TPostMinSalary& r : rows)
             if (r.PostCode == 2103 && r.Loaded == Kopecks(2500.5))
                 r.Amount = Kopecks(2600);
-        withTransaction([&](db::Transaction& tr) { changed = SavePostSalaries(tr, kMine, rows); });
+        withTransaction([&](db::Transaction& tr) { changed = SavePostSalaries(tr, kTestHospital, rows); });
         QCOMPARE(changed, 1);
         QCOMPARE(amounts(), QStringLiteral("-;0.00;-;2500.50;2600.00;-"));
     }

@@ -6,17 +6,13 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Payment.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
-
-namespace {
-const TInstitutionKey kHospitalPayment{3, 1, 2, 10};
-const QDate kDatePayment(2026, 6, 1);
-} // namespace
 
 class TstPayment : public QObject {
     Q_OBJECT
@@ -59,8 +55,7 @@ class TstPayment : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         m_f->exec({"insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, nach_dic_oblast_id, "
                    "nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id) values "
                    "(3, 1, 2, 10, 'Лікарня', 3, 1, 2, 10, 1)",
@@ -131,16 +126,16 @@ private slots:
         QFETCH(QString, expected);
         settings(salaryMethod, 2, vacancies);
         TPayment p;
-        p.SetDate(kDatePayment);
+        p.SetDate(kTestDate);
         p.SetCalculateSalary(calculate);
-        QCOMPARE(p.StaffSalary({kHospitalPayment, rowId}, category, vacant).toString(), expected);
+        QCOMPARE(p.StaffSalary({kTestHospital, rowId}, category, vacant).toString(), expected);
         // a calculator keeping its reads: the same the first time and from what it kept
         TPayment kept;
-        kept.SetDate(kDatePayment);
+        kept.SetDate(kTestDate);
         kept.SetCalculateSalary(calculate);
         kept.SetKeepReads(true);
         for (int pass = 0; pass < 2; ++pass)
-            QCOMPARE(kept.StaffSalary({kHospitalPayment, rowId}, category, vacant).toString(), expected);
+            QCOMPARE(kept.StaffSalary({kTestHospital, rowId}, category, vacant).toString(), expected);
     }
 
     void vacantPayment_data()
@@ -174,15 +169,15 @@ private slots:
         QFETCH(QString, expected);
         settings(0, bonusMethod, 1);
         TPayment p;
-        p.SetDate(kDatePayment);
+        p.SetDate(kTestDate);
         p.SetCalculateSalary(calculate);
-        QCOMPARE(p.CalculateVacantPayment({kHospitalPayment, rowId}, 0, kind, percent).toString(), expected);
+        QCOMPARE(p.CalculateVacantPayment({kTestHospital, rowId}, 0, kind, percent).toString(), expected);
         TPayment kept;
-        kept.SetDate(kDatePayment);
+        kept.SetDate(kTestDate);
         kept.SetCalculateSalary(calculate);
         kept.SetKeepReads(true);
         for (int pass = 0; pass < 2; ++pass)
-            QCOMPARE(kept.CalculateVacantPayment({kHospitalPayment, rowId}, 0, kind, percent).toString(), expected);
+            QCOMPARE(kept.CalculateVacantPayment({kTestHospital, rowId}, 0, kind, percent).toString(), expected);
     }
 
     void postPayment_data()
@@ -207,16 +202,16 @@ private slots:
         QFETCH(QString, expected);
         settings(0, 2, 0);
         TPayment p;
-        p.SetDate(kDatePayment);
+        p.SetDate(kTestDate);
         p.SetCalculateSalary(calculate);
-        QCOMPARE(p.CalculatePayment({{kHospitalPayment, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent).toString(),
+        QCOMPARE(p.CalculatePayment({{kTestHospital, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent).toString(),
                  expected);
         TPayment kept;
-        kept.SetDate(kDatePayment);
+        kept.SetDate(kTestDate);
         kept.SetCalculateSalary(calculate);
         kept.SetKeepReads(true);
         for (int pass = 0; pass < 2; ++pass)
-            QCOMPARE(kept.CalculatePayment({{kHospitalPayment, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent)
+            QCOMPARE(kept.CalculatePayment({{kTestHospital, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent)
                          .toString(),
                      expected);
     }
@@ -225,15 +220,15 @@ private slots:
     {
         settings(0, 2, 0);
         TPayment p;
-        QCOMPARE(p.StaffMinimalSalary({kHospitalPayment, 20}).toString(), QStringLiteral("1235.00"));
-        QVERIFY(TPayment::EqualHeadSalary(kDatePayment, {kHospitalPayment, 1}, db::Decimal(2500000, 2)));
-        QVERIFY(!TPayment::EqualHeadSalary(kDatePayment, {kHospitalPayment, 1}, db::Decimal(2500001, 2)));
+        QCOMPARE(p.StaffMinimalSalary({kTestHospital, 20}).toString(), QStringLiteral("1235.00"));
+        QVERIFY(TPayment::EqualHeadSalary(kTestDate, {kTestHospital, 1}, db::Decimal(2500000, 2)));
+        QVERIFY(!TPayment::EqualHeadSalary(kTestDate, {kTestHospital, 1}, db::Decimal(2500001, 2)));
         {
             db::Transaction tr(m_f->database());
-            TPayment::SetHeadSalaryIntoDictionary(QDate(2026, 7, 1), kHospitalPayment, db::Decimal(2600000, 2), tr);
+            TPayment::SetHeadSalaryIntoDictionary(QDate(2026, 7, 1), kTestHospital, db::Decimal(2600000, 2), tr);
             tr.commit();
         }
-        QVERIFY(TPayment::EqualHeadSalary(QDate(2026, 7, 1), {kHospitalPayment, 1}, db::Decimal(2600000, 2)));
+        QVERIFY(TPayment::EqualHeadSalary(QDate(2026, 7, 1), {kTestHospital, 1}, db::Decimal(2600000, 2)));
         QCOMPARE(m_f->value(QStringLiteral("select max(dic_head_salary_id) from dic_head_salary")).toInt(), 3);
     }
 };

@@ -11,6 +11,7 @@
 #include "staff/PaymentValues.h"
 #include "staff/SalaryRules.h"
 #include "staff/payments/PaymentByCategory.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -18,18 +19,13 @@
 using namespace vc;
 using namespace vc::staff;
 
-namespace {
-const TInstitutionKey kHospitalPaymentbycategory{3, 1, 2, 10};
-const QDate kDatePaymentbycategory(2026, 6, 1);
-} // namespace
-
 class TstPaymentByCategory : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RulesFixture> m_f;
 
     static db::Decimal grid(int grade)
     {
-        return RoundSalaryAmount(TPaymentUtil::GetSalaryByTariff(grade, kDatePaymentbycategory));
+        return RoundSalaryAmount(TPaymentUtil::GetSalaryByTariff(grade, kTestDate));
     }
     static db::Decimal times(const char* rates, const db::Decimal& salary)
     {
@@ -46,8 +42,7 @@ class TstPaymentByCategory : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 0);
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
         m_f->exec({"insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 10, "
@@ -102,9 +97,9 @@ private slots:
 
     void subdivisionWithThoseBelowIt()
     {
-        const db::Decimal payA = payments::GetCurrentWorkerPaymentByPost({{kHospitalPaymentbycategory, 1}, 1}, kDatePaymentbycategory, -1, false, false);
+        const db::Decimal payA = payments::GetCurrentWorkerPaymentByPost({{kTestHospital, 1}, 1}, kTestDate, -1, false, false);
         QVERIFY(payA.units > 0);
-        const TGradeFundResult r = PaymentByCategory(kHospitalPaymentbycategory, 1, kDatePaymentbycategory);
+        const TGradeFundResult r = PaymentByCategory(kTestHospital, 1, kTestDate);
         QVERIFY(!r.Cancelled);
         const db::Decimal fund10 = DecimalAdd(DecimalAdd(times("0.5", grid(10)), times("0.5", grid(10))),
                                               DecimalAdd(times("1", Kopecks(7000)), times("1", Kopecks(7000))));
@@ -117,7 +112,7 @@ private slots:
 
     void wholeInstitution()
     {
-        const TGradeFundResult r = PaymentByCategory(kHospitalPaymentbycategory, -1, kDatePaymentbycategory);
+        const TGradeFundResult r = PaymentByCategory(kTestHospital, -1, kTestDate);
         const QStringList l = lines(r);
         QCOMPARE(l.size(), 4);
         QCOMPARE(l.at(1), QStringLiteral("5: 1.00 / %1").arg(grid(5).rescaled(2).toString()));
@@ -126,13 +121,13 @@ private slots:
     void trueCountAndCancel()
     {
         QList<int> totals;
-        PaymentByCategory(kHospitalPaymentbycategory, 1, kDatePaymentbycategory, [&](int, int total) {
+        PaymentByCategory(kTestHospital, 1, kTestDate, [&](int, int total) {
             totals << total;
             return true;
         });
         QCOMPARE(totals, QList<int>({3, 3, 3}));
         int calls = 0;
-        const TGradeFundResult r = PaymentByCategory(kHospitalPaymentbycategory, 1, kDatePaymentbycategory, [&](int, int) { return ++calls < 2; });
+        const TGradeFundResult r = PaymentByCategory(kTestHospital, 1, kTestDate, [&](int, int) { return ++calls < 2; });
         QVERIFY(r.Cancelled);
         QVERIFY(r.Grades.isEmpty());
         QCOMPARE(calls, 2);

@@ -13,6 +13,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "scripts/demo/DemoData.h"
 #include "staff/PaymentReport.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -20,10 +21,6 @@
 using namespace vc;
 using namespace vc::staff;
 using namespace vc::test;
-
-namespace {
-const QDate kDatePaymentreport(2026, 6, 1);
-} // namespace
 
 class TstPaymentReport : public QObject {
     Q_OBJECT
@@ -94,7 +91,7 @@ class TstPaymentReport : public QObject {
     {
         TPaymentReport report(type);
         report.Subdivision.Institution = m_inst;
-        report.ReportDate = kDatePaymentreport;
+        report.ReportDate = kTestDate;
         const QList<TReportRow> rows = report.Execute();
         QVERIFY(rows.size() > 5);
         int headings = 0;
@@ -148,7 +145,7 @@ private slots:
         o.workers = 80;
         o.seed = 5;
         o.historyYears = 2;
-        o.referenceDate = kDatePaymentreport;
+        o.referenceDate = kTestDate;
         demo::fillDemo(m_f->database(), o);
         m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
         const QStringList parts =
@@ -201,7 +198,7 @@ private slots:
         TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
         TPaymentReport report(staffList ? TPaymentReportType::prtStaff : TPaymentReportType::prtTariff);
         report.Subdivision.Institution = m_inst;
-        report.ReportDate = kDatePaymentreport;
+        report.ReportDate = kTestDate;
         const QList<TReportRow> rows = report.Execute();
         QVERIFY(PrintPaymentReport(report));
         const QString file = output::lastStoredDocument();

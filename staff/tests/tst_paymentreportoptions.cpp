@@ -11,17 +11,13 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/PaymentReport.h"
 #include "staff/SalaryRules.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
-
-namespace {
-const TInstitutionKey kHospitalPaymentreportoptions{3, 1, 2, 10};
-const QDate kDatePaymentreportoptions(2026, 6, 1);
-} // namespace
 
 class TstPaymentReportOptions : public QObject {
     Q_OBJECT
@@ -30,8 +26,8 @@ class TstPaymentReportOptions : public QObject {
     static TPaymentReport report(TPaymentReportType type)
     {
         TPaymentReport r(type);
-        r.Subdivision = {kHospitalPaymentreportoptions, 0};
-        r.ReportDate = kDatePaymentreportoptions;
+        r.Subdivision = {kTestHospital, 0};
+        r.ReportDate = kTestDate;
         r.Calculate = false; // the amounts as stored
         r.CommonSummary = true;
         return r;
@@ -59,8 +55,7 @@ class TstPaymentReportOptions : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vl4TempVacanciesCalculatingMethod, 0);
@@ -422,7 +417,7 @@ private slots:
 
     void topUps()
     {
-        const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kDatePaymentreportoptions).MinimalWage;
+        const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kTestDate).MinimalWage;
         QVERIFY(minimum.units > 0);
         const auto above = [&](const db::Decimal& earned) {
             const db::Decimal d = DecimalSub(minimum, earned);

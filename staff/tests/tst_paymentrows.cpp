@@ -13,6 +13,7 @@
 #include "staff/PaymentRows.h"
 #include "staff/SalaryRecalc.h"
 #include "staff/payments/PaymentVerification.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -21,8 +22,7 @@ using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const TWorkerKey kWorker{kHospital, 7};
+const TWorkerKey kWorker{kTestHospital, 7};
 const TPostKey kPost{kWorker, 1};         // on staff row 20 (nurse), hired 2020-03-01
 const TPostKey kDriverPost{kWorker, 2};   // on staff row 30 (driver)
 const TPostKey kHeadPost{kWorker, 3};     // on staff row 40 (head of department, code 301)
@@ -47,8 +47,7 @@ class TstPaymentRows : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
         TSettings::GetInstance()->SetValue(TIniSetting::vlDriverBonusEx3, 10);
         TSettings::GetInstance()->SetValue(TIniSetting::vlDriverBonusEx10, 20);
@@ -148,7 +147,7 @@ private slots:
         const QDate date(2025, 1, 1);
         const TWriteOutcome expected = written ? TWriteOutcome::Written : TWriteOutcome::Skipped;
         QCOMPARE(TPaymentRows::SetPayment(nullptr, kPost, 120, date, QDate(), 10, Kopecks(500)), expected);
-        QCOMPARE(TPaymentRows::SetStaffPayment(nullptr, {kHospital, 20}, 120, date, QDate(), 10, Kopecks(500)),
+        QCOMPARE(TPaymentRows::SetStaffPayment(nullptr, {kTestHospital, 20}, 120, date, QDate(), 10, Kopecks(500)),
                  expected);
         QCOMPARE(count(QStringLiteral("dic_opl_id = 120")), written ? 2 : 1);
         QCOMPARE(staffCount(QStringLiteral("dic_opl_id = 120")), written ? 2 : 1);
@@ -196,11 +195,11 @@ private slots:
         tr.start();
         if (action < 0) {
             QCOMPARE(TPaymentRows::ClosePayment(tr, kPost, 120, date, QStringLiteral("7-к"), QDate(2026, 5, 30)), 1);
-            QCOMPARE(TPaymentRows::CloseStaffPayment(tr, {kHospital, 20}, 120, date), 1);
+            QCOMPARE(TPaymentRows::CloseStaffPayment(tr, {kTestHospital, 20}, 120, date), 1);
         } else {
             const auto scope = TRemoveScope(action);
             TPaymentRows::RemovePayment(tr, kPost, 120, date, scope);
-            TPaymentRows::RemoveStaffPayment(tr, {kHospital, 20}, 120, date, scope);
+            TPaymentRows::RemoveStaffPayment(tr, {kTestHospital, 20}, 120, date, scope);
         }
         tr.commit();
         QCOMPARE(count(QStringLiteral("dic_opl_id = 120")), left);
@@ -276,19 +275,19 @@ private slots:
     {
         // one rate of doctors in the department (the head's own row): 10 %
         const TSupplement computed =
-            TPaymentRows::SetHeadSubdivisionStaffPayment(nullptr, {kHospital, 40}, QDate(2026, 6, 1), 0, true);
+            TPaymentRows::SetHeadSubdivisionStaffPayment(nullptr, {kTestHospital, 40}, QDate(2026, 6, 1), 0, true);
         QVERIFY(computed.Applies);
         QCOMPARE(computed.Percent, 10.0);
         QCOMPARE(staffCount(QStringLiteral("1 = 1")), 0);
         const TSupplement s =
-            TPaymentRows::SetHeadSubdivisionStaffPayment(nullptr, {kHospital, 40}, QDate(2026, 6, 1), 0, false);
+            TPaymentRows::SetHeadSubdivisionStaffPayment(nullptr, {kTestHospital, 40}, QDate(2026, 6, 1), 0, false);
         QCOMPARE(s.Outcome, TWriteOutcome::Written);
         // the amount is 10 % of 12345, not the salary
         QCOMPARE(text(QStringLiteral("select cast(summa as varchar(20)) from reg_shtat_opl where dic_opl_id = 105")),
                  QStringLiteral("1234.50"));
         QCOMPARE(s.Value, Kopecks(1234.5));
         // a second run finds the row in force
-        QCOMPARE(TPaymentRows::SetHeadSubdivisionStaffPayment(nullptr, {kHospital, 40}, QDate(2026, 6, 1), 0, false)
+        QCOMPARE(TPaymentRows::SetHeadSubdivisionStaffPayment(nullptr, {kTestHospital, 40}, QDate(2026, 6, 1), 0, false)
                      .Outcome,
                  TWriteOutcome::Skipped);
         QCOMPARE(staffCount(QStringLiteral("dic_opl_id = 105")), 1);
@@ -315,7 +314,7 @@ private slots:
         };
         const QString before = percents();
         TRecalcOptions o;
-        o.Institution = kHospital;
+        o.Institution = kTestHospital;
         o.Date = QDate(2026, 6, 1);
         o.StaffSalaries = false;
         o.StaffPayments = false;
@@ -375,7 +374,7 @@ private slots:
                    "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "
                    "reg_kadr_rabota_id, dic_opl_id, procent, summa, opl_from) values (3, 1, 2, 10, 7, 2, 3, 1, 2, 10, 7, "
                    "1, 120, 0, 100, '2025-01-01')"});
-        const QList<TVerifyLine> lines = VerifyPayments(kHospital, 0, QDate(2026, 6, 1));
+        const QList<TVerifyLine> lines = VerifyPayments(kTestHospital, 0, QDate(2026, 6, 1));
         QStringList got;
         for (const TVerifyLine& l : lines) {
             if (l.Header) {

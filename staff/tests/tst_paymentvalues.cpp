@@ -6,6 +6,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/PaymentValues.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -15,8 +16,6 @@ using namespace vc::staff;
 using namespace vc::staff::payments;
 
 namespace {
-const TInstitutionKey kHospitalPaymentvalues{3, 1, 2, 10};
-const QDate kDate(2026, 6, 1);
 QString text(const db::Decimal& d) { return d.toString(); }
 } // namespace
 
@@ -60,8 +59,7 @@ class TstPaymentValues : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         m_f->exec({"insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 10, 'Лікарня')",
                    "update dic_tarif set oklad = 3000 where dic_tarif_id = 1",
                    "update dic_opl set calculation_method = '150' where dic_opl_id = 210"});
@@ -101,7 +99,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(double, percent);
         QFETCH(QString, expected);
-        QCOMPARE(text(GetStaffPaymentValue({kHospitalPaymentvalues, rowId}, kind, percent)), expected);
+        QCOMPARE(text(GetStaffPaymentValue({kTestHospital, rowId}, kind, percent)), expected);
     }
 
     void postComponent_data()
@@ -120,7 +118,7 @@ private slots:
         QFETCH(int, rowId);
         QFETCH(int, kind);
         QFETCH(QString, expected);
-        QCOMPARE(text(CalcPostPaymentAmount(QStringLiteral("1"), {{kHospitalPaymentvalues, worker}, 1}, true, kDate, 24.1, kind, 0,
+        QCOMPARE(text(CalcPostPaymentAmount(QStringLiteral("1"), {{kTestHospital, worker}, 1}, true, kTestDate, 24.1, kind, 0,
                                             rowId, 99)),
                  expected);
     }
@@ -140,7 +138,7 @@ private slots:
         QFETCH(QString, increase);
         QFETCH(QString, increaseOnRate);
         QFETCH(QString, allowance);
-        const TPaymentTotals t = GetStaffPaymentValues({kHospitalPaymentvalues, 30}, kDate, true, rates);
+        const TPaymentTotals t = GetStaffPaymentValues({kTestHospital, 30}, kTestDate, true, rates);
         QCOMPARE(text(t.Increase), increase);
         QCOMPARE(text(t.IncreaseOnRate), increaseOnRate);
         QCOMPARE(text(t.Allowance), allowance);
@@ -152,13 +150,13 @@ private slots:
 
     void postTotals()
     {
-        const TPaymentTotals t = GetPaymentValues({{kHospitalPaymentvalues, 7}, 1}, kDate, true, true);
+        const TPaymentTotals t = GetPaymentValues({{kTestHospital, 7}, 1}, kTestDate, true, true);
         QCOMPARE(text(t.Increase), QStringLiteral("750.00"));
         QCOMPARE(text(t.IncreaseOnRate), QStringLiteral("500.00"));
         QCOMPARE(text(t.Allowance), QStringLiteral("1500.00"));
         QCOMPARE(text(t.Values->GetValue({120})), QStringLiteral("750.00"));
-        QCOMPARE(text(GetTypeSum({{kHospitalPaymentvalues, 7}, 1}, kDate, 4)), QStringLiteral("1000.00"));
-        QCOMPARE(text(GetTypeSum({{kHospitalPaymentvalues, 7}, 1}, kDate, 3)), QStringLiteral("0.00"));
+        QCOMPARE(text(GetTypeSum({{kTestHospital, 7}, 1}, kTestDate, 4)), QStringLiteral("1000.00"));
+        QCOMPARE(text(GetTypeSum({{kTestHospital, 7}, 1}, kTestDate, 3)), QStringLiteral("0.00"));
     }
 
     void valueList()

@@ -5,6 +5,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/QualificationCategory.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -12,12 +13,6 @@
 using namespace vc;
 using namespace vc::staff;
 
-namespace {
-
-const TInstitutionKey kHospitalQualificationcategory{3, 1, 2, 10};
-const QDate kDateQualificationcategory(2026, 6, 1);
-
-} // namespace
 
 class TstQualificationCategory : public QObject {
     Q_OBJECT
@@ -128,7 +123,7 @@ private slots:
         QFETCH(QString, name);
         TSettings::GetInstance()->SetValue(TIniSetting::vl4TempVacanciesCalculatingMethod, tempMethod);
         int got = 12345;
-        const QString text = TQualificationCategory::Get(got, {kHospitalQualificationcategory, worker}, row, postCode, staffType, kDateQualificationcategory);
+        const QString text = TQualificationCategory::Get(got, {kTestHospital, worker}, row, postCode, staffType, kTestDate);
         QCOMPARE(got, category);
         QCOMPARE(text, name);
     }
@@ -137,7 +132,7 @@ private slots:
     {
         // the linked attestation of worker 3 ends on 31 May: a day earlier it still holds
         int got = 0;
-        QCOMPARE(TQualificationCategory::Get(got, {kHospitalQualificationcategory, 3}, 1, 1118, 1, QDate(2026, 5, 30)), QString::fromUtf8("І кат."));
+        QCOMPARE(TQualificationCategory::Get(got, {kTestHospital, 3}, 1, 1118, 1, QDate(2026, 5, 30)), QString::fromUtf8("І кат."));
         QCOMPARE(got, 3);
     }
 

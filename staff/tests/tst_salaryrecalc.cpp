@@ -10,6 +10,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "scripts/demo/DemoData.h"
 #include "staff/SalaryRecalc.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QSet>
 #include <QTest>
@@ -17,10 +18,6 @@
 
 using namespace vc;
 using namespace vc::staff;
-
-namespace {
-const QDate kDateSalaryrecalc(2026, 6, 1);
-} // namespace
 
 class TstSalaryRecalc : public QObject {
     Q_OBJECT
@@ -102,7 +99,7 @@ class TstSalaryRecalc : public QObject {
     {
         TRecalcOptions o;
         o.Institution = m_inst;
-        o.Date = kDateSalaryrecalc;
+        o.Date = kTestDate;
         o.SaveMode = mode;
         o.OnlyChanges = true;
         return o;
@@ -136,7 +133,7 @@ private slots:
         o.workers = 60;
         o.seed = 11;
         o.historyYears = 2;
-        o.referenceDate = kDateSalaryrecalc;
+        o.referenceDate = kTestDate;
         demo::fillDemo(m_f->database(), o);
         m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
         const QVariant inst = m_f->value(QStringLiteral(

@@ -11,6 +11,7 @@
 #include "staff/ui/ShtatSalaryRecalc.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/settings/ProgramTuning.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,7 +26,6 @@ using namespace vc::staff;
 
 namespace {
 
-const QDate kDateSalaryrecalcwindow(2026, 6, 1);
 
 // The shell's wait window as far as a run uses it; cancels once the count reaches `cancelAt`.
 class FakeWait : public IWaitWindow {
@@ -108,7 +108,7 @@ class TstSalaryRecalcWindow : public QObject {
     std::unique_ptr<TFShtatSalaryRecalc> window(const QString& saveRadio)
     {
         auto w = std::make_unique<TFShtatSalaryRecalc>();
-        w->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(kDateSalaryrecalcwindow);
+        w->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(kTestDate);
         if (!saveRadio.isEmpty())
             w->findChild<QRadioButton*>(saveRadio)->setChecked(true);
         return w;
@@ -134,7 +134,7 @@ private slots:
         o.workers = 40;
         o.seed = 7;
         o.historyYears = 2;
-        o.referenceDate = kDateSalaryrecalcwindow;
+        o.referenceDate = kTestDate;
         demo::fillDemo(m_f->database(), o);
         m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
         const QStringList parts =

@@ -8,6 +8,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/SalaryRules.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
@@ -18,9 +19,7 @@ using namespace vc::staff;
 namespace {
 
 db::Decimal money(const char* text) { return db::Decimal::fromString(QString::fromLatin1(text)).rescaled(2); }
-const TInstitutionKey kHospitalSalaryrules{3, 1, 2, 10};
 const TInstitutionKey kLooped{3, 1, 2, 11};
-const QDate kDateSalaryrules(2026, 6, 1);
 
 } // namespace
 
@@ -47,8 +46,7 @@ class TstSalaryRules : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+        m_f = FixtureOnTestDate();
         // tariff-list rows of 2011 and 2012 (the seeded history begins in December 2016)
         m_f->exec({"insert into dic_minimal_salary (dic_minimal_salary_id, begindate, minimal_salary, "
                    "minimal_salary_calc, salary2, salary3) values (101, '2011-07-01', 941, 941, 0, 999)",
@@ -56,7 +54,7 @@ private slots:
                    "minimal_salary_calc) values (102, '2012-01-01', 1073, 1073)",
                    "insert into dic_minimal_salary (dic_minimal_salary_id, begindate, minimal_salary, "
                    "minimal_salary_calc) values (103, '2013-01-01', 1147, 1147)"});
-        for (const TInstitutionKey& k : {kHospitalSalaryrules, kLooped})
+        for (const TInstitutionKey& k : {kTestHospital, kLooped})
             m_f->exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values "
                                      "(%1, %2, %3, %4, 'Лікарня ім. Кам''янецького')")
                           .arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution));
@@ -64,17 +62,17 @@ private slots:
                    "nach_territoriy = territoriy, nach_nom_ustan = nom_ustan, nach_reg_shtat_id = 1"});
         m_f->exec({"insert into dic_head_salary (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_head_salary_id, "
                    "begindate, salary) values (3, 1, 2, 10, 1, '2026-01-01', 25000)"});
-        row(kHospitalSalaryrules, 1, 4, "null", 0, 1, 1, "20000", "null", "null", "null");
-        row(kHospitalSalaryrules, 2, 2, "50", 0, 1, 1, "1", "null", "null", "null");
-        row(kHospitalSalaryrules, 3, 1, "null", 0, 6, 201, "15000", "null", "null", "null");
-        row(kHospitalSalaryrules, 4, 3, "40", 0, 6, 2100, "1", "null", "null", "null");
-        row(kHospitalSalaryrules, 5, 0, "null", 3, 1, 1118, "4000", "4100", "4200", "4300", 114);
-        row(kHospitalSalaryrules, 6, 0, "null", 9, 1, 1118, "6000", "null", "null", "null");
-        row(kHospitalSalaryrules, 7, 0, "null", 3, 6, 6017, "4000", "4", "6", "null");
-        row(kHospitalSalaryrules, 8, 0, "null", 0, 1, 1118, "5000", "5100", "5200", "null");
-        row(kHospitalSalaryrules, 9, 7, "null", 3, 1, 1118, "5000", "null", "null", "null");
-        row(kHospitalSalaryrules, 10, 2, "33.33", 0, 1, 1118, "1", "null", "null", "null");
-        row(kHospitalSalaryrules, 11, 0, "null", 3, 3, 1118, "3000", "null", "null", "null");
+        row(kTestHospital, 1, 4, "null", 0, 1, 1, "20000", "null", "null", "null");
+        row(kTestHospital, 2, 2, "50", 0, 1, 1, "1", "null", "null", "null");
+        row(kTestHospital, 3, 1, "null", 0, 6, 201, "15000", "null", "null", "null");
+        row(kTestHospital, 4, 3, "40", 0, 6, 2100, "1", "null", "null", "null");
+        row(kTestHospital, 5, 0, "null", 3, 1, 1118, "4000", "4100", "4200", "4300", 114);
+        row(kTestHospital, 6, 0, "null", 9, 1, 1118, "6000", "null", "null", "null");
+        row(kTestHospital, 7, 0, "null", 3, 6, 6017, "4000", "4", "6", "null");
+        row(kTestHospital, 8, 0, "null", 0, 1, 1118, "5000", "5100", "5200", "null");
+        row(kTestHospital, 9, 7, "null", 3, 1, 1118, "5000", "null", "null", "null");
+        row(kTestHospital, 10, 2, "33.33", 0, 1, 1118, "1", "null", "null", "null");
+        row(kTestHospital, 11, 0, "null", 3, 3, 1118, "3000", "null", "null", "null");
         // the head's row takes a share of the accountant's, the accountant's of the head's
         row(kLooped, 1, 3, "50", 0, 1, 1, "20000", "null", "null", "null");
         row(kLooped, 2, 2, "50", 0, 6, 201, "15000", "null", "null", "null");
@@ -113,9 +111,9 @@ private slots:
         QTest::newRow("tariff list 0 falls to the built-in") << 2 << QDate(2011, 8, 1) << "965.00";
         QTest::newRow("seeded tariff list of December 2016") << 3 << QDate(2016, 12, 15) << "1615.00";
         // 1.18 × 3470 = 4094.6; 1.45 × 3470 = 5031.5 rounds away from zero
-        QTest::newRow("grade 3 in 2026") << 3 << kDateSalaryrules << "4095.00";
-        QTest::newRow("grade 6 in 2026, half up") << 6 << kDateSalaryrules << "5032.00";
-        QTest::newRow("grade 25 above the list") << 25 << kDateSalaryrules << "15650.00";
+        QTest::newRow("grade 3 in 2026") << 3 << kTestDate << "4095.00";
+        QTest::newRow("grade 6 in 2026, half up") << 6 << kTestDate << "5032.00";
+        QTest::newRow("grade 25 above the list") << 25 << kTestDate << "15650.00";
         QTest::newRow("before any minimum wage") << 20 << QDate(2010, 1, 1) << "0.00";
     }
     void salaryByTariff()
@@ -210,20 +208,20 @@ private slots:
         setMethod(method);
         TSettings::GetInstance()->SetValue(TIniSetting::vl4OthersVacanciesCalculatingMethod, othersMethod);
         const TStaffKey key{{3, 1, 2, institution}, rowId};
-        QCOMPARE(TPaymentUtil::GetStaffSalary(key, kDateSalaryrules, inc, mvalue, useDic, vacant).toString(), expected);
+        QCOMPARE(TPaymentUtil::GetStaffSalary(key, kTestDate, inc, mvalue, useDic, vacant).toString(), expected);
     }
 
     void yearlyFundSumsTwelveMonths()
     {
-        QCOMPARE(TPaymentUtil::GetStaffSalaryForYear({kHospitalSalaryrules, 3}, kDateSalaryrules, 0, false).toString(),
+        QCOMPARE(TPaymentUtil::GetStaffSalaryForYear({kTestHospital, 3}, kTestDate, 0, false).toString(),
                  QStringLiteral("180000.00"));
     }
 
     void averageOverGradeRange()
     {
-        QCOMPARE(TPaymentUtil::GetAvgSalary({kHospitalSalaryrules, 7}, kDateSalaryrules).toString(), QStringLiteral("4719.00"));
+        QCOMPARE(TPaymentUtil::GetAvgSalary({kTestHospital, 7}, kTestDate).toString(), QStringLiteral("4719.00"));
         // a row whose range is not a range
-        QCOMPARE(TPaymentUtil::GetAvgSalary({kHospitalSalaryrules, 5}, kDateSalaryrules).toString(), QStringLiteral("0.00"));
+        QCOMPARE(TPaymentUtil::GetAvgSalary({kTestHospital, 5}, kTestDate).toString(), QStringLiteral("0.00"));
     }
 
     void qualificationCategory_data()
@@ -249,14 +247,14 @@ private slots:
         QFETCH(QString, name);
         int got = 0;
         const QString text =
-            TPaymentUtil::GetQualificationCategory(got, {kHospitalSalaryrules, 7}, 5, postCode, staffType, date);
+            TPaymentUtil::GetQualificationCategory(got, {kTestHospital, 7}, 5, postCode, staffType, date);
         QCOMPARE(got, category);
         QCOMPARE(text, name);
         // a run keeping the row's speciality and the name of "no category": the same, read or kept
         TPaymentUtil::TCategoryReads kept;
         for (int pass = 0; pass < 2; ++pass) {
             int again = 0;
-            QCOMPARE(TPaymentUtil::GetQualificationCategory(again, {kHospitalSalaryrules, 7}, 5, postCode, staffType,
+            QCOMPARE(TPaymentUtil::GetQualificationCategory(again, {kTestHospital, 7}, 5, postCode, staffType,
                                                             date, nullptr, &kept),
                      name);
             QCOMPARE(again, category);
@@ -267,14 +265,14 @@ private slots:
     {
         // row 6 has no speciality: no attestation with an empty speciality, category 6 is its name
         int got = 0;
-        QCOMPARE(TPaymentUtil::GetQualificationCategory(got, {kHospitalSalaryrules, 7}, 6, -1, 1, kDateSalaryrules), QString::fromUtf8("б/к"));
+        QCOMPARE(TPaymentUtil::GetQualificationCategory(got, {kTestHospital, 7}, 6, -1, 1, kTestDate), QString::fromUtf8("б/к"));
         QCOMPARE(got, -1);
         // kept reads: the row without a speciality stays without one; row 5's speciality apart
         // (its highest category in force the day before its term ends)
         TPaymentUtil::TCategoryReads kept;
         for (const int row : {6, 5, 6}) {
             got = 0;
-            const QString text = TPaymentUtil::GetQualificationCategory(got, {kHospitalSalaryrules, 7}, row, -1, 1,
+            const QString text = TPaymentUtil::GetQualificationCategory(got, {kTestHospital, 7}, row, -1, 1,
                                                                         QDate(2026, 5, 31), nullptr, &kept);
             QCOMPARE(got, row == 6 ? -1 : 4);
             QCOMPARE(text, row == 6 ? QString::fromUtf8("б/к") : QString::fromUtf8("Вища"));
@@ -283,15 +281,15 @@ private slots:
 
     void tariffGridCheckAndRewrite()
     {
-        QVERIFY(TPaymentUtil::ValidTariffScale(kDateSalaryrules));
+        QVERIFY(TPaymentUtil::ValidTariffScale(kTestDate));
         const QDate old(2024, 6, 1);
         QVERIFY(!TPaymentUtil::ValidTariffScale(old));
         TPaymentUtil::UpdateTariffScale(old);
         QVERIFY(TPaymentUtil::ValidTariffScale(old));
         QCOMPARE(m_f->value(QStringLiteral("select oklad from dic_tarif where dic_tarif_id = 1")).value<db::Decimal>(),
                  money("3028"));
-        TPaymentUtil::UpdateTariffScale(kDateSalaryrules);
-        QVERIFY(TPaymentUtil::ValidTariffScale(kDateSalaryrules));
+        TPaymentUtil::UpdateTariffScale(kTestDate);
+        QVERIFY(TPaymentUtil::ValidTariffScale(kTestDate));
     }
 };
 

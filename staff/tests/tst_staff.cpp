@@ -11,16 +11,13 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Staff.h"
 #include "staff/StaffUtil.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
-
-namespace {
-const TInstitutionKey kHospitalStaff{3, 1, 2, 10};
-} // namespace
 
 class TstStaff : public QObject {
     Q_OBJECT
@@ -73,20 +70,20 @@ private slots:
     {
         const auto staff = TStaff::GetStaff(3, 1, 2, 10, 99);
         QCOMPARE(staff->State(), TObjectState::soNone);
-        QCOMPARE(staff->Staff().Institution, kHospitalStaff);
+        QCOMPARE(staff->Staff().Institution, kTestHospital);
         QCOMPARE(staff->Staff().Staff, 0);
     }
 
     void namesOnlyAfterTheExtendedLoad()
     {
-        const auto staff = TStaff::GetStaff({kHospitalStaff, 1});
+        const auto staff = TStaff::GetStaff({kTestHospital, 1});
         QCOMPARE(staff->State(), TObjectState::soLoaded);
         QCOMPARE(staff->StaffPostName(), QStringLiteral("Головний лікар"));
         QVERIFY(staff->PodrName().isEmpty() && staff->PostName().isEmpty() && staff->MedName().isEmpty());
         QVERIFY(staff->Reload());
         QCOMPARE(staff->PodrName(), QStringLiteral("Терапевтичне відділення"));
         QVERIFY(!staff->MedName().isEmpty());
-        const auto other = TStaff::GetStaff({kHospitalStaff, 2});
+        const auto other = TStaff::GetStaff({kTestHospital, 2});
         QVERIFY(other->Reload());
         QVERIFY(!other->PostName().isEmpty());
         QCOMPARE(other->FreeWageRate(), 0.5);
@@ -105,58 +102,58 @@ private slots:
 
     void equalityAndConditions()
     {
-        const auto a = TStaff::GetStaff({kHospitalStaff, 2});
+        const auto a = TStaff::GetStaff({kTestHospital, 2});
         TStaff b;
         b.Assign(*a);
         QVERIFY(b.Equal(*a));
         TStaff c;
-        c.Load(TStaffKey{kHospitalStaff, 2});
+        c.Load(TStaffKey{kTestHospital, 2});
         QVERIFY(c.Equal(*a));
         m_f->exec(QStringLiteral("update reg_shtat set stavka_svob = 0.51 where reg_shtat_id = 2"));
         TStaff d;
-        d.Load(TStaffKey{kHospitalStaff, 2});
+        d.Load(TStaffKey{kTestHospital, 2});
         QVERIFY(!d.Equal(*a));
         m_f->exec(QStringLiteral("update reg_shtat set stavka_svob = 0.5 where reg_shtat_id = 2"));
 
         TStaff e;
-        e.Load(TStaffKey{kHospitalStaff, 1});
+        e.Load(TStaffKey{kTestHospital, 1});
         QCOMPARE(e.SQLCondition(QStringLiteral("s.")), QStringLiteral("s.dic_oblast_id = 3 and s.gruppa = 1 and "
                                                                       "s.territoriy = 2 and s.nom_ustan = 10 and "
                                                                       "s.reg_shtat_id = 1"));
         QCOMPARE(TStaffUtil::GetCondition({{1, 2, 3, 4}, 5}),
                  QStringLiteral("dic_oblast_id = 1 and gruppa = 2 and territoriy = 3 and nom_ustan = 4 and "
                                 "reg_shtat_id = 5"));
-        QVERIFY(TStaffUtil::EmptyStaff({kHospitalStaff, 0}));
-        QVERIFY(!TStaffUtil::EmptyStaff({kHospitalStaff, 1}));
+        QVERIFY(TStaffUtil::EmptyStaff({kTestHospital, 0}));
+        QVERIFY(!TStaffUtil::EmptyStaff({kTestHospital, 1}));
 
         db::Transaction tr(m_f->database());
         db::DataSet ds(m_f->database(), tr);
         ds.setSelectSql(QStringLiteral("select * from reg_shtat where reg_shtat_id = 2"));
         ds.open();
-        QCOMPARE(TStaffUtil::GetStaffKey(&ds), (TStaffKey{kHospitalStaff, 2}));
+        QCOMPARE(TStaffUtil::GetStaffKey(&ds), (TStaffKey{kTestHospital, 2}));
         QVERIFY(TStaffUtil::Condition(&ds, QStringLiteral("rabota"))
                     .startsWith(QStringLiteral("rabota.org_dic_oblast_id = 3 and rabota.org_gruppa = 1")));
         QVERIFY(TStaffUtil::Condition(&ds, QStringLiteral("rabota"))
                     .endsWith(QStringLiteral("rabota.org_nom_ustan = rabota.nom_ustan")));
-        QCOMPARE(TStaffUtil::Condition(&ds, QString()), TStaffUtil::GetCondition({kHospitalStaff, 2}));
+        QCOMPARE(TStaffUtil::Condition(&ds, QString()), TStaffUtil::GetCondition({kTestHospital, 2}));
     }
 
     void institutionOwnership()
     {
         TInstitution institution;
-        QVERIFY(institution.Load(kHospitalStaff));
+        QVERIFY(institution.Load(kTestHospital));
         TStaff borrowed(&institution);
-        QCOMPARE(borrowed.Staff().Institution, kHospitalStaff);
+        QCOMPARE(borrowed.Staff().Institution, kTestHospital);
         QCOMPARE(&borrowed.Institution(), &institution);
         TStaff own;
-        own.Load(TStaffKey{kHospitalStaff, 1});
+        own.Load(TStaffKey{kTestHospital, 1});
         QVERIFY(&own.Institution() != &institution);
         QCOMPARE(own.Institution().FullName(), QStringLiteral("Кам'янець-Подільська міська лікарня"));
     }
 
     void writtenIntoAPostRecord()
     {
-        const auto staff = TStaff::GetStaff({kHospitalStaff, 1});
+        const auto staff = TStaff::GetStaff({kTestHospital, 1});
         QVERIFY(staff->Reload());
         db::Transaction tr(m_f->database());
         db::DataSet ds(m_f->database(), tr);
@@ -176,21 +173,21 @@ private slots:
 
     void workersOnARow()
     {
-        QCOMPARE(TStaffUtil::GetFirstWorker({kHospitalStaff, 1}, true), QStringLiteral("Кам'янська Мар'яна Іванівна"));
-        QCOMPARE(TStaffUtil::GetInstitutionHead({kHospitalStaff, 1}, true), QStringLiteral("Кам'янська М. І."));
-        QVERIFY(TStaffUtil::GetFirstWorker({kHospitalStaff, 2}, false).isEmpty());
-        QVERIFY(TStaffUtil::IsInternPost({kHospitalStaff, 6}));
-        QVERIFY(!TStaffUtil::IsInternPost({kHospitalStaff, 2}));
-        QVERIFY(!TStaffUtil::IsInternPost({kHospitalStaff, 99}));
+        QCOMPARE(TStaffUtil::GetFirstWorker({kTestHospital, 1}, true), QStringLiteral("Кам'янська Мар'яна Іванівна"));
+        QCOMPARE(TStaffUtil::GetInstitutionHead({kTestHospital, 1}, true), QStringLiteral("Кам'янська М. І."));
+        QVERIFY(TStaffUtil::GetFirstWorker({kTestHospital, 2}, false).isEmpty());
+        QVERIFY(TStaffUtil::IsInternPost({kTestHospital, 6}));
+        QVERIFY(!TStaffUtil::IsInternPost({kTestHospital, 2}));
+        QVERIFY(!TStaffUtil::IsInternPost({kTestHospital, 99}));
     }
 
     void oneRowGradeRepair()
     {
         db::Transaction tr(m_f->database());
         tr.start();
-        QCOMPARE(TStaffUtil::UpdateStaffRecordTariff({kHospitalStaff, 3}, tr), 1); // range 0: grade 7 → 7..9
-        QCOMPARE(TStaffUtil::UpdateStaffRecordTariff({kHospitalStaff, 4}, tr), 0); // range 3..5 kept
-        QCOMPARE(TStaffUtil::UpdateStaffRecordTariff({kHospitalStaff, 5}, tr), 0); // empty range left alone
+        QCOMPARE(TStaffUtil::UpdateStaffRecordTariff({kTestHospital, 3}, tr), 1); // range 0: grade 7 → 7..9
+        QCOMPARE(TStaffUtil::UpdateStaffRecordTariff({kTestHospital, 4}, tr), 0); // range 3..5 kept
+        QCOMPARE(TStaffUtil::UpdateStaffRecordTariff({kTestHospital, 5}, tr), 0); // empty range left alone
         tr.commit();
         QCOMPARE(m_f->value(QStringLiteral("select oklad_shtat_2 || '..' || oklad_shtat_1 from reg_shtat where "
                                            "reg_shtat_id = 3"))

@@ -5,16 +5,13 @@
 #include "core/rules/Money.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/StaffUtil.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
-
-namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
-} // namespace
 
 class TstStaffRates : public QObject {
     Q_OBJECT
@@ -93,7 +90,7 @@ private slots:
         QFETCH(int, persons);
         QFETCH(int, permanent);
         QFETCH(bool, valid);
-        const TStaffKey key{kHospital, rowId};
+        const TStaffKey key{kTestHospital, rowId};
         QCOMPARE(ValidRates(key), valid);
         QVERIFY(Conversion(key));
         const QString where = QStringLiteral(" from reg_shtat where reg_shtat_id = %1 and nom_ustan = 10").arg(rowId);
@@ -112,7 +109,7 @@ private slots:
         {
             db::Transaction tr(m_f->database());
             tr.start();
-            RecountStaffRates({kHospital, 4}, tr);
+            RecountStaffRates({kTestHospital, 4}, tr);
             tr.rollback();
         }
         QCOMPARE(m_f->value(QStringLiteral("select stavka_zan from reg_shtat where reg_shtat_id = 4"))

@@ -16,6 +16,7 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ui/StaffRowEditing.h"
+#include "staff/tests/StaffTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,6 @@ using namespace vc::staff;
 
 namespace {
 
-const TInstitutionKey kHospitalStaffroweditor{3, 1, 2, 10};
 const QString kInst = QStringLiteral("dic_oblast_id = 3 and gruppa = 1 and territoriy = 2 and nom_ustan = 10");
 
 QVariant money(const char* text) { return QVariant::fromValue(db::Decimal::fromString(QLatin1String(text))); }
@@ -40,7 +40,7 @@ QVariant money(const char* text) { return QVariant::fromValue(db::Decimal::fromS
 // A new therapist's row in subdivision 1 that passes every check.
 TStaffRowRecord validRow()
 {
-    TStaffRowRecord row = NewStaffRowRecord(kHospitalStaffroweditor, 1);
+    TStaffRowRecord row = NewStaffRowRecord(kTestHospital, 1);
     row.set(QStringLiteral("K4_PROF"), 1118);
     row.set(QStringLiteral("NAZVA"), QStringLiteral("лікар-терапевт дільничний"));
     row.set(QStringLiteral("DIC_MED_PRAC_ID"), 1);
@@ -298,7 +298,7 @@ private slots:
                    "values (3, 1, 2, 10, 90, 2, 40, 'сестра медична палатна', 2103, 2, 505, 'госпрозрахунок', 3, 2, 1, "
                    "2, 7000, 7100, 1, 500, 12)"});
         TStaffRowRecord copy;
-        QVERIFY(CopyStaffRowRecord({kHospitalStaffroweditor, 90}, copy));
+        QVERIFY(CopyStaffRowRecord({kTestHospital, 90}, copy));
         QVERIFY(copy.IsNew);
         QCOMPARE(copy.value(QStringLiteral("NAZVA")).toString(), QStringLiteral("сестра медична палатна"));
         QCOMPARE(copy.intOf(QStringLiteral("K4_PROF")), 2103);
@@ -347,7 +347,7 @@ private slots:
         QTemporaryDir dir;
         TFormStorage::SetLayoutFilePath(dir.filePath(QStringLiteral("layout.ini")));
         const auto autoBoxOfANewEditor = [&](bool untick) {
-            TFormReg_ShtatEd editor(NewStaffRowRecord(kHospitalStaffroweditor, 2), false);
+            TFormReg_ShtatEd editor(NewStaffRowRecord(kTestHospital, 2), false);
             editor.show();
             auto* box = editor.findChild<QCheckBox*>(QStringLiteral("cbAuto"));
             const bool checked = box && box->isChecked();
@@ -367,7 +367,7 @@ private slots:
                    "prioritet, nazva, k4_prof, dic_med_prac_id) values (3, 1, 2, 10, 70, 1, 70, 'рядок з пустими полями', "
                    "1118, 1)"});
         TStaffRowRecord stored;
-        QVERIFY(LoadStaffRow({kHospitalStaffroweditor, 70}, stored));
+        QVERIFY(LoadStaffRow({kTestHospital, 70}, stored));
         TFormReg_ShtatEd editor(stored, true);
         editor.show();
         const TStaffRowRecord& shown = editor.Row();
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(state(), QStringLiteral("114;6/-1;4/-1"));
         const auto changeTo4 = [&] {
             TStaffRowRecord stored;
-            QVERIFY(LoadStaffRow({kHospitalStaffroweditor, 80}, stored));
+            QVERIFY(LoadStaffRow({kTestHospital, 80}, stored));
             TFormReg_ShtatEd editor(stored, true);
             editor.show();
             auto* speciality = editor.findChild<QComboBox*>(rowfield::Speciality);
@@ -516,7 +516,7 @@ private slots:
                                 "dic_podrazd_id, prioritet, nazva) values (3, 1, 2, 10, %1, 3, %2, 'рядок %1')")
                      .arg(31 + i)
                      .arg(numbers.at(i)));
-        TFormReSorting1 dialog({kHospitalStaffroweditor, 31 + current});
+        TFormReSorting1 dialog({kTestHospital, 31 + current});
         dialog.RenumberRows(TRenumberShift(shift));
         QList<int> now;
         for (int i = 0; i < numbers.size(); ++i)
@@ -554,7 +554,7 @@ private slots:
                    "insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                    "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "
                    "reg_kadr_rabota_id, dic_opl_id, procent) values (3, 1, 2, 10, 7, 1, 3, 1, 2, 10, 7, 1, 120, 10)"});
-        const TStaffKey key{kHospitalStaffroweditor, 50};
+        const TStaffKey key{kTestHospital, 50};
         const auto counts = [&] {
             return QList<int>{count(QStringLiteral("reg_shtat"), QStringLiteral("reg_shtat_id = 50")),
                               count(QStringLiteral("reg_shtat_zam"), QStringLiteral("reg_shtat_id = 50")),
@@ -609,14 +609,14 @@ private slots:
                    "stan_zapisi, stavka) values (3, 1, 2, 10, 8, 1, 3, 1, 2, 10, 60, '1', 1)"});
         m_errors.clear();
         // the stored occupied rates say 0, the post on the row says otherwise
-        QVERIFY(!DeleteStaffRow(nullptr, {kHospitalStaffroweditor, 60}));
+        QVERIFY(!DeleteStaffRow(nullptr, {kTestHospital, 60}));
         QCOMPARE(m_errors, QStringList{QStringLiteral("Вилучення не можливе!!!\nСпочатку треба звільнити людей з цієї посади.")});
         QCOMPARE(count(QStringLiteral("reg_shtat"), QStringLiteral("reg_shtat_id = 60")), 1);
     }
 
     void paymentRowsPage()
     {
-        const TStaffKey key{kHospitalStaffroweditor, 1};
+        const TStaffKey key{kTestHospital, 1};
         TFormReg_Shtat_Opl page(key);
         page.Refresh();
         QCOMPARE(page.Rows().size(), 0);

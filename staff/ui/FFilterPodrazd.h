@@ -4,16 +4,13 @@
 // here and, on "Зберегти" (F2) or "Фільтр (F12)", the register takes them back and filters again.
 // The region and group chosen here also become those parts of the current institution.
 
+#include "core/db/Forward.h"
 #include "shell/forms/FormBases.h"
 #include "staff/ui/StaffFilterValues.h"
 
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::staff {
 

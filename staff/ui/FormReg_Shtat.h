@@ -6,6 +6,7 @@
 // main menu. The same window picks a staff row for a post. The statements come from
 // TStaffListQuery: the window only reads its controls into filters and a scope.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "staff/payments/MassPayment.h"
@@ -30,13 +31,6 @@ class QTableView;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-namespace vc::db {
-class Database;
-class DataSet;
-class DataSetModel;
-class Transaction;
-} // namespace vc::db
 
 namespace vc {
 class TFormDic_Podrazd;

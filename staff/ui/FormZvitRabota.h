@@ -2,6 +2,7 @@
 // "Посади": the posts one worker holds, to choose the post a record belongs to. After "Вибрати"
 // (double click, Enter) the chosen post's values are in the public fields.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "staff/WorkerPosts.h"
@@ -11,13 +12,6 @@
 
 class QPushButton;
 class QTableView;
-
-namespace vc::db {
-class Database;
-class DataSet;
-class DataSetModel;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::staff {
 

@@ -18,6 +18,7 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/settingsui/PrgTuning.h"
+#include "staff/StaffSql.h"
 
 #include <QAction>
 #include <QApplication>
@@ -335,13 +336,9 @@ void TFShtatSalaryRecalc::showWages()
                 db::Database& d = requireMainConnection();
                 db::Transaction tr(d, db::TransactionParams::readOnly());
                 db::Query q(d, tr);
-                q.prepare(QStringLiteral("select first 1 oklad_shtat from reg_shtat where stavka > 0 and dic_oblast_id = :r "
-                                         "and gruppa = :g and territoriy = :t and nom_ustan = :i and "
-                                         "is_percent_chief_salar1 = 4"));
-                q.setParam(QStringLiteral("r"), k.Region);
-                q.setParam(QStringLiteral("g"), k.Group);
-                q.setParam(QStringLiteral("t"), k.Territory);
-                q.setParam(QStringLiteral("i"), k.Institution);
+                q.prepare(QStringLiteral("select first 1 oklad_shtat from reg_shtat where stavka > 0 and ") +
+                          institutionWhere() + QStringLiteral(" and is_percent_chief_salar1 = 4"));
+                q.setParams(institutionParams(k));
                 q.execute();
                 if (q.next() && !q.value(0).isNull())
                     head = q.value(0).value<db::Decimal>();
@@ -416,12 +413,9 @@ void TFShtatSalaryRecalc::loadSubdivisions()
         db::Database& d = requireMainConnection();
         db::Transaction tr(d, db::TransactionParams::readOnly());
         db::Query q(d, tr);
-        q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
-                                 "and territoriy = :t and nom_ustan = :i order by prioritet, nazva"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("i"), k.Institution);
+        q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + institutionWhere() +
+                  QStringLiteral(" order by prioritet, nazva"));
+        q.setParams(institutionParams(k));
         q.execute();
         while (q.next())
             m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());

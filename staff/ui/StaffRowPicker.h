@@ -3,16 +3,13 @@
 // schedule's own window replaces the picker when it is registered; the built-in one lists the rows
 // of an institution with their rates and picks one.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QString>
 #include <functional>
 
 class QWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::staff {
 

@@ -2,6 +2,7 @@
 // Monthly work schedules in the database (REG_SCHEDULE and its days REG_SCHEDULE_DETAILS): the
 // header, forming a new month from the posts, loading a stored month, storing a month in one
 // transaction, and the previous month of the same schedule whose duties a new month continues.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "vacations/schedules/ScheduleDays.h"
 
@@ -12,11 +13,6 @@
 
 #include <array>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::schedules {
 

@@ -3,6 +3,7 @@
 // "Rows", one child per certificate): each certificate is matched with a worker of the user's
 // institution and subdivisions, checked against the sick leaves already recorded, and written as
 // an absence of kind 6 (sick leave), all certificates in one transaction.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QDateTime>
@@ -11,11 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::schedules {
 

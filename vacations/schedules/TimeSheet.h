@@ -4,6 +4,7 @@
 // days and their groups. Worked time comes from the standard working day scaled by the rate, or
 // from a stored monthly work schedule; granted vacations and absences overwrite days with their
 // codes; the program's one calendar decides the working days.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "vacations/schedules/ScheduleDays.h"
 
@@ -13,10 +14,6 @@
 
 #include <array>
 #include <optional>
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::schedules {
 

@@ -3,16 +3,12 @@
 // the shortened days before a holiday, or a duty that starts on one day and ends on the next with
 // days off before and after it. Hours are 0 to 24, minutes 0 to 59; a day not worked is stored
 // as 0:00-0:00.
+#include "core/db/Forward.h"
+
 #include <QString>
 
 #include <array>
 #include <optional>
-
-namespace vc::db {
-class Database;
-class Query;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::schedules {
 

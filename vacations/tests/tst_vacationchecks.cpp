@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/VacationEdit.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,16 +20,12 @@
 using namespace vc;
 using namespace vc::vacations;
 
-class TstVacationChecks : public QObject {
+class TstVacationChecks : public QObject, protected test::VacationDatabase {
     Q_OBJECT
 
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> schema;
-    std::unique_ptr<db::Database> db;
     const TWorkerKey worker{{3, 1, 2, 1}, 7};
     const TVacationPeriod year{QDate(2024, 6, 1), QDate(2025, 5, 31)};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     TVacationRow row(int id, const QDate& from, int used) const {
         TVacationRow r;
         r.worker = worker;
@@ -59,8 +56,7 @@ class TstVacationChecks : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = test::AttachSchema(schema);
+        openDatabase();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
         exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio)"
                             " values (3, 1, 2, 1, 7, 'Мар''яна Дем''яненко')"));

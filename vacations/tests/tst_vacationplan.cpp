@@ -10,6 +10,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/VacationBatch.h"
 #include "vacations/VacationPlan.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,15 +42,11 @@ TVacationPlanRow worker(int sub, const QString& prio, const QString& name, const
 
 } // namespace
 
-class TstVacationPlan : public QObject {
+class TstVacationPlan : public QObject, protected test::VacationDatabase {
     Q_OBJECT
 
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> schema;
-    std::unique_ptr<db::Database> db;
     const TInstitutionKey inst{3, 1, 2, 1};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     QVariant value(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
     void addWorker(int id, const QString& fio, const QString& tab, const QString& sex, int sub, int staff,
                    const QDate& lastVacation) {
@@ -187,8 +184,7 @@ private slots:
     // ---- the database
 
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = test::AttachSchema(schema);
+        openDatabase();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva)"
                             " values (3, 1, 2, 1, 'Лікарня', 'Кам''янець-Подільська міська лікарня')"));
         // 001 Хірургія with 001.001 below it; 002 Терапія

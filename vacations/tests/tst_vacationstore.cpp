@@ -11,6 +11,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/VacationEdit.h"
 #include "vacations/WorkerVacations.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,18 +21,28 @@
 using namespace vc;
 using namespace vc::vacations;
 
-class TstVacationStore : public QObject {
+class TstVacationStore : public QObject, protected test::VacationDatabase {
     Q_OBJECT
 
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> schema;
-    std::unique_ptr<db::Database> db;
     const TWorkerKey worker{{3, 1, 2, 1}, 7};
     const QString postName = QStringLiteral("Сестра медична з обов'язків здоров'я");
     const QString podrName = QStringLiteral("Кам'янець-Подільське відділення");
 
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     QVariant value(const QString& sql, const QVariantMap& params = {}) { return test::SelectValue(*db, sql, params); }
+    // Ten days of the main kind from 01.07.2024 on post 1, of the working year from 01.06.2024 with
+    // 24 days due.
+    TVacationRow tenDaysInJuly() const {
+        TVacationRow row;
+        row.worker = worker;
+        row.postId = 1;
+        row.kind = MainVacationKind;
+        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
+        row.from = QDate(2024, 7, 1);
+        row.to = QDate(2024, 7, 10);
+        row.due = 24;
+        row.used = 10;
+        return row;
+    }
     // OSTAL_DNI, SUBDAYS, ADDDAYS, VIDP_KILK_DNIV of a record as "rest/sub/add/due".
     QString days(int id) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
@@ -72,8 +83,7 @@ class TstVacationStore : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = test::AttachSchema(schema);
+        openDatabase();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, prioritet)"
                             " values (3, 1, 2, 1, 1, :n, '001')"),
@@ -174,15 +184,7 @@ private slots:
     void saveChecks() {
         QFETCH(QString, change);
         QFETCH(QString, message);
-        TVacationRow row;
-        row.worker = worker;
-        row.postId = 1;
-        row.kind = 1;
-        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
-        row.from = QDate(2024, 7, 1);
-        row.to = QDate(2024, 7, 10);
-        row.due = 24;
-        row.used = 10;
+        TVacationRow row = tenDaysInJuly();
         row.rest = 14;
         bool answerNo = false;
         if (change == "nodays") {
@@ -249,14 +251,7 @@ private slots:
     void failingCheckQueryStops() {
         db::Database detached(schema->params());
         db::Transaction tr(detached, db::TransactionParams::readOnly());
-        TVacationRow row;
-        row.worker = worker;
-        row.postId = 1;
-        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
-        row.from = QDate(2024, 7, 1);
-        row.to = QDate(2024, 7, 10);
-        row.due = 24;
-        row.used = 10;
+        TVacationRow row = tenDaysInJuly();
         TVacationKinds kinds;
         TVacationKind main;
         main.id = 1;
@@ -274,17 +269,9 @@ private slots:
     // Stored with its year recounted: 10 days in July 2024 of a year with nothing else, 24 - 10;
     // deleted again, the cached rest of the year follows.
     void saveAndDelete() {
-        TVacationRow row;
-        row.worker = worker;
-        row.postId = 1;
+        TVacationRow row = tenDaysInJuly();
         row.postName = postName;
         row.podrName = podrName;
-        row.kind = 1;
-        row.year = {QDate(2024, 6, 1), QDate(2025, 5, 31)};
-        row.from = QDate(2024, 7, 1);
-        row.to = QDate(2024, 7, 10);
-        row.due = 24;
-        row.used = 10;
         row.rest = 5; // recounted on saving
         row.orderNumber = QStringLiteral("12-в");
         row.orderDate = QDate(2024, 6, 20);

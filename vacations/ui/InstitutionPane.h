@@ -3,6 +3,7 @@
 // (the institutions as a tree (region, group, territory, institution) or as a list, the view's
 // actions, the node or institution chosen there, the choice kept for the next opening of the
 // registers), the subdivision filter beside the schedules, and the condition of the schedules listed.
+#include "core/db/Forward.h"
 #include "core/objects/Institution.h"
 
 #include <QList>
@@ -25,10 +26,6 @@ class QLineEdit;
 
 namespace vc {
 class TFormStorage;
-}
-namespace vc::db {
-class Database;
-class Transaction;
 }
 namespace vc::ustan {
 class TUstanTreeModel;

@@ -18,6 +18,7 @@
 #include "vacations/VacationPlan.h"
 #include "vacations/ui/VacationGrids.h"
 #include "personnel/objects/WorkerNames.h"
+#include "vacations/WorkerVacations.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -404,11 +405,7 @@ bool TfVacationList::PrintNotices() {
         db::Query q(db, t);
         q.setSql(QStringLiteral("select prizvische, imya, pobatkovi from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g"
                                 " and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"));
-        q.setParam(QStringLiteral("r"), w.Institution.Region);
-        q.setParam(QStringLiteral("g"), w.Institution.Group);
-        q.setParam(QStringLiteral("t"), w.Institution.Territory);
-        q.setParam(QStringLiteral("u"), w.Institution.Institution);
-        q.setParam(QStringLiteral("w"), w.Worker);
+        BindWorkerKey(q, w);
         q.execute();
         if (!q.next())
             return QString();

@@ -27,6 +27,7 @@
 #include "shell/forms/FormStorage.h"
 #include "staff/ui/FormZvitRabota.h"
 #include "dictionaries/ui/Pickers.h"
+#include "vacations/WorkerVacations.h"
 #include <QShortcut>
 
 #include <QAction>
@@ -75,15 +76,6 @@ void put(QTableWidget* g, int row, int col, int number) {
     auto* item = new QTableWidgetItem(num(number));
     item->setData(CellValueRole, number);
     g->setItem(row, col, item);
-}
-
-// The worker's key as the parameters :r, :g, :t, :u (the institution) and :w.
-void bindWorker(db::Query& q, const TWorkerKey& worker) {
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("w"), worker.Worker);
 }
 
 } // namespace
@@ -505,7 +497,7 @@ void TVacationsForm::fillFilterLists() {
             "and v.reg_kadr_pd_id = r.reg_kadr_pd_id and v.reg_kadr_rabota_id = r.reg_kadr_rabota_id))) "
             "and r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
             "and r.reg_kadr_pd_id = :w order by r.reg_kadr_rabota_id"));
-        bindWorker(q, m_worker);
+        BindWorkerKey(q, m_worker);
         q.execute();
         while (q.next()) {
             m_postIds << q.value(0).toInt();
@@ -641,7 +633,7 @@ void TVacationsForm::Refresh() {
         q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data, materialhelp from reg_kadr_vidp where"
                                 " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                 " and reg_kadr_pd_id = :w"));
-        bindWorker(q, m_worker);
+        BindWorkerKey(q, m_worker);
         q.execute();
         while (q.next())
             m_extra.insert(q.value(0).toInt(),
@@ -667,7 +659,7 @@ void TVacationsForm::Refresh() {
                                 " left join dic_vidsutnist v on v.dic_vidsutnist_id = n.dic_vidsutnist_id where"
                                 " n.dic_oblast_id = :r and n.gruppa = :g and n.territoriy = :t and n.nom_ustan = :u"
                                 " and n.reg_kadr_pd_id = :w order by n.neprac_date_from desc"));
-        bindWorker(q, m_worker);
+        BindWorkerKey(q, m_worker);
         q.execute();
         m_absences->setRowCount(0);
         while (q.next()) {
@@ -708,7 +700,7 @@ void TVacationsForm::Refresh() {
                                 " u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and u.territoriy = p.territoriy"
                                 " and u.nom_ustan = p.nom_ustan where p.dic_oblast_id = :r and p.gruppa = :g"
                                 " and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w"));
-        bindWorker(q, m_worker);
+        BindWorkerKey(q, m_worker);
         q.execute();
         const QString blanks(10, QLatin1Char(' '));
         if (q.next())
@@ -902,7 +894,7 @@ void TVacationsForm::Edit() {
                                    "reg_nakaz_txt_p_id from reg_kadr_vidp"
                                    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                    " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"));
-        bindWorker(link, m_worker);
+        BindWorkerKey(link, m_worker);
         link.setParam(QStringLiteral("id"), r->id);
         link.execute();
         if (link.next()) {

@@ -3,6 +3,7 @@
 // his records (opened from the record's editor): the list, the picture or PDF of the current
 // file, adding, removing, saving out and opening them.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 
@@ -19,10 +20,6 @@ class QScrollArea;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

@@ -13,6 +13,7 @@
 // A closed card may be opened again for another worker (OpenCard, StartNewCard): its pages are
 // kept and filled anew, and nothing of the previous worker stays (values, docked windows, the
 // current page, the caption, the read-only marks of a restricted view or of a post).
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/card/CardData.h"
 #include "personnel/card/CardValidation.h"
@@ -29,12 +30,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-
-namespace vc::db {
-class Database;
-class DataSet;
-class Transaction;
-}
 
 namespace vc {
 class TDateEdit;

@@ -3,11 +3,8 @@
 // before a save (refusals, and the questions about the staff type, a second specialisation or
 // internship in a speciality and an overlapping period), the end date following the start, and
 // the defaults of a new course by the worker's staff type.
+#include "core/db/Forward.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc::cardtabs {
 

@@ -2,15 +2,12 @@
 // "Вид стажу": the kinds of length of service the program counts (dic_experience_type). A kind
 // has a name, a short name unique among the kinds (what the work-record entries list) and the
 // mark "Розраховувати для всіх" (ticked by default on every new work-record entry).
+#include "core/db/Forward.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
 
 class QCheckBox;
 class QComboBox;
-
-namespace vc::db {
-class Transaction;
-}
 
 namespace vc::cardtabs {
 

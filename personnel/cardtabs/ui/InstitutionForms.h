@@ -5,6 +5,7 @@
 // accreditation for pickers, and the editor whose modern name offers the other institutions'
 // names. It browses (main menu), picks one institution (the education editor) and picks several.
 // The recoding of typed institution names runs from the main menu.
+#include "core/db/Forward.h"
 #include "personnel/cardtabs/Institutions.h"
 #include "shell/framework/TableListForm.h"
 
@@ -15,10 +16,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::cardtabs {
 

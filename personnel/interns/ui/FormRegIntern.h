@@ -3,6 +3,7 @@
 // regions, groups, territories and institutions, filters, the row editor "Студент" and shortcuts
 // to the staffing reports.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/interns/StudentRegister.h"
 #include "shell/forms/FormBases.h"
@@ -19,13 +20,6 @@ class QTreeWidgetItem;
 namespace vc {
 class TDateEdit;
 }
-
-namespace vc::db {
-class Database;
-class DataSet;
-class DataSetModel;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -2,6 +2,7 @@
 // "Операції з фотографіями": find, rescale or remove the photos of many cards at once, over one
 // institution or all of them. Opened from the personnel register.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/photos/PhotoOperations.h"
 #include "shell/forms/FormBases.h"
@@ -10,10 +11,6 @@
 #include <optional>
 
 class QRadioButton;
-
-namespace vc::db {
-class Database;
-}
 
 namespace vc::personnel {
 

@@ -3,6 +3,7 @@
 // (the temporarily absent workers and those who stand in for them) with the post and worker
 // commands run on any worker of the chain.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 
@@ -15,13 +16,6 @@ class QComboBox;
 class QLineEdit;
 class QTableView;
 class QToolBar;
-
-namespace vc::db {
-class Database;
-class DataSet;
-class DataSetModel;
-class Transaction;
-} // namespace vc::db
 
 namespace vc::personnel {
 

@@ -27,13 +27,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace vc::personnel {
 
 namespace {
 
-// The identifier a dictionary statement reads for a name (its first column), or -1 without a row.
-int filterDialogId(const QString& sql, const QVariantMap& params)
+// Runs a dictionary statement in a read-only transaction of the main connection; `take` reads
+// its rows and says whether it wants the next one.
+void readFilterDictionary(const QString& sql, const QVariantMap& params, const std::function<bool(db::Query&)>& take)
 {
     db::Database& database = requireMainConnection();
     db::Transaction tr(database, db::TransactionParams::readOnly());
@@ -43,26 +45,30 @@ int filterDialogId(const QString& sql, const QVariantMap& params)
         q.setParam(it.key(), it.value());
     tr.start();
     q.execute();
-    const int id = q.next() ? q.value(0).toInt() : -1;
+    while (q.next() && take(q)) {
+    }
     tr.commit();
+}
+
+// The identifier a dictionary statement reads for a name (its first column), or -1 without a row.
+int filterDialogId(const QString& sql, const QVariantMap& params)
+{
+    int id = -1;
+    readFilterDictionary(sql, params, [&id](db::Query& q) {
+        id = q.value(0).toInt();
+        return false;
+    });
     return id;
 }
 
 // The names a dictionary statement reads (its first column), trimmed, after an empty item.
 QStringList filterDialogNames(const QString& sql, const QVariantMap& params = {})
 {
-    db::Database& database = requireMainConnection();
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
     QStringList out{QString()};
-    while (q.next())
+    readFilterDictionary(sql, params, [&out](db::Query& q) {
         out << q.value(0).toString().trimmed();
-    tr.commit();
+        return true;
+    });
     return out;
 }
 

@@ -106,23 +106,27 @@ struct Column {
     int width;
 };
 
-// The grid of each view.
+// The grid of each view; the columns that several views show are written once.
 QList<Column> viewColumns(V view)
 {
+    const Column tabNom{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60};
+    const Column fio{"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200};
+    const Column born{"NARODG_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата народж."), 80};
+    const Column sex{"SEX1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Стать"), 40};
+    const Column status{"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110};
+    const Column staffType{"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед.перс."), 80};
+    const Column post{"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180};
+    const Column subdivision{"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160};
+    const Column rate{"RABOTA_STAVKA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Ставка"), 50};
+    const Column institution{"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200};
     switch (view) {
     case V::wvShort:
-        return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
-                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
-                {"NARODG_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата народж."), 80},
-                {"SEX1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Стать"), 40},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
-                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед.перс."), 80},
+        return {tabNom, fio, born, sex, status, staffType,
                 {"TEL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Домашній тел."), 90},
                 {"TEL_MOB", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Мобільний"), 90},
-                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+                institution};
     case V::wvPayment:
-        return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
-                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
+        return {tabNom, fio,
                 {"CATEGORY", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія"), 80},
                 {"TARIF", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тар.розр."), 50},
                 {"RATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ФЗП за міс."), 80},
@@ -132,39 +136,27 @@ QList<Column> viewColumns(V view)
                 {"SURCHARGE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Доплати"), 60},
                 {"PERKS", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Надбавки"), 60},
                 {"WAGEFUND", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ФЗП за рік"), 80},
-                {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
-                {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
+                post, subdivision,
                 {"RABOTA_POSTIYNO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Термін прац."), 90},
                 {"SPEC_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Спеціальність"), 140},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
-                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+                status, institution};
     case V::wvPosts:
         return {{"RABOTA_TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
-                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
-                {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
-                {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
-                {"RABOTA_STAVKA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Ставка"), 50},
+                fio, post, subdivision, rate,
                 {"STAN_ZAPISI_NAME", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус посади"), 100},
                 {"RABOTA_PRIYIOM_DATE_ON", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата прийому"), 80},
                 {"RABOTA_PRIYIOM_DATE_OFF", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата звільнення"), 80},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
-                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+                status, institution};
     default:
-        return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
-                {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
-                {"NARODG_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата народж."), 80},
-                {"SEX1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Стать"), 40},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
-                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед.перс."), 80},
-                {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
+        return {tabNom, fio, born, sex, status, staffType, subdivision,
                 {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада в шт.розкл.(основна)"), 180},
-                {"RABOTA_STAVKA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Ставка"), 50},
+                rate,
                 {"SPEC_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Спеціальність осн."), 140},
                 {"KATEG_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія"), 80},
                 {"ATTEST_TERMIN_DATE_TO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія до:"), 80},
                 {"OBRAZ_MED_NOT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Вид освіти"), 80},
                 {"RIVEN_RIVEN_BASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Освіта (баз.рівень)"), 90},
-                {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
+                institution};
     }
 }
 

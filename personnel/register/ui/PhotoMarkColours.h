@@ -4,15 +4,12 @@
 // are those the photo operations left (verification/PhotoMarks.h); the selected row keeps the
 // grid's own painting.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
 #include <QColor>
 
 class QTableView;
-
-namespace vc::db {
-class DataSet;
-}
 
 namespace vc::personnel {
 

@@ -13,6 +13,7 @@
 #include "office/office/GridData.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "personnel/workhistory/ui/WorkHistoryButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,16 +107,6 @@ void TExperienceReportModel::sort(int column, Qt::SortOrder order) {
 
 // --- the window
 
-namespace {
-QPushButton* button(const QString& text, const QString& name, const QString& hint = {}) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
-} // namespace
-
 TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource> dataSource, QWidget* parent)
     : TFParent(parent), m_source(dataSource) {
     setObjectName(QStringLiteral("TReportExperienciesForm"));
@@ -144,8 +135,8 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     form->addRow(tr("Територія"), m_territory);
     auto* instRow = new QHBoxLayout;
     instRow->addWidget(m_institutionName, 1);
-    auto* select = button(tr("Вибрати (Ctrl+F1)"), QStringLiteral("InstitutionSelectButton"));
-    auto* clear = button(tr("Скинути"), QStringLiteral("InstitutionClearButton"));
+    auto* select = namedButton(tr("Вибрати (Ctrl+F1)"), QStringLiteral("InstitutionSelectButton"));
+    auto* clear = namedButton(tr("Скинути"), QStringLiteral("InstitutionClearButton"));
     instRow->addWidget(select);
     instRow->addWidget(clear);
     form->addRow(tr("Медичний заклад"), instRow);
@@ -182,7 +173,7 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
         h->addLayout(fields, 1);
         auto* buttons = new QVBoxLayout;
         buttons->addWidget(run);
-        auto* cancel = button(tr("Скасувати"), QString(), tr("Esc"));
+        auto* cancel = namedButton(tr("Скасувати"), QString(), tr("Esc"));
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         buttons->addWidget(cancel);
         h->addLayout(buttons);
@@ -192,7 +183,7 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     m_date = new TDateEdit;
     m_date->setObjectName(QStringLiteral("ExperienceDateEdit"));
     f1->addRow(tr("Стаж на дату"), m_date);
-    auto* run1 = button(tr("Сформувати"), QStringLiteral("ExecuteButton"), tr("F2"));
+    auto* run1 = namedButton(tr("Сформувати"), QStringLiteral("ExecuteButton"), tr("F2"));
     box(tr("  Розрахунок стажу для списку працівників  "), f1, run1);
     auto* f2 = new QFormLayout;
     m_begin = new TDateEdit;
@@ -207,7 +198,7 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     f2->addRow(tr("Початок періоду"), m_begin);
     f2->addRow(tr("Кінець періоду"), m_end);
     f2->addRow(tr("Стаж (років)"), m_years);
-    auto* run2 = button(tr("Сформувати"), QStringLiteral("ExecuteSecondButton"), tr("F2"));
+    auto* run2 = namedButton(tr("Сформувати"), QStringLiteral("ExecuteSecondButton"), tr("F2"));
     box(tr("  Зміни стажу за період  "), f2, run2);
     auto* f3 = new QFormLayout;
     auto* monthRow = new QHBoxLayout;
@@ -229,7 +220,7 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     auto* fixed = new QLineEdit(QStringLiteral("3,10,20"));
     fixed->setReadOnly(true);
     f3->addRow(tr("Стаж (років)"), fixed);
-    auto* run3 = button(tr("Сформувати"), QStringLiteral("ExecuteThirdButton"), tr("F2"));
+    auto* run3 = namedButton(tr("Сформувати"), QStringLiteral("ExecuteThirdButton"), tr("F2"));
     box(tr("  Зміна надбавки за вислугу років (ПКМУ №1418, 910)  "), f3, run3);
     cl->addStretch();
     m_tabs->addTab(conditions, tr("Умови звіту"));
@@ -239,7 +230,7 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     report->setObjectName(QStringLiteral("ReportTab"));
     auto* rl = new QVBoxLayout(report);
     auto* tools = new QHBoxLayout;
-    m_printReport = button(tr("Друк звіту"), QStringLiteral("PrintReportButton"));
+    m_printReport = namedButton(tr("Друк звіту"), QStringLiteral("PrintReportButton"));
     tools->addWidget(m_printReport);
     m_count = new QLabel(tr("Кількість записів: 0"));
     m_count->setObjectName(QStringLiteral("CountLabel"));
@@ -260,9 +251,9 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
         m_model->sort(section, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
     rl->addWidget(m_grid);
-    auto* history = button(tr("Трудова книжка, стаж"), QStringLiteral("WorkHistoryButton"), tr("Enter"));
+    auto* history = namedButton(tr("Трудова книжка, стаж"), QStringLiteral("WorkHistoryButton"), tr("Enter"));
     tools->insertWidget(1, history);
-    auto* printTable = button(tr("Друк таблиці (F11)"), QStringLiteral("PrintTableButton"), tr("F11"));
+    auto* printTable = namedButton(tr("Друк таблиці (F11)"), QStringLiteral("PrintTableButton"), tr("F11"));
     tools->insertWidget(1, printTable);
     connect(printTable, &QPushButton::clicked, this, [this] { PrintTable(); });
     connect(history, &QPushButton::clicked, this, [this] {

@@ -11,11 +11,13 @@
 #include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/DrillDown.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/PickerField.h"
+#include "personnel/workhistory/ui/WorkHistoryButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -49,14 +51,6 @@ QToolButton* toolButton(const QString& text, const QString& name, const QString&
     return b;
 }
 
-QPushButton* pushButton(const QString& text, const QString& name, const QString& hint = {}) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
-
 // A name picked from a dictionary list of the program: by its description when it is a plain
 // dictionary, else through its lent list window and the picker values.
 std::optional<QString> pickName(const QString& className, const QString& current, QWidget* parent) {
@@ -79,6 +73,21 @@ std::optional<QString> pickName(const QString& className, const QString& current
     return state.SelectedRecordName;
 }
 
+// The texts of the ticked items of a list of kinds.
+QStringList tickedTexts(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            names << list->item(i)->text();
+    return names;
+}
+
+// Ticks the items whose texts are among `names` and clears the others.
+void tickTexts(QListWidget* list, const QStringList& names) {
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(names.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+}
+
 } // namespace
 
 // --- the kinds of service
@@ -97,31 +106,16 @@ TFormSelectExperienceType::TFormSelectExperienceType(const QList<TServiceKind>& 
         item->setCheckState(Qt::Unchecked);
     }
     layout->addWidget(m_list);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = pushButton(tr("Вибрати"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = pushButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(layout, tr("Вибрати"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetChecked(checked);
     resize(420, 360);
 }
 
-QStringList TFormSelectExperienceType::Checked() const {
-    QStringList names;
-    for (int i = 0; i < m_list->count(); ++i)
-        if (m_list->item(i)->checkState() == Qt::Checked)
-            names << m_list->item(i)->text();
-    return names;
-}
+QStringList TFormSelectExperienceType::Checked() const { return tickedTexts(m_list); }
 
-void TFormSelectExperienceType::SetChecked(const QStringList& names) {
-    for (int i = 0; i < m_list->count(); ++i)
-        m_list->item(i)->setCheckState(names.contains(m_list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
-}
+void TFormSelectExperienceType::SetChecked(const QStringList& names) { tickTexts(m_list, names); }
 
 std::optional<QStringList> TFormSelectExperienceType::Select(const QList<TServiceKind>& kinds,
                                                             const QStringList& checked, QWidget* parent) {
@@ -139,13 +133,13 @@ TFormTrud_Rabota::TFormTrud_Rabota(TExperienceSource src, const TWorkerKey& work
     setWindowTitle(tr("Посади"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    m_accede = pushButton(tr("Вибрати (прийом)"), QStringLiteral("SelectAccedeButton"), tr("Enter"));
-    m_discard = pushButton(tr("Вибрати (звільнення)"), QStringLiteral("SelectDiscardButton"), tr("Enter"));
-    auto* print = pushButton(tr("Друк (F11)"), QStringLiteral("PrintButton"));
+    m_accede = namedButton(tr("Вибрати (прийом)"), QStringLiteral("SelectAccedeButton"), tr("Enter"));
+    m_discard = namedButton(tr("Вибрати (звільнення)"), QStringLiteral("SelectDiscardButton"), tr("Enter"));
+    auto* print = namedButton(tr("Друк (F11)"), QStringLiteral("PrintButton"));
     m_show = new QComboBox;
     m_show->setObjectName(QStringLiteral("ComboBox1"));
     m_show->addItems({tr("діючі рядки"), tr("рядки, які закінчили дію"), tr("всі рядки")});
-    auto* filter = pushButton(tr("Фiльтр"), QStringLiteral("FilterButton"), tr("Фiльтр"));
+    auto* filter = namedButton(tr("Фiльтр"), QStringLiteral("FilterButton"), tr("Фiльтр"));
     top->addWidget(m_accede);
     top->addWidget(print);
     top->addWidget(m_discard);
@@ -370,7 +364,7 @@ void TFormReg_Kadr_TrudEd::build() {
     m_orderNumber->setMaxLength(32);
     m_orderDate = new TDateEdit;
     m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATE"));
-    m_orderButton = pushButton(tr("Створити"), QStringLiteral("OrderViewButton"), tr("Ctrl    F1"));
+    m_orderButton = namedButton(tr("Створити"), QStringLiteral("OrderViewButton"), tr("Ctrl    F1"));
     m_orderButton->setAutoDefault(false);
     label(tr("Наказ №, дата :"));
     {
@@ -399,8 +393,8 @@ void TFormReg_Kadr_TrudEd::build() {
         h->addWidget(resetKind);
         grid->addLayout(h, row++, 1);
     }
-    auto* templ = pushButton(tr("Шаблон"), QStringLiteral("TemplateButton"));
-    auto* files = pushButton(tr("Прикріплені файли"), QStringLiteral("AttachedFilesButton"), tr("Ctrl    F1"));
+    auto* templ = namedButton(tr("Шаблон"), QStringLiteral("TemplateButton"));
+    auto* files = namedButton(tr("Прикріплені файли"), QStringLiteral("AttachedFilesButton"), tr("Ctrl    F1"));
     {
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel(tr("Дані для шаблону (необов'язкові)")));
@@ -455,13 +449,7 @@ void TFormReg_Kadr_TrudEd::build() {
     sg->addLayout(sh, 4, 1);
     layout->addWidget(service);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = pushButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = pushButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(layout);
 
     if (m_serviceOnly) {
         // the reduced form: dates, text, П2 and the service settings
@@ -611,18 +599,11 @@ void TFormReg_Kadr_TrudEd::load() {
     m_number->setFocus();
 }
 
-QStringList TFormReg_Kadr_TrudEd::TickedKinds() const {
-    QStringList names;
-    for (int i = 0; i < m_kinds->count(); ++i)
-        if (m_kinds->item(i)->checkState() == Qt::Checked)
-            names << m_kinds->item(i)->text();
-    return names;
-}
+QStringList TFormReg_Kadr_TrudEd::TickedKinds() const { return tickedTexts(m_kinds); }
 
 void TFormReg_Kadr_TrudEd::SetTickedKinds(const QStringList& names) {
     const QSignalBlocker b(m_kinds);
-    for (int i = 0; i < m_kinds->count(); ++i)
-        m_kinds->item(i)->setCheckState(names.contains(m_kinds->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+    tickTexts(m_kinds, names);
     updateKindText();
 }
 

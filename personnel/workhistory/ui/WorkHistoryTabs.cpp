@@ -11,12 +11,14 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/workhistory/ExperiencePrint.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
+#include "personnel/workhistory/ui/WorkHistoryButtons.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -48,14 +50,6 @@ namespace {
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 const QString kDate = QStringLiteral("dd.MM.yyyy");
-
-QPushButton* tabButton(const QString& text, const QString& name, const QString& hint = {}) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
 
 // A text filter: the beginning of the value, case-insensitive; "%" (any run) and "_" (one
 // character) typed by the user make it a pattern matched at the start.
@@ -427,13 +421,7 @@ TFormReg_Kadr_ExperienceEd::TFormReg_Kadr_ExperienceEd(TExperienceSource src, TE
     amounts->addStretch();
     form->addRow(amounts);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = tabButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = tabButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(layout);
     connect(ok, &QPushButton::clicked, this, [this] { Save(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(560, 240);
@@ -480,11 +468,11 @@ TFormReg_Kadr_Experience::TFormReg_Kadr_Experience(const TWorkerKey& worker, QWi
 
     // tool row
     auto* tools = new QHBoxLayout;
-    auto* newRecord = tabButton(tr("Новий: Стаж"), QStringLiteral("NewExperienceButton"));
-    auto* newEntry = tabButton(tr("Новий: Труд.діяльність"), QStringLiteral("NewEntryButton"));
-    auto* newFull = tabButton(tr("Труд.діяльність(розш.)"), QStringLiteral("NewFullEntryButton"));
-    auto* calc = tabButton(tr("Розрахувати"), QStringLiteral("CalculateButton"));
-    auto* printCalc = tabButton(tr("Друк розрахунку"), QStringLiteral("PrintCalculationButton"));
+    auto* newRecord = namedButton(tr("Новий: Стаж"), QStringLiteral("NewExperienceButton"));
+    auto* newEntry = namedButton(tr("Новий: Труд.діяльність"), QStringLiteral("NewEntryButton"));
+    auto* newFull = namedButton(tr("Труд.діяльність(розш.)"), QStringLiteral("NewFullEntryButton"));
+    auto* calc = namedButton(tr("Розрахувати"), QStringLiteral("CalculateButton"));
+    auto* printCalc = namedButton(tr("Друк розрахунку"), QStringLiteral("PrintCalculationButton"));
     for (QPushButton* b : {newRecord, newEntry, newFull, calc, printCalc})
         tools->addWidget(b);
     tools->addStretch();
@@ -959,7 +947,7 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     if (change.order.isLinked())
         m_orderItem.Load(src.db, change.worker.Institution, change.order.group, change.order.order, change.order.paragraph,
                          change.order.item);
-    m_orderButton = tabButton(m_orderItem.Loaded() ? tr("Перегляд") : tr("Створити"),
+    m_orderButton = namedButton(m_orderItem.Loaded() ? tr("Перегляд") : tr("Створити"),
                                QStringLiteral("Button__REG_KADR_PRIZV__NAKAZ_NOM"), tr("Ctrl    F1"));
     m_orderButton->setAutoDefault(false);
     order->addWidget(m_orderButton);
@@ -978,13 +966,7 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     m_lastName->setMaxLength(100);
     form->addRow(tr("Нове прізвище"), m_lastName);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = tabButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = tabButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [ok, cancel] = AddDialogButtons(layout);
     connect(ok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Save(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // An item made by "Створити" belongs to the change: stored with it, its text is generated

@@ -41,6 +41,16 @@ TWorkType dutyType(int before, int after, bool secondDay) {
 class TstScheduleDays : public QObject {
     Q_OBJECT
 
+    // A post of April 2024 closed (dismissed) on 10.04.2024, its days from the default work type.
+    static TSchedulePost postClosedOnTheTenth(TScheduleMonth& m) {
+        TSchedulePost p;
+        m.FillFromWorkType(p, TWorkType::NewDefaults(false));
+        p.PostState = QStringLiteral("2");
+        p.CloseDate = QDate(2024, 4, 10);
+        m.MarkDismissal(p);
+        return p;
+    }
+
 private slots:
     void workTypeTotals_data() {
         QTest::addColumn<int>("kind"); // 0 default week, 1 default duty, 2 finish before start, 3 7 h 5 min
@@ -227,11 +237,7 @@ private slots:
     // and weekend days up to the first day of the next month.
     void dismissalAndVacations() {
         TScheduleMonth m(2024, 4, ScheduleDayTypes(vacations::TVacationCalendar(), 2024, 4), false);
-        TSchedulePost p;
-        m.FillFromWorkType(p, TWorkType::NewDefaults(false));
-        p.PostState = QStringLiteral("2");
-        p.CloseDate = QDate(2024, 4, 10);
-        m.MarkDismissal(p);
+        TSchedulePost p = postClosedOnTheTenth(m);
         QCOMPARE(p.Days[10].Text("ВХ"), QStringLiteral("8:00-17:00"));
         QCOMPARE(p.Days[11].Text("ВХ"), QStringLiteral("X"));
         QCOMPARE(p.Days[30].Text("ВХ"), QStringLiteral("X"));
@@ -362,11 +368,7 @@ private slots:
     // A duty cannot start on a closed post's day; the working-day dialog's checks.
     void dutyOnClosedPostAndDialogChecks() {
         TScheduleMonth m(2024, 4, ScheduleDayTypes(vacations::TVacationCalendar(), 2024, 4), false);
-        TSchedulePost p;
-        m.FillFromWorkType(p, TWorkType::NewDefaults(false));
-        p.PostState = QStringLiteral("2");
-        p.CloseDate = QDate(2024, 4, 10);
-        m.MarkDismissal(p);
+        TSchedulePost p = postClosedOnTheTenth(m);
         m.Posts << p;
         TScheduleEditor editor(m);
         QCOMPARE(editor.SetDuty({{0}, 10, 14}, dutyType(1, 1, true), {}),

@@ -18,6 +18,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "vacations/schedules/TimeSheet.h"
 #include "vacations/schedules/TimeSheetPrint.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,14 +41,9 @@ bool isWeekend(const QDate& d) { return d.dayOfWeek() >= 6; }
 
 } // namespace
 
-class TstScheduleMonth : public QObject {
+class TstScheduleMonth : public QObject, protected test::VacationDatabase {
     Q_OBJECT
 
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> schema;
-    std::unique_ptr<db::Database> db;
-
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     int count(const QString& sql) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);
@@ -125,9 +121,8 @@ class TstScheduleMonth : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
         qputenv("VC_OFFICE_STORE_ONLY", "1");
-        db = test::AttachSchema(schema);
+        openDatabase();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
         const QList<std::tuple<int, QString, QString>> subs{
             {1, QStringLiteral("Кам'янець-Подільське терапевтичне відділення"), QStringLiteral("001")},

@@ -11,6 +11,7 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/schedules/SickLeaveImport.h"
+#include "vacations/tests/VacationTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,15 +42,11 @@ QByteArray certificateFile(const QList<TCert>& certs) {
 
 } // namespace
 
-class TstSickLeaveImport : public QObject {
+class TstSickLeaveImport : public QObject, protected test::VacationDatabase {
     Q_OBJECT
 
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> schema;
-    std::unique_ptr<db::Database> db;
     const TSickImportScope scope{{3, 1, 2, 1}, QString()};
 
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*db, sql, params); }
     // The sick leaves of a worker as "id:from-to:days/workdays:doc:category" lines.
     QStringList leaves(int worker) {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
@@ -97,8 +94,7 @@ class TstSickLeaveImport : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = test::AttachSchema(schema);
+        openDatabase();
         for (int nom : {1, 2})
             exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, :n, 'Лікарня')"),
                  {{"n", nom}});

@@ -1,0 +1,30 @@
+#pragma once
+// The base of the vacation and schedule tests that work on a database of their own: a work folder
+// of the test's own and a database made from the schema, with a helper that runs a statement and
+// commits it. A test class derives from QObject first and from this.
+
+#include "core/db/Database.h"
+#include "core/tests/support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <memory>
+
+namespace vc::test {
+
+class VacationDatabase {
+protected:
+    QTemporaryDir home;
+    std::unique_ptr<SchemaDatabase> schema;
+    std::unique_ptr<db::Database> db;
+
+    // Points the work folder at `home` and attaches a fresh database made from the schema.
+    void openDatabase() {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+        db = AttachSchema(schema);
+    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { ExecuteCommitted(*db, sql, params); }
+};
+
+} // namespace vc::test
