@@ -30,14 +30,10 @@ TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction&
         database, tr,
         QStringLiteral("select ") +
             columnList(QStringLiteral("u"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("POVNA_NAZVA"), QStringLiteral("DIC_TIP_ZAKLADU_ID"),
-                        QStringLiteral("DIC_TIP_USTAN_ID"), QStringLiteral("SES_KATEG"), QStringLiteral("NACH_DIC_OBLAST_ID"),
-                        QStringLiteral("NACH_GRUPPA"), QStringLiteral("NACH_TERRITORIY"), QStringLiteral("NACH_NOM_USTAN"),
-                        QStringLiteral("NACH_REG_SHTAT_ID"), QStringLiteral("NACH_FIO"), QStringLiteral("NAM_GL_VRACH"),
-                        QStringLiteral("STAVKA"), QStringLiteral("STAVKA_MED1"), QStringLiteral("STAVKA_MED2"),
-                        QStringLiteral("STAVKA_MED3"), QStringLiteral("STAVKA_MED4"), QStringLiteral("STAVKA_MED5"),
-                        QStringLiteral("STAVKA_MED6")},
+                       columnNames("DIC_OBLAST_ID GRUPPA TERRITORIY NOM_USTAN POVNA_NAZVA DIC_TIP_ZAKLADU_ID "
+                                   "DIC_TIP_USTAN_ID SES_KATEG NACH_DIC_OBLAST_ID NACH_GRUPPA NACH_TERRITORIY "
+                                   "NACH_NOM_USTAN NACH_REG_SHTAT_ID NACH_FIO NAM_GL_VRACH STAVKA STAVKA_MED1 "
+                                   "STAVKA_MED2 STAVKA_MED3 STAVKA_MED4 STAVKA_MED5 STAVKA_MED6"),
                        allRules, columns) +
             QStringLiteral(", z.dod2 vc_dod2, o.nazva vc_oblast from reg_ustan u left join dic_tip_zakladu z on "
                            "z.dic_tip_zakladu_id = u.dic_tip_zakladu_id left join dic_oblast o on o.dic_oblast_id = "
@@ -155,23 +151,14 @@ void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
         const TInstitutionKey k = institutionOf(row);
         const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
         // the protocol lines of the institution: errors, then warnings
-        auto lines = [&](const TVerifyResult& list, bool warning) {
-            for (int code : list.CodesError(key)) {
-                TVerifyProtocolLine l;
-                l.reg = TVerifyProtocolLine::Institution;
-                l.institution = k;
-                l.id = 0;
-                l.institutionName = str(row, "POVNA_NAZVA");
-                l.number = str(row, "VC_OBLAST");
-                l.name = QStringLiteral("%1.%2.%3").arg(k.Group).arg(k.Territory).arg(k.Institution);
-                l.code = code;
-                l.text = list.MessageLine(key, code);
-                l.warning = warning;
-                m_lines.append(l);
-            }
-        };
-        lines(InstitutionErrors, false);
-        lines(InstitutionWarnings, true);
+        TVerifyProtocolLine record;
+        record.reg = TVerifyProtocolLine::Institution;
+        record.institution = k;
+        record.id = 0;
+        record.institutionName = str(row, "POVNA_NAZVA");
+        record.number = str(row, "VC_OBLAST");
+        record.name = QStringLiteral("%1.%2.%3").arg(k.Group).arg(k.Territory).arg(k.Institution);
+        appendProtocol(record, key, InstitutionErrors, InstitutionWarnings, true);
     }
 }
 

@@ -79,120 +79,75 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
         ~Release() { p = nullptr; }
     } release{m_vacations};
 
-    const QSet<QString> cardColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_PD"));
-    const QSet<QString> postColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
-    const QSet<QString> educationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_OBRAZ"));
-    const QSet<QString> qualificationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_KVAL"));
     const QString order = QStringLiteral(" order by %1dic_oblast_id, %1gruppa, %1territoriy, %1nom_ustan, %1reg_kadr_pd_id");
-    const QString cards =
-        QStringLiteral("select ") +
-        columnList(QStringLiteral("k"),
-                   {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
-                    QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("DIC_STAN_ZAPISI_ID"), QStringLiteral("ZVILN_DATA"),
-                    QStringLiteral("PRIN_DATE"), QStringLiteral("T2_DATE"), QStringLiteral("PRIN_NAKAZ_NOM"),
-                    QStringLiteral("PRIN_NAKAZ_DATA"), QStringLiteral("IDENT_KOD"), QStringLiteral("TAB_NOM"), QStringLiteral("FIO"),
-                    QStringLiteral("C_DATE"), QStringLiteral("REG_KADR_RABOTA_ID"), QStringLiteral("NARODG_DATE"),
-                    QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("DIC_MED_PRAC_ID2"), QStringLiteral("DIC_SPEC_ID2"),
-                    QStringLiteral("REG_KADR_OBRAZ_ID"), QStringLiteral("IMYA"), QStringLiteral("POBATKOVI"), QStringLiteral("SEX")},
-                   m_workerRules, cardColumns) +
+    // the select of one of the worker's tables: the worker's key, the named columns, the columns
+    // the field rules test, then what the joins add; the worker's rows in their own order
+    auto workerSelect = [&](const char* alias, const char* table, const char* names, const TCheckFieldList& rules,
+                            const QString& rest, const char* own) {
+        const QString a = QLatin1String(alias), dot = a + QLatin1Char('.');
+        QString sql = QStringLiteral("select ") +
+                      columnList(a, columnNames("DIC_OBLAST_ID GRUPPA TERRITORIY NOM_USTAN REG_KADR_PD_ID") + columnNames(names),
+                                 rules, tableColumns(m_db, tr, QLatin1String(table))) +
+                      rest + scopeCondition(dot) + order.arg(dot);
+        if (own)
+            sql += QStringLiteral(", ") + dot + QLatin1String(own);
+        return sql;
+    };
+    auto stream = [&](const QString& sql) { return TRowStream(m_db, tr, sql, scopeParams()); };
+    const QString cards = workerSelect(
+        "k", "REG_KADR_PD",
+        "DIC_STAN_ZAPISI_ID ZVILN_DATA PRIN_DATE T2_DATE PRIN_NAKAZ_NOM PRIN_NAKAZ_DATA IDENT_KOD TAB_NOM FIO C_DATE "
+        "REG_KADR_RABOTA_ID NARODG_DATE DIC_MED_PRAC_ID DIC_MED_PRAC_ID2 DIC_SPEC_ID2 REG_KADR_OBRAZ_ID IMYA POBATKOVI SEX",
+        m_workerRules,
         QStringLiteral(", u.povna_nazva vc_ustan, u.dic_tip_zakladu_id vc_tip_zakladu, st.nazva2 vc_status, m.nazva_short vc_med "
                        "from reg_kadr_pd k join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and "
                        "u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan) "
                        "left join dic_stan_zapisi st on st.dic_stan_zapisi_id = k.dic_stan_zapisi_id "
-                       "left join dic_med_prac m on m.dic_med_prac_id = k.dic_med_prac_id2 where 1 = 1") +
-        scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k."));
-    TRowStream posts(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("r"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_RABOTA_ID"),
-                        QStringLiteral("STAN_ZAPISI"), QStringLiteral("DIC_TIP_SUMIS_ID"), QStringLiteral("NOVIY"),
-                        QStringLiteral("STAVKA"), QStringLiteral("ORG_DIC_OBLAST_ID"), QStringLiteral("ORG_GRUPPA"),
-                        QStringLiteral("ORG_TERRITORIY"), QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("REG_SHTAT_ID"),
-                        QStringLiteral("ZA_OSN"), QStringLiteral("POSTIYNO"), QStringLiteral("PRIYIOM_DATE_ON"),
-                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
-                        QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("REG_KADR_PD_ID_V"),
-                        QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
-                        QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC"),
-                        QStringLiteral("V_DIC_OBLAST_ID"), QStringLiteral("V_GRUPPA"), QStringLiteral("V_TERRITORIY"),
-                        QStringLiteral("V_NOM_USTAN"),
-                        QStringLiteral("INTERN_DIC_OBLAST_ID"), QStringLiteral("INTERN_GRUPPA"), QStringLiteral("INTERN_TERRITORIY"),
-                        QStringLiteral("INTERN_NOM_USTAN"), QStringLiteral("INTERN_REG_SHTAT_ID")},
-                       m_postRules, postColumns) +
-            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
-                           "vc_shtat_type from reg_kadr_rabota r "
-                           "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
-                           "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
-                           "r.reg_shtat_id) where 1 = 1") +
-            scopeCondition(QStringLiteral("r.")) + order.arg(QStringLiteral("r.")) + QStringLiteral(", r.reg_kadr_rabota_id"),
-        scopeParams());
-    const QSet<QString> attestationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_ATTEST"));
-    TRowStream attestations(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("a"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_ATTEST_ID"),
-                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("KATEGORIYA_TIP"), QStringLiteral("ATTEST_NAKAZ_DATE"),
-                        QStringLiteral("TERMIN_DATE_TO"), QStringLiteral("DIC_KATEG_ID"), QStringLiteral("ATTEST_DATE"),
-                        QStringLiteral("DIC_A_ORGAN_ID"), QStringLiteral("A_ORGAN_TXT"), QStringLiteral("NAZVA_SPEC"),
-                        QStringLiteral("ATTEST_NAKAZ_NOM")},
-                       m_attestationRules, attestationColumns) +
-            QStringLiteral(", s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s "
-                           "on s.dic_spec_id = a.dic_spec_id where 1 = 1") +
-            scopeCondition(QStringLiteral("a.")) + order.arg(QStringLiteral("a.")) + QStringLiteral(", a.reg_kadr_attest_id"),
-        scopeParams());
-    TRowStream educations(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("o"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_OBRAZ_ID"),
-                        QStringLiteral("DIPLOM_VID_DATE"), QStringLiteral("DIC_RIVEN_OSVIT_ID"), QStringLiteral("MED_NOT"),
-                        QStringLiteral("DIPLOM_NOM"), QStringLiteral("NAZVA_INSTITUT"), QStringLiteral("DIC_SPEC_DIPL_ID"),
-                        QStringLiteral("NAZVA_SPEC_DIPL"), QStringLiteral("DIC_KVAL_DIPL_ID"), QStringLiteral("NAZVA_KVAL_DIPL"),
-                        QStringLiteral("DIC_INSTITUT_ID")},
-                       m_educationRules, educationColumns) +
-            QStringLiteral(", ro.riven_base vc_riven_base from reg_kadr_obraz o left join dic_riven_osvit ro on "
-                           "o.dic_riven_osvit_id = ro.dic_riven_osvit_id where 1 = 1") +
-            scopeCondition(QStringLiteral("o.")) + order.arg(QStringLiteral("o.")) + QStringLiteral(", o.reg_kadr_obraz_id"),
-        scopeParams());
-    TRowStream qualifications(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("k"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_KVAL_ID"),
-                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("DIC_VID_PIDG_ID"), QStringLiteral("NAZVA_SPEC"),
-                        QStringLiteral("PROHOD_DATE_FROM"), QStringLiteral("PROHOD_DATE_TO")},
-                       m_qualificationRules, qualificationColumns) +
-            QStringLiteral(", s.dic_med_prac_id vc_med_prac_spec, p.dic_med_prac_id vc_med_prac_vid, p.bazova vc_bazova "
-                           "from reg_kadr_kval k left join dic_spec s on (s.dic_spec_id = k.dic_spec_id) left join dic_vid_pidg p "
-                           "on (k.dic_vid_pidg_id = p.dic_vid_pidg_id) where 1 = 1") +
-            scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k.")) + QStringLiteral(", k.reg_kadr_kval_id"),
-        scopeParams());
+                       "left join dic_med_prac m on m.dic_med_prac_id = k.dic_med_prac_id2 where 1 = 1"),
+        nullptr);
+    TRowStream posts = stream(workerSelect(
+        "r", "REG_KADR_RABOTA",
+        "REG_KADR_RABOTA_ID STAN_ZAPISI DIC_TIP_SUMIS_ID NOVIY STAVKA ORG_DIC_OBLAST_ID ORG_GRUPPA ORG_TERRITORIY "
+        "ORG_NOM_USTAN REG_SHTAT_ID ZA_OSN POSTIYNO PRIYIOM_DATE_ON PRIYIOM_DATE_OFF TEMP_DATE NAZVA_POS DIC_KATEG_ID "
+        "REG_KADR_ATTEST_ID REG_KADR_PD_ID_V NAKAZ_NOM NAKAZ_DATA NAKAZ_NOM0 NAKAZ_DATA0 NAZVA_MED_PRAC NAZVA_SPEC "
+        "V_DIC_OBLAST_ID V_GRUPPA V_TERRITORIY V_NOM_USTAN INTERN_DIC_OBLAST_ID INTERN_GRUPPA INTERN_TERRITORIY "
+        "INTERN_NOM_USTAN INTERN_REG_SHTAT_ID",
+        m_postRules,
+        QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
+                       "vc_shtat_type from reg_kadr_rabota r "
+                       "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+                       "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
+                       "r.reg_shtat_id) where 1 = 1"),
+        "reg_kadr_rabota_id"));
+    TRowStream attestations = stream(workerSelect(
+        "a", "REG_KADR_ATTEST",
+        "REG_KADR_ATTEST_ID DIC_SPEC_ID KATEGORIYA_TIP ATTEST_NAKAZ_DATE TERMIN_DATE_TO DIC_KATEG_ID ATTEST_DATE "
+        "DIC_A_ORGAN_ID A_ORGAN_TXT NAZVA_SPEC ATTEST_NAKAZ_NOM",
+        m_attestationRules,
+        QStringLiteral(", s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s "
+                       "on s.dic_spec_id = a.dic_spec_id where 1 = 1"),
+        "reg_kadr_attest_id"));
+    TRowStream educations = stream(workerSelect(
+        "o", "REG_KADR_OBRAZ",
+        "REG_KADR_OBRAZ_ID DIPLOM_VID_DATE DIC_RIVEN_OSVIT_ID MED_NOT DIPLOM_NOM NAZVA_INSTITUT DIC_SPEC_DIPL_ID "
+        "NAZVA_SPEC_DIPL DIC_KVAL_DIPL_ID NAZVA_KVAL_DIPL DIC_INSTITUT_ID",
+        m_educationRules,
+        QStringLiteral(", ro.riven_base vc_riven_base from reg_kadr_obraz o left join dic_riven_osvit ro on "
+                       "o.dic_riven_osvit_id = ro.dic_riven_osvit_id where 1 = 1"),
+        "reg_kadr_obraz_id"));
+    TRowStream qualifications = stream(workerSelect(
+        "k", "REG_KADR_KVAL",
+        "REG_KADR_KVAL_ID DIC_SPEC_ID DIC_VID_PIDG_ID NAZVA_SPEC PROHOD_DATE_FROM PROHOD_DATE_TO",
+        m_qualificationRules,
+        QStringLiteral(", s.dic_med_prac_id vc_med_prac_spec, p.dic_med_prac_id vc_med_prac_vid, p.bazova vc_bazova "
+                       "from reg_kadr_kval k left join dic_spec s on (s.dic_spec_id = k.dic_spec_id) left join dic_vid_pidg p "
+                       "on (k.dic_vid_pidg_id = p.dic_vid_pidg_id) where 1 = 1"),
+        "reg_kadr_kval_id"));
 
     // the cards institution by institution: the numbers two cards share are found among them
-    db::Query q(m_db, tr);
-    q.prepare(cards);
-    q.setParams(scopeParams());
-    q.execute();
-    QList<TVerifyRow> batch;
-    QSharedPointer<const TVerifyColumns> columns;
-    while (q.next()) {
-        if (!columns)
-            columns = TVerifyColumns::Of(q);
-        TVerifyRow card = TVerifyRow::Take(q, columns);
-        if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(card)) {
-            checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
-            batch.clear();
-        }
-        batch.append(std::move(card));
-    }
-    q.close();
-    if (!batch.isEmpty())
-        checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
+    byInstitution(
+        m_db, tr, cards, scopeParams(), [](const TVerifyRow&) { return true; },
+        [&](QList<TVerifyRow>& batch) { checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications); });
 }
 
 void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<TVerifyRow>& cards, TRowStream& posts,
@@ -293,18 +248,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<T
         worker.name = str(card, "FIO");
         worker.status = str(card, "VC_STATUS");
         worker.medType = str(card, "VC_MED");
-        auto lines = [&](const TVerifyResult& list, bool warning) {
-            for (int code : list.CodesError(key)) {
-                TVerifyProtocolLine l = worker;
-                l.code = code;
-                l.text = list.MessageLine(key, code);
-                l.warning = warning;
-                m_lines.append(l);
-            }
-        };
-        lines(PersonnelErrors, false);
-        if (m_opt.showWarnings)
-            lines(PersonnelWarnings, true);
+        appendProtocol(worker, key, PersonnelErrors, PersonnelWarnings, m_opt.showWarnings);
     }
 }
 

@@ -101,6 +101,22 @@ void TRegisterVerification::change(const QString& table, const QString& record, 
                       newValue.metaType().id() == QMetaType::QString ? newValue.toString() : valueText(newValue)});
 }
 
+void TRegisterVerification::appendProtocol(const TVerifyProtocolLine& record, const QString& key, const TVerifyResult& errors,
+                                           const TVerifyResult& warnings, bool withWarnings) {
+    auto lines = [&](const TVerifyResult& list, bool warning) {
+        for (int code : list.CodesError(key)) {
+            TVerifyProtocolLine l = record;
+            l.code = code;
+            l.text = list.MessageLine(key, code);
+            l.warning = warning;
+            m_lines.append(l);
+        }
+    };
+    lines(errors, false);
+    if (withWarnings)
+        lines(warnings, true);
+}
+
 void TRegisterVerification::addWorker(const TVerifyRow& card, int code, const QString& text, bool warning) {
     TVerifyResult& list = warning ? PersonnelWarnings : PersonnelErrors;
     list.Add(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"), integer(card, "NOM_USTAN"),

@@ -267,6 +267,9 @@ private:
     // row), the fields after `prefix`: the missing ones an error, the advised ones a warning.
     void reportRuleFindings(const TVerifyRow& subject, int code, const std::optional<TRuleFindings>& findings,
                             const QString& prefix = QStringLiteral(": "), bool staff = false);
+    // The protocol lines of one record, made from `record`: its errors, then (when asked) its warnings.
+    void appendProtocol(const TVerifyProtocolLine& record, const QString& key, const TVerifyResult& errors,
+                        const TVerifyResult& warnings, bool withWarnings);
     void addWorker(const TVerifyRow& card, int code, const QString& text, bool warning);
     void addStaff(const TVerifyRow& row, int code, const QString& text, bool warning);
     void change(const QString& table, const QString& record, const QString& column, const QVariant& oldValue,

@@ -171,6 +171,39 @@ inline QString columnList(const QString& alias, const QStringList& fixed, const 
     return list.join(QStringLiteral(", "));
 }
 
+// Column names written as one text, separated by blanks.
+inline QStringList columnNames(const char* names) {
+    return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Reads the rows of a query ordered by institution and hands them on an institution at a time;
+// a row the taker refuses is passed over.
+template <typename Take, typename Check>
+void byInstitution(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params, Take take,
+                   Check check) {
+    db::Query q(database, tr);
+    q.prepare(sql);
+    q.setParams(params);
+    q.execute();
+    QList<TVerifyRow> batch;
+    QSharedPointer<const TVerifyColumns> columns;
+    while (q.next()) {
+        if (!columns)
+            columns = TVerifyColumns::Of(q);
+        TVerifyRow row = TVerifyRow::Take(q, columns);
+        if (!take(row))
+            continue;
+        if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(row)) {
+            check(batch);
+            batch.clear();
+        }
+        batch.append(std::move(row));
+    }
+    q.close();
+    if (!batch.isEmpty())
+        check(batch);
+}
+
 // A value as the engine compares it in an equality: text without its trailing blanks.
 inline QString compared(const QVariant& v) {
     QString s = v.toString();

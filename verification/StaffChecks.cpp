@@ -144,14 +144,10 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     const QString sql =
         QStringLiteral("select ") +
         columnList(QStringLiteral("s"),
-                   {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
-                    QStringLiteral("REG_SHTAT_ID"), QStringLiteral("STAVKA"), QStringLiteral("K4_PROF_Z"),
-                    QStringLiteral("DIC_SPEC_ID_Z"), QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("NAZVA"),
-                    QStringLiteral("SHTAT_BUD_HOZ"), QStringLiteral("DIC_PODRAZD_ID"), QStringLiteral("STAVKA_ZAN"),
-                    QStringLiteral("STAVKA_SVOB"), QStringLiteral("STAVKA_ZAN_DEK"), QStringLiteral("STAVKA_ZAN_SUM"),
-                    QStringLiteral("STAVKA_FIZ"), QStringLiteral("STAVKA_FIZ_20"), QStringLiteral("PRIORITET"),
-                    QStringLiteral("DIC_SPEC_ID"), QStringLiteral("K4_PROF"), QStringLiteral("NOM_STR"), QStringLiteral("TRG"),
-                    QStringLiteral("DIC_TIP_PRAC_ID"), QStringLiteral("RIVEN_BASE")},
+                   columnNames("DIC_OBLAST_ID GRUPPA TERRITORIY NOM_USTAN REG_SHTAT_ID STAVKA K4_PROF_Z DIC_SPEC_ID_Z "
+                               "DIC_MED_PRAC_ID NAZVA SHTAT_BUD_HOZ DIC_PODRAZD_ID STAVKA_ZAN STAVKA_SVOB STAVKA_ZAN_DEK "
+                               "STAVKA_ZAN_SUM STAVKA_FIZ STAVKA_FIZ_20 PRIORITET DIC_SPEC_ID K4_PROF NOM_STR TRG "
+                               "DIC_TIP_PRAC_ID RIVEN_BASE"),
                    m_staffRules, columns) +
         QStringLiteral(" from reg_shtat s where 1 = 1") + scopeCondition(QStringLiteral("s.")) +
         QStringLiteral(" order by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.reg_shtat_id");
@@ -173,43 +169,30 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         m_subdivisions.insert(TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, integer(r, "DIC_PODRAZD_ID")),
                               {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("PRIORITET"))});
     }
-    db::Query q(m_db, tr);
-    q.prepare(sql);
-    q.setParams(scopeParams());
-    q.execute();
-    QList<TVerifyRow> batch;
-    QSharedPointer<const TVerifyColumns> rowColumns;
-    while (q.next()) {
-        if (!rowColumns)
-            rowColumns = TVerifyColumns::Of(q);
-        TVerifyRow row = TVerifyRow::Take(q, rowColumns);
-        const TInstitutionKey institution = institutionOf(row);
-        const auto name = m_institutionNames.constFind(institution);
-        if (name == m_institutionNames.constEnd())
-            continue;
-        row.insert(QStringLiteral("VC_USTAN"), *name);
-        const QVariant subdivision = row.value(QStringLiteral("DIC_PODRAZD_ID"));
-        const auto sub = isNull(subdivision) ? m_subdivisions.constEnd()
-                                             : m_subdivisions.constFind(TVerifyResult::RecordKey(
-                                                   institution.Region, institution.Group, institution.Territory,
-                                                   institution.Institution, subdivision.toInt()));
-        if (sub != m_subdivisions.constEnd()) {
-            row.insert(QStringLiteral("VC_PODR"), sub->name);
-            row.insert(QStringLiteral("VC_PODR_ID"), subdivision);
-            row.insert(QStringLiteral("VC_PODR_ORDER"), sub->order);
-        }
-        const auto speciality = m_specialities.constFind(integer(row, "DIC_SPEC_ID"));
-        if (!isNull(row.value(QStringLiteral("DIC_SPEC_ID"))) && speciality != m_specialities.constEnd())
-            row.insert(QStringLiteral("VC_SPEC"), speciality->name);
-        if (!batch.isEmpty() && institutionOf(batch.front()) != institution) {
-            checkStaffRows(tr, batch);
-            batch.clear();
-        }
-        batch.append(std::move(row));
-    }
-    q.close();
-    if (!batch.isEmpty())
-        checkStaffRows(tr, batch);
+    byInstitution(
+        m_db, tr, sql, scopeParams(),
+        [&](TVerifyRow& row) {
+            const TInstitutionKey institution = institutionOf(row);
+            const auto name = m_institutionNames.constFind(institution);
+            if (name == m_institutionNames.constEnd())
+                return false;
+            row.insert(QStringLiteral("VC_USTAN"), *name);
+            const QVariant subdivision = row.value(QStringLiteral("DIC_PODRAZD_ID"));
+            const auto sub = isNull(subdivision) ? m_subdivisions.constEnd()
+                                                 : m_subdivisions.constFind(TVerifyResult::RecordKey(
+                                                       institution.Region, institution.Group, institution.Territory,
+                                                       institution.Institution, subdivision.toInt()));
+            if (sub != m_subdivisions.constEnd()) {
+                row.insert(QStringLiteral("VC_PODR"), sub->name);
+                row.insert(QStringLiteral("VC_PODR_ID"), subdivision);
+                row.insert(QStringLiteral("VC_PODR_ORDER"), sub->order);
+            }
+            const auto speciality = m_specialities.constFind(integer(row, "DIC_SPEC_ID"));
+            if (!isNull(row.value(QStringLiteral("DIC_SPEC_ID"))) && speciality != m_specialities.constEnd())
+                row.insert(QStringLiteral("VC_SPEC"), speciality->name);
+            return true;
+        },
+        [&](QList<TVerifyRow>& batch) { checkStaffRows(tr, batch); });
     m_staffSums.clear();
 }
 
@@ -296,26 +279,16 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<TVerifyRow
                  u);
         // the protocol lines of the row
         const QString key = staffRecord(row);
-        auto lines = [&](const TVerifyResult& list, bool warning) {
-            for (int code : list.CodesError(key)) {
-                TVerifyProtocolLine l;
-                l.reg = TVerifyProtocolLine::Staff;
-                l.institution = institutionOf(row);
-                l.id = integer(row, "REG_SHTAT_ID");
-                l.institutionName = str(row, "VC_USTAN");
-                l.number = str(row, "VC_PODR");
-                l.status = str(row, "PRIORITET");
-                l.name = str(row, "NAZVA");
-                l.medType = str(row, "VC_SPEC");
-                l.code = code;
-                l.text = list.MessageLine(key, code);
-                l.warning = warning;
-                m_lines.append(l);
-            }
-        };
-        lines(StaffErrors, false);
-        if (m_opt.showWarnings)
-            lines(StaffWarnings, true);
+        TVerifyProtocolLine record;
+        record.reg = TVerifyProtocolLine::Staff;
+        record.institution = institutionOf(row);
+        record.id = integer(row, "REG_SHTAT_ID");
+        record.institutionName = str(row, "VC_USTAN");
+        record.number = str(row, "VC_PODR");
+        record.status = str(row, "PRIORITET");
+        record.name = str(row, "NAZVA");
+        record.medType = str(row, "VC_SPEC");
+        appendProtocol(record, key, StaffErrors, StaffWarnings, m_opt.showWarnings);
     }
 }
 
