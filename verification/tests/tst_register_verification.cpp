@@ -105,6 +105,34 @@ class TestRegisterVerification : public QObject {
         return out;
     }
 
+    // The worker's protocol lines, each as "code text".
+    static QStringList textsOf(const TRegisterVerification& v, const TInstitutionKey& k, int worker) {
+        QStringList out;
+        for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, k, worker))
+            out << QString::number(l.code) + QLatin1Char(' ') + l.text;
+        return out;
+    }
+
+    // A fault planted and taken out again: what `observe` sees in the run of `home` after `plant`
+    // and did not see before (each as many times as it is more); `restore` puts the records back
+    // before anything is compared.
+    struct Planted {
+        TRegisterVerification after;
+        QStringList added;
+    };
+    template <typename Observe>
+    Planted plantFault(const TInstitutionKey& home, Observe observe, const std::function<void()>& plant,
+                       const std::function<void()>& restore) {
+        const QStringList before = observe(run(true, home));
+        plant();
+        TRegisterVerification after = run(true, home);
+        QStringList added = observe(after);
+        restore();
+        for (const QString& c : before)
+            added.removeOne(c);
+        return {std::move(after), added};
+    }
+
     // Plants `setup` in the first record of `table` whose worker (or staff row) has neither
     // `code` nor `absent` yet, runs the check, puts the record back: the code is reported with
     // the line's start, `absent` is not.
@@ -915,23 +943,24 @@ private slots:
         QVariantMap key = keyParams(home, worker);
         key.insert(QStringLiteral("a"), found[0][1]);
         const QString ofAttestation = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a");
-        auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
-        const QStringList before = codes(run(true, home));
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set ") + setup + ofAttestation, key);
-        const TRegisterVerification after = run(true, home);
-        QStringList added = codes(after);
-        for (const QString& c : before)
-            added.removeOne(c);
         // the record as it was
         QVariantMap back = key;
         back.insert(QStringLiteral("k"), found[0][2]);
         back.insert(QStringLiteral("tip"), found[0][3]);
         back.insert(QStringLiteral("o"), found[0][4]);
         back.insert(QStringLiteral("at"), found[0][5]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set dic_kateg_id = :k, kategoriya_tip = :tip, a_organ_txt = :o, "
-                                "attest_date = :at") + ofAttestation,
-             back);
-        QCOMPARE(added.join(QLatin1Char(' ')), expected);
+        const Planted planted = plantFault(
+            home, [&](const TRegisterVerification& v) { return codesOf(v, home, worker); },
+            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set ") + setup + ofAttestation, key); },
+            [&] {
+                test::ExecuteCommitted(*d,
+                                       QStringLiteral("update reg_kadr_attest set dic_kateg_id = :k, kategoriya_tip = :tip, "
+                                                      "a_organ_txt = :o, attest_date = :at") +
+                                           ofAttestation,
+                                       back);
+            });
+        const TRegisterVerification& after = planted.after;
+        QCOMPARE(planted.added.join(QLatin1Char(' ')), expected);
         if (expected.startsWith(QStringLiteral("183"))) {
             for (const TVerifyProtocolLine& l : linesOf(after, TVerifyProtocolLine::Personnel, home, worker))
                 if (l.code == 183)
@@ -1011,27 +1040,27 @@ private slots:
         QVariantMap key = keyParams(home, worker);
         key.insert(QStringLiteral("p"), found[0][1]);
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
-        const QStringList before = codes(run(true, home));
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
-        const TRegisterVerification planted = run(true, home);
-        QStringList added = codes(planted);
         QVariantMap back = key;
         const char* columns[] = {"za", "post", "v", "nom0", "data0", "on", "med"};
         for (int i = 0; i < 7; ++i)
             back.insert(QLatin1String(columns[i]), found[0][2 + i]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
-                                "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med, "
-                                "stan_zapisi = '1', dic_tip_sumis_id = 0") + ofPost,
-             back);
+        const Planted planted = plantFault(
+            home, [&](const TRegisterVerification& v) { return codesOf(v, home, worker); },
+            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key); },
+            [&] {
+                test::ExecuteCommitted(*d,
+                                       QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
+                                                      "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, "
+                                                      "nazva_med_prac = :med, stan_zapisi = '1', dic_tip_sumis_id = 0") +
+                                           ofPost,
+                                       back);
+            });
         // the status finding 102 shows the worker it was made for
-        for (const TVerifyProtocolLine& l : linesOf(planted, TVerifyProtocolLine::Personnel, home, worker))
+        for (const TVerifyProtocolLine& l : linesOf(planted.after, TVerifyProtocolLine::Personnel, home, worker))
             if (l.code == 102)
                 QCOMPARE(l.text, QStringLiteral("В карточці працівника ") + found[0][9].toString().trimmed() + QStringLiteral(", ") +
                                      found[0][10].toString().trimmed() + QStringLiteral("\" присутні посади з невірним статусом."));
-        for (const QString& c : before)
-            added.removeOne(c);
-        QCOMPARE(added.join(QLatin1Char(' ')), expected);
+        QCOMPARE(planted.added.join(QLatin1Char(' ')), expected);
     }
 
     // A post held for an absent worker of another institution, one whose cards the whole run
@@ -1192,12 +1221,7 @@ private slots:
         const int worker = found[0][0].toInt();
         const QString level = found[0][6].toString().trimmed() == QLatin1String("2") ? QStringLiteral("середня спеціальна")
                                                                                        : QStringLiteral("-");
-        auto lines = [&](const TRegisterVerification& v) {
-            QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
-            return out;
-        };
+        auto lines = [&](const TRegisterVerification& v) { return textsOf(v, home, worker); };
         // the post asking for nothing, then for a medical higher education
         const QVariantMap post{{QStringLiteral("k"), found[0][1]}};
         test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set med_not = null, riven_base = '-' where k4_prof = :k"), post);
@@ -1241,18 +1265,15 @@ private slots:
                                 keyParams(home, 0));
         QCOMPARE(found.size(), 1);
         const int worker = found[0][0].toInt();
-        auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
-        const QStringList before = codes(run(true, home));
         const QString ofCard = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + setup + ofCard, keyParams(home, worker));
-        QStringList added = codes(run(true, home));
         QVariantMap back = keyParams(home, worker);
         back.insert(QStringLiteral("s"), found[0][1]);
         back.insert(QStringLiteral("p"), found[0][2]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = :s, pobatkovi = :p") + ofCard, back);
-        for (const QString& c : before)
-            added.removeOne(c);
-        QCOMPARE(added.join(QLatin1Char(' ')), expected);
+        const Planted planted = plantFault(
+            home, [&](const TRegisterVerification& v) { return codesOf(v, home, worker); },
+            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + setup + ofCard, keyParams(home, worker)); },
+            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = :s, pobatkovi = :p") + ofCard, back); });
+        QCOMPARE(planted.added.join(QLatin1Char(' ')), expected);
     }
 
     // A worker without attestations: a doctor (or other staff on a post of a speciality counted
@@ -1318,21 +1339,12 @@ private slots:
         QCOMPARE(found.size(), 1);
         const int worker = found[0][0].toInt();
         QVERIFY(found[0][5].toInt() > 0);
-        auto lines = [&](const TRegisterVerification& v) {
-            QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
-            return out;
-        };
-        const QStringList before = lines(run(true, home));
-        const QVariantMap post{{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][5]}};
-        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"), post);
-        QStringList added = lines(run(true, home));
-        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"),
-             {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][2]}});
-        for (const QString& l : before)
-            added.removeOne(l);
-        QCOMPARE(added, QStringList{QStringLiteral("49 Спеціальність \"%1\" не відповідає посаді \"%2\"")
+        const QString setSpeciality = QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k");
+        const Planted planted = plantFault(
+            home, [&](const TRegisterVerification& v) { return textsOf(v, home, worker); },
+            [&] { test::ExecuteCommitted(*d, setSpeciality, {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][5]}}); },
+            [&] { test::ExecuteCommitted(*d, setSpeciality, {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][2]}}); });
+        QCOMPARE(planted.added, QStringList{QStringLiteral("49 Спеціальність \"%1\" не відповідає посаді \"%2\"")
                                         .arg(found[0][3].toString().trimmed(), found[0][4].toString().trimmed())});
     }
 
@@ -1348,13 +1360,6 @@ private slots:
         QCOMPARE(post.size(), 1);
         const int worker = post[0][0].toInt();
         const int otherRow = test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)).toInt();
-        auto codes = [&](const TRegisterVerification& v) {
-            QStringList out;
-            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
-                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
-            return out;
-        };
-        const QStringList before = codes(run(true, home));
         QVariantMap p = keyParams(home, worker);
         p.insert(QStringLiteral("p"), post[0][1]);
         p.insert(QStringLiteral("or"), other.Region);
@@ -1363,18 +1368,26 @@ private slots:
         p.insert(QStringLiteral("on"), other.Institution);
         p.insert(QStringLiteral("s"), otherRow);
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
-                                "org_nom_ustan = :on, reg_shtat_id = :s") + ofPost,
-             p);
-        QStringList added = codes(run(true, home));
-        // the post as it was
-        p.insert(QStringLiteral("s"), post[0][3]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = gruppa, "
-                                "org_territoriy = territoriy, org_nom_ustan = nom_ustan, reg_shtat_id = :s") + ofPost,
-             p);
-        for (const QString& c : before)
-            added.removeOne(c);
-        QCOMPARE(added, QStringList{QStringLiteral("144 Посада \"") + post[0][2].toString().trimmed() +
+        const Planted planted = plantFault(
+            home, [&](const TRegisterVerification& v) { return textsOf(v, home, worker); },
+            [&] {
+                test::ExecuteCommitted(*d,
+                                       QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = :or, org_gruppa = :og, "
+                                                      "org_territoriy = :ot, org_nom_ustan = :on, reg_shtat_id = :s") +
+                                           ofPost,
+                                       p);
+            },
+            [&] {
+                // the post as it was
+                p.insert(QStringLiteral("s"), post[0][3]);
+                test::ExecuteCommitted(*d,
+                                       QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = "
+                                                      "gruppa, org_territoriy = territoriy, org_nom_ustan = nom_ustan, "
+                                                      "reg_shtat_id = :s") +
+                                           ofPost,
+                                       p);
+            });
+        QCOMPARE(planted.added, QStringList{QStringLiteral("144 Посада \"") + post[0][2].toString().trimmed() +
                                     QStringLiteral("\" вибрана з іншої організації. Дану посаду потрібно вилучити")});
     }
 
@@ -1509,13 +1522,25 @@ private slots:
         auto workerKey = [&](const QVariantList& card) {
             return TVerifyResult::RecordKey(home.Region, home.Group, home.Territory, home.Institution, card[0].toInt());
         };
+        // one record of a worker's table: the worker in row[0], the record's id (`column`) in row[1]
+        auto ofRecord = [](const char* column) {
+            return kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and %1 = :p").arg(QLatin1String(column));
+        };
+        auto recordParams = [&](const QVariantList& row) {
+            QVariantMap p = keyParams(home, row[0].toInt());
+            p.insert(QStringLiteral("p"), row[1]);
+            return p;
+        };
         auto postValue = [&](const QVariantList& post, const char* column) {
-            QVariantMap p = keyParams(home, post[0].toInt());
-            p.insert(QStringLiteral("p"), post[1]);
-            return test::SelectValue(*d, QStringLiteral("select %1 from reg_kadr_rabota").arg(QLatin1String(column)) + kWhere +
-                                  QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                          p)
+            return test::SelectValue(*d, QStringLiteral("select %1 from reg_kadr_rabota").arg(QLatin1String(column)) +
+                                             ofRecord("reg_kadr_rabota_id"),
+                                     recordParams(post))
                 .toString();
+        };
+        auto setPost = [&](const QVariantList& post, const QString& set, const QVariantMap& more = {}) {
+            QVariantMap p = recordParams(post);
+            p.insert(more);
+            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set ") + set + ofRecord("reg_kadr_rabota_id"), p);
         };
         QVariantMap zamKey = of;
         zamKey.insert(QStringLiteral("z"), zam[0][0]);
@@ -1534,14 +1559,7 @@ private slots:
         const Case cases[] = {
             {"a post's category other than its attestation's", QStringLiteral("REG_KADR_RABOTA"), postKey(catPost),
              QStringLiteral("DIC_KATEG_ID"), QString::number(wrongCategory), catPost[2].toString(),
-             [&] {
-                 QVariantMap p = keyParams(home, catPost[0].toInt());
-                 p.insert(QStringLiteral("p"), catPost[1]);
-                 p.insert(QStringLiteral("k"), wrongCategory);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
-             },
+             [&] { setPost(catPost, QStringLiteral("dic_kateg_id = :k"), {{QStringLiteral("k"), wrongCategory}}); },
              [&] { return postValue(catPost, "dic_kateg_id"); }},
             {"a post bound to an attestation of another speciality", QStringLiteral("REG_KADR_RABOTA"), postKey(linkPost),
              QStringLiteral("REG_KADR_ATTEST_ID"), QString::number(foreign), linkPost[3].toString(),
@@ -1591,13 +1609,7 @@ private slots:
              [&] { return staffValue("oklad_shtat_1"); }},
             {"a post's term at the zero date of old forms", QStringLiteral("REG_KADR_RABOTA"), postKey(zeroTerm[0]),
              QStringLiteral("TEMP_DATE"), QStringLiteral("30.12.1899"), QString(),
-             [&] {
-                 QVariantMap p = keyParams(home, zeroTerm[0][0].toInt());
-                 p.insert(QStringLiteral("p"), zeroTerm[0][1]);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set temp_date = '1899-12-30'") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
-             },
+             [&] { setPost(zeroTerm[0], QStringLiteral("temp_date = '1899-12-30'")); },
              [&] {
                  const QString v = postValue(zeroTerm[0], "temp_date");
                  return v.isEmpty() ? v : QDate::fromString(v, Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy"));
@@ -1605,44 +1617,22 @@ private slots:
             {"other staff's post linked to an attestation that is gone", QStringLiteral("REG_KADR_RABOTA"), postKey(lostLink[0]),
              QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("999"), QString(),
              [&] {
-                 QVariantMap p = keyParams(home, lostLink[0][0].toInt());
-                 p.insert(QStringLiteral("p"), lostLink[0][1]);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = 999, dic_kateg_id = 3, "
-                                         "attest_dic_oblast_id = dic_oblast_id, attest_gruppa = gruppa, attest_territoriy = "
-                                         "territoriy, attest_nom_ustan = nom_ustan, attest_reg_kadr_pd_id = reg_kadr_pd_id") +
-                              kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
+                 setPost(lostLink[0], QStringLiteral("reg_kadr_attest_id = 999, dic_kateg_id = 3, attest_dic_oblast_id = dic_oblast_id, "
+                                                     "attest_gruppa = gruppa, attest_territoriy = territoriy, attest_nom_ustan = "
+                                                     "nom_ustan, attest_reg_kadr_pd_id = reg_kadr_pd_id"));
              },
              [&] { return postValue(lostLink[0], "reg_kadr_attest_id"); }},
             {"a post's link to its attestation emptied", QStringLiteral("REG_KADR_RABOTA"), postKey(catPost),
              QStringLiteral("REG_KADR_ATTEST_ID"), QString(), catPost[3].toString(),
-             [&] {
-                 QVariantMap p = keyParams(home, catPost[0].toInt());
-                 p.insert(QStringLiteral("p"), catPost[1]);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
-             },
+             [&] { setPost(catPost, QStringLiteral("reg_kadr_attest_id = null")); },
              [&] { return postValue(catPost, "reg_kadr_attest_id"); }},
             {"a post's change mark left on 'about to be deleted'", QStringLiteral("REG_KADR_RABOTA"), postKey(zeroTerm[0]),
              QStringLiteral("TRG"), QStringLiteral("2"), QStringLiteral("0"),
-             [&] {
-                 QVariantMap p = keyParams(home, zeroTerm[0][0].toInt());
-                 p.insert(QStringLiteral("p"), zeroTerm[0][1]);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set trg = '2'") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
-             },
+             [&] { setPost(zeroTerm[0], QStringLiteral("trg = '2'")); },
              [&] { return postValue(zeroTerm[0], "trg"); }},
             {"the only current post not flagged main", QStringLiteral("REG_KADR_RABOTA"), postKey(cards[0]),
              QStringLiteral("NOVIY"), QStringLiteral("ні"), QStringLiteral("так"),
-             [&] {
-                 QVariantMap p = keyParams(home, cards[0][0].toInt());
-                 p.insert(QStringLiteral("p"), cards[0][1]);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set noviy = 'ні'") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
-             },
+             [&] { setPost(cards[0], QStringLiteral("noviy = 'ні'")); },
              [&] { return postValue(cards[0], "noviy"); }},
             {"the card's type of medical staff for the forms other than the worker's", QStringLiteral("REG_KADR_PD"),
              workerKey(cards[1]), QStringLiteral("DIC_MED_PRAC_ID"), cards[1][2].toInt() == 1 ? QStringLiteral("2") : QStringLiteral("1"),
@@ -1662,35 +1652,23 @@ private slots:
                                        vacation[0][1].toInt()),
              QStringLiteral("REG_KADR_RABOTA_ID"), QString(), vacation[0][2].toString(),
              [&] {
-                 QVariantMap p = keyParams(home, vacation[0][0].toInt());
-                 p.insert(QStringLiteral("v"), vacation[0][1]);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = null") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_vidp_id = :v"),
-                      p);
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = null") + ofRecord("reg_kadr_vidp_id"),
+                                        recordParams(vacation[0]));
              },
              [&] {
-                 QVariantMap p = keyParams(home, vacation[0][0].toInt());
-                 p.insert(QStringLiteral("v"), vacation[0][1]);
-                 return test::SelectValue(*d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_vidp") + kWhere +
-                                       QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_vidp_id = :v"),
-                               p)
+                 return test::SelectValue(*d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_vidp") + ofRecord("reg_kadr_vidp_id"),
+                                          recordParams(vacation[0]))
                      .toString();
              }},
             {"a transfer between two posts not recorded", QStringLiteral("POSTTRANSFER"), postKey(transfer[0]),
              QStringLiteral("TRANSFER_RABOTA_ID"), QString(), transfer[0][2].toString(),
              [&] {
-                 QVariantMap p = keyParams(home, transfer[0][0].toInt());
-                 p.insert(QStringLiteral("p"), transfer[0][1]);
-                 test::ExecuteCommitted(*d, QStringLiteral("delete from posttransfer") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
+                 test::ExecuteCommitted(*d, QStringLiteral("delete from posttransfer") + ofRecord("reg_kadr_rabota_id"),
+                                        recordParams(transfer[0]));
              },
              [&] {
-                 QVariantMap p = keyParams(home, transfer[0][0].toInt());
-                 p.insert(QStringLiteral("p"), transfer[0][1]);
-                 return test::SelectValue(*d, QStringLiteral("select transfer_rabota_id from posttransfer") + kWhere +
-                                       QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                               p)
+                 return test::SelectValue(*d, QStringLiteral("select transfer_rabota_id from posttransfer") + ofRecord("reg_kadr_rabota_id"),
+                                          recordParams(transfer[0]))
                      .toString();
              }},
         };
