@@ -113,6 +113,33 @@ class TestRegisterVerification : public QObject {
         return out;
     }
 
+    // The changes a run lists for one record of `table`, each as "COLUMN:old->new".
+    static QStringList changesOf(const TRegisterVerification& v, const QString& table, const QString& record) {
+        QStringList out;
+        for (const TVerifyChange& c : v.Changes())
+            if (c.table == table && c.record == record)
+                out << c.column + QLatin1Char(':') + c.oldValue + QStringLiteral("->") + c.newValue;
+        return out;
+    }
+
+    // Marks the post keyed by `post` (:r :g :t :n :id :p) deleted, on the first staff row of
+    // `other`, with `more` set too.
+    void deletePostOfOther(const QVariantMap& post, const TInstitutionKey& other, const QString& more) {
+        QVariantMap p = post;
+        p.insert(QStringLiteral("or"), other.Region);
+        p.insert(QStringLiteral("og"), other.Group);
+        p.insert(QStringLiteral("ot"), other.Territory);
+        p.insert(QStringLiteral("on"), other.Institution);
+        p.insert(QStringLiteral("s"),
+                 test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
+        test::ExecuteCommitted(*d,
+                               QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to "
+                                              "priyiom_date_on), org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
+                                              "org_nom_ustan = :on, reg_shtat_id = :s, trg = '2'") +
+                                   more + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                               p);
+    }
+
     // A fault planted and taken out again: what `observe` sees in the run of `home` after `plant`
     // and did not see before (each as many times as it is more); `restore` puts the records back
     // before anything is compared.
@@ -2051,25 +2078,14 @@ private slots:
         p.insert(QStringLiteral("p"), post[0][1]);
         const int pay = test::SelectValue(*d, QStringLiteral("select count(*)") + payOf, p).toInt();
         QVERIFY(pay > 0);
-        p.insert(QStringLiteral("or"), other.Region);
-        p.insert(QStringLiteral("og"), other.Group);
-        p.insert(QStringLiteral("ot"), other.Territory);
-        p.insert(QStringLiteral("on"), other.Institution);
-        p.insert(QStringLiteral("s"), test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
-                                "org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, org_nom_ustan = :on, "
-                                "reg_shtat_id = :s, trg = '2'") + ofPost,
-             p);
+        deletePostOfOther(p, other, QString());
         const TRegisterVerification done = run(false, home);
         QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
         QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*)") + payOf, p).toInt(), pay);
         const QString record = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
                                                          post[0][0].toInt(), post[0][1].toInt());
-        QStringList listed;
-        for (const TVerifyChange& c : done.Changes())
-            if (c.table == QStringLiteral("REG_KADR_RABOTA") && c.record == record)
-                listed << c.column + QLatin1Char(':') + c.oldValue + QStringLiteral("->") + c.newValue;
+        const QStringList listed = changesOf(done, QStringLiteral("REG_KADR_RABOTA"), record);
         QCOMPARE(listed.size(), 2);
         QCOMPARE(listed.front(), QStringLiteral("TRG:2->0"));
         QVERIFY2(listed.back().startsWith(QStringLiteral("NAZVA_POS:")) && listed.back().endsWith(QStringLiteral("->вилучено")),
@@ -2088,25 +2104,11 @@ private slots:
         QCOMPARE(post.size(), 1);
         QVariantMap p = keyParams(home, post[0][0].toInt());
         p.insert(QStringLiteral("p"), post[0][1]);
-        p.insert(QStringLiteral("or"), other.Region);
-        p.insert(QStringLiteral("og"), other.Group);
-        p.insert(QStringLiteral("ot"), other.Territory);
-        p.insert(QStringLiteral("on"), other.Institution);
-        p.insert(QStringLiteral("s"), test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
-                                "org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, org_nom_ustan = :on, "
-                                "reg_shtat_id = :s, trg = '2', temp_date = '1899-12-30'") + ofPost,
-             p);
+        deletePostOfOther(p, other, QStringLiteral(", temp_date = '1899-12-30'"));
         const QString record = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
                                                          post[0][0].toInt(), post[0][1].toInt());
-        auto listed = [&](const TRegisterVerification& v) {
-            QStringList columns;
-            for (const TVerifyChange& c : v.Changes())
-                if (c.table == QStringLiteral("REG_KADR_RABOTA") && c.record == record)
-                    columns << c.column + QLatin1Char(':') + c.oldValue + QStringLiteral("->") + c.newValue;
-            return columns;
-        };
+        auto listed = [&](const TRegisterVerification& v) { return changesOf(v, QStringLiteral("REG_KADR_RABOTA"), record); };
         const QStringList previewed = listed(run(true, home));
         QCOMPARE(previewed.size(), 2);
         QCOMPARE(previewed[0], QStringLiteral("TRG:2->0"));
