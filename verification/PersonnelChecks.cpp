@@ -239,15 +239,8 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<T
         if (!PersonnelErrors.Exists(key) && !PersonnelWarnings.Exists(key))
             continue;
         // what every line of the worker repeats, taken once
-        TVerifyProtocolLine worker;
-        worker.reg = TVerifyProtocolLine::Personnel;
-        worker.institution = institutionOf(card);
-        worker.id = integer(card, "REG_KADR_PD_ID");
-        worker.institutionName = str(card, "VC_USTAN");
-        worker.number = str(card, "TAB_NOM");
-        worker.name = str(card, "FIO");
-        worker.status = str(card, "VC_STATUS");
-        worker.medType = str(card, "VC_MED");
+        const TVerifyProtocolLine worker =
+            protocolRecord(TVerifyProtocolLine::Personnel, card, "REG_KADR_PD_ID", "TAB_NOM", "FIO", "VC_STATUS", "VC_MED");
         appendProtocol(worker, key, PersonnelErrors, PersonnelWarnings, m_opt.showWarnings);
     }
 }

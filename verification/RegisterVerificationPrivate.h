@@ -171,6 +171,22 @@ inline QString columnList(const QString& alias, const QStringList& fixed, const 
     return list.join(QStringLiteral(", "));
 }
 
+// What every protocol line of one record repeats: its register, institution and id, and the
+// columns that name it.
+inline TVerifyProtocolLine protocolRecord(TVerifyProtocolLine::Register reg, const TVerifyRow& row, const char* id,
+                                          const char* number, const char* name, const char* status, const char* medType) {
+    TVerifyProtocolLine l;
+    l.reg = reg;
+    l.institution = institutionOf(row);
+    l.id = integer(row, id);
+    l.institutionName = str(row, "VC_USTAN");
+    l.number = str(row, number);
+    l.name = str(row, name);
+    l.status = str(row, status);
+    l.medType = str(row, medType);
+    return l;
+}
+
 // Column names written as one text, separated by blanks.
 inline QStringList columnNames(const char* names) {
     return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);

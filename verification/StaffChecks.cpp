@@ -279,15 +279,8 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<TVerifyRow
                  u);
         // the protocol lines of the row
         const QString key = staffRecord(row);
-        TVerifyProtocolLine record;
-        record.reg = TVerifyProtocolLine::Staff;
-        record.institution = institutionOf(row);
-        record.id = integer(row, "REG_SHTAT_ID");
-        record.institutionName = str(row, "VC_USTAN");
-        record.number = str(row, "VC_PODR");
-        record.status = str(row, "PRIORITET");
-        record.name = str(row, "NAZVA");
-        record.medType = str(row, "VC_SPEC");
+        const TVerifyProtocolLine record =
+            protocolRecord(TVerifyProtocolLine::Staff, row, "REG_SHTAT_ID", "VC_PODR", "NAZVA", "PRIORITET", "VC_SPEC");
         appendProtocol(record, key, StaffErrors, StaffWarnings, m_opt.showWarnings);
     }
 }
