@@ -464,32 +464,15 @@ void TRegisterVerification::checkWorkerPosts(const TVerifyRow& card, const QList
         if (!date(post, "PRIYIOM_DATE_OFF").isNull())
             addWorker(card, 89, {}, false);
     }
-    if (f79)
-        addWorker(card, 79, {}, false);
-    if (f80)
-        addWorker(card, 80, {}, false);
-    if (f83)
-        addWorker(card, 83, {}, false);
-    if (f141)
-        addWorker(card, 141, {}, false);
-    if (f132)
-        addWorker(card, 132, {}, false);
-    if (f133)
-        addWorker(card, 133, {}, false);
-    if (f134)
-        addWorker(card, 134, {}, false);
-    if (m_opt.checkFormDate && f108)
-        addWorker(card, 108, {}, false);
-    if (m_opt.checkFormDate && f139)
-        addWorker(card, 139, {}, false);
-    if (cents(sums[0]) > 100)
-        addWorker(card, 31, {}, false);
-    if (cents(sums[1]) > 150)
-        addWorker(card, 32, {}, false);
-    if (cents(sums[2]) > 50)
-        addWorker(card, 33, {}, false);
-    if (cents(sums[3]) > 50)
-        addWorker(card, 34, {}, false);
+    // the findings over all the posts, each an error in this order
+    const std::pair<bool, int> found[] = {
+        {f79, 79}, {f80, 80}, {f83, 83}, {f141, 141}, {f132, 132}, {f133, 133}, {f134, 134},
+        {m_opt.checkFormDate && f108, 108}, {m_opt.checkFormDate && f139, 139},
+        // the rates of each kind of employment above their bounds
+        {cents(sums[0]) > 100, 31}, {cents(sums[1]) > 150, 32}, {cents(sums[2]) > 50, 33}, {cents(sums[3]) > 50, 34}};
+    for (const auto& [on, code] : found)
+        if (on)
+            addWorker(card, code, {}, false);
     reportRuleFindings(card, 72, ruleFailure(m_postRules, posts));
     checkPostKinds(card, posts);
     const int now = integer(card, "DIC_STAN_ZAPISI_ID");
