@@ -14,7 +14,6 @@
 #include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/objects/WorkerNames.h"
-#include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -997,11 +996,11 @@ void TFormPost::PickStaff() {
     const double free = StaffFreeRate(m_db, tr, chosen);
     QVariantMap names = StaffPostColumns(m_db, tr, chosen);
     // the category and attestation of the worker for the chosen row's speciality
-    FillPostAttestation(m_db, tr, names,
-                        {{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
-                          m_row.value("NOM_USTAN").toInt()},
-                         m_row.value("REG_KADR_PD_ID").toInt()},
-                        chosen, setting(TIniSetting::isGetSpecForAttest));
+    FillWorkerCategory(m_db, tr, names,
+                       {{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
+                         m_row.value("NOM_USTAN").toInt()},
+                        m_row.value("REG_KADR_PD_ID").toInt()},
+                       chosen);
     tr.commit();
     const double r = rate();
     // Rates compared in hundredths.
