@@ -1152,13 +1152,14 @@ private slots:
     }
 
     // The read-only boxes of the post editor that a picker fills lead to the picker's button: the
-    // order's kind to its "...", the post's names to the staff position's "Вибрати". A click in
-    // one lands on the button, and Tab or Shift+Tab from either side never stops in it (nor
-    // bounces between it and its button).
+    // order's kind to its "...", the subdivision and the post's names to the staff position's
+    // "Вибрати". A click in one lands on the button, and Tab or Shift+Tab from either side never
+    // stops in it (nor bounces between it and its button).
     void readOnlyBoxesLeadToTheirButtons_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("button");
         QTest::newRow("hiring order's kind") << "AccedeOrderKind" << "AccedeOrderKindButton";
+        QTest::newRow("subdivision") << "NAZVA_PODR" << "StaffButton";
         QTest::newRow("post by the classifier") << "NAZVA_POS" << "StaffButton";
         QTest::newRow("post of the staff schedule") << "NAZVA_POS_SHTAT" << "StaffButton";
     }

@@ -352,8 +352,8 @@ void TFormPost::build() {
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип мед. персоналу"), m_medType);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Керівний склад"), m_executive);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Умови праці"), m_conditions);
-    // the post's names come with the staff position picked
-    for (QLineEdit* shown : {m_postName, m_staffPostName})
+    // the subdivision and the post's names come with the staff position picked
+    for (QLineEdit* shown : {m_subdivision, m_postName, m_staffPostName})
         PickerField(shown, m_staffButton);
     m_groups[4] = {m_conditions, m_staffButton, m_internPick, m_internReset};
     right->addWidget(postBox);
