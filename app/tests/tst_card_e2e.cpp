@@ -222,6 +222,25 @@ class TstCardE2E : public apptest::TDemoProgramTest {
         });
     }
 
+    // Opens the card of `key` as a user does: the personnel register from the menu, all workers
+    // listed, the worker's row, "Змінити"; then runs `work` on it.
+    bool openCardFromTheRegister(const TWorkerKey& key, const std::function<void(TFormReg_Kadr_PDEd*)>& work) {
+        bool opened = false;
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* r) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(r);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(key));
+            opened = apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                work(card);
+            });
+        });
+        return ran && opened;
+    }
+
     // A post of the card made by the first test, written behind the card's back.
     void addPostRow(int id, const QString& state, double rate, bool main = true) {
         db::Transaction tr(database());
@@ -545,23 +564,14 @@ private slots:
         const QVariantMap before = cardRow(key);
         QStringList ran;
         bool shown = false, closed = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* r) {
-            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(r);
-            QVERIFY(reg);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(key));
-            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
-                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
-                QVERIFY(card);
-                QCOMPARE(card->WorkerKey().Worker, key.Worker);
-                QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_PD")));
-                shown = true;
-                db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>&) { ran << sql; });
-                auto unwatch = qScopeGuard([] { db::SetStatementWatcher({}); });
-                QTest::keyClick(card, Qt::Key_F2);
-                closed = !card->isVisible();
-            }));
+        QVERIFY2(openCardFromTheRegister(key, [&](TFormReg_Kadr_PDEd* card) {
+            QCOMPARE(card->WorkerKey().Worker, key.Worker);
+            QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_PD")));
+            shown = true;
+            db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>&) { ran << sql; });
+            auto unwatch = qScopeGuard([] { db::SetStatementWatcher({}); });
+            QTest::keyClick(card, Qt::Key_F2);
+            closed = !card->isVisible();
         }), qPrintable(m_program->Errors().join('\n')));
         QVERIFY(shown);
         QStringList writes;
@@ -746,41 +756,32 @@ private slots:
         const QVariantList& w = found.first();
         const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
         bool pressed = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* r) {
-            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(r);
-            QVERIFY(reg);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(key));
-            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
-                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
-                QVERIFY(card);
-                pages(card)->setCurrentIndex(pageIndex(card, page));
-                QWidget* on = card->Page(page);
-                QVERIFY(on && on->isVisible());
-                auto* shown = on->findChild<QLineEdit*>(box);
-                auto* pick = on->findChild<QPushButton*>(button);
-                QVERIFY(shown && pick);
-                QVERIFY(shown->isReadOnly() && !(shown->focusPolicy() & Qt::TabFocus));
-                QVERIFY(pick->isEnabled());
-                card->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(card));
-                QTest::mouseClick(shown, Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
-                // Ctrl+F1 presses it: the page it turns to shows, a window it opens is closed unchanged
-                if (!opens.isEmpty()) {
-                    QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier);
-                    pressed = pages(card)->currentIndex() == pageIndex(card, opens);
-                } else {
-                    pressed = apptest::WithNextWindow([pick] { QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier); }, [](QWidget* opened) {
-                        if (auto* d = qobject_cast<QDialog*>(opened))
-                            d->reject();
-                        else
-                            opened->close();
-                    });
-                }
-                card->reject();
-            }));
+        QVERIFY2(openCardFromTheRegister(key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(pageIndex(card, page));
+            QWidget* on = card->Page(page);
+            QVERIFY(on && on->isVisible());
+            auto* shown = on->findChild<QLineEdit*>(box);
+            auto* pick = on->findChild<QPushButton*>(button);
+            QVERIFY(shown && pick);
+            QVERIFY(shown->isReadOnly() && !(shown->focusPolicy() & Qt::TabFocus));
+            QVERIFY(pick->isEnabled());
+            card->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(card));
+            QTest::mouseClick(shown, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+            // Ctrl+F1 presses it: the page it turns to shows, a window it opens is closed unchanged
+            if (!opens.isEmpty()) {
+                QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier);
+                pressed = pages(card)->currentIndex() == pageIndex(card, opens);
+            } else {
+                pressed = apptest::WithNextWindow([pick] { QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier); }, [](QWidget* opened) {
+                    if (auto* d = qobject_cast<QDialog*>(opened))
+                        d->reject();
+                    else
+                        opened->close();
+                });
+            }
+            card->reject();
         }), qPrintable(m_program->Errors().join('\n')));
         QVERIFY(pressed);
     }

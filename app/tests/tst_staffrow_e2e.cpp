@@ -63,6 +63,25 @@ class TstStaffRowE2E : public apptest::TDemoProgramTest {
         return apptest::Scalar(database(), sql, params);
     }
 
+    // A staff row of the test's own in the institution's first subdivision, made through the
+    // register's new-row editor: an economist (post 1118) under `name` with salary `salary`.
+    TStaffKey newEconomistRow(const QString& name, const QString& salary)
+    {
+        const int subdivision =
+            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOfStaffrowE2e).toInt();
+        TStaffKey key;
+        const bool shown = apptest::WithNextWindow([&] { staff::NewStaffRow(&m_program->MainForm(), {m_inst, subdivision}, key); },
+                                                   [&](QWidget* e) {
+                                                       auto* editor = qobject_cast<staff::TFormReg_ShtatEd*>(e);
+                                                       QVERIFY(editor);
+                                                       editor->ChoosePost(1118);
+                                                       apptest::Find<QLineEdit>(editor, QStringLiteral("eNazva"))->setText(name);
+                                                       apptest::Find<QLineEdit>(editor, QStringLiteral("eOklad"))->setText(salary);
+                                                       apptest::Find<QPushButton>(editor, QStringLiteral("bOk"))->click();
+                                                   });
+        return shown ? key : TStaffKey{};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -240,18 +259,7 @@ private slots:
     // shared words, said once, and the editor's caller is told to read the list again.
     void deletedWhileTheEditorIsOpen()
     {
-        const int subdivision =
-            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOfStaffrowE2e).toInt();
-        TStaffKey created;
-        QVERIFY(apptest::WithNextWindow([&] { staff::NewStaffRow(&m_program->MainForm(), {m_inst, subdivision}, created); },
-                                        [&](QWidget* e) {
-                                            auto* editor = qobject_cast<staff::TFormReg_ShtatEd*>(e);
-                                            QVERIFY(editor);
-                                            editor->ChoosePost(1118);
-                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eNazva"))->setText(QStringLiteral("економіст Мар'яни"));
-                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eOklad"))->setText(QStringLiteral("9000"));
-                                            apptest::Find<QPushButton>(editor, QStringLiteral("bOk"))->click();
-                                        }));
+        const TStaffKey created = newEconomistRow(QStringLiteral("економіст Мар'яни"), QStringLiteral("9000"));
         QVERIFY(created.Staff > 0);
         QVariantMap p = keyParams(m_inst);
         p.insert(QStringLiteral("s"), created.Staff);
@@ -485,18 +493,7 @@ private slots:
         QFETCH(bool, deletedThere);
         QFETCH(QString, told);
         // a row of its own, so that the other workstation may delete it
-        const int subdivision =
-            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOfStaffrowE2e).toInt();
-        TStaffKey key;
-        QVERIFY(apptest::WithNextWindow([&] { staff::NewStaffRow(&m_program->MainForm(), {m_inst, subdivision}, key); },
-                                        [&](QWidget* e) {
-                                            auto* editor = qobject_cast<staff::TFormReg_ShtatEd*>(e);
-                                            QVERIFY(editor);
-                                            editor->ChoosePost(1118);
-                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eNazva"))->setText(QStringLiteral("економіст з доплатою"));
-                                            apptest::Find<QLineEdit>(editor, QStringLiteral("eOklad"))->setText(QStringLiteral("7000"));
-                                            apptest::Find<QPushButton>(editor, QStringLiteral("bOk"))->click();
-                                        }));
+        const TStaffKey key = newEconomistRow(QStringLiteral("економіст з доплатою"), QStringLiteral("7000"));
         QVERIFY(key.Staff > 0);
         QVariantMap p = keyParams(m_inst);
         p.insert(QStringLiteral("s"), key.Staff);

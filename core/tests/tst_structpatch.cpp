@@ -129,6 +129,30 @@ bool adminHasAll(db::Database &d, const QString &table) {
            >= 5;
 }
 
+// Each post's staff-type name and record state, in post order.
+QStringList postNamesAndStates(db::Database& d) {
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.setSql(QStringLiteral("select nazva_med_prac || '|' || coalesce(stan_zapisi, '-') from reg_kadr_rabota "
+                            "order by reg_kadr_rabota_id"));
+    q.execute();
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+// Whether the post-name resync's update, on an attachment other than `d`'s, waits for a post
+// another user is saving.
+bool resyncWaitsForASavedPost(db::Database& d) {
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.setSql(QStringLiteral("select count(*) from mon$statements where mon$state = 1 and "
+                            "mon$attachment_id <> current_connection and "
+                            "mon$sql_text starting with 'update reg_kadr_rabota'"));
+    return q.scalar().toInt() == 1;
+}
+
 } // namespace
 
 class TstStructPatch : public QObject {
@@ -325,17 +349,7 @@ private slots:
         db::Database d(scratch.params());
         d.attach();
         makeOlderDatabase(d);
-        auto rows = [&d] {
-            db::Transaction tr(d, db::TransactionParams::readOnly());
-            db::Query q(d, tr);
-            q.setSql(QStringLiteral("select nazva_med_prac || '|' || coalesce(stan_zapisi, '-') from reg_kadr_rabota "
-                                    "order by reg_kadr_rabota_id"));
-            q.execute();
-            QStringList out;
-            while (q.next())
-                out << q.value(0).toString();
-            return out;
-        };
+        const auto rows = [&d] { return postNamesAndStates(d); };
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
         const QStringList before = rows();
@@ -351,15 +365,7 @@ private slots:
         QCOMPARE(u.rowsAffected(), quint64(1));
         StartPostStaffTypeResync(scratch.params());
         // The resync's update waits for the post being saved; meanwhile this connection answers.
-        auto resyncWaiting = [&d] {
-            db::Transaction tr(d, db::TransactionParams::readOnly());
-            db::Query q(d, tr);
-            q.setSql(QStringLiteral("select count(*) from mon$statements where mon$state = 1 and "
-                                    "mon$attachment_id <> current_connection and "
-                                    "mon$sql_text starting with 'update reg_kadr_rabota'"));
-            return q.scalar().toInt() == 1;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(resyncWaiting(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
         QCOMPARE(rows(), before);
         saving.commit();
         WaitPostStaffTypeResync();
@@ -380,17 +386,7 @@ private slots:
         makeOlderDatabase(d);
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
-        const auto names = [&d] {
-            db::Transaction tr(d, db::TransactionParams::readOnly());
-            db::Query q(d, tr);
-            q.setSql(QStringLiteral("select nazva_med_prac || '|' || coalesce(stan_zapisi, '-') from reg_kadr_rabota "
-                                    "order by reg_kadr_rabota_id"));
-            q.execute();
-            QStringList out;
-            while (q.next())
-                out << q.value(0).toString();
-            return out;
-        };
+        const auto names = [&d] { return postNamesAndStates(d); };
         const QStringList before = names();
         QVERIFY(before.at(0).startsWith(QStringLiteral("провізори|")));
         const auto logText = [this] {
@@ -407,15 +403,7 @@ private slots:
         u.execute();
         QCOMPARE(u.rowsAffected(), quint64(1));
         StartPostStaffTypeResync(scratch.params());
-        auto resyncWaiting = [&d] {
-            db::Transaction tr(d, db::TransactionParams::readOnly());
-            db::Query q(d, tr);
-            q.setSql(QStringLiteral("select count(*) from mon$statements where mon$state = 1 and "
-                                    "mon$attachment_id <> current_connection and "
-                                    "mon$sql_text starting with 'update reg_kadr_rabota'"));
-            return q.scalar().toInt() == 1;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(resyncWaiting(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
         StopPostStaffTypeResync();
         QTRY_VERIFY_WITH_TIMEOUT(logText().mid(logged).contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 20000);
         WaitPostStaffTypeResync();

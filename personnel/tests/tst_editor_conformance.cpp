@@ -240,6 +240,21 @@ void savePayment(db::Database* d, const staff::TStaffPaymentRow& read, const QSt
     staff::StoreStaffPaymentRow(row, &read, d);
 }
 
+// Workers 31 and 32 on a quarter rate each, on staff rows 1 and 4, their posts alone: the two
+// posts of the rotation rows.
+const char* const kTwoQuarterRatePosts =
+    "execute block as begin delete from posttransfer where reg_kadr_pd_id in (31, 32); delete from reg_kadr_opl where "
+    "reg_kadr_pd_id in (31, 32); delete from reg_kadr_rabota where reg_kadr_pd_id in (31, 32); insert into reg_kadr_rabota "
+    "(dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, "
+    "org_territoriy, org_nom_ustan, reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
+    "priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, in_p2, trg) values (3, 1, 2, 1, 31, 1, 3, 1, 2, 1, 1, "
+    "0.25, 2, '1', 'ні', 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', 'Посада 1', 'Терапевтичне відділення', "
+    "'так', '1'); insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+    "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, stavka, "
+    "dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, "
+    "in_p2, trg) values (3, 1, 2, 1, 32, 1, 3, 1, 2, 1, 4, 0.25, 2, '1', 'ні', 'постійно', 'ні', '2011-02-01', "
+    "'Лікар-хірург', 'Посада 4', 'Хірургічне відділення', 'так', '1'); end";
+
 const QList<std::pair<const char*, Editor>>& editors()
 {
     static const QList<std::pair<const char*, Editor>> all{
@@ -554,18 +569,7 @@ const QList<std::pair<const char*, Editor>>& editors()
           true, false}},
         {"post rotation (the first worker's post)",
          {"reg_kadr_rabota", "reg_kadr_pd_id = 31 and reg_kadr_rabota_id = 1",
-          // workers 31 and 32 on a quarter rate each, on staff rows 1 and 4, their posts alone
-          "execute block as begin delete from posttransfer where reg_kadr_pd_id in (31, 32); delete from reg_kadr_opl where "
-          "reg_kadr_pd_id in (31, 32); delete from reg_kadr_rabota where reg_kadr_pd_id in (31, 32); insert into reg_kadr_rabota "
-          "(dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, "
-          "org_territoriy, org_nom_ustan, reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
-          "priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, in_p2, trg) values (3, 1, 2, 1, 31, 1, 3, 1, 2, 1, 1, "
-          "0.25, 2, '1', 'ні', 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', 'Посада 1', 'Терапевтичне відділення', "
-          "'так', '1'); insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-          "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, stavka, "
-          "dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, "
-          "in_p2, trg) values (3, 1, 2, 1, 32, 1, 3, 1, 2, 1, 4, 0.25, 2, '1', 'ні', 'постійно', 'ні', '2011-02-01', "
-          "'Лікар-хірург', 'Посада 4', 'Хірургічне відділення', 'так', '1'); end",
+          kTwoQuarterRatePosts,
           "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "14-к", QDate(2024, 6, 30),
           [](test::PersonnelFixture& f) -> Save {
               const QVariantMap first = ReadPostRow(*f.db, {{f.inst, 31}, 1}), second = ReadPostRow(*f.db, {{f.inst, 32}, 1});
@@ -593,17 +597,7 @@ const QList<std::pair<const char*, Editor>>& editors()
           true, false}},
         {"post rotation (the second worker's post)",
          {"reg_kadr_rabota", "reg_kadr_pd_id = 32 and reg_kadr_rabota_id = 1",
-          "execute block as begin delete from posttransfer where reg_kadr_pd_id in (31, 32); delete from reg_kadr_opl where "
-          "reg_kadr_pd_id in (31, 32); delete from reg_kadr_rabota where reg_kadr_pd_id in (31, 32); insert into reg_kadr_rabota "
-          "(dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, "
-          "org_territoriy, org_nom_ustan, reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
-          "priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, in_p2, trg) values (3, 1, 2, 1, 31, 1, 3, 1, 2, 1, 1, "
-          "0.25, 2, '1', 'ні', 'постійно', 'ні', '2010-01-10', 'Лікар-терапевт', 'Посада 1', 'Терапевтичне відділення', "
-          "'так', '1'); insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-          "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, stavka, "
-          "dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, nazva_pos_shtat, nazva_podr, "
-          "in_p2, trg) values (3, 1, 2, 1, 32, 1, 3, 1, 2, 1, 4, 0.25, 2, '1', 'ні', 'постійно', 'ні', '2011-02-01', "
-          "'Лікар-хірург', 'Посада 4', 'Хірургічне відділення', 'так', '1'); end",
+          kTwoQuarterRatePosts,
           // the same column on the second post: its leaving date, the rotation's as well
           "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "15-к", QDate(2024, 6, 30),
           [](test::PersonnelFixture& f) -> Save {
