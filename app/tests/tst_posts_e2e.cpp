@@ -1152,13 +1152,14 @@ private slots:
     }
 
     // The read-only boxes of the post editor that a picker fills lead to the picker's button: the
-    // order's kind to its "...", the post's names to the staff position's "Вибрати". A click in
-    // one lands on the button, and Tab or Shift+Tab from either side never stops in it (nor
-    // bounces between it and its button).
+    // order's kind to its "...", the subdivision and the post's names to the staff position's
+    // "Вибрати". A click in one lands on the button, and Tab or Shift+Tab from either side never
+    // stops in it (nor bounces between it and its button).
     void readOnlyBoxesLeadToTheirButtons_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("button");
         QTest::newRow("hiring order's kind") << "AccedeOrderKind" << "AccedeOrderKindButton";
+        QTest::newRow("subdivision") << "NAZVA_PODR" << "StaffButton";
         QTest::newRow("post by the classifier") << "NAZVA_POS" << "StaffButton";
         QTest::newRow("post of the staff schedule") << "NAZVA_POS_SHTAT" << "StaffButton";
     }
@@ -1611,6 +1612,120 @@ private slots:
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0], (QVariantList{I.Institution.Region, I.Institution.Group, I.Institution.Territory,
                                           I.Institution.Institution, doctorsRow}));
+    }
+
+    // "Ротація посад" between two attested workers of one speciality whose categories differ, the
+    // second one's post first given another work schedule in the post editor: each new post is
+    // the other worker's post as it stood (its institution's name and its work schedule), while
+    // the category and the attestation it rests on are the worker's own latest attestation.
+    void rotationCarriesThePostAndTheWorkersOwnCategory() {
+        const auto ws = rows(
+            "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, "
+            "k.dic_med_prac_id2, s.dic_spec_id, r.dic_kateg_id, r.priyiom_date_on from reg_kadr_pd k join reg_kadr_rabota r on "
+            "(r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = "
+            "k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and "
+            "s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
+            "r.reg_shtat_id) where k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 "
+            "and r.reg_kadr_attest_id is not null and r.dic_kateg_id is not null and s.dic_spec_id > 0 and (select count(*) from "
+            "reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and x.territoriy = k.territoriy and "
+            "x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 1 and not exists "
+            "(select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and a.territoriy = "
+            "k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id and a.dic_spec_id <> s.dic_spec_id) "
+            "order by k.dic_oblast_id desc, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
+        auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
+        int a = -1, b = -1;
+        for (int i = 0; i < ws.size() && b < 0; ++i)
+            for (int j = i + 1; j < ws.size() && b < 0; ++j)
+                if (key(ws[i]).Institution == key(ws[j]).Institution && ws[i][7] == ws[j][7] && ws[i][8] == ws[j][8] &&
+                    ws[i][6] != ws[j][6] && ws[i][9] != ws[j][9] && !(key(ws[i]) == W) && !(key(ws[j]) == W) &&
+                    !(key(ws[i]) == X) && !(key(ws[j]) == X)) {
+                    a = i;
+                    b = j;
+                }
+        QVERIFY2(b > 0, "the demo has two attested workers of one speciality and staff type, of different categories, on full "
+                        "main posts of different staff rows");
+        const TWorkerKey A = key(ws[a]), B = key(ws[b]);
+        const TPostKey oldA{A, ws[a][5].toInt()}, oldB{B, ws[b][5].toInt()};
+        const QDate left = std::max(ws[a][10].toDate(), ws[b][10].toDate()).addDays(30);
+
+        // another schedule on B's post, as the user gives one in the post editor
+        const int workTypeA = one("select dic_work_type_id from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                                  postParams(A, oldA.Post))
+                                  .toInt();
+        const int workTypeB = one("select max(dic_work_type_id) from dic_work_type where dic_work_type_id <> :a", {{"a", workTypeA}}).toInt();
+        QVERIFY2(workTypeA > 0 && workTypeB > 0, "the demo posts have a work schedule and there is another one");
+        withPostsFromRegister(B, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(oldB.Post));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                select(apptest::Find<QComboBox>(editor, "DIC_WORK_TYPE_ID"), workTypeB);
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+
+        // what each post carries, and each worker's latest attestation, read apart from the program
+        const auto orgOf = [&](const TPostKey& p) {
+            return one("select nazva_org from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                       postParams(p.Worker, p.Post))
+                .toString();
+        };
+        const QString orgA = orgOf(oldA), orgB = orgOf(oldB);
+        QVERIFY(!orgA.trimmed().isEmpty() && !orgB.trimmed().isEmpty());
+        const auto latest = [&](const TWorkerKey& w) {
+            const auto r = rows("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest where" + kOfWorker +
+                                    " order by attest_nakaz_date desc",
+                                apptest::WorkerKeyParams(w));
+            return r.isEmpty() ? QVariantList{} : r.first();
+        };
+        const QVariantList attestA = latest(A), attestB = latest(B);
+        QCOMPARE(attestA.size(), 2);
+        QCOMPARE(attestB.size(), 2);
+        QVERIFY(attestA[0] != attestB[0]); // the two categories differ
+
+        const QString fioB = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(B)).toString().trimmed();
+        withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(oldA.Post));
+            run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "BitBtn_All1")->click(); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, ws[b][6].toInt()); }));
+                auto* worker = apptest::Find<QComboBox>(dialog, "SecondWorker");
+                const int index = worker->findText(fioB);
+                QVERIFY2(index >= 0, qPrintable(fioB));
+                worker->setCurrentIndex(index);
+                setDate(dialog, "DiscardDateEditSrc", left);
+                setDate(dialog, "PRIYIOM_DATE_ON", left.addDays(1));
+                m_program->ClearMessages();
+                ok(dialog);
+                QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+
+        struct Expected {
+            TWorkerKey who;
+            int staff;
+            QString org;
+            int workType;
+            QVariantList attest;
+        };
+        for (const Expected& e : {Expected{A, ws[b][6].toInt(), orgB, workTypeB, attestA},
+                                  Expected{B, ws[a][6].toInt(), orgA, workTypeA, attestB}}) {
+            QVariantMap p = apptest::WorkerKeyParams(e.who);
+            p.insert("d", left.addDays(1));
+            const auto made = rows("select reg_shtat_id, nazva_org, dic_work_type_id, dic_kateg_id, reg_kadr_attest_id, "
+                                   "attest_dic_oblast_id, attest_gruppa, attest_territoriy, attest_nom_ustan, attest_reg_kadr_pd_id "
+                                   "from reg_kadr_rabota where" + kOfWorker + " and stan_zapisi = '1' and priyiom_date_on = :d",
+                                   p);
+            QCOMPARE(made.size(), 1);
+            const QVariantList& m = made[0];
+            QCOMPARE(m[0].toInt(), e.staff);
+            QCOMPARE(m[1].toString(), e.org);
+            QCOMPARE(m[2].toInt(), e.workType);
+            QCOMPARE(m[3].toInt(), e.attest[0].toInt());
+            QCOMPARE(m[4].toInt(), e.attest[1].toInt());
+            QCOMPARE((QVariantList{m[5].toInt(), m[6].toInt(), m[7].toInt(), m[8].toInt(), m[9].toInt()}),
+                     (QVariantList{e.who.Institution.Region, e.who.Institution.Group, e.who.Institution.Territory,
+                                   e.who.Institution.Institution, e.who.Worker}));
+        }
     }
 };
 

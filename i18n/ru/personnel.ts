@@ -5088,22 +5088,6 @@
         <source>днів:</source>
         <translation>дней:</translation>
     </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PD</name>
@@ -6227,22 +6211,6 @@
         <translation>Новая фамилия</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
         <source>Не заповнений номер наказу.<byte value="xd"/>
 Продовжити? </source>
         <translation>Не заполнен номер приказа.<byte value="xd"/>
@@ -6401,22 +6369,6 @@
         <translation>Тип расчёта</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
         <source>Відраховувати заданий період з наступних видів стажу</source>
         <translation>Вычитать заданный период из следующих видов стажа</translation>
     </message>
@@ -6462,18 +6414,6 @@
     <message>
         <source>Вибрати</source>
         <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>F2</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
 </context>
 <context>

@@ -1351,6 +1351,10 @@
         <source>Архів пошкоджений або це не архів обміну: %1</source>
         <translation>Архив повреждён или это не архив обмена: %1</translation>
     </message>
+    <message>
+        <source>Архів пошкоджений: його дані не вдається прочитати</source>
+        <translation>Архив повреждён: его данные не удаётся прочитать</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TFCopyPrg</name>

@@ -7,6 +7,8 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/settings/Settings.h"
+#include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/workhistory/WorkBookEntries.h"
@@ -219,6 +221,12 @@ QVariantMap StaffPostColumns(db::Database& database, db::Transaction& tr, const 
     }
     q.close();
     return row;
+}
+
+void FillWorkerCategory(db::Database& database, db::Transaction& tr, QVariantMap& row, const TWorkerKey& worker,
+                        const TStaffKey& staff) {
+    TSettings* settings = TSettings::GetInstance();
+    FillPostAttestation(database, tr, row, worker, staff, settings && settings->boolValue(TIniSetting::isGetSpecForAttest));
 }
 
 double StaffFreeRate(db::Database& database, db::Transaction& tr, const TStaffKey& staff) {

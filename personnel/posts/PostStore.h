@@ -25,6 +25,13 @@ QStringList PostTableColumns(db::Database& database, db::Transaction& tr);
 // The staff row's names as a post row carries them (subdivision, post, speciality, types,
 // working conditions, executive staff) and its key columns; empty when the staff row is missing.
 QVariantMap StaffPostColumns(db::Database& database, db::Transaction& tr, const TStaffKey& staff);
+// The category and attestation columns of a post of the worker on the staff row, written into
+// `row`: the worker's latest attestation for the row's speciality (any speciality for middle
+// medical staff unless the setting isGetSpecForAttest is on), without one none and the default
+// category. Every path that puts a worker on a staff row (the post editor, the transfer, the
+// rotation) fills them so.
+void FillWorkerCategory(db::Database& database, db::Transaction& tr, QVariantMap& row, const TWorkerKey& worker,
+                        const TStaffKey& staff);
 // The free rate of a staff row (stavka_svob), read in `tr`.
 double StaffFreeRate(db::Database& database, db::Transaction& tr, const TStaffKey& staff);
 

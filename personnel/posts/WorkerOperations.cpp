@@ -882,14 +882,27 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         closePay(database, tr, second, discardDate, order);
         // both rates are free again before each worker's new post is checked against its staff row
         recount(database, tr, {staffOf(a), staffOf(b)});
+        // Each worker's new post is the other worker's post as it stood: its conditions, its work
+        // schedule and the institution's name go with it. The worker keeps his own kind of
+        // employment, main-post mark and tab number, and the category is his own, from his
+        // attestations for the new staff row's speciality.
         auto takeOver = [&](const TPostKey& src, const QVariantMap& own, const QVariantMap& other) -> std::pair<int, TPostKey> {
+            QVariantMap carried;
+            for (const QString& c : TransferCarriedColumns())
+                carried.insert(c, other.value(c));
+            carried.insert("DIC_TIP_SUMIS_ID", own.value("DIC_TIP_SUMIS_ID"));
+            FillWorkerCategory(database, tr, carried, src.Worker, staffOf(other));
             TAccedeInput in;
             in.worker = src.Worker;
             in.staff = staffOf(other);
             in.rate = rateOf(own.value("STAVKA"));
             in.type = own.value("DIC_TIP_SUMIS_ID").toInt();
+            in.term = other.value("POSTIYNO").toString().trimmed().isEmpty() ? TermPermanent : other.value("POSTIYNO").toString().trimmed();
+            in.tempDate = other.value("TEMP_DATE").toDate();
+            in.mainWorker = other.value("ZA_OSN").toString().trimmed() == Yes ? other.value("REG_KADR_PD_ID_V").toInt() : 0;
             in.accede = accedeDate;
             in.order = order;
+            in.extra = carried;
             const TPostKey post{src.Worker, NextPostId(database, tr, src.Worker)};
             QVariantMap row = NewPostRow(database, tr, in, post.Post);
             row.insert("NOVIY", own.value("NOVIY"));

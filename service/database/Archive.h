@@ -115,6 +115,8 @@ public:
     QList<qint64> FileSizes;
     // Whether each is a symbolic link, as a 7-Zip listing tells (false for RAR archives).
     QList<bool> FileLinks;
+    // Whether any member is encrypted, as a 7-Zip listing tells (false for RAR archives).
+    bool Encrypted = false;
     // After CreateArchive with a volume size: the volume files written beside ArchiveName.
     QStringList VolumeFiles;
     // What the 7-Zip program printed in its last run (for the log; never holds the password).

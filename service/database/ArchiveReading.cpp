@@ -155,6 +155,7 @@ bool TArchive::ListArchive()
     FileList.clear();
     FileSizes.clear();
     FileLinks.clear();
+    Encrypted = false;
     const bool ok = m_kind == TKind::SevenZip ? listSevenZip() : listRar();
     if (!ok && ErrorCode == errNone)
         ErrorCode = errList;
@@ -207,6 +208,8 @@ bool TArchive::listSevenZip()
                 block = -1;
         } else if (line == QLatin1String("Folder = +")) {
             folder = true;
+        } else if (line == QLatin1String("Encrypted = +")) {
+            Encrypted = true;
         } else if (line.startsWith(QLatin1String("Attributes = "))) {
             // "A -rw-r--r--": the system's attributes, then the Unix mode, "l..." for a link
             folder = folder || line.startsWith(QLatin1String("Attributes = D"));

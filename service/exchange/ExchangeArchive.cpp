@@ -223,7 +223,7 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     // a wrong password shows on the first member read: rc.ini is tested before anything else;
     // every other member is checked as it is read (the archive is not read twice)
     m_arc->TestMember = QStringLiteral("rc.ini");
-    const QString damaged = password.isEmpty()
+    QString damaged = password.isEmpty()
                                 ? QCoreApplication::translate("vc::service::TExchangeArchive",
                                                               "Архів пошкоджений або захищений паролем: вкажіть пароль архіву")
                                 : QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний пароль архіву або архів пошкоджений");
@@ -231,6 +231,10 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
         return refuse(damaged);
     if (!m_arc->ListArchive())
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    // an archive that keeps its members in the clear cannot want a password: a member that does not
+    // read is damaged, and the user is not sent looking for a password
+    if (password.isEmpty() && !m_arc->Encrypted)
+        damaged = QCoreApplication::translate("vc::service::TExchangeArchive", "Архів пошкоджений: його дані не вдається прочитати");
     QStringList lower;
     for (int i = 0; i < m_arc->FileList.size(); ++i) {
         const QString name = m_arc->FileList.at(i);

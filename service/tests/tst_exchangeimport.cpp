@@ -808,7 +808,9 @@ private slots:
             QVERIFY(f.seek(32 + 20));
             QVERIFY(f.putChar(char(b ^ 0x5A)));
             f.close();
-            cases.append({QStringLiteral("damaged"), a, {}, kMaxExchangeMember, true, QStringLiteral("пошкоджений")});
+            // no password is asked of an archive without one
+            cases.append({QStringLiteral("damaged"), a, {}, kMaxExchangeMember, true,
+                          QStringLiteral("Архів пошкоджений: його дані не вдається прочитати")});
         }
         // a row file that is a link to another file of the machine: not an exchange archive, not a
         // wrong password

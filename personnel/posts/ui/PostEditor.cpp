@@ -14,7 +14,6 @@
 #include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/objects/WorkerNames.h"
-#include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -353,8 +352,8 @@ void TFormPost::build() {
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип мед. персоналу"), m_medType);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Керівний склад"), m_executive);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Умови праці"), m_conditions);
-    // the post's names come with the staff position picked
-    for (QLineEdit* shown : {m_postName, m_staffPostName})
+    // the subdivision and the post's names come with the staff position picked
+    for (QLineEdit* shown : {m_subdivision, m_postName, m_staffPostName})
         PickerField(shown, m_staffButton);
     m_groups[4] = {m_conditions, m_staffButton, m_internPick, m_internReset};
     right->addWidget(postBox);
@@ -997,11 +996,11 @@ void TFormPost::PickStaff() {
     const double free = StaffFreeRate(m_db, tr, chosen);
     QVariantMap names = StaffPostColumns(m_db, tr, chosen);
     // the category and attestation of the worker for the chosen row's speciality
-    FillPostAttestation(m_db, tr, names,
-                        {{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
-                          m_row.value("NOM_USTAN").toInt()},
-                         m_row.value("REG_KADR_PD_ID").toInt()},
-                        chosen, setting(TIniSetting::isGetSpecForAttest));
+    FillWorkerCategory(m_db, tr, names,
+                       {{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
+                         m_row.value("NOM_USTAN").toInt()},
+                        m_row.value("REG_KADR_PD_ID").toInt()},
+                       chosen);
     tr.commit();
     const double r = rate();
     // Rates compared in hundredths.

@@ -9,7 +9,6 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
 #include "orders/ui/OrderUtil.h"
-#include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
@@ -430,8 +429,7 @@ void TTransferPostForm::PickStaff() {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     tr.start();
     QVariantMap names = StaffPostColumns(m_db, tr, chosen);
-    TSettings* settings = TSettings::GetInstance();
-    FillPostAttestation(m_db, tr, names, m_post.Worker, chosen, settings && settings->boolValue(TIniSetting::isGetSpecForAttest));
+    FillWorkerCategory(m_db, tr, names, m_post.Worker, chosen);
     tr.commit();
     const bool other = !(chosen == staffOf(m_new));
     for (auto it = names.begin(); it != names.end(); ++it)
