@@ -196,6 +196,13 @@ private slots:
         test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
     }
 
+    // The last lines the program wrote to its log in the test's home.
+    QString logEnd() const
+    {
+        QFile log(m_home.filePath(QStringLiteral("vellumcare.log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(3000)) : QString();
+    }
+
     void init()
     {
         m_errors.clear();
@@ -215,7 +222,8 @@ private slots:
         db::Database d(test::embeddedParams(path));
         d.attach();
         auto u = driver(d);
-        QVERIFY2(u->Execute(), qPrintable(u->GetError() + m_errors.join(QLatin1Char('\n'))));
+        // the maintenance tells its reason only to the program's log: a failure shows its end
+        QVERIFY2(u->Execute(), qPrintable(u->GetError() + m_errors.join(QLatin1Char('\n')) + QStringLiteral("\nlog: ") + logEnd()));
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.1"));
         QCOMPARE(indexCount(d), 1);
