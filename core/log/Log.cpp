@@ -5,6 +5,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/log/AppVersion.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace vc {
 
@@ -31,6 +33,11 @@ QString toCrLf(QString text) {
 }
 
 std::optional<QString> databaseVersion() {
+    // The version is read through the program's own connection, which belongs to the main thread:
+    // a line written from another thread (a background check, one that ends while the program
+    // closes) goes without it rather than touching that connection from the wrong thread.
+    if (const QCoreApplication* app = QCoreApplication::instance(); !app || QThread::currentThread() != app->thread())
+        return std::nullopt;
     std::function<std::optional<QString>()> source;
     {
         QMutexLocker lock(&g_sourceMutex);
