@@ -697,6 +697,22 @@ private slots:
                 const QString shownPost = postLookup ? postLookup->displayName() : qobject_cast<QLineEdit*>(postBox)->text();
                 QVERIFY2(shownPost.startsWith(postName), qPrintable(shownPost));
                 setPayKind(ed, kind);
+                // "Графа тарифік. списку" shows the chosen kind's column; a click in it lands on
+                // the kind's picker button
+                auto* column = apptest::Find<QLineEdit>(ed, QStringLiteral("eVNazva"));
+                QVERIFY(column && column->isReadOnly());
+                const QString columnName = rows(QStringLiteral("select trim(v.nazva) from dic_opl o join dic_vid_opl v "
+                                                               "on v.dic_vid_opl_id = o.dic_vid_opl_id where o.dic_opl_id = :k"),
+                                               {{QStringLiteral("k"), kind}})
+                                               .value(0);
+                QVERIFY(!columnName.isEmpty());
+                QCOMPARE(column->text().trimmed(), columnName);
+                auto* kindPick = ed->Editor(QStringLiteral("DIC_OPL_ID"))->findChild<QToolButton*>(QStringLiteral("PickButton"));
+                QVERIFY(kindPick);
+                ed->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(ed));
+                QTest::mouseClick(column, Qt::LeftButton);
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindPick));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("250.50"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM")))->setText(QStringLiteral("12-к"));

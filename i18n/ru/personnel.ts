@@ -3407,6 +3407,10 @@
         <source> немає доплат (надбавок, підвищень)</source>
         <translation> не имеет доплат (надбавок, повышений)</translation>
     </message>
+    <message>
+        <source>Графа тарифік. списку</source>
+        <translation>Графа тарифик. списка</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>

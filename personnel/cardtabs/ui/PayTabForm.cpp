@@ -27,6 +27,7 @@
 #include "core/rules/PaySupplements.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/GridHelpers.h"
+#include "shell/widgets/PickerField.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,6 +47,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -640,6 +642,7 @@ void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
         connect(l, &TLookupEdit::valueChanged, editor, chosen);
     else if (auto* line = qobject_cast<QLineEdit*>(kindBox))
         connect(line, &QLineEdit::editingFinished, editor, chosen);
+    addListColumn(editor);
 
     auto* calc = new QAction(tr("Розрахунок"), editor);
     calc->setObjectName(QStringLiteral("actCalculate"));
@@ -658,6 +661,45 @@ void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
             if (!amount || amount->units == 0)
                 CalculateAmount(editor);
         });
+}
+
+// "Графа тарифік. списку": the tariff-list column of the chosen kind, only shown; entering it
+// lands on the kind's picker button, and it follows every change of the kind.
+void TFormReg_Kadr_Opl::addListColumn(TTableEditForm* editor) {
+    auto* kindBox = qobject_cast<TLookupEdit*>(editor->Editor(kKind));
+    auto* fields = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    if (!kindBox || !fields)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    fields->getWidgetPosition(kindBox, &row, &role);
+    if (row < 0)
+        return;
+    auto* column = new QLineEdit(editor);
+    column->setObjectName(QStringLiteral("eVNazva"));
+    column->setReadOnly(true);
+    column->setFocusPolicy(Qt::ClickFocus);
+    column->setText(editor->DataSet().value(QStringLiteral("V_NAZVA")).toString());
+    fields->insertRow(row + 1, tr("Графа тарифік. списку"), column);
+    if (auto* pick = kindBox->findChild<QToolButton*>(QStringLiteral("PickButton"))) {
+        pick->setFocusPolicy(Qt::StrongFocus);
+        PickerField(column, pick);
+    }
+    connect(kindBox, &TLookupEdit::valueChanged, column, [this, editor, column](const QVariant& kind) {
+        Guarded([&] {
+            QString name;
+            if (!isNone(kind)) {
+                db::Transaction rt(editor->DataSet().database(), db::TransactionParams::readOnly());
+                db::Query q(editor->DataSet().database(), rt);
+                q.prepare(QStringLiteral("select v.nazva from dic_opl o join dic_vid_opl v on v.dic_vid_opl_id = o.dic_vid_opl_id "
+                                         "where o.dic_opl_id = :kind"));
+                q.setParam(QStringLiteral("kind"), kind);
+                name = q.scalar().toString();
+                rt.commit();
+            }
+            column->setText(name);
+        });
+    });
 }
 
 bool TFormReg_Kadr_Opl::CalculateAmount(TTableEditForm* editor) {

@@ -74,6 +74,7 @@ private:
     void fillPostBox();
     void refreshSalaryFields(TTableEditForm* editor);
     void kindChosen(TTableEditForm* editor);
+    void addListColumn(TTableEditForm* editor);
     void updatePaySummary();
     void fitStaffPanel();
     void showRecommended(int current);
