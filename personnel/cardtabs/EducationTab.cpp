@@ -28,12 +28,8 @@ TFieldDef listOf(const char* field, const QString& label, const QStringList& ite
 // non-medical staff) or of a level the dictionary lacks stays listed after it is saved.
 const TCardTabDef& Reg_Kadr_Obraz() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Obraz");
-        d.editorName = QStringLiteral("TFormReg_Kadr_ObrazEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Освіта"));
-        d.table = QStringLiteral("REG_KADR_OBRAZ");
-        d.alias = QStringLiteral("obraz");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Obraz"), u8(QT_TRANSLATE_NOOP("TableDef", "Освіта")),
+                                  QStringLiteral("REG_KADR_OBRAZ"), QStringLiteral("obraz"));
         d.select = QStringLiteral(
             "select obraz.*, riven.nazva, "
             "case when (pd.reg_kadr_obraz_id is null) then 'ні' else 'так' end osnovna, dipl.nazva dipl_nazva "
