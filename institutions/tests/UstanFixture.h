@@ -20,6 +20,17 @@ namespace vc::test {
 inline const TInstitutionKey kFixtureHospital{3, 1, 2, 10};
 inline const TInstitutionKey kFixtureClinic{3, 1, 2, 11};
 
+// Posts the edited row and stores it through the data set's cached updates in its update
+// transaction, as the institution windows save theirs.
+inline void SaveCachedRow(db::DataSet& ds) {
+    ds.post();
+    db::Transaction& tr = ds.updateTransaction();
+    tr.startIfNeeded();
+    ds.applyUpdates();
+    tr.commit();
+    ds.commitUpdates();
+}
+
 struct UstanFixture {
     QTemporaryDir home;
     std::unique_ptr<SchemaDatabase> schema;

@@ -94,12 +94,7 @@ class TstUstanLent : public QObject {
     }
     // Saves the row as the institution editor does.
     static bool save(db::DataSet& ds) {
-        ds.post();
-        db::Transaction& tr = ds.updateTransaction();
-        tr.startIfNeeded();
-        ds.applyUpdates();
-        tr.commit();
-        ds.commitUpdates();
+        test::SaveCachedRow(ds);
         return true;
     }
 
