@@ -107,8 +107,7 @@ private slots:
         test::AnswerTextBoxes([this] { return m_code; });
     }
     void init() {
-        TRegisterState::instance().Reset();
-        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+        test::ResetRegisterState();
         m_code = DeletionCode();
     }
     void cleanup() {
