@@ -153,6 +153,16 @@ bool resyncWaitsForASavedPost(db::Database& d) {
     return q.scalar().toInt() == 1;
 }
 
+// A scratch database of the older release's structure, attached as `d`.
+struct OlderDatabase {
+    test::ScratchDatabase scratch;
+    db::Database d{scratch.params()};
+    OlderDatabase() {
+        d.attach();
+        makeOlderDatabase(d);
+    }
+};
+
 } // namespace
 
 class TstStructPatch : public QObject {
@@ -165,6 +175,19 @@ class TstStructPatch : public QObject {
     std::unique_ptr<test::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
     QStringList m_firstChanges;
+
+    // Another user saves the pharmacists' post in `saving`, on the attachment `other`, and does
+    // not commit yet; the resync then started waits for that post.
+    static void resyncWaitsForThePostSavedElsewhere(const test::ScratchDatabase& scratch, db::Database& d,
+                                                    db::Database& other, db::Transaction& saving) {
+        saving.start();
+        db::Query u(other, saving);
+        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
+        u.execute();
+        QCOMPARE(u.rowsAffected(), quint64(1));
+        StartPostStaffTypeResync(scratch.params());
+        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
+    }
 
 private slots:
     void initTestCase() {
@@ -345,10 +368,9 @@ private slots:
     // caller's connection answers while the resync waits for a post another user is saving, and
     // once that user commits, the names are brought in line and the user's change is kept.
     void postNamesResyncOnItsOwnThread() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
+        test::ScratchDatabase& scratch = older.scratch;
         const auto rows = [&d] { return postNamesAndStates(d); };
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
@@ -358,14 +380,10 @@ private slots:
         db::Database other(scratch.params());
         other.attach();
         db::Transaction saving(other);
-        saving.start();
-        db::Query u(other, saving);
-        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
-        u.execute();
-        QCOMPARE(u.rowsAffected(), quint64(1));
-        StartPostStaffTypeResync(scratch.params());
         // The resync's update waits for the post being saved; meanwhile this connection answers.
-        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
+        resyncWaitsForThePostSavedElsewhere(scratch, d, other, saving);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(rows(), before);
         saving.commit();
         WaitPostStaffTypeResync();
@@ -380,10 +398,9 @@ private slots:
     // and its writing rolled back; the other user's save goes through, and a later resync brings
     // the name in line.
     void postNamesResyncBrokenOffAtTheClose() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
+        test::ScratchDatabase& scratch = older.scratch;
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
         const auto names = [&d] { return postNamesAndStates(d); };
@@ -397,13 +414,9 @@ private slots:
         db::Database other(scratch.params());
         other.attach();
         db::Transaction saving(other);
-        saving.start();
-        db::Query u(other, saving);
-        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
-        u.execute();
-        QCOMPARE(u.rowsAffected(), quint64(1));
-        StartPostStaffTypeResync(scratch.params());
-        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
+        resyncWaitsForThePostSavedElsewhere(scratch, d, other, saving);
+        if (QTest::currentTestFailed())
+            return;
         StopPostStaffTypeResync();
         QTRY_VERIFY_WITH_TIMEOUT(logText().mid(logged).contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 20000);
         WaitPostStaffTypeResync();
@@ -426,10 +439,8 @@ private slots:
     // The log-on leaves the resync of the posts' names for after the main window is shown: the
     // run without it leaves the names as they are, the later call brings them in line.
     void postNamesResyncedLater() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         auto names = [&d] {
             db::Transaction tr(d, db::TransactionParams::readOnly());
             db::Query q(d, tr);
@@ -518,10 +529,8 @@ private slots:
     // other. The posts of the table below are checked against that comparison, run before the
     // resync, and against the names expected.
     void postNamesAsTheFullComparisonFinds() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         run(d, {QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (6, 'лікарі', 'лікарі')"),
                 QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (7, NULL, NULL)"),
                 // a staff row of the same id in another institution, of another type
@@ -612,10 +621,8 @@ private slots:
 
     // The index on a post's pay rows is made on a database that has the table without it.
     void payRowsIndexMade() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         run(d, {QStringLiteral("CREATE TABLE REG_KADR_OPL (DIC_OBLAST_ID INTEGER, ORG_DIC_OBLAST_ID INTEGER, "
                                "ORG_GRUPPA INTEGER, ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, "
                                "ORG_REG_KADR_PD_ID INTEGER, REG_KADR_RABOTA_ID INTEGER)")});
@@ -717,10 +724,8 @@ private slots:
     }
 
     void otherUserChangesNothing() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         QVERIFY(CheckStructOnLogOn(d, QStringLiteral("IVAN")));
         TStructPatch patch(d);
         QVERIFY(!patch.TableExists(QStringLiteral("REPORTS")));
@@ -733,10 +738,8 @@ private slots:
     // A step that fails stops the run with its message; the steps before it stay done and the
     // steps after it are not run.
     void failureStopsTheRun() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         // Step 9 finds its columns; the columns of step 10 no longer fit into a record of the
         // table, so the engine refuses them when the step commits.
         run(d, {QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_DATE TIMESTAMP"),
