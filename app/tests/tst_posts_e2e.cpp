@@ -4,6 +4,7 @@
 // while the substitute works and done once the substitute's post is left, and a dismissal from
 // work, and a hire beyond a staff row's free rate refused; each step checked row by row in the database.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
@@ -178,24 +179,7 @@ class TstPostsE2E : public QObject {
     }
     // The same through the personnel register of the main menu and its "Посади".
     void withPostsFromRegister(const TWorkerKey& w, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
-            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(w));
-            QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
-            QVERIFY(postsCommand);
-            QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
-                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
-                QVERIFY(form);
-                ran = true;
-                whileOpen(form);
-            }));
-        }), qPrintable(m_program->Errors().join('\n')));
-        QVERIFY(ran);
+        apptest::WithPostsFromRegister(*m_program, w, whileOpen);
     }
     void run(QAction* action, const std::function<void(QWidget*)>& whileOpen) {
         QVERIFY(action && action->isEnabled());
@@ -738,10 +722,7 @@ private slots:
         QVERIFY2(m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* window) {
             auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
             QVERIFY(reg);
-            reg->ChooseInstitutions(W.Institution.Region, W.Institution.Group, W.Institution.Territory, W.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(W));
+            QVERIFY(apptest::ShowWorkerInRegister(reg, W));
             QString why;
             QAction* absent = apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Операції з тимч.відс.")}, &why);
             QVERIFY2(absent, qPrintable(why));
@@ -1271,10 +1252,7 @@ private slots:
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
             auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
             QVERIFY(reg);
-            reg->ChooseInstitutions(Y.Institution.Region, Y.Institution.Group, Y.Institution.Territory, Y.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(Y));
+            QVERIFY(apptest::ShowWorkerInRegister(reg, Y));
             auto* detail = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
             QVERIFY(detail);
             detail->setCurrentIndex(detail->findText(QStringLiteral("Посади (діючі)")));
