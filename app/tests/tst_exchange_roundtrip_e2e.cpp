@@ -17,6 +17,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ExportWindow.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
@@ -252,10 +253,8 @@ class TstExchangeRoundTripE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
-        if (!QFileInfo(test::binaryDir() + QStringLiteral("/scripts/vc-makedb")).isExecutable())
-            QSKIP("vc-makedb is not built");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
+        VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_out.isValid());
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
         m_empty = m_out.filePath(QStringLiteral("empty.gdb"));
