@@ -62,6 +62,23 @@ TWorkerKey someWorker(db::Database& d)
 
 class TstWorkerPickerE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
+    // The worker picker, opened on some worker; `inPicker` runs while it is shown. True when it
+    // ran through.
+    bool withPicker(const std::function<void(TWorkerSelectForm*)>& inPicker)
+    {
+        bool ran = false;
+        const bool opened = apptest::WithNextWindow([this] {
+            TWorkerKey key = someWorker(m_program->Program().DataModule().pFIBDatabase());
+            TWorkerSelectForm::Select(key);
+        }, [&](QWidget* w) {
+            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+            QVERIFY(picker);
+            inPicker(picker);
+            ran = !QTest::currentTestFailed();
+        });
+        return opened && ran;
+    }
+
 private slots:
     // The program's opener goes through the personnel windows' table: the card of the row the
     // picker stands on is asked for; without a card window the user is told so and the picker
@@ -76,13 +93,7 @@ private slots:
             return false;
         };
         m_program->ClearMessages();
-        bool ran = false;
-        QVERIFY(apptest::WithNextWindow([this] {
-            TWorkerKey key = someWorker(m_program->Program().DataModule().pFIBDatabase());
-            TWorkerSelectForm::Select(key);
-        }, [&](QWidget* w) {
-            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-            QVERIFY(picker);
+        const bool ran = withPicker([&](TWorkerSelectForm* picker) {
             QVERIFY(picker->EditWorkerAction()->isEnabled());
             QVERIFY(picker->Workers().recordCount() > 1);
             standOn(picker, 1);
@@ -99,8 +110,7 @@ private slots:
             QCOMPARE(m_program->Messages().size(), 1);
             QVERIFY(keyOfCurrentRow(picker->Workers()) == second);
             QVERIFY(picker->isVisible());
-            ran = true;
-        }));
+        });
         windows.openCard = previous;
         QVERIFY(ran);
     }
@@ -119,27 +129,14 @@ private slots:
                 return false;
             if (!save)
                 return false;
-            db::Transaction tr(d);
-            db::Query q(d, tr);
-            q.prepare(QStringLiteral("update reg_kadr_pd set prizvische = :name where dic_oblast_id = :r and gruppa = :g "
-                                     "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :id"));
-            q.setParam(QStringLiteral("name"), newName);
-            q.setParam(QStringLiteral("r"), worker.Institution.Region);
-            q.setParam(QStringLiteral("g"), worker.Institution.Group);
-            q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-            q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-            q.setParam(QStringLiteral("id"), worker.Worker);
-            q.execute();
-            tr.commit();
+            QVariantMap p = apptest::WorkerKeyParams(worker);
+            p.insert(QStringLiteral("name"), newName);
+            apptest::Exec(d, QStringLiteral("update reg_kadr_pd set prizvische = :name where dic_oblast_id = :r and gruppa = :g "
+                                            "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                          p);
             return true;
         });
-        bool ran = false;
-        QVERIFY(apptest::WithNextWindow([this] {
-            TWorkerKey key = someWorker(m_program->Program().DataModule().pFIBDatabase());
-            TWorkerSelectForm::Select(key);
-        }, [&](QWidget* w) {
-            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-            QVERIFY(picker);
+        const bool ran = withPicker([&](TWorkerSelectForm* picker) {
             QVERIFY(picker->Workers().recordCount() > 3);
             db::DataSet& list = picker->Workers();
 
@@ -164,8 +161,7 @@ private slots:
             QVERIFY(keyOfCurrentRow(list) == fourth);
             QCOMPARE(list.asString(QStringLiteral("prizvische")).trimmed(), newName);
             QCOMPARE(picker->Grid()->currentIndex().row(), list.currentRow());
-            ran = true;
-        }));
+        });
         SetWorkerCardOpener(std::move(previous));
         QVERIFY(ran);
     }
