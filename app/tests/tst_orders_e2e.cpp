@@ -10,6 +10,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -109,25 +110,22 @@ class TstOrdersE2E : public apptest::TDemoProgramTest {
     }
     void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) { withPostsOf(W, post, whileOpen); }
     void withPostsOf(const TWorkerKey& who, int at, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
-            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(who.Institution.Region, who.Institution.Group, who.Institution.Territory, who.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(who));
-            QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
-            QVERIFY(postsCommand);
-            QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
-                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
-                QVERIFY(form);
-                QVERIFY(form->LocatePost(at));
-                ran = true;
-                whileOpen(form);
-            }));
-        }));
-        QVERIFY(ran);
+        apptest::WithPostsFromRegister(*m_program, who, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(at));
+            whileOpen(form);
+        });
+    }
+
+    // The answer of the order item kinds' window: the kind of `group`, `type` and `kind` chosen;
+    // `chosen` tells it was.
+    static std::function<void(QWidget*)> chooseKind(int group, int type, int kind, bool& chosen) {
+        return [group, type, kind, &chosen](QWidget* w) {
+            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w);
+            QVERIFY(kinds);
+            kinds->Locate(group, type, kind);
+            QVERIFY(kinds->Choose());
+            chosen = true;
+        };
     }
 
 private slots:
@@ -219,13 +217,7 @@ private slots:
                                          select->trigger();
                                          chose = true;
                                      },
-                                     [&](QWidget* k) {
-                                         auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
-                                         QVERIFY(kinds);
-                                         kinds->Locate(1, 1, 1);
-                                         QVERIFY(kinds->Choose());
-                                         kind = true;
-                                     }}));
+                                     chooseKind(1, 1, 1, kind)}));
                 QVERIFY(chose && kind);
                 QVERIFY(ed->OrderItem(QString()).Loaded());
                 QCOMPARE(apptest::Find<QLineEdit>(ed, "NAKAZ_NOM")->text(), ed->OrderItem(QString()).Number());
@@ -1105,13 +1097,7 @@ private slots:
                                          apptest::ReachAction(reg, QStringLiteral("SelectZ"))->trigger();
                                          chose = true;
                                      },
-                                     [&](QWidget* w2) {
-                                         auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w2);
-                                         QVERIFY(kinds);
-                                         kinds->Locate(1, 3, 3);
-                                         QVERIFY(kinds->Choose());
-                                         kind = true;
-                                     }}));
+                                     chooseKind(1, 3, 3, kind)}));
                 QVERIFY(chose && kind);
                 QVERIFY(ed->OrderItem(QStringLiteral("0")).Loaded());
                 QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
