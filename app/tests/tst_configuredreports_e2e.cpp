@@ -193,6 +193,17 @@ class TstConfiguredReportsE2E : public apptest::TDemoProgramTest {
         return texts;
     }
 
+    // With no institution named in the window's boxes, "Сформувати" (F5) builds the report for every
+    // institution and shows its result page; `rows` gets what it shows.
+    static void buildForEveryInstitution(reports::TReportForm* window, QList<QVariantList>& rows)
+    {
+        for (const char* name : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
+            QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(name))->text().isEmpty(), name);
+        QTest::keyClick(window, Qt::Key_F5);
+        QCOMPARE(window->Pages()->currentIndex(), 1);
+        rows = window->Shown().rows;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -301,11 +312,7 @@ private slots:
             QVERIFY(reset && reset->isVisible() && reset->isEnabled());
             QCOMPARE(reset->text(), QStringLiteral("Скинути"));
             QTest::mouseClick(reset, Qt::LeftButton);
-            for (const char* field : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
-                QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(field))->text().isEmpty(), field);
-            QTest::keyClick(window, Qt::Key_F5);
-            QCOMPARE(window->Pages()->currentIndex(), 1);
-            after = window->Shown().rows;
+            buildForEveryInstitution(window, after);
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
         QVERIFY(before.size() > 2 && after.size() > 2);
@@ -805,11 +812,7 @@ private slots:
             auto* window = qobject_cast<reports::TReportForm*>(w);
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            for (const char* name : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
-                QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(name))->text().isEmpty(), name);
-            QTest::keyClick(window, Qt::Key_F5);
-            QCOMPARE(window->Pages()->currentIndex(), 1);
-            shown = window->Shown().rows;
+            buildForEveryInstitution(window, shown);
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
