@@ -21,6 +21,14 @@ class TstScript : public QObject {
         return q.scalar().toInt();
     }
 
+    // A script over a brand-new scratch database, run in a transaction of its own.
+    struct ScratchScript {
+        vc::test::ScratchDatabase scratch;
+        Database db{scratch.params()};
+        Transaction tr{(db.attach(), db)};
+        Script script{db, tr};
+    };
+
 private slots:
     void parse_data() {
         QTest::addColumn<QString>("text");
@@ -64,11 +72,10 @@ private slots:
     // A failing statement stops the script, nothing of its transaction stays, the line is named;
     // what an earlier COMMIT wrote stays.
     void failingStatementStopsAndRollsBack() {
-        vc::test::ScratchDatabase scratch;
-        Database db(scratch.params());
-        db.attach();
-        Transaction tr(db);
-        Script s(db, tr);
+        ScratchScript run;
+        Script& s = run.script;
+        Database& db = run.db;
+        Transaction& tr = run.tr;
         s.setText(QStringLiteral("create table t (id int not null primary key, n varchar(20))#\n"
                                  "commit#\n"
                                  "insert into t values (1, 'Кам''янка')#\n"
@@ -89,11 +96,9 @@ private slots:
     }
 
     void errorHandlerMayContinue() {
-        vc::test::ScratchDatabase scratch;
-        Database db(scratch.params());
-        db.attach();
-        Transaction tr(db);
-        Script s(db, tr);
+        ScratchScript run;
+        Script& s = run.script;
+        Database& db = run.db;
         s.setText(QStringLiteral("create table t (id int not null primary key)#commit#"
                                  "insert into t values (1)#insert into t values (1)#insert into t values (2)#"));
         QList<int> failedLines;
@@ -108,11 +113,9 @@ private slots:
     }
 
     void psqlBodiesRunAsWritten() {
-        vc::test::ScratchDatabase scratch;
-        Database db(scratch.params());
-        db.attach();
-        Transaction tr(db);
-        Script s(db, tr);
+        ScratchScript run;
+        Script& s = run.script;
+        Database& db = run.db;
         s.setText(QStringLiteral("create procedure twice (x int) returns (r int) as\n"
                                  "begin\n  r = :x * 2;\n  suspend;\nend#\ncommit#"));
         s.execute();
