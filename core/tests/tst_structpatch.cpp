@@ -176,10 +176,19 @@ class TstStructPatch : public QObject {
     std::unique_ptr<db::Database> m_db;
     QStringList m_firstChanges;
 
-    // Another user saves the pharmacists' post in `saving`, on the attachment `other`, and does
-    // not commit yet; the resync then started waits for that post.
+    // Another user's attachment to the database, with a transaction to save in.
+    struct OtherUser {
+        explicit OtherUser(const db::ConnectParams& params) : other(params) {}
+        db::Database other;
+        db::Transaction saving{(other.attach(), other)};
+    };
+
+    // The other user saves the pharmacists' post and does not commit yet; the resync then started
+    // waits for that post.
     static void resyncWaitsForThePostSavedElsewhere(const test::ScratchDatabase& scratch, db::Database& d,
-                                                    db::Database& other, db::Transaction& saving) {
+                                                    OtherUser& user) {
+        db::Database& other = user.other;
+        db::Transaction& saving = user.saving;
         saving.start();
         db::Query u(other, saving);
         u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
@@ -377,20 +386,18 @@ private slots:
         const QStringList before = rows();
         QCOMPARE(before.size(), 3);
         QVERIFY(before.at(0).startsWith(QStringLiteral("провізори|")));
-        db::Database other(scratch.params());
-        other.attach();
-        db::Transaction saving(other);
         // The resync's update waits for the post being saved; meanwhile this connection answers.
-        resyncWaitsForThePostSavedElsewhere(scratch, d, other, saving);
+        OtherUser user(scratch.params());
+        resyncWaitsForThePostSavedElsewhere(scratch, d, user);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(rows(), before);
-        saving.commit();
+        user.saving.commit();
         WaitPostStaffTypeResync();
         const QStringList after = rows();
         QCOMPARE(after.at(0), QStringLiteral("фармацевти|7"));
         QCOMPARE(after.mid(1), before.mid(1));
-        other.detach();
+        user.other.detach();
     }
 
     // The program's close breaks off a resync that waits for a post another user is saving: the
@@ -411,17 +418,15 @@ private slots:
             return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
         };
         const qsizetype logged = logText().size();
-        db::Database other(scratch.params());
-        other.attach();
-        db::Transaction saving(other);
-        resyncWaitsForThePostSavedElsewhere(scratch, d, other, saving);
+        OtherUser user(scratch.params());
+        resyncWaitsForThePostSavedElsewhere(scratch, d, user);
         if (QTest::currentTestFailed())
             return;
         StopPostStaffTypeResync();
         QTRY_VERIFY_WITH_TIMEOUT(logText().mid(logged).contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 20000);
         WaitPostStaffTypeResync();
         QVERIFY2(!logText().mid(logged).contains(QStringLiteral("lock time-out")), qPrintable(logText().mid(logged)));
-        saving.commit();
+        user.saving.commit();
         QStringList expected = before;
         expected[0] = QStringLiteral("провізори|7");
         QCOMPARE(names(), expected);
@@ -430,7 +435,7 @@ private slots:
                                           "mon$system_flag = 0"))
                      .toInt(),
                  1);
-        other.detach();
+        user.other.detach();
         StartPostStaffTypeResync(scratch.params());
         WaitPostStaffTypeResync();
         QCOMPARE(names().at(0), QStringLiteral("фармацевти|7"));
