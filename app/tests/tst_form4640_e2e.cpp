@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
@@ -111,12 +112,10 @@ class TstForm4640E2E : public apptest::TDemoProgramTest {
                             const std::function<void(int suite, const QString& stored, const test::StoredSheet& sheet)>& check)
     {
         for (const int suite : {1, 2}) {
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);
+            const QString stored = apptest::StoredByPrinting(
+                suite, [&] { QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton); });
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-            const QString stored = output::lastStoredDocument();
-            QVERIFY(stored != last);
+            QVERIFY(!stored.isEmpty());
             check(suite, stored, suite == 1 ? test::readOds(stored) : test::readXlsx(stored));
             if (QTest::currentTestFailed())
                 return;

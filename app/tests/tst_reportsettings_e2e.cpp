@@ -10,6 +10,7 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/GridClicks.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -300,11 +301,10 @@ private slots:
 
             // "Друк звіту": the region's total line in the chosen style (italic, not bold), the
             // institution's in the standing bold, the counts as numbers
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            apptest::ClickButton<QAbstractButton>(window, "BitBtn15");
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet sheet = test::readOds(output::lastStoredDocument());
+            const QString document = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton<QAbstractButton>(window, "BitBtn15"); });
+            QVERIFY(!document.isEmpty());
+            const test::StoredSheet sheet = test::readOds(document);
             const reports::TReportTable& printed = window->Result();
             QCOMPARE(printed.rows.size(), 2);
             const int first = 13;

@@ -15,6 +15,7 @@
 // (nor made again): "Зберегти" says why and the window keeps its changes.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
 #include "office/engine/OfficeService.h"
@@ -183,11 +184,9 @@ private slots:
                 QVERIFY(!details->NeedsSave());
                 savedId = details->Header().id;
                 // printed and read back
-                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-                const QString last = output::lastStoredDocument();
-                QVERIFY(details->Print());
-                QVERIFY(output::lastStoredDocument() != last);
-                const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+                const QString printed = apptest::StoredByPrinting(1, [&] { QVERIFY(details->Print()); });
+                QVERIFY(!printed.isEmpty());
+                const test::StoredSheet s = test::readOds(printed);
                 QCOMPARE(s.text(0, 4), QStringLiteral("Графік відпусток працівників за 2031 рік"));
                 QVERIFY(s.text(0, 1).startsWith(QStringLiteral("Назва закладу: ")));
                 const int printedRow = 8 + row;
@@ -452,11 +451,9 @@ private slots:
                               q.insert(QStringLiteral("n"), QStringLiteral("Кам'янська Мар'яна Петрівна"));
                               return q;
                           }());
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QVERIFY(list->PrintNotices());
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredText text = test::readOdt(output::lastStoredDocument());
+            const QString printed = apptest::StoredByPrinting(1, [&] { QVERIFY(list->PrintNotices()); });
+            QVERIFY(!printed.isEmpty());
+            const test::StoredText text = test::readOdt(printed);
             QVERIFY2(text.plain.contains(QStringLiteral("з графіком відпусток на 2031 рік вам буде надано щорічну основну "
                                                         "відпустку тривалістю 9 календарних днів з 02.01.2031 по 10.01.2031")),
                      qPrintable(text.plain.left(600)));
@@ -676,11 +673,10 @@ private slots:
             }
             QVERIFY(!list->RestRows().isEmpty());
             QVERIFY(list->PrintAction()->isEnabled());
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QVERIFY(apptest::TriggerAction(list, QStringLiteral("actPrintReport")));
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { QVERIFY(apptest::TriggerAction(list, QStringLiteral("actPrintReport"))); });
+            QVERIFY(!printed.isEmpty());
+            const test::StoredSheet s = test::readOds(printed);
             QTableWidget* g = list->Grid();
             QCOMPARE(s.text(2, 0), QStringLiteral("ПІБ"));
             QCOMPARE(s.text(5, 0), QStringLiteral("Залишок днів"));
