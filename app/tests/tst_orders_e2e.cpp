@@ -333,8 +333,7 @@ private slots:
                                             "n.reg_nakaz_id = r.reg_nakaz_id where r.dic_oblast_id = :r and r.gruppa = :g and "
                                             "r.territoriy = :t and r.nom_ustan = :u and n.number <> n.reg_nakaz_id "
                                             "and r.reg_nakaz_txt_id is not null and r.reg_nakaz_txt_p_id is not null order by 1",
-                                            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
-                                             {"u", W.Institution.Institution}});
+                                            apptest::InstitutionKeyParams(W.Institution));
         QCOMPARE(numbered.size(), 1);
         withOrders(TWorkerKey{W.Institution, numbered.first().first().toInt()}, [&](orders::TFormNakaz_Kadr* list) {
             QVERIFY(list->Grid()->rowCount() > 0);
@@ -358,8 +357,7 @@ private slots:
                                         "from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
                                         "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id "
                                         "and r.reg_nakaz_id is not null) order by 1",
-                                        {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
-                                         {"u", W.Institution.Institution}});
+                                        apptest::InstitutionKeyParams(W.Institution));
         if (none.isEmpty())
             return;
         TWorkerKey other{W.Institution, none.first().first().toInt()};
@@ -1071,8 +1069,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         const TWorkerKey who{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
         const int at = found[0][5].toInt();
-        const QVariantMap inst{{"r", who.Institution.Region}, {"g", who.Institution.Group}, {"t", who.Institution.Territory},
-                               {"u", who.Institution.Institution}};
+        const QVariantMap inst = apptest::InstitutionKeyParams(who.Institution);
         QVariantMap k = inst;
         k["w"] = who.Worker;
         QVariantMap p = inst;

@@ -408,8 +408,7 @@ private slots:
                                  "p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id) where s.dic_oblast_id = :r and "
                                  "s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u and s.dic_med_prac_id = 1 and "
                                  "s.k4_prof not in (1035, 4006) order by s.reg_shtat_id",
-                                 {{"r", I.Institution.Region}, {"g", I.Institution.Group}, {"t", I.Institution.Territory},
-                                  {"u", I.Institution.Institution}});
+                                 apptest::InstitutionKeyParams(I.Institution));
         QVERIFY(!target.isEmpty());
         const int staffRow = target[0][0].toInt();
         withPostsFromRegister(I, [&](personnel::TPostsForm* form) {
@@ -1410,7 +1409,7 @@ private slots:
             "reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and x.territoriy = k.territoriy "
             "and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 1 order by "
             "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
-            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution}});
+            apptest::InstitutionKeyParams(W.Institution));
         QVERIFY2(!found.isEmpty(), "the demo has, outside the first institution, a worker on one post with an attested category");
         const TWorkerKey T{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
         const int old = found[0][5].toInt();
