@@ -643,12 +643,7 @@ private slots:
             if (got == expected)
                 continue;
             QStringList missing, extra;
-            for (const QString& r : expected)
-                if (!got.contains(r))
-                    missing << r;
-            for (const QString& r : got)
-                if (!expected.contains(r))
-                    extra << r;
+            apptest::Differences(expected, got, missing, extra);
             faults << QStringLiteral("%1%2: the archive %3 rows, here %4 (columns %5)\n  missing %6\n  extra %7")
                           .arg(table, m_archiveRows.contains(table) ? QString() : QStringLiteral(" (not in the archive)"))
                           .arg(expected.size())

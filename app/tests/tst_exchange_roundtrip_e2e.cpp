@@ -210,12 +210,7 @@ class TstExchangeRoundTripE2E : public QObject {
             }
             if (target != source) {
                 QStringList missing, extra;
-                for (const QString& r : source)
-                    if (!target.contains(r))
-                        missing << r;
-                for (const QString& r : target)
-                    if (!source.contains(r))
-                        extra << r;
+                apptest::Differences(source, target, missing, extra);
                 faults << QStringLiteral("%1: source %2 rows, imported %3 (missing %4; extra %5)")
                               .arg(table)
                               .arg(source.size())

@@ -368,6 +368,16 @@ bool WorkerOnOnePostWithVacation(db::Database& database, TWorkerKey& key)
         "order by 1, 2, 3, 4, 5"), key);
 }
 
+void Differences(const QStringList& expected, const QStringList& got, QStringList& missing, QStringList& extra)
+{
+    for (const QString& r : expected)
+        if (!got.contains(r))
+            missing << r;
+    for (const QString& r : got)
+        if (!expected.contains(r))
+            extra << r;
+}
+
 QVariantMap InstitutionKeyParams(const TInstitutionKey& institution)
 {
     return {{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},

@@ -187,6 +187,9 @@ bool WorkerOnOnePostWithVacation(db::Database& database, TWorkerKey& key);
 double NumberOf(const QVariant& v);
 // A worker's key as the parameters :r, :g, :t, :u (institution) and :w (reg_kadr_pd_id).
 QVariantMap WorkerKeyParams(const TWorkerKey& worker);
+// The lines of `expected` that `got` lacks (`missing`) and those of `got` beyond `expected`
+// (`extra`), each in its list's order.
+void Differences(const QStringList& expected, const QStringList& got, QStringList& missing, QStringList& extra);
 // An institution's key as the parameters :r, :g, :t and :u.
 QVariantMap InstitutionKeyParams(const TInstitutionKey& institution);
 
