@@ -190,10 +190,7 @@ private slots:
             db::Query q(d, tr);
             q.prepare(QStringLiteral("update reg_shtat set oklad_shtat = 1 where dic_oblast_id = :r and gruppa = :g "
                                      "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"));
-            q.setParam(QStringLiteral("r"), inst.Region);
-            q.setParam(QStringLiteral("g"), inst.Group);
-            q.setParam(QStringLiteral("t"), inst.Territory);
-            q.setParam(QStringLiteral("u"), inst.Institution);
+            q.setParams(apptest::InstitutionKeyParams(inst));
             q.setParam(QStringLiteral("s"), head.Staff);
             q.execute();
             tr.commit();

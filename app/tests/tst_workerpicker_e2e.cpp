@@ -43,18 +43,10 @@ void standOn(TWorkerSelectForm* picker, int row)
 // A working worker of the demo: the picker opens on his institution.
 TWorkerKey someWorker(db::Database& d)
 {
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id "
-                             "from reg_kadr_pd where dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
-    q.execute();
     TWorkerKey key;
-    if (q.next()) {
-        key.Institution = TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        key.Worker = q.value(4).toInt();
-    }
-    q.close();
-    tr.commit();
+    apptest::WorkerOf(d, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id "
+                                        "from reg_kadr_pd where dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"),
+                      key);
     return key;
 }
 
