@@ -60,11 +60,7 @@ QVariantMap cardRow(const TWorkerKey& key) {
     db::Query q(database(), tr);
     q.prepare(QStringLiteral("select * from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
                              "and nom_ustan = :u and reg_kadr_pd_id = :w"));
-    q.setParam(QStringLiteral("r"), key.Institution.Region);
-    q.setParam(QStringLiteral("g"), key.Institution.Group);
-    q.setParam(QStringLiteral("t"), key.Institution.Territory);
-    q.setParam(QStringLiteral("u"), key.Institution.Institution);
-    q.setParam(QStringLiteral("w"), key.Worker);
+    q.setParams(apptest::WorkerKeyParams(key));
     tr.start();
     q.execute();
     QVariantMap row;
@@ -269,15 +265,10 @@ class TstCardE2E : public apptest::TDemoProgramTest {
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
-        db::Transaction tr(database(), db::TransactionParams::readOnly());
-        db::Query q(database(), tr);
-        q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd "
-                                 "where dic_stan_zapisi_id <> 9 order by 1, 2, 3, 4"));
-        tr.start();
-        q.execute();
-        QVERIFY(q.next());
-        m_inst = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        tr.commit();
+        QVERIFY(apptest::InstitutionOf(database(),
+                                       QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd "
+                                                      "where dic_stan_zapisi_id <> 9 order by 1, 2, 3, 4"),
+                                       m_inst));
         QVERIFY(m_files.isValid());
         QImage photo(300, 380, QImage::Format_RGB32);
         photo.fill(QColor(200, 120, 40));
@@ -491,15 +482,11 @@ private slots:
     // A worker of the demo with his posts: paging through the whole card (the posts page left
     // through its check) writes neither his card nor his posts.
     void pagingADemoWorkerStoresNothing() {
-        db::Transaction tr(database(), db::TransactionParams::readOnly());
-        db::Query q(database(), tr);
-        q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_rabota "
-                                 "group by 1, 2, 3, 4, 5 having count(*) > 1 order by 1, 2, 3, 4, 5"));
-        tr.start();
-        q.execute();
-        QVERIFY(q.next());
-        const TWorkerKey key{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
-        tr.commit();
+        TWorkerKey key;
+        QVERIFY(apptest::WorkerOf(database(),
+                                  QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from "
+                                                 "reg_kadr_rabota group by 1, 2, 3, 4, 5 having count(*) > 1 order by 1, 2, 3, 4, 5"),
+                                  key));
         auto posts = [&] {
             return apptest::Rows(database(),
                                  QStringLiteral("select * from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and "

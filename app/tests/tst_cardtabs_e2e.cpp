@@ -9,6 +9,7 @@
 // notice of a change of military registration data is stored and listed; an attestation made by
 // an order shows its order item through the editor's order button.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -107,27 +108,7 @@ class TstCardTabsE2E : public apptest::TDemoProgramTest {
     // of every status, "Змінити".
     bool withCard(const std::function<void(TFormReg_Kadr_PDEd*)>& inCard) { return withCard(m_key, inCard); }
     bool withCard(const TWorkerKey& worker, const std::function<void(TFormReg_Kadr_PDEd*)>& inCard) {
-        bool shown = false;
-        const bool ran = m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* w) {
-            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(worker.Institution.Region, worker.Institution.Group, worker.Institution.Territory,
-                                    worker.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(worker));
-            QString why;
-            QAction* change = apptest::ReachAction(reg, QStringLiteral("EditZ"), &why);
-            QVERIFY2(change, qPrintable(why));
-            shown = apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* c) {
-                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
-                QVERIFY(card);
-                inCard(card);
-            });
-        });
-        if (!ran)
-            qWarning("%s", qPrintable(m_program->LastFailure()));
-        return ran && shown;
+        return apptest::WithCardFromRegister(*m_program, worker, inCard);
     }
     // The worker's rows in a card table.
     int workerRowCount(const char* table) const {

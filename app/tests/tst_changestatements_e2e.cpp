@@ -7,6 +7,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
@@ -148,11 +149,10 @@ private slots:
             QCOMPARE(answers.seen(), QStringList{QStringLiteral("TFormReg_Shtat_ZamEd")});
         };
         const auto print = [&](TFormReg_Shtat_Zam* content, int suite) {
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
-            const QString last = output::lastStoredDocument();
-            content->Action(QStringLiteral("ZamPrnA"))->trigger();
-            QVERIFY(output::lastStoredDocument() != last);
-            stored << output::lastStoredDocument();
+            const QString printed = apptest::StoredByPrinting(
+                suite == 1 ? 1 : 0, [&] { content->Action(QStringLiteral("ZamPrnA"))->trigger(); });
+            QVERIFY(!printed.isEmpty());
+            stored << printed;
         };
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N122z"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFormReg_Shtat_Zam_N*>(w);
@@ -236,11 +236,10 @@ private slots:
                      2);
 
             // the register's own print of the current statement
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            reg->Action(QStringLiteral("ZamPrn"))->trigger();
-            QVERIFY(output::lastStoredDocument() != last);
-            stored << output::lastStoredDocument();
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { reg->Action(QStringLiteral("ZamPrn"))->trigger(); });
+            QVERIFY(!printed.isEmpty());
+            stored << printed;
 
             // deleted on "Так": the statement and its rows together
             m_program->SetAnswerer([](const MessageRequest& r) {
@@ -476,11 +475,9 @@ private slots:
                 if (r.style == 3 && heading.isEmpty())
                     heading = r.text.value(QStringLiteral("NAZVA_POS"));
             QVERIFY(!heading.isEmpty());
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
-            const QString last = output::lastStoredDocument();
-            apptest::ClickButton(window, "SpeedButton8");
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(
+                suite == 1 ? 1 : 0, [&] { apptest::ClickButton(window, "SpeedButton8"); });
+            QVERIFY(!stored.isEmpty());
             if (then >= 0) {
                 apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(then);
                 apptest::ClickButton(window, "Button4");
@@ -558,11 +555,8 @@ private slots:
             apptest::ClickButton(window, "BuildGrades");
             shown = window->Result();
             QCOMPARE(window->Grid()->rowCount(), shown.Grades.size());
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            apptest::ClickButton(window, "SpeedButton7");
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(1, [&] { apptest::ClickButton(window, "SpeedButton7"); });
+            QVERIFY(!stored.isEmpty());
         }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const staff::TGradeFundResult expected = staff::PaymentByCategory(m_inst, -1, GetSystemDate(database()));
@@ -615,11 +609,10 @@ private slots:
             diffShown = !window->TariffGrid()->isColumnHidden(21);
             extHidden = window->TariffGrid()->isColumnHidden(22);
             for (int suite : {1, 0}) {
-                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
-                const QString last = output::lastStoredDocument();
-                apptest::ClickButton(window, "SpeedButton4");
-                QVERIFY(output::lastStoredDocument() != last);
-                stored << output::lastStoredDocument();
+                const QString printed = apptest::StoredByPrinting(
+                    suite, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+                QVERIFY(!printed.isEmpty());
+                stored << printed;
             }
         }));
         QVERIFY(diffShown && extHidden);

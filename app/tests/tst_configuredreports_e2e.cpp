@@ -13,6 +13,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
@@ -176,7 +177,7 @@ class TstConfiguredReportsE2E : public apptest::TDemoProgramTest {
     void withTervolkExport(QWidget* reportWindow, const std::function<void(reports::TTervolkExportForm*)>& fill)
     {
         QVERIFY(apptest::WithNextWindow(
-            [&] { QTest::mouseClick(apptest::Find<QPushButton>(reportWindow, QStringLiteral("bExportTervolk")), Qt::LeftButton); },
+            [&] { apptest::ClickButton(reportWindow, "bExportTervolk"); },
             [&](QWidget* shown) {
                 auto* form = qobject_cast<reports::TTervolkExportForm*>(shown);
                 QVERIFY(form);
@@ -191,6 +192,17 @@ class TstConfiguredReportsE2E : public apptest::TDemoProgramTest {
         for (const apptest::TShownMessage& m : m_program->Messages())
             texts << m.text;
         return texts;
+    }
+
+    // With no institution named in the window's boxes, "Сформувати" (F5) builds the report for every
+    // institution and shows its result page; `rows` gets what it shows.
+    static void buildForEveryInstitution(reports::TReportForm* window, QList<QVariantList>& rows)
+    {
+        for (const char* name : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
+            QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(name))->text().isEmpty(), name);
+        QTest::keyClick(window, Qt::Key_F5);
+        QCOMPARE(window->Pages()->currentIndex(), 1);
+        rows = window->Shown().rows;
     }
 
 private slots:
@@ -301,11 +313,7 @@ private slots:
             QVERIFY(reset && reset->isVisible() && reset->isEnabled());
             QCOMPARE(reset->text(), QStringLiteral("Скинути"));
             QTest::mouseClick(reset, Qt::LeftButton);
-            for (const char* field : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
-                QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(field))->text().isEmpty(), field);
-            QTest::keyClick(window, Qt::Key_F5);
-            QCOMPARE(window->Pages()->currentIndex(), 1);
-            after = window->Shown().rows;
+            buildForEveryInstitution(window, after);
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
         QVERIFY(before.size() > 2 && after.size() > 2);
@@ -341,11 +349,9 @@ private slots:
             window->Grid()->setCurrentCell(1, 1);
             detailRows = window->PostsGrid()->rowCount();
             // printed into a new document: the title with the institution, the figures below
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton(window, "bPrintReport"); });
+            QVERIFY(!stored.isEmpty());
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
 
@@ -520,11 +526,9 @@ private slots:
             window->Pages()->setCurrentIndex(0);
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(QDate(2024, 3, 15));
             QVERIFY(window->Execute());
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(
+                0, [&] { apptest::ClickButton(window, "bPrintReport"); });
+            QVERIFY(!stored.isEmpty());
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         for (int i = 0; i < 4; ++i)
@@ -744,11 +748,9 @@ private slots:
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(QDate(2024, 3, 15));
             QVERIFY(window->Execute());
             persons = window->Shown().rows.value(0).value(1).toInt();
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(
+                0, [&] { apptest::ClickButton(window, "bPrintReport"); });
+            QVERIFY(!stored.isEmpty());
             // Calc: the title in A1, the print date in A2, the same template and rows
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
@@ -805,11 +807,7 @@ private slots:
             auto* window = qobject_cast<reports::TReportForm*>(w);
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            for (const char* name : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
-                QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(name))->text().isEmpty(), name);
-            QTest::keyClick(window, Qt::Key_F5);
-            QCOMPARE(window->Pages()->currentIndex(), 1);
-            shown = window->Shown().rows;
+            buildForEveryInstitution(window, shown);
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));

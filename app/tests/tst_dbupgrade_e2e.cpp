@@ -7,6 +7,7 @@
 // maintenance and reports success, and the data stay as they were.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -31,8 +32,7 @@ class TstDbUpgradeE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
         m_home = std::make_unique<apptest::TDemoHome>();
         // the demo as the previous release left it: without the release-198 index and stamped 197
         db::Database d(test::embeddedParams(m_home->databasePath()));

@@ -36,13 +36,9 @@ private slots:
             demo::MakeAdministrator(d, QStringLiteral("SYSDBA"), QStringLiteral("Адмін'с 2024"));
             d.detach();
         }
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        auto input = std::make_shared<TLogOnInput>();
-        input->user = QStringLiteral("SYSDBA");
-        input->password = QStringLiteral("Адмін'с 2024");
-        input->role = QStringLiteral("POWERADMIN");
-        options.unattendedLogOn = input;
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home, options);
+        m_program = std::make_unique<apptest::TTestProgram>(
+            *m_home, apptest::TTestProgram::TestOptionsAs(QStringLiteral("SYSDBA"), QStringLiteral("Адмін'с 2024"),
+                                                          QStringLiteral("POWERADMIN")));
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
     void cleanupTestCase()

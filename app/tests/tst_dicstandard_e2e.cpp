@@ -7,6 +7,7 @@
 // without asking SYSDBA to log on again.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
@@ -68,8 +69,7 @@ class TstDicStandardE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
         m_home = std::make_unique<apptest::TDemoHome>();
         {
             db::Database d(test::embeddedParams(m_home->databasePath()));
@@ -90,12 +90,9 @@ private slots:
             }
             d.detach();
         }
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        auto input = std::make_shared<TLogOnInput>();
-        input->user = QStringLiteral("SYSDBA");
-        input->password = QStringLiteral("Адмін'с 2024");
-        options.unattendedLogOn = input; // no role, as the README tells
-        m_program = std::make_unique<apptest::TTestProgram>(*m_home, options);
+        // no role, as the README tells
+        m_program = std::make_unique<apptest::TTestProgram>(
+            *m_home, apptest::TTestProgram::TestOptionsAs(QStringLiteral("SYSDBA"), QStringLiteral("Адмін'с 2024"), QString()));
         m_program->SetAnswerer([](const MessageRequest& r) {
             return r.text == QString::fromUtf8(kQuestion) ? int(mrYes) : ModalResultOf(r.defaultButton);
         });

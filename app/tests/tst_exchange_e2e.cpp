@@ -4,6 +4,7 @@
 // tell, then the one changed worker in the spreadsheet) and imports it back in one run.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/hooks/SpreadsheetOutput.h"
@@ -66,11 +67,53 @@ class TstExchangeE2E : public apptest::TDemoProgramTest {
         return false;
     }
 
+    // The workers (rows of REG_KADR_PD) the exchange archive carries; -1 when it carries no such
+    // table. `error` says why the archive could not be read.
+    static int archivedWorkers(const QString& archive, QString& error)
+    {
+        for (const auto& t : service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e")))
+            if (t.name == QLatin1String("REG_KADR_PD"))
+                return int(t.rows.size());
+        return -1;
+    }
+    // "Експорт інформації" of the main menu by level ("Організації"), the level picked being the
+    // institution `key`; `checkLevel` runs on the window once the level is picked. The archive is
+    // written to `archive` with the exchange password, the institutions' grid unticked, and the
+    // export said to have gone through.
+    void exportLevel(const QVariantList& key, const QString& archive,
+                     const std::function<void(service::TFDbExport*)>& checkLevel = {})
+    {
+        const auto previousChooser = service::TFDbExport::LevelChooser();
+        service::TFDbExport::LevelChooser() = [&](TInstitutionKey& k) {
+            k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
+            return true;
+        };
+        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFDbExport*>(w);
+                     QVERIFY(form);
+                     QCoreApplication::processEvents(); // the lists are filled once shown
+                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
+                     QVERIFY(form->SelectLevel());
+                     if (checkLevel) {
+                         checkLevel(form);
+                         if (QTest::currentTestFailed())
+                             return;
+                     }
+                     form->cbInstittutionGrid->setChecked(false);
+                     form->eFilePath->setText(archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+        service::TFDbExport::LevelChooser() = previousChooser;
+    }
+
 private slots:
     void initTestCase()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
         QVERIFY(StartProgram());
         m_archive = m_out.filePath(QStringLiteral("exp-e2e"));
     }
@@ -93,12 +136,8 @@ private slots:
         QCOMPARE(texts(), (QStringList{QStringLiteral("Ви дійсно бажаєте зробити експорт інформації?"),
                                        QStringLiteral("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")}));
         QString error;
-        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(m_archive, &error, QStringLiteral("Обмін e2e"));
+        const int workers = archivedWorkers(m_archive, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        int workers = -1;
-        for (const auto& t : tables)
-            if (t.name == QLatin1String("REG_KADR_PD"))
-                workers = int(t.rows.size());
         QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
     }
 
@@ -110,39 +149,17 @@ private slots:
         const QVariantList key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
                                                                            "order by 1, 2, 3, 4")).value(0);
         const QString archive = m_out.filePath(QStringLiteral("level-e2e.7z"));
-        const auto previousChooser = service::TFDbExport::LevelChooser();
-        service::TFDbExport::LevelChooser() = [&](TInstitutionKey& k) {
-            k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
-            return true;
-        };
-        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
-                     auto* form = qobject_cast<service::TFDbExport*>(w);
-                     QVERIFY(form);
-                     QCoreApplication::processEvents(); // the lists are filled once shown
-                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
-                     QVERIFY(form->SelectLevel());
-                     QVERIFY(!form->eRegion->text().isEmpty());
-                     QCOMPARE(form->eInstitution->text(), QString::number(key.value(3).toInt()));
-                     int shown = 0;
-                     for (int i = 0; i < form->grdInstitution->count(); ++i)
-                         shown += !form->grdInstitution->item(i)->isHidden();
-                     QCOMPARE(shown, 1);
-                     form->cbInstittutionGrid->setChecked(false);
-                     form->eFilePath->setText(archive);
-                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
-                 }),
-                 qPrintable(m_program->LastFailure()));
-        m_program->SetAnswerer({});
-        service::TFDbExport::LevelChooser() = previousChooser;
+        exportLevel(key, archive, [&](service::TFDbExport* form) {
+            QVERIFY(!form->eRegion->text().isEmpty());
+            QCOMPARE(form->eInstitution->text(), QString::number(key.value(3).toInt()));
+            int shown = 0;
+            for (int i = 0; i < form->grdInstitution->count(); ++i)
+                shown += !form->grdInstitution->item(i)->isHidden();
+            QCOMPARE(shown, 1);
+        });
         QString error;
-        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
+        const int workers = archivedWorkers(archive, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        int workers = -1;
-        for (const auto& t : tables)
-            if (t.name == QLatin1String("REG_KADR_PD"))
-                workers = int(t.rows.size());
         QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
                                                                      "territoriy = :t and nom_ustan = :u"),
                                           {{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}})
@@ -360,26 +377,7 @@ private slots:
                                                                            "group by 1, 2, 3, 4 order by count(*) desc, 1, 2, 3, 4")).value(0);
         const QVariantMap k{{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}};
         const QString archive = m_out.filePath(QStringLiteral("round-trip.7z"));
-        const auto previousChooser = service::TFDbExport::LevelChooser();
-        service::TFDbExport::LevelChooser() = [&](TInstitutionKey& i) {
-            i = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
-            return true;
-        };
-        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
-                     auto* form = qobject_cast<service::TFDbExport*>(w);
-                     QVERIFY(form);
-                     QCoreApplication::processEvents();
-                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
-                     QVERIFY(form->SelectLevel());
-                     form->cbInstittutionGrid->setChecked(false);
-                     form->eFilePath->setText(archive);
-                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
-                 }),
-                 qPrintable(m_program->LastFailure()));
-        m_program->SetAnswerer({});
-        service::TFDbExport::LevelChooser() = previousChooser;
+        exportLevel(key, archive);
         QString error;
         const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
         QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -17,6 +17,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ExportWindow.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -168,12 +169,10 @@ class TstExchangeOlderCopyE2E : public QObject {
         }
     }
 
-    // The institution's rows of a table, each by every column but the audit ones; a reference to a
-    // settlement by the settlement's name (its number may differ from one database to another).
-    static QStringList contentRows(db::Database& d, const QString& table, const QVariantMap& params, const QString& where)
+    // The table's foreign keys to the settlements' dictionary, each with its columns in order.
+    static QMap<QString, QStringList> settlementReferences(db::Database& d, const QString& table)
     {
-        QStringList settlementColumns, settlementNames;
-        QMap<QString, QStringList> references; // foreign key -> its columns
+        QMap<QString, QStringList> references;
         for (const QVariantList& r :
              apptest::Rows(d, QStringLiteral("select trim(c.rdb$constraint_name), trim(s.rdb$field_name) from rdb$relation_constraints c "
                                              "join rdb$ref_constraints f on f.rdb$constraint_name = c.rdb$constraint_name "
@@ -183,6 +182,27 @@ class TstExchangeOlderCopyE2E : public QObject {
                                              "m.rdb$relation_name = 'DIC_NAS_PUNKT' order by 1, s.rdb$field_position"),
                            {{QStringLiteral("t"), table}}))
             references[r.value(0).toString()] << r.value(1).toString();
+        return references;
+    }
+
+    // The table's stored (not computed) columns, in their order.
+    static QStringList storedColumns(db::Database& d, const QString& table)
+    {
+        QStringList columns;
+        for (const QVariantList& r : apptest::Rows(d, QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
+                                                                     "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t "
+                                                                     "and f.rdb$computed_blr is null order by rf.rdb$field_position"),
+                                                   {{QStringLiteral("t"), table}}))
+            columns << r.value(0).toString();
+        return columns;
+    }
+
+    // The institution's rows of a table, each by every column but the audit ones; a reference to a
+    // settlement by the settlement's name (its number may differ from one database to another).
+    static QStringList contentRows(db::Database& d, const QString& table, const QVariantMap& params, const QString& where)
+    {
+        QStringList settlementColumns, settlementNames;
+        const QMap<QString, QStringList> references = settlementReferences(d, table);
         for (const QStringList& cols : std::as_const(references)) {
             settlementColumns << cols;
             settlementNames << QStringLiteral("(select n.nazva from dic_nas_punkt n where n.dic_oblast_id = t.\"%1\" and "
@@ -190,11 +210,7 @@ class TstExchangeOlderCopyE2E : public QObject {
                                    .arg(cols.value(0), cols.value(1), cols.value(2));
         }
         QStringList select;
-        for (const QVariantList& r : apptest::Rows(d, QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
-                                                                     "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t "
-                                                                     "and f.rdb$computed_blr is null order by rf.rdb$field_position"),
-                                                   {{QStringLiteral("t"), table}})) {
-            const QString c = r.value(0).toString();
+        for (const QString& c : storedColumns(d, table)) {
             if (!kOlderAudit.contains(c) && !settlementColumns.contains(c))
                 select << QStringLiteral("t.\"%1\"").arg(c);
         }
@@ -222,26 +238,13 @@ class TstExchangeOlderCopyE2E : public QObject {
     static TOlderCompared comparedColumns(db::Database& d, const QString& table, const QList<QVariantMap>& archiveRows)
     {
         TOlderCompared out;
-        QMap<QString, QStringList> references;
-        for (const QVariantList& r :
-             apptest::Rows(d, QStringLiteral("select trim(c.rdb$constraint_name), trim(s.rdb$field_name) from rdb$relation_constraints c "
-                                             "join rdb$ref_constraints f on f.rdb$constraint_name = c.rdb$constraint_name "
-                                             "join rdb$relation_constraints m on m.rdb$constraint_name = f.rdb$const_name_uq "
-                                             "join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name "
-                                             "where c.rdb$relation_name = :t and c.rdb$constraint_type = 'FOREIGN KEY' and "
-                                             "m.rdb$relation_name = 'DIC_NAS_PUNKT' order by 1, s.rdb$field_position"),
-                           {{QStringLiteral("t"), table}}))
-            references[r.value(0).toString()] << r.value(1).toString();
+        const QMap<QString, QStringList> references = settlementReferences(d, table);
         QStringList inSettlements;
         for (const QStringList& cols : std::as_const(references)) {
             out.settlements << cols;
             inSettlements << cols;
         }
-        for (const QVariantList& r : apptest::Rows(d, QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
-                                                                     "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t "
-                                                                     "and f.rdb$computed_blr is null order by rf.rdb$field_position"),
-                                                   {{QStringLiteral("t"), table}})) {
-            const QString c = r.value(0).toString();
+        for (const QString& c : storedColumns(d, table)) {
             if (kOlderAudit.contains(c) || inSettlements.contains(c))
                 continue;
             if (std::any_of(archiveRows.begin(), archiveRows.end(), [&](const QVariantMap& row) { return row.contains(c); }))
@@ -385,10 +388,8 @@ class TstExchangeOlderCopyE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
-        if (!QFileInfo(test::binaryDir() + QStringLiteral("/scripts/vc-makedb")).isExecutable())
-            QSKIP("vc-makedb is not built");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
+        VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_out.isValid());
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
         const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
@@ -642,12 +643,7 @@ private slots:
             if (got == expected)
                 continue;
             QStringList missing, extra;
-            for (const QString& r : expected)
-                if (!got.contains(r))
-                    missing << r;
-            for (const QString& r : got)
-                if (!expected.contains(r))
-                    extra << r;
+            apptest::Differences(expected, got, missing, extra);
             faults << QStringLiteral("%1%2: the archive %3 rows, here %4 (columns %5)\n  missing %6\n  extra %7")
                           .arg(table, m_archiveRows.contains(table) ? QString() : QStringLiteral(" (not in the archive)"))
                           .arg(expected.size())

@@ -17,6 +17,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ExportWindow.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
@@ -209,12 +210,7 @@ class TstExchangeRoundTripE2E : public QObject {
             }
             if (target != source) {
                 QStringList missing, extra;
-                for (const QString& r : source)
-                    if (!target.contains(r))
-                        missing << r;
-                for (const QString& r : target)
-                    if (!source.contains(r))
-                        extra << r;
+                apptest::Differences(source, target, missing, extra);
                 faults << QStringLiteral("%1: source %2 rows, imported %3 (missing %4; extra %5)")
                               .arg(table)
                               .arg(source.size())
@@ -252,10 +248,8 @@ class TstExchangeRoundTripE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
-        if (!QFileInfo(test::binaryDir() + QStringLiteral("/scripts/vc-makedb")).isExecutable())
-            QSKIP("vc-makedb is not built");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
+        VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_out.isValid());
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
         m_empty = m_out.filePath(QStringLiteral("empty.gdb"));

@@ -6,6 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -60,8 +61,7 @@ class TstExitE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!QFileInfo(test::binaryDir() + QStringLiteral("/scripts/vc-makedb")).isExecutable())
-            QSKIP("vc-makedb is not built");
+        VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("demo.gdb"));
         const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"),
@@ -100,12 +100,8 @@ private slots:
             QCOMPARE(q.rowsAffected(), quint64(1));
         }
 
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        auto input = std::make_shared<TLogOnInput>();
-        input->user = QStringLiteral("SYSDBA");
-        input->password = kExitAdminPassword;
-        input->role = QStringLiteral("POWERADMIN");
-        options.unattendedLogOn = input;
+        const app::TProgramOptions options =
+            apptest::TTestProgram::TestOptionsAs(QStringLiteral("SYSDBA"), kExitAdminPassword, QStringLiteral("POWERADMIN"));
         run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
         QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
 

@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
@@ -102,6 +103,23 @@ class TstForm4640E2E : public apptest::TDemoProgramTest {
             check(window);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    // "Друк звіту" of the built form in either office suite (1: the ODF one, 2: the other): each
+    // time a new document is stored, without an error; `check` gets the suite, the document and
+    // its first sheet.
+    void printInEitherSuite(reports::TZvitTuning* w,
+                            const std::function<void(int suite, const QString& stored, const test::StoredSheet& sheet)>& check)
+    {
+        for (const int suite : {1, 2}) {
+            const QString stored = apptest::StoredByPrinting(
+                suite, [&] { QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton); });
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(!stored.isEmpty());
+            check(suite, stored, suite == 1 ? test::readOds(stored) : test::readXlsx(stored));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // The result's line of form line `line` as "figures" (rates with two decimals).
@@ -267,14 +285,7 @@ private slots:
             // "Друк звіту" in either suite: one portrait page across, its columns within the page
             // (17 cm inside the margins), the institution's whole name over the whole table,
             // wrapped, not run past the page's edge
-            for (const int suite : {1, 2}) {
-                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
-                const QString last = output::lastStoredDocument();
-                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);
-                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-                const QString stored = output::lastStoredDocument();
-                QVERIFY(stored != last);
-                const test::StoredSheet sheet = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+            printInEitherSuite(w, [&](int suite, const QString& stored, const test::StoredSheet& sheet) {
                 QCOMPARE(sheet.text(0, 0), QString::fromUtf8(kLongName));
                 QVERIFY2(sheet.hasMerge(QStringLiteral("A1:N1")), qPrintable(sheet.merges.join(u' ')));
                 QVERIFY(sheet.at(0, 0).wrap);
@@ -312,7 +323,7 @@ private slots:
                                                        QStringLiteral("Всього"), QStringLiteral("лікарів"), QStringLiteral("рядка"),
                                                        QStringLiteral("Спеціальність")})
                     QVERIFY2(words.contains(word), qPrintable(QStringLiteral("\"%1\" broken, %2").arg(word, where)));
-            }
+            });
         });
     }
 
@@ -346,20 +357,13 @@ private slots:
         file.write(text.toUtf8());
         file.close();
         run(QStringLiteral("actF40_2013_t8"), QDate(2026, 6, 1), [&](reports::TZvitTuning* w) {
-            for (const int suite : {1, 2}) {
-                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
-                const QString last = output::lastStoredDocument();
-                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);
-                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-                const QString stored = output::lastStoredDocument();
-                QVERIFY(stored != last);
-                const test::StoredSheet sheet = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+            printInEitherSuite(w, [&](int suite, const QString& stored, const test::StoredSheet& sheet) {
                 QCOMPARE(sheet.text(0, 4), QStringLiteral("Таблиця 8. Атестація лікарів-спеціалістів"));
                 const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
                 QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
                 QCOMPARE(paper.pages.size(), 1);
                 QVERIFY2(paper.landscape(0), qPrintable(QStringLiteral("suite %1").arg(suite)));
-            }
+            });
         });
     }
 };

@@ -4,6 +4,7 @@
 // back the restore point of a compatible database, and the start goes on with it.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/files/WorkFolder.h"
@@ -29,8 +30,7 @@ class TstIncompatibleDbE2E : public QObject {
 private slots:
     void restoredFromTheIncompatibleVersionDialog()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
         apptest::TDemoHome home;
         QString compatible;
         {

@@ -828,24 +828,11 @@ private slots:
             attestedAlone[i] = lists::BuildAttestationList(database(), c[i], group).table;
         }
         QVERIFY(alone[0].rows != alone[1].rows);
-        QString failure[2];
-        auto work = [&](int i) {
-            try {
-                db::Database own(database().params());
-                own.attach();
-                for (int round = 0; round < 3; ++round) {
-                    together[i] = lists::BuildStaffingReport(own, c[i]);
-                    attestedTogether[i] = lists::BuildAttestationList(own, c[i], group).table;
-                }
-                own.detach();
-            } catch (const std::exception& e) {
-                failure[i] = QString::fromUtf8(e.what());
-            }
-        };
-        std::thread a(work, 0), b(work, 1);
-        a.join();
-        b.join();
-        QVERIFY2(failure[0].isEmpty() && failure[1].isEmpty(), qPrintable(failure[0] + failure[1]));
+        const QString failure = apptest::OnTwoAttachmentsAtOnce(database(), [&](int i, db::Database& own) {
+            together[i] = lists::BuildStaffingReport(own, c[i]);
+            attestedTogether[i] = lists::BuildAttestationList(own, c[i], group).table;
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         for (int i = 0; i < 2; ++i) {
             QVERIFY(together[i].rows == alone[i].rows);
             QVERIFY(!attestedAlone[i].rows.isEmpty());

@@ -40,9 +40,7 @@ private slots:
     void locationChosenInTheLoopIsUsedByTheNextTry()
     {
         apptest::TDemoHome home;
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        options.unattendedLogOn.reset(); // the log-on dialog asks
-        apptest::TTestProgram program(home, options);
+        apptest::TTestProgram program(home, apptest::TTestProgram::LogOnDialogOptions()); // the log-on dialog asks
         const QString missing = home.path() + QStringLiteral("/moved/VELLUMCARE.GDB");
         TSettings::GetInstance()->SetValue(TIniSetting::isDbInAppDir, false);
         TSettings::GetInstance()->SetValue(TIniSetting::isDbPath, missing);

@@ -22,9 +22,7 @@ private slots:
     void enterInTheRoleFieldLogsOn()
     {
         apptest::TDemoHome home;
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        options.unattendedLogOn.reset(); // the log-on dialog asks
-        apptest::TTestProgram program(home, options);
+        apptest::TTestProgram program(home, apptest::TTestProgram::LogOnDialogOptions()); // the log-on dialog asks
         int dialogs = 0;
         bool typed = false;
         QTimer user;

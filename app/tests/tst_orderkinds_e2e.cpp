@@ -264,29 +264,21 @@ private slots:
                         choose(list);
                     }});
                 };
-                QVERIFY(pickIn("EndingButton", [](TTableListForm* l) {
-                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_TXT_NAKAZ_ID"), 2));
-                    QVERIFY(l->SelectRecord());
-                }));
-                QCOMPARE(find<QComboBox>(ed, "EndingBox")->currentData().toInt(), 2);
-                QVERIFY(pickIn("ReasonButton", [](TTableListForm* l) {
-                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_PIDSTAVA_ID"), 4));
-                    QVERIFY(l->SelectRecord());
-                }));
-                QCOMPARE(find<QComboBox>(ed, "ReasonBox")->currentData().toInt(), 4);
+                // the row `id` (by its key column) chosen in the picker of `button` shows in `box`
+                const auto pick = [&](const char* button, const char* key, int id, const char* box) {
+                    QVERIFY(pickIn(button, [&](TTableListForm* l) {
+                        QVERIFY(l->d_s().locate(QString::fromLatin1(key), id));
+                        QVERIFY(l->SelectRecord());
+                    }));
+                    QCOMPARE(find<QComboBox>(ed, box)->currentData().toInt(), id);
+                };
+                pick("EndingButton", "DIC_TXT_NAKAZ_ID", 2, "EndingBox");
+                pick("ReasonButton", "DIC_PIDSTAVA_ID", 4, "ReasonBox");
                 // a picker closed without a choice changes nothing
                 QVERIFY(pickIn("ReasonButton", [](TTableListForm* l) { l->reject(); }));
                 QCOMPARE(find<QComboBox>(ed, "ReasonBox")->currentData().toInt(), 4);
-                QVERIFY(pickIn("GroupButton", [](TTableListForm* l) {
-                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 2));
-                    QVERIFY(l->SelectRecord());
-                }));
-                QCOMPARE(find<QComboBox>(ed, "GroupBox")->currentData().toInt(), 2);
-                QVERIFY(pickIn("TypeButton", [](TTableListForm* l) {
-                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), 2));
-                    QVERIFY(l->SelectRecord());
-                }));
-                QCOMPARE(find<QComboBox>(ed, "TypeBox")->currentData().toInt(), 2);
+                pick("GroupButton", "DIC_GR_NAKAZ_ID", 2, "GroupBox");
+                pick("TypeButton", "DIC_GR_PITAN_ID", 2, "TypeBox");
                 ed->TextMemo()->setPlainText(QStringLiteral("Відкликати "));
                 QVERIFY(apptest::WithWindows([&] { find<QPushButton>(ed, "FieldButton")->click(); }, {
                     [](QWidget* p) {

@@ -10,6 +10,7 @@
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -64,26 +65,9 @@ class TstOrderLinksE2E : public apptest::TDemoProgramTest {
     // The work history of W opened from the length-of-service report; `inHistory` runs while it
     // is shown.
     void withHistory(const std::function<void(TFormWorkHistory*)>& inHistory) {
-        bool shown = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
-            auto* w = qobject_cast<TReportExperienciesForm*>(window);
-            QVERIFY(w);
-            w->ExecuteButtonClick();
-            int row = -1;
-            for (int i = 0; i < int(w->model()->rows().size()) && row < 0; ++i)
-                if (const auto& worker = w->model()->rows()[size_t(i)].worker; worker && *worker == W)
-                    row = i;
-            QVERIFY2(row >= 0, "the worker is listed");
-            w->findChild<QTableView*>(QStringLiteral("ReportGrid"))->setCurrentIndex(w->model()->index(row, 1));
-            QVERIFY(apptest::WithNextWindow([w] { w->findChild<QPushButton*>(QStringLiteral("WorkHistoryButton"))->click(); },
-                                            [&](QWidget* opened) {
-                                                auto* history = qobject_cast<TFormWorkHistory*>(opened);
-                                                QVERIFY(history);
-                                                shown = true;
-                                                inHistory(history);
-                                            }));
-        }));
-        QVERIFY(shown);
+        apptest::WithWorkHistoryFromReport(
+            *m_program, [&](const TWorkerKey& worker) { return worker == W; }, "the worker is listed",
+            [&](TFormWorkHistory* history, const TWorkerKey&) { inHistory(history); });
     }
 
 private slots:
@@ -231,32 +215,19 @@ private slots:
                                   "and nom_ustan = :u and reg_kadr_pd_id = :w",
                       p);
         bool shown = false;
-        QVERIFY(m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* w) {
-            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(W.Institution.Region, W.Institution.Group, W.Institution.Territory, W.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(W));
-            QString why;
-            QAction* change = apptest::ReachAction(reg, QStringLiteral("EditZ"), &why);
-            QVERIFY2(change, qPrintable(why));
-            QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* c) {
-                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
-                QVERIFY(card);
-                auto* hiring = card->findChild<QPushButton*>(QStringLiteral("Button__REG_KADR_RABOTA__NAKAZ_NOM"));
-                QVERIFY(hiring);
-                QVERIFY(apptest::WithNextWindow([hiring] { hiring->click(); }, [&](QWidget* e) {
-                    auto* editor = qobject_cast<orders::TOrderItemForm*>(e);
-                    QVERIFY(editor);
-                    QCOMPARE(editor->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo"))->toPlainText(), entry[2].toString());
-                    shown = true;
-                }));
-                m_program->ClearMessages();
-                card->findChild<QPushButton*>(QStringLiteral("Button15"))->click();
-                QCOMPARE(m_program->Messages().size(), 1);
-                QCOMPARE(m_program->Messages().first().text, QStringLiteral("Наказ відсутній в реєстрі наказів!"));
+        QVERIFY(apptest::WithCardFromRegister(*m_program, W, [&](TFormReg_Kadr_PDEd* card) {
+            auto* hiring = card->findChild<QPushButton*>(QStringLiteral("Button__REG_KADR_RABOTA__NAKAZ_NOM"));
+            QVERIFY(hiring);
+            QVERIFY(apptest::WithNextWindow([hiring] { hiring->click(); }, [&](QWidget* e) {
+                auto* editor = qobject_cast<orders::TOrderItemForm*>(e);
+                QVERIFY(editor);
+                QCOMPARE(editor->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo"))->toPlainText(), entry[2].toString());
+                shown = true;
             }));
+            m_program->ClearMessages();
+            card->findChild<QPushButton*>(QStringLiteral("Button15"))->click();
+            QCOMPARE(m_program->Messages().size(), 1);
+            QCOMPARE(m_program->Messages().first().text, QStringLiteral("Наказ відсутній в реєстрі наказів!"));
         }));
         QVERIFY(shown);
     }

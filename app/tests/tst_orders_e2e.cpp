@@ -10,6 +10,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -109,25 +110,22 @@ class TstOrdersE2E : public apptest::TDemoProgramTest {
     }
     void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) { withPostsOf(W, post, whileOpen); }
     void withPostsOf(const TWorkerKey& who, int at, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
-            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(who.Institution.Region, who.Institution.Group, who.Institution.Territory, who.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(who));
-            QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
-            QVERIFY(postsCommand);
-            QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
-                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
-                QVERIFY(form);
-                QVERIFY(form->LocatePost(at));
-                ran = true;
-                whileOpen(form);
-            }));
-        }));
-        QVERIFY(ran);
+        apptest::WithPostsFromRegister(*m_program, who, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(at));
+            whileOpen(form);
+        });
+    }
+
+    // The answer of the order item kinds' window: the kind of `group`, `type` and `kind` chosen;
+    // `chosen` tells it was.
+    static std::function<void(QWidget*)> chooseKind(int group, int type, int kind, bool& chosen) {
+        return [group, type, kind, &chosen](QWidget* w) {
+            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w);
+            QVERIFY(kinds);
+            kinds->Locate(group, type, kind);
+            QVERIFY(kinds->Choose());
+            chosen = true;
+        };
     }
 
 private slots:
@@ -219,13 +217,7 @@ private slots:
                                          select->trigger();
                                          chose = true;
                                      },
-                                     [&](QWidget* k) {
-                                         auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
-                                         QVERIFY(kinds);
-                                         kinds->Locate(1, 1, 1);
-                                         QVERIFY(kinds->Choose());
-                                         kind = true;
-                                     }}));
+                                     chooseKind(1, 1, 1, kind)}));
                 QVERIFY(chose && kind);
                 QVERIFY(ed->OrderItem(QString()).Loaded());
                 QCOMPARE(apptest::Find<QLineEdit>(ed, "NAKAZ_NOM")->text(), ed->OrderItem(QString()).Number());
@@ -341,8 +333,7 @@ private slots:
                                             "n.reg_nakaz_id = r.reg_nakaz_id where r.dic_oblast_id = :r and r.gruppa = :g and "
                                             "r.territoriy = :t and r.nom_ustan = :u and n.number <> n.reg_nakaz_id "
                                             "and r.reg_nakaz_txt_id is not null and r.reg_nakaz_txt_p_id is not null order by 1",
-                                            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
-                                             {"u", W.Institution.Institution}});
+                                            apptest::InstitutionKeyParams(W.Institution));
         QCOMPARE(numbered.size(), 1);
         withOrders(TWorkerKey{W.Institution, numbered.first().first().toInt()}, [&](orders::TFormNakaz_Kadr* list) {
             QVERIFY(list->Grid()->rowCount() > 0);
@@ -366,8 +357,7 @@ private slots:
                                         "from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
                                         "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id "
                                         "and r.reg_nakaz_id is not null) order by 1",
-                                        {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
-                                         {"u", W.Institution.Institution}});
+                                        apptest::InstitutionKeyParams(W.Institution));
         if (none.isEmpty())
             return;
         TWorkerKey other{W.Institution, none.first().first().toInt()};
@@ -1079,8 +1069,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         const TWorkerKey who{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
         const int at = found[0][5].toInt();
-        const QVariantMap inst{{"r", who.Institution.Region}, {"g", who.Institution.Group}, {"t", who.Institution.Territory},
-                               {"u", who.Institution.Institution}};
+        const QVariantMap inst = apptest::InstitutionKeyParams(who.Institution);
         QVariantMap k = inst;
         k["w"] = who.Worker;
         QVariantMap p = inst;
@@ -1105,13 +1094,7 @@ private slots:
                                          apptest::ReachAction(reg, QStringLiteral("SelectZ"))->trigger();
                                          chose = true;
                                      },
-                                     [&](QWidget* w2) {
-                                         auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w2);
-                                         QVERIFY(kinds);
-                                         kinds->Locate(1, 3, 3);
-                                         QVERIFY(kinds->Choose());
-                                         kind = true;
-                                     }}));
+                                     chooseKind(1, 3, 3, kind)}));
                 QVERIFY(chose && kind);
                 QVERIFY(ed->OrderItem(QStringLiteral("0")).Loaded());
                 QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "core/settings/Settings.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
@@ -234,11 +235,9 @@ private slots:
         const QVector<Shown> want = expected();
         QString stored;
         withDirectory([&](lists::TPhoneReportForm* form) {
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Документи"), QStringLiteral("Друк")}));
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(
+                1, [&] { QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Документи"), QStringLiteral("Друк")})); });
+            QVERIFY(!stored.isEmpty());
         });
         const test::StoredSheet sheet = test::readOds(stored);
         QVector<Shown> printed;

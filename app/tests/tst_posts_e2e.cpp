@@ -4,6 +4,7 @@
 // while the substitute works and done once the substitute's post is left, and a dismissal from
 // work, and a hire beyond a staff row's free rate refused; each step checked row by row in the database.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
@@ -178,24 +179,7 @@ class TstPostsE2E : public QObject {
     }
     // The same through the personnel register of the main menu and its "Посади".
     void withPostsFromRegister(const TWorkerKey& w, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
-        bool ran = false;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
-            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(w));
-            QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
-            QVERIFY(postsCommand);
-            QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
-                auto* form = qobject_cast<personnel::TPostsForm*>(opened);
-                QVERIFY(form);
-                ran = true;
-                whileOpen(form);
-            }));
-        }), qPrintable(m_program->Errors().join('\n')));
-        QVERIFY(ran);
+        apptest::WithPostsFromRegister(*m_program, w, whileOpen);
     }
     void run(QAction* action, const std::function<void(QWidget*)>& whileOpen) {
         QVERIFY(action && action->isEnabled());
@@ -424,8 +408,7 @@ private slots:
                                  "p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id) where s.dic_oblast_id = :r and "
                                  "s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u and s.dic_med_prac_id = 1 and "
                                  "s.k4_prof not in (1035, 4006) order by s.reg_shtat_id",
-                                 {{"r", I.Institution.Region}, {"g", I.Institution.Group}, {"t", I.Institution.Territory},
-                                  {"u", I.Institution.Institution}});
+                                 apptest::InstitutionKeyParams(I.Institution));
         QVERIFY(!target.isEmpty());
         const int staffRow = target[0][0].toInt();
         withPostsFromRegister(I, [&](personnel::TPostsForm* form) {
@@ -738,10 +721,7 @@ private slots:
         QVERIFY2(m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* window) {
             auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
             QVERIFY(reg);
-            reg->ChooseInstitutions(W.Institution.Region, W.Institution.Group, W.Institution.Territory, W.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(W));
+            QVERIFY(apptest::ShowWorkerInRegister(reg, W));
             QString why;
             QAction* absent = apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Операції з тимч.відс.")}, &why);
             QVERIFY2(absent, qPrintable(why));
@@ -1271,10 +1251,7 @@ private slots:
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
             auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
             QVERIFY(reg);
-            reg->ChooseInstitutions(Y.Institution.Region, Y.Institution.Group, Y.Institution.Territory, Y.Institution.Institution);
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
-            reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(Y));
+            QVERIFY(apptest::ShowWorkerInRegister(reg, Y));
             auto* detail = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
             QVERIFY(detail);
             detail->setCurrentIndex(detail->findText(QStringLiteral("Посади (діючі)")));
@@ -1432,7 +1409,7 @@ private slots:
             "reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and x.territoriy = k.territoriy "
             "and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 1 order by "
             "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
-            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution}});
+            apptest::InstitutionKeyParams(W.Institution));
         QVERIFY2(!found.isEmpty(), "the demo has, outside the first institution, a worker on one post with an attested category");
         const TWorkerKey T{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
         const int old = found[0][5].toInt();

@@ -5,6 +5,7 @@
 // portfolio printed from the register.
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
+#include "app/tests/support/ExchangeRows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
@@ -1277,11 +1278,8 @@ private slots:
                               .arg(ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt());
         });
         QString error;
-        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error, QStringLiteral("обмін-1"));
+        const auto byName = apptest::ExchangeRowsByTable(path, QStringLiteral("обмін-1"), error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QHash<QString, QList<QVariantMap>> byName;
-        for (const auto& t : tables)
-            byName.insert(t.name, t.rows);
         QSet<QString> exported;
         for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_PD")))
             exported << r.value(QStringLiteral("NOM_USTAN")).toString() + QLatin1Char('/') + r.value(QStringLiteral("REG_KADR_PD_ID")).toString();

@@ -73,11 +73,8 @@ private slots:
     // rows brings the report names back, and closing them ends the command.
     void hiddenAdministratorEditsAReportRow()
     {
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        options.unattendedLogOn->user = kHiddenAdministrator;
-        options.unattendedLogOn->password = kPassword;
-        options.unattendedLogOn->role = QStringLiteral("POWERADMIN");
-        apptest::TTestProgram program(*m_home, options);
+        apptest::TTestProgram program(
+            *m_home, apptest::TTestProgram::TestOptionsAs(kHiddenAdministrator, kPassword, QStringLiteral("POWERADMIN")));
         QVERIFY(program.Start());
         QCOMPARE(TDBProperties::GetInstance()->User(), kHiddenAdministrator);
         db::Database& d = program.Program().DataModule().pFIBDatabase();

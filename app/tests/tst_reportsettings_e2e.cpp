@@ -10,6 +10,7 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/GridClicks.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -300,11 +301,10 @@ private slots:
 
             // "Друк звіту": the region's total line in the chosen style (italic, not bold), the
             // institution's in the standing bold, the counts as numbers
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            apptest::ClickButton<QAbstractButton>(window, "BitBtn15");
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet sheet = test::readOds(output::lastStoredDocument());
+            const QString document = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton<QAbstractButton>(window, "BitBtn15"); });
+            QVERIFY(!document.isEmpty());
+            const test::StoredSheet sheet = test::readOds(document);
             const reports::TReportTable& printed = window->Result();
             QCOMPARE(printed.rows.size(), 2);
             const int first = 13;
@@ -438,22 +438,10 @@ private slots:
             QCOMPARE(alone[i].rows.size(), 1);
             compareLine(alone[i], m_institutions[i]);
         }
-        QString failure[2];
-        auto work = [&](int i) {
-            try {
-                db::Database own(database().params());
-                own.attach();
-                for (int round = 0; round < 3; ++round)
-                    together[i] = lists::BuildEmployeesAtPartialRatesReport(own, c[i]);
-                own.detach();
-            } catch (const std::exception& e) {
-                failure[i] = QString::fromUtf8(e.what());
-            }
-        };
-        std::thread a(work, 0), b(work, 1);
-        a.join();
-        b.join();
-        QVERIFY2(failure[0].isEmpty() && failure[1].isEmpty(), qPrintable(failure[0] + failure[1]));
+        const QString failure = apptest::OnTwoAttachmentsAtOnce(database(), [&](int i, db::Database& own) {
+            together[i] = lists::BuildEmployeesAtPartialRatesReport(own, c[i]);
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         for (int i = 0; i < 2; ++i)
             QVERIFY(together[i].rows == alone[i].rows);
     }

@@ -218,11 +218,7 @@ private slots:
                                                                          QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r "
                                                                                         "and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                                                                         "and reg_kadr_pd_id = :w"),
-                                                                         {{QStringLiteral("r"), k.Institution.Region},
-                                                                          {QStringLiteral("g"), k.Institution.Group},
-                                                                          {QStringLiteral("t"), k.Institution.Territory},
-                                                                          {QStringLiteral("u"), k.Institution.Institution},
-                                                                          {QStringLiteral("w"), k.Worker}})
+                                                                         apptest::WorkerKeyParams(k))
                                                              .toString()
                                                              .trimmed();
                                             }));

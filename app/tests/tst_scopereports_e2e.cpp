@@ -17,6 +17,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
@@ -1850,11 +1851,8 @@ private slots:
             nothingFromFunding = !apptest::WithNextWindow([&] { QTest::keyClick(funding, Qt::Key_F1, Qt::ControlModifier); },
                                                           [](QWidget*) {}, 300);
             apptest::ClickButton(window, "ExecuteButton");
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            apptest::ClickButton(window, "PrintTableButton");
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(1, [&] { apptest::ClickButton(window, "PrintTableButton"); });
+            QVERIFY(!stored.isEmpty());
         });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QCOMPARE(titles, (QStringList{QStringLiteral("Тип мед. персоналу"), QStringLiteral("Статус працівників")}));

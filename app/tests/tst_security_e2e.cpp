@@ -258,7 +258,6 @@ private slots:
         const QString user = QStringLiteral("TWO_ADMINS");
         OtherWorkstation elsewhere(d);
         security::TSecurityService& two = elsewhere.service;
-        two.Reload();
         security::TUserChange made;
         made.roles.insert(QStringLiteral("SIMPLYUSER"), security::TGrantMode::grantOn);
         made.denied = security::TDeniedAccess{{TSecurityRoleAccess::raStaff, TSecurityAccessAction::saView}};
@@ -345,7 +344,6 @@ private slots:
         db::Database& d = program.Program().DataModule().pFIBDatabase();
         OtherWorkstation elsewhere(d);
         security::TSecurityService& two = elsewhere.service;
-        two.Reload();
         const QString role = QStringLiteral("TWO_ADMINS_ROLE");
         const QList<security::TSecurityService::TGroupRights> none = noRights(two);
         QVERIFY(none.size() >= 2);
@@ -401,7 +399,6 @@ private slots:
         db::Database& d = program.Program().DataModule().pFIBDatabase();
         OtherWorkstation elsewhere(d);
         security::TSecurityService& two = elsewhere.service;
-        two.Reload();
         const QString role = QStringLiteral("TWO_ADMINS_PLAIN");
         const QList<security::TSecurityService::TGroupRights> none = noRights(two);
         QVERIFY2(two.SaveRole(role, description, none, true), qPrintable(two.LastError()));
@@ -512,11 +509,8 @@ private slots:
     void theNewUserSeesOnlyWhatHeWasGiven()
     {
         QVERIFY(!m_bound.IsEmpty());
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        options.unattendedLogOn->user = kSecurityClerk;
-        options.unattendedLogOn->password = kSecurityPassword;
-        options.unattendedLogOn->role = QStringLiteral("SIMPLYUSER");
-        apptest::TTestProgram program(*m_home, options);
+        apptest::TTestProgram program(
+            *m_home, apptest::TTestProgram::TestOptionsAs(kSecurityClerk, kSecurityPassword, QStringLiteral("SIMPLYUSER")));
         QVERIFY(program.Start());
         QCOMPARE(TDBProperties::GetInstance()->User(), kSecurityClerk);
         // not an administrator: no user window
@@ -601,9 +595,13 @@ private:
     TInstitutionKey m_bound{-1, -1, -1, -1};
 
     // The second administrator's workstation: another attachment to the program's database file,
-    // as the same administrator under the same role, with the users and roles windows' service.
+    // as the same administrator under the same role, with the users and roles windows' service,
+    // which has read the users and roles as they stand.
     struct OtherWorkstation {
-        explicit OtherWorkstation(db::Database& program) : d(program.params()), service((d.attach(), d), security::TSecurityService::CurrentCaller()) {}
+        explicit OtherWorkstation(db::Database& program) : d(program.params()), service((d.attach(), d), security::TSecurityService::CurrentCaller())
+        {
+            service.Reload();
+        }
         ~OtherWorkstation() { d.detach(); }
         db::Database d;
         security::TSecurityService service;

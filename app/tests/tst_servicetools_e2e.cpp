@@ -9,6 +9,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -77,8 +78,7 @@ class TstServiceToolsE2E : public apptest::TDemoProgramTest {
 private slots:
     void initTestCase()
     {
-        if (service::TArchive::SevenZipProgram().isEmpty())
-            QSKIP("the 7-Zip program (7zz) is not installed");
+        VC_SKIP_WITHOUT_SEVEN_ZIP();
         QVERIFY(StartProgram());
         m_name = institutionName();
         QVERIFY(!m_name.isEmpty());

@@ -9,6 +9,7 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/tests/support/TestPaths.h"
@@ -98,8 +99,7 @@ class TstSettlementsE2E : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!QFileInfo(test::binaryDir() + QStringLiteral("/scripts/vc-makedb")).isExecutable())
-            QSKIP("vc-makedb is not built");
+        VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_dir.isValid());
         const QString file = m_dir.filePath(QStringLiteral("demo.gdb"));
         const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"),

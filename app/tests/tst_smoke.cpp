@@ -45,6 +45,19 @@ int runProgram(const QProcessEnvironment& extra, const QString& password, QByteA
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
 }
 
+// The work folder's VELLUMCARE.GDB: a fresh database of the creation scripts with the user ADMIN
+// (POWERADMIN granted); false when the database could not be copied there.
+bool makeFreshDatabase(const QTemporaryDir& home) {
+    const QString dbPath = home.filePath("VELLUMCARE.GDB");
+    if (!QFile::copy(test::SchemaDatabase::templatePath(), dbPath))
+        return false;
+    QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+    db::Database d(test::embeddedParams(dbPath));
+    d.attach();
+    vc::test::AddLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
+    return true;
+}
+
 } // namespace
 
 class TstSmoke : public QObject {
@@ -81,14 +94,7 @@ private slots:
     void stopSignalCloses() {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString dbPath = home.filePath("VELLUMCARE.GDB");
-        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), dbPath));
-        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            db::Database d(test::embeddedParams(dbPath));
-            d.attach();
-            vc::test::AddLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
-        }
+        QVERIFY(makeFreshDatabase(home));
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -134,14 +140,7 @@ private slots:
         QFETCH(QString, logged);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString dbPath = home.filePath("VELLUMCARE.GDB");
-        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), dbPath));
-        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            db::Database d(test::embeddedParams(dbPath));
-            d.attach();
-            vc::test::AddLocalUser(d, QStringLiteral("ADMIN"), QStringLiteral("Сич'ка 2024"), QStringLiteral("POWERADMIN"));
-        }
+        QVERIFY(makeFreshDatabase(home));
 
         QProcessEnvironment env;
         env.insert("VELLUMCARE_HOME", home.path());

@@ -4,6 +4,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/connection/MainConnection.h"
@@ -196,11 +197,8 @@ private slots:
             QVERIFY(window->SummaryGrid()->item(0, 2)->font().bold());
             QCOMPARE(window->SummaryGrid()->item(1, 1)->text(), QStringLiteral("1"));
             help = window->HelpText();
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::keyClick(window, Qt::Key_F11);
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(1, [&] { QTest::keyClick(window, Qt::Key_F11); });
+            QVERIFY(!stored.isEmpty());
         }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QVERIFY(help.startsWith(QStringLiteral("    Зведення штатного розпису по підрозділам.\r\n\r\n")));
@@ -437,11 +435,9 @@ private slots:
             rows = window->PostBookRows();
             QCOMPARE(window->PostBookGrid()->rowCount(), rows.size());
             QCOMPARE(window->Pages()->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
-            const QString last = output::lastStoredDocument();
-            apptest::ClickButton(window, "SpeedButton4");
-            QVERIFY(output::lastStoredDocument() != last);
-            stored = output::lastStoredDocument();
+            stored = apptest::StoredByPrinting(
+                suite == 1 ? 1 : 0, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY(!stored.isEmpty());
         }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QVERIFY(rows.size() > m_codes.size());

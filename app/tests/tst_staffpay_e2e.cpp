@@ -57,14 +57,8 @@ private slots:
     {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();
         // the current institution: the one with the most staff rows; the other one is left alone
-        const QString busiest = scalarStaffpayE2e(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
-                                                         "territoriy || '.' || nom_ustan from reg_shtat group by 1 "
-                                                         "order by count(*) desc"),
-                                       {})
-                                    .toString();
-        const QStringList p = busiest.split(u'.');
-        QCOMPARE(p.size(), 4);
-        const TInstitutionKey mine{p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        TInstitutionKey mine;
+        QVERIFY(apptest::InstitutionWithMostRows(d, QStringLiteral("reg_shtat"), mine));
         TRegisterState::instance().CurrentInstitution = mine;
         TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
         const QString othersBefore =
@@ -182,14 +176,11 @@ private slots:
     void headSalaryProposalIsTheStaffSchedules()
     {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();
-        const QString first = scalarStaffpayE2e(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
-                                                       "territoriy || '.' || nom_ustan from reg_ustan where "
-                                                       "nach_reg_shtat_id is not null order by 1"),
-                                     {})
-                                  .toString();
-        const QStringList p = first.split(u'.');
-        QCOMPARE(p.size(), 4);
-        const TInstitutionKey inst{p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt()};
+        TInstitutionKey inst;
+        QVERIFY(apptest::InstitutionOf(d, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                                         "where nach_reg_shtat_id is not null order by dic_oblast_id || '.' || "
+                                                         "gruppa || '.' || territoriy || '.' || nom_ustan"),
+                                       inst));
         TStaffKey head;
         {
             db::Transaction tr(d);
@@ -199,10 +190,7 @@ private slots:
             db::Query q(d, tr);
             q.prepare(QStringLiteral("update reg_shtat set oklad_shtat = 1 where dic_oblast_id = :r and gruppa = :g "
                                      "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"));
-            q.setParam(QStringLiteral("r"), inst.Region);
-            q.setParam(QStringLiteral("g"), inst.Group);
-            q.setParam(QStringLiteral("t"), inst.Territory);
-            q.setParam(QStringLiteral("u"), inst.Institution);
+            q.setParams(apptest::InstitutionKeyParams(inst));
             q.setParam(QStringLiteral("s"), head.Staff);
             q.execute();
             tr.commit();

@@ -6,6 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StaffRegister.h"
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -227,6 +228,9 @@ class TstStaffRegisterE2E : public apptest::TDemoProgramTest {
         QVERIFY(menu->isEnabled());
         apptest::WithMenuWindow(*m_program, QStringLiteral("N14z"), body);
     }
+    // The register on the institution's subdivisions ("По закладах"); with `everyRow`, every kind
+    // of staff row listed.
+    void showInstitution(TFormReg_Shtat* reg, bool everyRow = false) { apptest::ShowStaffRowsOf(reg, m_inst, everyRow); }
 
     QStringList independentRows(const QString& condition, const QVariantMap& params)
     {
@@ -458,8 +462,7 @@ private slots:
         QFETCH(int, index);
         const FilterCase& c = filterCases()[index];
         withRegister([&](TFormReg_Shtat* reg) {
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            showInstitution(reg);
             QCOMPARE(reg->SubdivisionMode(), TSubdivisionMode::ByInstitutions);
             QVariantMap p = inst();
             QString value;
@@ -527,8 +530,7 @@ private slots:
     {
         const QString name = QStringLiteral("Кабінет довір'я");
         withRegister([&](TFormReg_Shtat* reg) {
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            showInstitution(reg);
             auto* box = child<QComboBox>(reg, "ComboBox2");
             QVERIFY(box->findText(name) > 0);
             box->setCurrentIndex(box->findText(name));
@@ -609,8 +611,7 @@ private slots:
     void sortingByTitles()
     {
         withRegister([&](TFormReg_Shtat* reg) {
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            showInstitution(reg);
             auto* grid = child<QTableView>(reg, "RxDBGrid1");
             int column = -1;
             for (int c = 0; c < grid->model()->columnCount(); ++c)
@@ -641,8 +642,7 @@ private slots:
     void filterDialog()
     {
         withRegister([&](TFormReg_Shtat* reg) {
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            showInstitution(reg);
             child<QLineEdit>(reg, "Edit1")->setText(QStringLiteral("ніщо"));
             bool seen = false;
             QVERIFY(apptest::WithNextWindow([reg] { reg->ShowFilterDialog(); }, [&](QWidget* w) {
@@ -910,10 +910,7 @@ private slots:
         for (const int answer : {int(mrNo), int(mrYes)}) {
             m_program->SetAnswerer([answer](const MessageRequest&) { return answer; });
             withRegister([&](TFormReg_Shtat* reg) {
-                reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-                reg->Action(QStringLiteral("SpisZ"))->trigger();
-                child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
-                reg->RegShtatFilter();
+                showInstitution(reg, true);
                 const int listed = reg->StaffDataSet().recordCount();
                 QVERIFY(reg->LocateRow({m_inst, id}));
                 reg->Action(QStringLiteral("DeleteZ"))->trigger();
@@ -969,10 +966,7 @@ private slots:
         const int before = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_shtat s where ") + ofInst("s"), p).toInt();
         m_program->ClearMessages();
         withRegister([&](TFormReg_Shtat* reg) {
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
-            child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
-            reg->RegShtatFilter();
+            showInstitution(reg, true);
             QVERIFY(reg->LocateRow({m_inst, id}));
             QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* editor) {
                 auto* calcType = child<QComboBox>(editor, "cbCalcType");
@@ -1130,10 +1124,7 @@ private slots:
                      {sound, nullptr}};
         m_program->ClearMessages();
         withRegister([&](TFormReg_Shtat* reg) {
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
-            child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
-            reg->RegShtatFilter();
+            showInstitution(reg, true);
             // the current row only: the sound one is told sound and recounted
             QVERIFY(reg->LocateRow({m_inst, sound}));
             reg->Action(QStringLiteral("ACheckOneRecord"))->trigger();

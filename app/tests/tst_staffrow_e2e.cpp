@@ -6,6 +6,7 @@
 // kind to the row and to the posts on it.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StaffRegister.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -82,6 +83,29 @@ class TstStaffRowE2E : public apptest::TDemoProgramTest {
         return shown ? key : TStaffKey{};
     }
 
+    // The staff register of the main menu, every kind of row listed, on the row; its editor opened
+    // by "Змінити", `inEditor` runs on it. False when the register did not open.
+    bool withRowEditor(const TStaffKey& key, const std::function<void(QWidget*)>& inEditor)
+    {
+        return m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
+            QVERIFY(reg);
+            apptest::ShowStaffRowsOf(reg, m_inst, true);
+            QVERIFY(reg->LocateRow(key));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, inEditor));
+        });
+    }
+    // The editor's page "Оплата праці", brought forward; null when it does not show.
+    static staff::TFormReg_Shtat_Opl* showPayPage(QWidget* editor)
+    {
+        auto* pages = apptest::Find<QTabWidget>(editor, QStringLiteral("pcPages"));
+        if (!pages)
+            return nullptr;
+        pages->setCurrentIndex(1); // "Оплата праці"
+        auto* page = editor->findChild<staff::TFormReg_Shtat_Opl*>();
+        return page && page->isVisible() ? page : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -122,15 +146,13 @@ private slots:
                 QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
                 // the page of payment rows: the unchanged row passes and the page lists its rows
                 const TStaffKey key = editor->Row().Key();
+                QVariantMap rowKey = keyParams(key.Institution);
+                rowKey.insert(QStringLiteral("s"), key.Staff);
                 apptest::Exec(database(),
                               QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                              "reg_shtat_id, reg_shtat_opl_id, dic_opl_id, procent) values (:r, :g, :t, :u, "
                                              ":s, 900, 120, 10)"),
-                              {{QStringLiteral("r"), key.Institution.Region},
-                               {QStringLiteral("g"), key.Institution.Group},
-                               {QStringLiteral("t"), key.Institution.Territory},
-                               {QStringLiteral("u"), key.Institution.Institution},
-                               {QStringLiteral("s"), key.Staff}});
+                              rowKey);
                 auto* pages = apptest::Find<QTabWidget>(editor, QStringLiteral("pcPages"));
                 pages->setCurrentIndex(1);
                 QCOMPARE(pages->currentIndex(), 1);
@@ -410,54 +432,42 @@ private slots:
         bool editorOpenAfter = false;
         std::optional<double> listedAfter;
         QStringList said;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(int(staff::TStaffRowKind::All));
-            reg->RegShtatFilter();
-            QVERIFY(reg->LocateRow(key));
-            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
-                auto* pages = apptest::Find<QTabWidget>(e, QStringLiteral("pcPages"));
-                QVERIFY(pages);
-                pages->setCurrentIndex(1); // "Оплата праці"
-                auto* page = e->findChild<staff::TFormReg_Shtat_Opl*>();
-                QVERIFY(page && page->isVisible());
-                int at = -1;
-                for (int i = 0; i < page->Rows().size(); ++i)
-                    if (page->Rows().at(i).Id == 901)
-                        at = i;
-                QVERIFY(at >= 0);
-                page->Grid()->setCurrentCell(at, 0);
-                // the page's "Змінити" (F4) and "Вилучити" (F8)
-                const auto command = [page](const char* name) -> QAction* {
-                    for (QAction* a : page->actions())
-                        if (a->objectName() == QLatin1String(name))
-                            return a;
-                    return nullptr;
-                };
-                QVERIFY(command("EditZ") && command("DeleteZ"));
-                m_program->ClearMessages();
-                if (deleting) {
+        QVERIFY2(withRowEditor(key, [&](QWidget* e) {
+            auto* page = showPayPage(e);
+            QVERIFY(page);
+            int at = -1;
+            for (int i = 0; i < page->Rows().size(); ++i)
+                if (page->Rows().at(i).Id == 901)
+                    at = i;
+            QVERIFY(at >= 0);
+            page->Grid()->setCurrentCell(at, 0);
+            // the page's "Змінити" (F4) and "Вилучити" (F8)
+            const auto command = [page](const char* name) -> QAction* {
+                for (QAction* a : page->actions())
+                    if (a->objectName() == QLatin1String(name))
+                        return a;
+                return nullptr;
+            };
+            QVERIFY(command("EditZ") && command("DeleteZ"));
+            m_program->ClearMessages();
+            if (deleting) {
+                elsewhere();
+                command("DeleteZ")->trigger();
+            } else {
+                QVERIFY(apptest::WithNextWindow([&] { command("EditZ")->trigger(); }, [&](QWidget* ed) {
+                    QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Shtat_OplEd"));
                     elsewhere();
-                    command("DeleteZ")->trigger();
-                } else {
-                    QVERIFY(apptest::WithNextWindow([&] { command("EditZ")->trigger(); }, [&](QWidget* ed) {
-                        QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Shtat_OplEd"));
-                        elsewhere();
-                        auto* percent = apptest::Find<QLineEdit>(ed, QStringLiteral("ePercent"));
-                        percent->setText(QStringLiteral("25"));
-                        apptest::Find<QPushButton>(ed, QStringLiteral("bOk"))->click();
-                        editorOpenAfter = ed->isVisible();
-                        typedAfter = percent->text();
-                    }));
-                }
-                said = m_program->Errors();
-                for (const staff::TStaffPaymentRow& r : page->Rows())
-                    if (r.Id == 901)
-                        listedAfter = r.Percent.toDouble();
-            }));
+                    auto* percent = apptest::Find<QLineEdit>(ed, QStringLiteral("ePercent"));
+                    percent->setText(QStringLiteral("25"));
+                    apptest::Find<QPushButton>(ed, QStringLiteral("bOk"))->click();
+                    editorOpenAfter = ed->isVisible();
+                    typedAfter = percent->text();
+                }));
+            }
+            said = m_program->Errors();
+            for (const staff::TStaffPaymentRow& r : page->Rows())
+                if (r.Id == 901)
+                    listedAfter = r.Percent.toDouble();
         }), qPrintable(m_program->LastFailure()));
         said.removeIf([](const QString& t) { return t.contains(QStringLiteral("Ви дійсно бажаєте вилучити")); });
         QCOMPARE(said.size(), 1);
@@ -519,32 +529,20 @@ private slots:
         };
         QStringList said;
         QString typedAfter;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(int(staff::TStaffRowKind::All));
-            reg->RegShtatFilter();
-            QVERIFY(reg->LocateRow(key));
-            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
-                auto* pages = apptest::Find<QTabWidget>(e, QStringLiteral("pcPages"));
-                QVERIFY(pages);
-                pages->setCurrentIndex(1); // "Оплата праці"
-                auto* page = e->findChild<staff::TFormReg_Shtat_Opl*>();
-                QVERIFY(page && page->isVisible());
-                auto* amount = apptest::Find<QLineEdit>(page, QStringLiteral("eAddPayment"));
-                auto* on = apptest::Find<QCheckBox>(page, QStringLiteral("cbAddPayment"));
-                QVERIFY(amount && on);
-                on->setChecked(true);
-                amount->setText(QStringLiteral("7500.25"));
-                elsewhere();
-                m_program->ClearMessages();
-                apptest::Find<QPushButton>(page, QStringLiteral("bAddPayment"))->click();
-                said = m_program->Errors();
-                typedAfter = amount->text();
-                static_cast<QDialog*>(e)->reject();
-            }));
+        QVERIFY2(withRowEditor(key, [&](QWidget* e) {
+            auto* page = showPayPage(e);
+            QVERIFY(page);
+            auto* amount = apptest::Find<QLineEdit>(page, QStringLiteral("eAddPayment"));
+            auto* on = apptest::Find<QCheckBox>(page, QStringLiteral("cbAddPayment"));
+            QVERIFY(amount && on);
+            on->setChecked(true);
+            amount->setText(QStringLiteral("7500.25"));
+            elsewhere();
+            m_program->ClearMessages();
+            apptest::Find<QPushButton>(page, QStringLiteral("bAddPayment"))->click();
+            said = m_program->Errors();
+            typedAfter = amount->text();
+            static_cast<QDialog*>(e)->reject();
         }), qPrintable(m_program->LastFailure()));
         QCOMPARE(said.size(), 1);
         QVERIFY2(said[0].startsWith(QStringLiteral("Запис")) && said[0].contains(told), qPrintable(said[0]));
@@ -589,54 +587,43 @@ private slots:
                                             }));
             QVERIFY2(opened.contains(QLatin1String(kind)), qPrintable(opened));
         };
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
-            QVERIFY(reg);
-            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
-            reg->Action(QStringLiteral("SpisZ"))->trigger();
-            reg->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(int(staff::TStaffRowKind::All));
-            reg->RegShtatFilter();
-            QVERIFY(reg->LocateRow(key));
-            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
-                auto* post = apptest::Find<QLineEdit>(e, QStringLiteral("ePost"));
-                auto* postPick = apptest::Find<QToolButton>(e, QStringLiteral("bPost"));
-                QVERIFY(post && postPick && post->isReadOnly());
-                focusLandsOn(e, post, postPick);
-                ctrlF1Opens(postPick, "TFormDic_Dolgnost");
-                auto* reportPost = apptest::Find<QLineEdit>(e, QStringLiteral("eReportPost"));
-                auto* reportPick = apptest::Find<QToolButton>(e, QStringLiteral("bReportPost"));
-                QVERIFY(reportPost && reportPick);
-                focusLandsOn(e, reportPost, reportPick);
-                ctrlF1Opens(reportPick, "TFormDic_Dolgnost");
+        QVERIFY2(withRowEditor(key, [&](QWidget* e) {
+            auto* post = apptest::Find<QLineEdit>(e, QStringLiteral("ePost"));
+            auto* postPick = apptest::Find<QToolButton>(e, QStringLiteral("bPost"));
+            QVERIFY(post && postPick && post->isReadOnly());
+            focusLandsOn(e, post, postPick);
+            ctrlF1Opens(postPick, "TFormDic_Dolgnost");
+            auto* reportPost = apptest::Find<QLineEdit>(e, QStringLiteral("eReportPost"));
+            auto* reportPick = apptest::Find<QToolButton>(e, QStringLiteral("bReportPost"));
+            QVERIFY(reportPost && reportPick);
+            focusLandsOn(e, reportPost, reportPick);
+            ctrlF1Opens(reportPick, "TFormDic_Dolgnost");
 
-                auto* pages = apptest::Find<QTabWidget>(e, QStringLiteral("pcPages"));
-                pages->setCurrentIndex(1); // "Оплата праці"
-                auto* page = e->findChild<staff::TFormReg_Shtat_Opl*>();
-                QVERIFY(page && page->isVisible());
-                QAction* newRow = nullptr;
-                for (QAction* a : page->actions())
-                    if (a->objectName() == QLatin1String("NewZ"))
-                        newRow = a;
-                QVERIFY(newRow);
-                QVERIFY(apptest::WithNextWindow([&] { newRow->trigger(); }, [&](QWidget* ed) {
-                    QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Shtat_OplEd"));
-                    auto* column = apptest::Find<QLineEdit>(ed, QStringLiteral("eVNazva"));
-                    auto* kindPick = apptest::Find<QToolButton>(ed, QStringLiteral("bKind"));
-                    QVERIFY(column && kindPick && column->isReadOnly());
-                    QVERIFY(kindPick->focusPolicy() & Qt::TabFocus);
-                    focusLandsOn(ed, column, kindPick);
-                    ctrlF1Opens(kindPick, "TFormDic_Opl");
-                    // a kind chosen: the picker leaves the tab order, the click still lands on it
-                    auto* kind = apptest::Find<QComboBox>(ed, QStringLiteral("cbKind"));
-                    QVERIFY(kind->count() > 1);
-                    kind->setCurrentIndex(1);
-                    QVERIFY(!(kindPick->focusPolicy() & Qt::TabFocus));
-                    apptest::Find<QComboBox>(ed, QStringLiteral("cbType"))->setFocus(Qt::OtherFocusReason);
-                    focusLandsOn(ed, column, kindPick);
-                    qobject_cast<QDialog*>(ed)->reject();
-                }));
-                qobject_cast<QDialog*>(e)->reject();
+            auto* page = showPayPage(e);
+            QVERIFY(page);
+            QAction* newRow = nullptr;
+            for (QAction* a : page->actions())
+                if (a->objectName() == QLatin1String("NewZ"))
+                    newRow = a;
+            QVERIFY(newRow);
+            QVERIFY(apptest::WithNextWindow([&] { newRow->trigger(); }, [&](QWidget* ed) {
+                QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Shtat_OplEd"));
+                auto* column = apptest::Find<QLineEdit>(ed, QStringLiteral("eVNazva"));
+                auto* kindPick = apptest::Find<QToolButton>(ed, QStringLiteral("bKind"));
+                QVERIFY(column && kindPick && column->isReadOnly());
+                QVERIFY(kindPick->focusPolicy() & Qt::TabFocus);
+                focusLandsOn(ed, column, kindPick);
+                ctrlF1Opens(kindPick, "TFormDic_Opl");
+                // a kind chosen: the picker leaves the tab order, the click still lands on it
+                auto* kind = apptest::Find<QComboBox>(ed, QStringLiteral("cbKind"));
+                QVERIFY(kind->count() > 1);
+                kind->setCurrentIndex(1);
+                QVERIFY(!(kindPick->focusPolicy() & Qt::TabFocus));
+                apptest::Find<QComboBox>(ed, QStringLiteral("cbType"))->setFocus(Qt::OtherFocusReason);
+                focusLandsOn(ed, column, kindPick);
+                qobject_cast<QDialog*>(ed)->reject();
             }));
+            qobject_cast<QDialog*>(e)->reject();
         }), qPrintable(m_program->LastFailure()));
     }
 };

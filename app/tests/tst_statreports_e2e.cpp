@@ -9,6 +9,7 @@
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
@@ -474,12 +475,11 @@ private slots:
             QCOMPARE(window->ProtocolView()->isVisible(), noBirth > 0);
             QCOMPARE(clickFigure(window, 0, 3).size(), staff);
             // the document
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton(window, "SpeedButton4"); });
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+            QVERIFY(!printed.isEmpty());
+            const test::StoredText doc = test::readOdt(printed);
             QCOMPARE(doc.tables.size(), 3);
             const QString edrpou = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = "
                                                                               ":r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
@@ -674,12 +674,11 @@ private slots:
             window->PeriodTill()->setDate(hired.addDays(5));
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("ExecuteButton")), Qt::LeftButton);
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton(window, "bPrintReport"); });
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredText all = test::readOdt(output::lastStoredDocument());
+            QVERIFY(!printed.isEmpty());
+            const test::StoredText all = test::readOdt(printed);
             static const QRegularExpression apart(QStringLiteral("^Телефон: _+ факс: _+ електронна пошта: _+"),
                                                   QRegularExpression::MultilineOption);
             QVERIFY2(apart.match(all.plain).hasMatch(), qPrintable(all.plain.left(800)));
@@ -896,11 +895,10 @@ private slots:
                                              m_k).toString().trimmed();
         QVERIFY(!edrpou.isEmpty());
         run(QStringLiteral("actForm6B"), [&](stat::TStatReportForm* window) {
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY(!printed.isEmpty());
+            const test::StoredSheet s = test::readOds(printed);
             QCOMPARE(s.text(1, 1), name);
             QCOMPARE(s.text(1, 2), edrpou);
             QCOMPARE(s.text(1, 3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -1111,12 +1109,11 @@ private slots:
             QTest::keyClick(window->Grid(), Qt::Key_Up);
             QCOMPARE(int(window->Persons().rows.size()), 2);
             // the document: the two rows' figures from the third table row, a zero left empty
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton(window, "SpeedButton4"); });
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+            QVERIFY(!printed.isEmpty());
+            const test::StoredText doc = test::readOdt(printed);
             QCOMPARE(doc.tables.size(), 1);
             for (int r = 0; r < 2; ++r) {
                 QCOMPARE(doc.tables[0][2 + r][1].trimmed(), QStringLiteral("0%1").arg(r + 1));
@@ -1175,11 +1172,10 @@ private slots:
                                   }) - rows.cbegin();
             QVERIFY(mobilised < rows.size());
             QCOMPARE(rows[mobilised].value(16).toString(), QStringLiteral("так, 01.03.2024, №12/к"));
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY(!printed.isEmpty());
+            const test::StoredSheet s = test::readOds(printed);
             QCOMPARE(s.text(1, 3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
             QVERIFY(!s.text(1, 1).isEmpty());
             // the head's labels whole in their column (not cut by the values beside them); the
@@ -1350,11 +1346,10 @@ private slots:
             const QList<QVariantList>& rows = window->Table().Rows();
             QCOMPARE(rows.size(), records);
             QCOMPARE(rows[0].value(0).toInt(), 1);
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
-            QVERIFY(output::lastStoredDocument() != last);
-            QVERIFY2(output::lastStoredDocument().endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")),
+            const QString printed = apptest::StoredByPrinting(
+                suite, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY(!printed.isEmpty());
+            QVERIFY2(printed.endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")),
                      qPrintable(output::lastStoredDocument()));
             const test::StoredSheet s = suite == 1 ? test::readOds(output::lastStoredDocument())
                                                    : test::readXlsx(output::lastStoredDocument());
@@ -1452,11 +1447,10 @@ private slots:
                     ++diplomas;
             }
             QVERIFY(diplomas > 0);
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY(!printed.isEmpty());
+            const test::StoredSheet s = test::readOds(printed);
             QCOMPARE(s.text(1, 1), name);
             for (int r = 0; r < rows.size(); ++r)
                 for (int c = 0; c < 7; ++c)

@@ -5,6 +5,7 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "service/exchange/ui/GdbImport.h"
 #include "app/SystemLocale.h"
+#include "shell/tests/WindowFit.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -28,13 +29,8 @@ int RunUnderEnglishSystemLocale(int argc, char** argv)
     qputenv("LANG", "C.UTF-8");
     qputenv("LC_ALL", "C.UTF-8");
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!test::UseLaptopScreen(dir))
         return 1;
-    f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
     app::PrepareSystemLocale();
     QApplication application(argc, argv);
     app::RestoreLibraryLocale();

@@ -6,6 +6,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/ExchangeRows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "service/exchange/DbExport.h"
 #include "core/data/VellData.h"
@@ -474,11 +475,8 @@ private slots:
         });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QString error;
-        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error, QStringLiteral("обмін-1"));
+        const auto byName = apptest::ExchangeRowsByTable(path, QStringLiteral("обмін-1"), error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QHash<QString, QList<QVariantMap>> byName;
-        for (const auto& t : tables)
-            byName.insert(t.name, t.rows);
         const auto keyOf = [](const QVariantMap& r) {
             return WorkerKeyTuple{r.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), r.value(QStringLiteral("GRUPPA")).toInt(),
                        r.value(QStringLiteral("TERRITORIY")).toInt(), r.value(QStringLiteral("NOM_USTAN")).toInt(),

@@ -15,6 +15,7 @@
 // (nor made again): "Зберегти" says why and the window keeps its changes.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredDocument.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
 #include "office/engine/OfficeService.h"
@@ -63,6 +64,39 @@ class TstVacationScheduleE2E : public apptest::TDemoProgramTest {
 
 
     int schedules() { return apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select count(*) from reg_vacation")).toInt(); }
+
+    // Questions answered as a user who leaves a schedule unsaved: "Ні" to storing the changes at
+    // the close, else "Так" where it is offered, or "OK".
+    void answerLeavingUnsaved() {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
+                return int(mrNo); // closing after the refusal: not stored
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+    }
+    // The vacation schedules' register of the main menu and its "Новий": `inDetails` runs on the
+    // new schedule's window.
+    void withNewSchedule(const std::function<void(TFVacationScheduleDetails*)>& inDetails) {
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
+                                                        [&](QWidget* d) {
+                                                            auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                                                            QVERIFY(details);
+                                                            inDetails(details);
+                                                        });
+            QVERIFY(opened);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+    // The first row of a worker in the formed schedule (the headings passed over).
+    static int firstWorkerRow(TFVacationScheduleDetails* details) {
+        int row = 0;
+        while (row < details->Rows().size() && details->Rows()[row].heading)
+            ++row;
+        return row;
+    }
 
 private slots:
     void initTestCase() {
@@ -150,11 +184,9 @@ private slots:
                 QVERIFY(!details->NeedsSave());
                 savedId = details->Header().id;
                 // printed and read back
-                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-                const QString last = output::lastStoredDocument();
-                QVERIFY(details->Print());
-                QVERIFY(output::lastStoredDocument() != last);
-                const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+                const QString printed = apptest::StoredByPrinting(1, [&] { QVERIFY(details->Print()); });
+                QVERIFY(!printed.isEmpty());
+                const test::StoredSheet s = test::readOds(printed);
                 QCOMPARE(s.text(0, 4), QStringLiteral("Графік відпусток працівників за 2031 рік"));
                 QVERIFY(s.text(0, 1).startsWith(QStringLiteral("Назва закладу: ")));
                 const int printedRow = 8 + row;
@@ -223,50 +255,35 @@ private slots:
     // empty end month. A new schedule closed without saving (answered "Ні") leaves no row.
     void monthsAndUnsavedClose() {
         const int before = schedules();
-        m_program->SetAnswerer([](const MessageRequest& r) {
-            if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
-                return int(mrNo);
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-        });
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
-            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
-                                                        [&](QWidget* d) {
-                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                QVERIFY(details);
-                details->KindBox()->setCurrentIndex(int(TPlanKind::Months));
-                details->FormAction()->trigger();
-                int row = 0;
-                while (row < details->Rows().size() && details->Rows()[row].heading)
-                    ++row;
-                QVERIFY(row < details->Rows().size());
-                details->Grid()->selectRow(row);
-                const bool edited = apptest::WithNextWindow([details] { details->EditAction()->trigger(); }, [&](QWidget* e) {
-                    auto* ed = qobject_cast<TFVacationScheduleDetailsEd*>(e);
-                    QVERIFY(ed);
-                    ed->PeriodFromMonth()->setCurrentIndex(0);
-                    ed->PeriodTillMonth()->setCurrentIndex(0);
-                    ed->PeriodFromMonth()->setCurrentIndex(11);
-                    QCOMPARE(ed->PeriodTillMonth()->currentIndex(), 11); // filled
-                    ed->TransferFromMonth()->setCurrentIndex(3);
-                    ed->TransferTillMonth()->setCurrentIndex(0);
-                    const int shown = int(m_program->Messages().size());
-                    QVERIFY(!ed->Save());
-                    QCOMPARE(m_program->Messages().value(shown).text, QStringLiteral("Не вказаний місяць закінчення відпустки"));
-                    ed->TransferTillMonth()->setCurrentIndex(1); // January after March: the next year
-                    QVERIFY(ed->Save());
-                    ed->accept();
-                });
-                QVERIFY(edited);
-                const TVacationPlanRow& r = details->Rows()[row];
-                QCOMPARE(r.periodFrom, QDate(details->Header().year, 11, 1));
-                QCOMPARE(r.transferTill, QDate(details->Header().year + 1, 1, 1));
-                QVERIFY(details->NeedsSave());
+        answerLeavingUnsaved();
+        withNewSchedule([&](TFVacationScheduleDetails* details) {
+            details->KindBox()->setCurrentIndex(int(TPlanKind::Months));
+            details->FormAction()->trigger();
+            const int row = firstWorkerRow(details);
+            QVERIFY(row < details->Rows().size());
+            details->Grid()->selectRow(row);
+            const bool edited = apptest::WithNextWindow([details] { details->EditAction()->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TFVacationScheduleDetailsEd*>(e);
+                QVERIFY(ed);
+                ed->PeriodFromMonth()->setCurrentIndex(0);
+                ed->PeriodTillMonth()->setCurrentIndex(0);
+                ed->PeriodFromMonth()->setCurrentIndex(11);
+                QCOMPARE(ed->PeriodTillMonth()->currentIndex(), 11); // filled
+                ed->TransferFromMonth()->setCurrentIndex(3);
+                ed->TransferTillMonth()->setCurrentIndex(0);
+                const int shown = int(m_program->Messages().size());
+                QVERIFY(!ed->Save());
+                QCOMPARE(m_program->Messages().value(shown).text, QStringLiteral("Не вказаний місяць закінчення відпустки"));
+                ed->TransferTillMonth()->setCurrentIndex(1); // January after March: the next year
+                QVERIFY(ed->Save());
+                ed->accept();
             });
-            QVERIFY(opened);
+            QVERIFY(edited);
+            const TVacationPlanRow& r = details->Rows()[row];
+            QCOMPARE(r.periodFrom, QDate(details->Header().year, 11, 1));
+            QCOMPARE(r.transferTill, QDate(details->Header().year + 1, 1, 1));
+            QVERIFY(details->NeedsSave());
         });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before);
     }
 
@@ -434,11 +451,9 @@ private slots:
                               q.insert(QStringLiteral("n"), QStringLiteral("Кам'янська Мар'яна Петрівна"));
                               return q;
                           }());
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QVERIFY(list->PrintNotices());
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredText text = test::readOdt(output::lastStoredDocument());
+            const QString printed = apptest::StoredByPrinting(1, [&] { QVERIFY(list->PrintNotices()); });
+            QVERIFY(!printed.isEmpty());
+            const test::StoredText text = test::readOdt(printed);
             QVERIFY2(text.plain.contains(QStringLiteral("з графіком відпусток на 2031 рік вам буде надано щорічну основну "
                                                         "відпустку тривалістю 9 календарних днів з 02.01.2031 по 10.01.2031")),
                      qPrintable(text.plain.left(600)));
@@ -658,11 +673,10 @@ private slots:
             }
             QVERIFY(!list->RestRows().isEmpty());
             QVERIFY(list->PrintAction()->isEnabled());
-            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
-            QVERIFY(apptest::TriggerAction(list, QStringLiteral("actPrintReport")));
-            QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            const QString printed = apptest::StoredByPrinting(
+                1, [&] { QVERIFY(apptest::TriggerAction(list, QStringLiteral("actPrintReport"))); });
+            QVERIFY(!printed.isEmpty());
+            const test::StoredSheet s = test::readOds(printed);
             QTableWidget* g = list->Grid();
             QCOMPARE(s.text(2, 0), QStringLiteral("ПІБ"));
             QCOMPARE(s.text(5, 0), QStringLiteral("Залишок днів"));
@@ -682,76 +696,61 @@ private slots:
     // worker. Closed unsaved ("Ні"), nothing stays.
     void scheduleSignerAndCard() {
         const int before = schedules();
-        m_program->SetAnswerer([](const MessageRequest& r) {
-            if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
-                return int(mrNo);
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        answerLeavingUnsaved();
+        withNewSchedule([&](TFVacationScheduleDetails* details) {
+            TWorkerKey picked;
+            QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSigner1"))->click(); },
+                                            [&](QWidget* p) {
+                                                auto* picker = qobject_cast<TWorkerSelectForm*>(p);
+                                                QVERIFY(picker);
+                                                QCOMPARE(picker->windowTitle(), QStringLiteral("Вибір керівника підрозділу"));
+                                                picker->Workers().first();
+                                                QVERIFY(picker->SelectCurrent());
+                                                picked = picker->Worker;
+                                            }));
+            QVERIFY(picked.Worker > 0);
+            const QVariantMap key{{QStringLiteral("r"), picked.Institution.Region}, {QStringLiteral("g"), picked.Institution.Group},
+                                  {QStringLiteral("t"), picked.Institution.Territory},
+                                  {QStringLiteral("u"), picked.Institution.Institution}, {QStringLiteral("w"), picked.Worker}};
+            QCOMPARE(details->SignerName(1)->text(),
+                     apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
+                                                                "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                     key)
+                         .toString()
+                         .trimmed());
+            apptest::Find<QToolButton>(details, QStringLiteral("sbSignerClear1"))->click();
+            QVERIFY(details->SignerName(1)->text().isEmpty());
+            // the subdivision picked in the subdivision register, then reset
+            QVERIFY(details->SubdivisionBox()->count() > 1);
+            const QVariant sub = details->SubdivisionBox()->itemData(1);
+            QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivision"))->click(); },
+                                            [&](QWidget* p) {
+                                                auto* list = qobject_cast<TFormDic_Podrazd*>(p);
+                                                QVERIFY(list);
+                                                const TInstitutionKey k = details->Header().institution;
+                                                QVERIFY(list->d_s().locate(
+                                                    QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
+                                                                QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
+                                                                QStringLiteral("DIC_PODRAZD_ID")},
+                                                    QVariantList{k.Region, k.Group, k.Territory, k.Institution, sub}));
+                                                QVERIFY(list->SelectRecord());
+                                            }));
+            QCOMPARE(details->SubdivisionBox()->currentIndex(), 1);
+            apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivisionReset"))->click();
+            QCOMPARE(details->SubdivisionBox()->currentIndex(), 0);
+            // "Картка" of a worker row
+            details->FormAction()->trigger();
+            const int row = firstWorkerRow(details);
+            QVERIFY(row < details->Rows().size());
+            details->Grid()->selectRow(row);
+            const TWorkerKey worker = details->Rows()[row].worker;
+            QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QAction>(details, QStringLiteral("actCard"))->trigger(); },
+                                            [&](QWidget* c) {
+                                                auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c);
+                                                QVERIFY(card);
+                                                QCOMPARE(card->WorkerKey(), worker);
+                                            }));
         });
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
-            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
-                                                        [&](QWidget* d) {
-                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                QVERIFY(details);
-                TWorkerKey picked;
-                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSigner1"))->click(); },
-                                                [&](QWidget* p) {
-                                                    auto* picker = qobject_cast<TWorkerSelectForm*>(p);
-                                                    QVERIFY(picker);
-                                                    QCOMPARE(picker->windowTitle(), QStringLiteral("Вибір керівника підрозділу"));
-                                                    picker->Workers().first();
-                                                    QVERIFY(picker->SelectCurrent());
-                                                    picked = picker->Worker;
-                                                }));
-                QVERIFY(picked.Worker > 0);
-                const QVariantMap key{{QStringLiteral("r"), picked.Institution.Region}, {QStringLiteral("g"), picked.Institution.Group},
-                                      {QStringLiteral("t"), picked.Institution.Territory},
-                                      {QStringLiteral("u"), picked.Institution.Institution}, {QStringLiteral("w"), picked.Worker}};
-                QCOMPARE(details->SignerName(1)->text(),
-                         apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
-                                                                    "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
-                                         key)
-                             .toString()
-                             .trimmed());
-                apptest::Find<QToolButton>(details, QStringLiteral("sbSignerClear1"))->click();
-                QVERIFY(details->SignerName(1)->text().isEmpty());
-                // the subdivision picked in the subdivision register, then reset
-                QVERIFY(details->SubdivisionBox()->count() > 1);
-                const QVariant sub = details->SubdivisionBox()->itemData(1);
-                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivision"))->click(); },
-                                                [&](QWidget* p) {
-                                                    auto* list = qobject_cast<TFormDic_Podrazd*>(p);
-                                                    QVERIFY(list);
-                                                    const TInstitutionKey k = details->Header().institution;
-                                                    QVERIFY(list->d_s().locate(
-                                                        QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
-                                                                    QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
-                                                                    QStringLiteral("DIC_PODRAZD_ID")},
-                                                        QVariantList{k.Region, k.Group, k.Territory, k.Institution, sub}));
-                                                    QVERIFY(list->SelectRecord());
-                                                }));
-                QCOMPARE(details->SubdivisionBox()->currentIndex(), 1);
-                apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivisionReset"))->click();
-                QCOMPARE(details->SubdivisionBox()->currentIndex(), 0);
-                // "Картка" of a worker row
-                details->FormAction()->trigger();
-                int row = 0;
-                while (row < details->Rows().size() && details->Rows()[row].heading)
-                    ++row;
-                QVERIFY(row < details->Rows().size());
-                details->Grid()->selectRow(row);
-                const TWorkerKey worker = details->Rows()[row].worker;
-                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QAction>(details, QStringLiteral("actCard"))->trigger(); },
-                                                [&](QWidget* c) {
-                                                    auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c);
-                                                    QVERIFY(card);
-                                                    QCOMPARE(card->WorkerKey(), worker);
-                                                }));
-            });
-            QVERIFY(opened);
-        });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before);
     }
 
@@ -778,11 +777,7 @@ private slots:
             });
         });
         for (const TCase& c : cases) {
-            m_program->SetAnswerer([](const MessageRequest& r) {
-                if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
-                    return int(mrNo); // closing after the refusal: not stored
-                return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-            });
+            answerLeavingUnsaved();
             TInstitutionKey inst;
             int savedId = 0;
             const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {

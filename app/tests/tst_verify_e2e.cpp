@@ -55,6 +55,12 @@ class TestVerifyE2E : public apptest::TDemoProgramTest {
     // "Перевірка" of the main window's menu
     QAction* verifyAction() { return m_program->MainForm().Action(QStringLiteral("AVerify")); }
 
+    // The verification's options answered: "Тільки перевірка" ticked, then "OK".
+    static void startCheckOnly(QWidget* w) {
+        w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
+        w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+    }
+
     void runWithRepairs() {
         m_program->ClearMessages();
         apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
@@ -90,10 +96,7 @@ class TestVerifyE2E : public apptest::TDemoProgramTest {
         Outcome out;
         m_program->ClearMessages();
         apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
-                               [](QWidget* w) {
-                                   w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
-                                   w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
-                               }},
+                               startCheckOnly},
                               {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
                                    auto* personnel = w->findChild<QTableWidget*>(QStringLiteral("PersonnelGrid"));
                                    auto* staff = w->findChild<QTableWidget*>(QStringLiteral("StaffGrid"));
@@ -259,10 +262,7 @@ private slots:
         m_program->ClearMessages();
         {
             apptest::ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
-                                   [](QWidget* w) {
-                                       w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
-                                       w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
-                                   }},
+                                   startCheckOnly},
                                   {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
                                        auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
                                        QCOMPARE(changes->horizontalHeaderItem(2)->text(), QStringLiteral("Запис"));
@@ -324,8 +324,7 @@ private slots:
                                        QVERIFY(!w->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isEnabled());
                                        QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("RBAllUstan"))->isChecked());
                                        QVERIFY(w->width() <= 1366 && w->height() <= 768);
-                                       w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
-                                       w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                       startCheckOnly(w);
                                    }},
                                   {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
                                        QVERIFY(w->width() <= 1366 && w->height() <= 768);

@@ -43,18 +43,10 @@ void standOn(TWorkerSelectForm* picker, int row)
 // A working worker of the demo: the picker opens on his institution.
 TWorkerKey someWorker(db::Database& d)
 {
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id "
-                             "from reg_kadr_pd where dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
-    q.execute();
     TWorkerKey key;
-    if (q.next()) {
-        key.Institution = TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        key.Worker = q.value(4).toInt();
-    }
-    q.close();
-    tr.commit();
+    apptest::WorkerOf(d, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id "
+                                        "from reg_kadr_pd where dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"),
+                      key);
     return key;
 }
 
@@ -62,6 +54,23 @@ TWorkerKey someWorker(db::Database& d)
 
 class TstWorkerPickerE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
+    // The worker picker, opened on some worker; `inPicker` runs while it is shown. True when it
+    // ran through.
+    bool withPicker(const std::function<void(TWorkerSelectForm*)>& inPicker)
+    {
+        bool ran = false;
+        const bool opened = apptest::WithNextWindow([this] {
+            TWorkerKey key = someWorker(m_program->Program().DataModule().pFIBDatabase());
+            TWorkerSelectForm::Select(key);
+        }, [&](QWidget* w) {
+            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+            QVERIFY(picker);
+            inPicker(picker);
+            ran = !QTest::currentTestFailed();
+        });
+        return opened && ran;
+    }
+
 private slots:
     // The program's opener goes through the personnel windows' table: the card of the row the
     // picker stands on is asked for; without a card window the user is told so and the picker
@@ -76,13 +85,7 @@ private slots:
             return false;
         };
         m_program->ClearMessages();
-        bool ran = false;
-        QVERIFY(apptest::WithNextWindow([this] {
-            TWorkerKey key = someWorker(m_program->Program().DataModule().pFIBDatabase());
-            TWorkerSelectForm::Select(key);
-        }, [&](QWidget* w) {
-            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-            QVERIFY(picker);
+        const bool ran = withPicker([&](TWorkerSelectForm* picker) {
             QVERIFY(picker->EditWorkerAction()->isEnabled());
             QVERIFY(picker->Workers().recordCount() > 1);
             standOn(picker, 1);
@@ -99,8 +102,7 @@ private slots:
             QCOMPARE(m_program->Messages().size(), 1);
             QVERIFY(keyOfCurrentRow(picker->Workers()) == second);
             QVERIFY(picker->isVisible());
-            ran = true;
-        }));
+        });
         windows.openCard = previous;
         QVERIFY(ran);
     }
@@ -119,27 +121,14 @@ private slots:
                 return false;
             if (!save)
                 return false;
-            db::Transaction tr(d);
-            db::Query q(d, tr);
-            q.prepare(QStringLiteral("update reg_kadr_pd set prizvische = :name where dic_oblast_id = :r and gruppa = :g "
-                                     "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :id"));
-            q.setParam(QStringLiteral("name"), newName);
-            q.setParam(QStringLiteral("r"), worker.Institution.Region);
-            q.setParam(QStringLiteral("g"), worker.Institution.Group);
-            q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-            q.setParam(QStringLiteral("u"), worker.Institution.Institution);
-            q.setParam(QStringLiteral("id"), worker.Worker);
-            q.execute();
-            tr.commit();
+            QVariantMap p = apptest::WorkerKeyParams(worker);
+            p.insert(QStringLiteral("name"), newName);
+            apptest::Exec(d, QStringLiteral("update reg_kadr_pd set prizvische = :name where dic_oblast_id = :r and gruppa = :g "
+                                            "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                          p);
             return true;
         });
-        bool ran = false;
-        QVERIFY(apptest::WithNextWindow([this] {
-            TWorkerKey key = someWorker(m_program->Program().DataModule().pFIBDatabase());
-            TWorkerSelectForm::Select(key);
-        }, [&](QWidget* w) {
-            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-            QVERIFY(picker);
+        const bool ran = withPicker([&](TWorkerSelectForm* picker) {
             QVERIFY(picker->Workers().recordCount() > 3);
             db::DataSet& list = picker->Workers();
 
@@ -164,8 +153,7 @@ private slots:
             QVERIFY(keyOfCurrentRow(list) == fourth);
             QCOMPARE(list.asString(QStringLiteral("prizvische")).trimmed(), newName);
             QCOMPARE(picker->Grid()->currentIndex().row(), list.currentRow());
-            ran = true;
-        }));
+        });
         SetWorkerCardOpener(std::move(previous));
         QVERIFY(ran);
     }

@@ -4,6 +4,7 @@
 // surname tabs opened from the report.
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
+#include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -154,71 +155,56 @@ private slots:
     // A listed worker's work history from the report: the book, the service and the surnames.
     void tabsReachedFromTheReport() {
         m_program->ClearMessages();
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
-            auto* w = qobject_cast<TReportExperienciesForm*>(window);
-            QVERIFY(w);
-            w->ExecuteButtonClick();
-            int row = -1;
-            for (int i = 0; i < int(w->model()->rows().size()) && row < 0; ++i)
-                if (w->model()->rows()[size_t(i)].worker)
-                    row = i;
-            QVERIFY(row >= 0);
-            const TWorkerKey worker = *w->model()->rows()[size_t(row)].worker;
-            auto* grid = w->findChild<QTableView*>(QStringLiteral("ReportGrid"));
-            grid->setCurrentIndex(w->model()->index(row, 1));
-            QVERIFY(apptest::WithNextWindow(
-                [w] { w->findChild<QPushButton*>(QStringLiteral("WorkHistoryButton"))->click(); },
-                [&](QWidget* opened) {
-                    auto* history = qobject_cast<TFormWorkHistory*>(opened);
-                    QVERIFY(history);
-                    QVERIFY(history->BookTab());
-                    QCOMPARE(history->BookTab()->d_s().recordCount(),
-                             scalar(database(), QStringLiteral("select count(*) from reg_kadr_trud where ") +
-                                                    WorkerParamCondition(), worker));
-                    history->Pages()->setCurrentIndex(0);
-                    auto* bookPages = history->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"));
-                    QVERIFY(bookPages);
-                    bookPages->setCurrentIndex(1);
-                    QCOMPARE(history->ServiceTab()->Records()->rowCount(),
-                             scalar(database(), QStringLiteral("select count(*) from reg_kadr_experience where ") +
-                                                    WorkerParamCondition(), worker));
-                    QVERIFY(history->ServiceTab()->Records()->rowCount() > 0);
-                    // an entry saved through the book tab of the program's connection
-                    bookPages->setCurrentIndex(0);
-                    const QString entries = QStringLiteral("select count(*) from reg_kadr_trud where ") + WorkerParamCondition();
-                    const int before = scalar(database(), entries, worker);
-                    test::OnShown<TFormReg_Kadr_TrudEd>([](TFormReg_Kadr_TrudEd* ed) {
-                        ed->DateFrom()->setDate(QDate(2001, 9, 3));
-                        ed->Text()->setPlainText(QStringLiteral("Прийнято на посаду лікаря-інтерна в Кам'янець-Подільську лікарню."));
-                        ed->Article()->setText(QStringLiteral("ст. 24 КЗпП України"));
-                        ed->SetTickedKinds({});
-                        ed->Save();
-                        if (ed->isVisible())
-                            ed->reject();
-                    });
-                    QVERIFY(history->BookTab()->NewRecord());
-                    test::OnShown<TFormReg_Kadr_TrudEd>({});
-                    QCOMPARE(scalar(database(), entries, worker), before + 1);
-                    QCOMPARE(history->BookTab()->d_s().recordCount(), before + 1);
+        apptest::WithWorkHistoryFromReport(
+            *m_program, [](const TWorkerKey&) { return true; }, "a worker is listed",
+            [&](TFormWorkHistory* history, const TWorkerKey& worker) {
+                QVERIFY(history->BookTab());
+                QCOMPARE(history->BookTab()->d_s().recordCount(),
+                         scalar(database(), QStringLiteral("select count(*) from reg_kadr_trud where ") +
+                                                WorkerParamCondition(), worker));
+                history->Pages()->setCurrentIndex(0);
+                auto* bookPages = history->findChild<QTabWidget*>(QStringLiteral("WorkBookPages"));
+                QVERIFY(bookPages);
+                bookPages->setCurrentIndex(1);
+                QCOMPARE(history->ServiceTab()->Records()->rowCount(),
+                         scalar(database(), QStringLiteral("select count(*) from reg_kadr_experience where ") +
+                                                WorkerParamCondition(), worker));
+                QVERIFY(history->ServiceTab()->Records()->rowCount() > 0);
+                // an entry saved through the book tab of the program's connection
+                bookPages->setCurrentIndex(0);
+                const QString entries = QStringLiteral("select count(*) from reg_kadr_trud where ") + WorkerParamCondition();
+                const int before = scalar(database(), entries, worker);
+                test::OnShown<TFormReg_Kadr_TrudEd>([](TFormReg_Kadr_TrudEd* ed) {
+                    ed->DateFrom()->setDate(QDate(2001, 9, 3));
+                    ed->Text()->setPlainText(QStringLiteral("Прийнято на посаду лікаря-інтерна в Кам'янець-Подільську лікарню."));
+                    ed->Article()->setText(QStringLiteral("ст. 24 КЗпП України"));
+                    ed->SetTickedKinds({});
+                    ed->Save();
+                    if (ed->isVisible())
+                        ed->reject();
+                });
+                QVERIFY(history->BookTab()->NewRecord());
+                test::OnShown<TFormReg_Kadr_TrudEd>({});
+                QCOMPARE(scalar(database(), entries, worker), before + 1);
+                QCOMPARE(history->BookTab()->d_s().recordCount(), before + 1);
 
-                    // a surname change through the surname tab (the question answered Так)
-                    history->Pages()->setCurrentIndex(1);
-                    QVERIFY(history->SurnameTab()->d_s().isOpen());
-                    test::OnShown<TFormReg_Kadr_PrizvEd>([](TFormReg_Kadr_PrizvEd* ed) {
-                        ed->LastNameEdit()->setText(QStringLiteral("Дем'яненко"));
-                        ed->Save();
-                        if (ed->isVisible())
-                            ed->reject();
-                    });
-                    QVERIFY(history->SurnameTab()->NewRecord());
-                    test::OnShown<TFormReg_Kadr_PrizvEd>({});
-                    QCOMPARE(scalar(database(),
-                                    QStringLiteral("select count(*) from reg_kadr_pd where prizvische = 'Дем''яненко' and ") +
-                                        WorkerParamCondition(),
-                                    worker),
-                             1);
-                }));
-        }));
+                // a surname change through the surname tab (the question answered Так)
+                history->Pages()->setCurrentIndex(1);
+                QVERIFY(history->SurnameTab()->d_s().isOpen());
+                test::OnShown<TFormReg_Kadr_PrizvEd>([](TFormReg_Kadr_PrizvEd* ed) {
+                    ed->LastNameEdit()->setText(QStringLiteral("Дем'яненко"));
+                    ed->Save();
+                    if (ed->isVisible())
+                        ed->reject();
+                });
+                QVERIFY(history->SurnameTab()->NewRecord());
+                test::OnShown<TFormReg_Kadr_PrizvEd>({});
+                QCOMPARE(scalar(database(),
+                                QStringLiteral("select count(*) from reg_kadr_pd where prizvische = 'Дем''яненко' and ") +
+                                    WorkerParamCondition(),
+                                worker),
+                         1);
+            });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
 
@@ -228,47 +214,34 @@ private slots:
         QStringList asked;
         bool edited = false;
         bool editorOpened = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
-            auto* w = qobject_cast<TReportExperienciesForm*>(window);
-            QVERIFY(w);
-            w->ExecuteButtonClick();
-            int row = -1;
-            for (int i = 0; i < int(w->model()->rows().size()) && row < 0; ++i)
-                if (const auto& worker = w->model()->rows()[size_t(i)].worker; worker && scalar(database(), linkedEntries, *worker) > 0)
-                    row = i;
-            QVERIFY2(row >= 0, "a listed worker has a work-book entry made by an order");
-            auto* grid = w->findChild<QTableView*>(QStringLiteral("ReportGrid"));
-            grid->setCurrentIndex(w->model()->index(row, 1));
-            QVERIFY(apptest::WithNextWindow(
-                [w] { w->findChild<QPushButton*>(QStringLiteral("WorkHistoryButton"))->click(); },
-                [&](QWidget* opened) {
-                    auto* history = qobject_cast<TFormWorkHistory*>(opened);
-                    QVERIFY(history);
-                    history->Pages()->setCurrentIndex(0);
-                    TFormReg_Kadr_Trud* book = history->BookTab();
-                    QTRY_VERIFY(book->d_s().isOpen());
-                    QVERIFY(book->d_s().locate(QStringList{QStringLiteral("REG_KADR_TRUD_ID")},
-                                               QVariantList{scalar(database(),
-                                                                   QStringLiteral("select min(reg_kadr_trud_id) from reg_kadr_trud where "
-                                                                                  "reg_nakaz_id > 0 and ") + WorkerParamCondition(),
-                                                                   *w->model()->rows()[size_t(row)].worker)}));
-                    test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
-                        editorOpened = true;
-                        ed->reject();
-                    });
-                    m_program->SetAnswerer([&](const MessageRequest& r) {
-                        asked << r.text;
-                        return int(mrNo);
-                    });
-                    QString why;
-                    QAction* change = apptest::ReachAction(book, QStringLiteral("EditZ"), &why);
-                    QVERIFY2(change, qPrintable(why));
-                    change->trigger();
-                    m_program->SetAnswerer({});
-                    test::OnShown<TFormReg_Kadr_TrudEd>({});
-                    edited = true;
-                }));
-        }));
+        apptest::WithWorkHistoryFromReport(
+            *m_program, [&](const TWorkerKey& worker) { return scalar(database(), linkedEntries, worker) > 0; },
+            "a listed worker has a work-book entry made by an order",
+            [&](TFormWorkHistory* history, const TWorkerKey& worker) {
+                history->Pages()->setCurrentIndex(0);
+                TFormReg_Kadr_Trud* book = history->BookTab();
+                QTRY_VERIFY(book->d_s().isOpen());
+                QVERIFY(book->d_s().locate(QStringList{QStringLiteral("REG_KADR_TRUD_ID")},
+                                           QVariantList{scalar(database(),
+                                                               QStringLiteral("select min(reg_kadr_trud_id) from reg_kadr_trud where "
+                                                                              "reg_nakaz_id > 0 and ") + WorkerParamCondition(),
+                                                               worker)}));
+                test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
+                    editorOpened = true;
+                    ed->reject();
+                });
+                m_program->SetAnswerer([&](const MessageRequest& r) {
+                    asked << r.text;
+                    return int(mrNo);
+                });
+                QString why;
+                QAction* change = apptest::ReachAction(book, QStringLiteral("EditZ"), &why);
+                QVERIFY2(change, qPrintable(why));
+                change->trigger();
+                m_program->SetAnswerer({});
+                test::OnShown<TFormReg_Kadr_TrudEd>({});
+                edited = true;
+            });
         QVERIFY(edited);
         QCOMPARE(asked.size(), 1);
         QVERIFY2(asked.first().startsWith(QStringLiteral("Запис внесений наказом!")), qPrintable(asked.first()));

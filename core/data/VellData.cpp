@@ -82,71 +82,45 @@ TVellData::TVellData(QObject* parent) : QObject(parent) {
     m_database->setErrorHook([this](const db::DbError& e) { ErrorHandler(*m_database, e); });
     m_imagesDatabase->setErrorHook([this](const db::DbError& e) { ErrorHandler(*m_imagesDatabase, e); });
 
-    // The personnel card's data sets.
-    m_Reg_Kadr_Obraz = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Obraz"),
-                                       QStringLiteral("select * from reg_kadr_obraz"),
-                                       QStringLiteral("REG_KADR_OBRAZ"), QStringLiteral("REG_KADR_OBRAZ_ID"));
-    m_Reg_Rodyna =
-        makeCardDataSet(QStringLiteral("pFIBDataSetReg_Rodyna"), QStringLiteral("select * from reg_rodyna"),
-                        QStringLiteral("REG_RODYNA"), QStringLiteral("REG_RODYNA_ID"));
-    m_Reg_Kadr_Vchen = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Vchen"),
-                                       QStringLiteral("select * from reg_kadr_vchen"),
-                                       QStringLiteral("REG_KADR_VCHEN"), QStringLiteral("REG_KADR_VCHEN_ID"));
-    m_Reg_Kadr_Vchen_Zvan = makeCardDataSet(
-        QStringLiteral("pFIBDataSetReg_Kadr_Vchen_Zvan"), QStringLiteral("select * from reg_kadr_vchen"),
-        QStringLiteral("REG_KADR_VCHEN"), QStringLiteral("REG_KADR_VCHEN_ID"));
-    m_Reg_Kadr_Vchen_Akadem = makeCardDataSet(
-        QStringLiteral("pFIBDataSetReg_Kadr_Vchen_Akadem"), QStringLiteral("select * from reg_kadr_vchen"),
-        QStringLiteral("REG_KADR_VCHEN"), QStringLiteral("REG_KADR_VCHEN_ID"));
-    m_Reg_Kadr_Kval = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Kval"),
-                                      QStringLiteral("select * from reg_kadr_kval"),
-                                      QStringLiteral("REG_KADR_KVAL"), QStringLiteral("REG_KADR_KVAL_ID"));
-    m_Reg_Kadr_Attest = makeCardDataSet(
-        QStringLiteral("pFIBDataSetReg_Kadr_Attest"), QStringLiteral("select * from reg_kadr_attest"),
-        QStringLiteral("REG_KADR_ATTEST"), QStringLiteral("REG_KADR_ATTEST_ID"));
-    m_Reg_Kadr_Derg = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Derg"),
-                                      QStringLiteral("select * from reg_kadr_derg"),
-                                      QStringLiteral("REG_KADR_DERG"), QStringLiteral("REG_KADR_DERG_ID"));
-    m_Reg_Kadr_Neprac = makeCardDataSet(
-        QStringLiteral("pFIBDataSetReg_Kadr_Neprac"), QStringLiteral("select * from reg_kadr_neprac"),
-        QStringLiteral("REG_KADR_NEPRAC"), QStringLiteral("REG_KADR_NEPRAC_ID"));
-    m_Reg_Kadr_Viysk = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Viysk"),
-                                       QStringLiteral("select * from reg_kadr_viysk"),
-                                       QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("REG_KADR_VIYSK_ID"));
-    m_Reg_Kadr_Kateg = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Kateg"),
-                                       QStringLiteral("select * from reg_kadr_kateg"),
-                                       QStringLiteral("REG_KADR_KATEG"), QStringLiteral("REG_KADR_KATEG_ID"));
-    m_Reg_Kadr_Nagorod = makeCardDataSet(
-        QStringLiteral("pFIBDataSetReg_Kadr_Nagorod"), QStringLiteral("select * from reg_kadr_nagorod"),
-        QStringLiteral("REG_KADR_NAGOROD"), QStringLiteral("REG_KADR_NAGOROD_ID"));
-    m_Reg_Kadr_Vibir = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Vibir"),
-                                       QStringLiteral("select * from reg_kadr_vibir"),
-                                       QStringLiteral("REG_KADR_VIBIR"), QStringLiteral("REG_KADR_VIBIR_ID"));
-    m_Reg_Kadr_Trud = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Trud"),
-                                      QStringLiteral("select * from reg_kadr_trud"),
-                                      QStringLiteral("REG_KADR_TRUD"), QStringLiteral("REG_KADR_TRUD_ID"));
-    m_Reg_Kadr_Prizv = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Prizv"),
-                                       QStringLiteral("select * from reg_kadr_prizv"),
-                                       QStringLiteral("REG_KADR_PRIZV"), QStringLiteral("REG_KADR_PRIZV_ID"));
-    m_Reg_Kadr_Mova = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Mova"),
-                                      QStringLiteral("select * from reg_kadr_mova"),
-                                      QStringLiteral("REG_KADR_MOVA"), QStringLiteral("REG_KADR_MOVA_ID"));
-    m_Reg_Kadr_Licens = makeCardDataSet(
-        QStringLiteral("pFIBDataSetReg_Kadr_Licens"), QStringLiteral("select * from reg_kadr_licens"),
-        QStringLiteral("REG_KADR_LICENS"), QStringLiteral("REG_KADR_LICENS_ID"));
-    m_Reg_Kadr_Gol = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Gol"),
-                                     QStringLiteral("select * from reg_kadr_gol"),
-                                     QStringLiteral("REG_KADR_GOL"), QStringLiteral("REG_KADR_GOL_ID"));
-    m_Reg_Kadr_Vidp = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Vidp"),
-                                      QStringLiteral("select * from reg_kadr_vidp"),
-                                      QStringLiteral("REG_KADR_VIDP"), QStringLiteral("REG_KADR_VIDP_ID"));
-    m_Reg_Kadr_Opl = makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Opl"),
-                                     QStringLiteral("select * from reg_kadr_opl"),
-                                     QStringLiteral("REG_KADR_OPL"), QStringLiteral("REG_KADR_OPL_ID"));
+    // The personnel card's data sets: the component's name, the table it stores and selects
+    // (the two scientific-title sets share the degrees' table) and, for the worker's posts, its own
+    // select.
+    struct CardSet {
+        db::DataSet* TVellData::*member;
+        const char* name;
+        const char* table;
+        const QString* select;
+    };
+    static const CardSet kCardSets[] = {
+        {&TVellData::m_Reg_Kadr_Obraz, "Reg_Kadr_Obraz", "REG_KADR_OBRAZ", nullptr},
+        {&TVellData::m_Reg_Rodyna, "Reg_Rodyna", "REG_RODYNA", nullptr},
+        {&TVellData::m_Reg_Kadr_Vchen, "Reg_Kadr_Vchen", "REG_KADR_VCHEN", nullptr},
+        {&TVellData::m_Reg_Kadr_Vchen_Zvan, "Reg_Kadr_Vchen_Zvan", "REG_KADR_VCHEN", nullptr},
+        {&TVellData::m_Reg_Kadr_Vchen_Akadem, "Reg_Kadr_Vchen_Akadem", "REG_KADR_VCHEN", nullptr},
+        {&TVellData::m_Reg_Kadr_Kval, "Reg_Kadr_Kval", "REG_KADR_KVAL", nullptr},
+        {&TVellData::m_Reg_Kadr_Attest, "Reg_Kadr_Attest", "REG_KADR_ATTEST", nullptr},
+        {&TVellData::m_Reg_Kadr_Derg, "Reg_Kadr_Derg", "REG_KADR_DERG", nullptr},
+        {&TVellData::m_Reg_Kadr_Neprac, "Reg_Kadr_Neprac", "REG_KADR_NEPRAC", nullptr},
+        {&TVellData::m_Reg_Kadr_Viysk, "Reg_Kadr_Viysk", "REG_KADR_VIYSK", nullptr},
+        {&TVellData::m_Reg_Kadr_Kateg, "Reg_Kadr_Kateg", "REG_KADR_KATEG", nullptr},
+        {&TVellData::m_Reg_Kadr_Nagorod, "Reg_Kadr_Nagorod", "REG_KADR_NAGOROD", nullptr},
+        {&TVellData::m_Reg_Kadr_Vibir, "Reg_Kadr_Vibir", "REG_KADR_VIBIR", nullptr},
+        {&TVellData::m_Reg_Kadr_Trud, "Reg_Kadr_Trud", "REG_KADR_TRUD", nullptr},
+        {&TVellData::m_Reg_Kadr_Prizv, "Reg_Kadr_Prizv", "REG_KADR_PRIZV", nullptr},
+        {&TVellData::m_Reg_Kadr_Mova, "Reg_Kadr_Mova", "REG_KADR_MOVA", nullptr},
+        {&TVellData::m_Reg_Kadr_Licens, "Reg_Kadr_Licens", "REG_KADR_LICENS", nullptr},
+        {&TVellData::m_Reg_Kadr_Gol, "Reg_Kadr_Gol", "REG_KADR_GOL", nullptr},
+        {&TVellData::m_Reg_Kadr_Vidp, "Reg_Kadr_Vidp", "REG_KADR_VIDP", nullptr},
+        {&TVellData::m_Reg_Kadr_Opl, "Reg_Kadr_Opl", "REG_KADR_OPL", nullptr},
+        {&TVellData::m_Reg_Kadr_Rabota, "Reg_Kadr_Rabota", "REG_KADR_RABOTA", &kRabotaSelect},
+    };
+    for (const CardSet& c : kCardSets) {
+        const QString table = QString::fromLatin1(c.table);
+        this->*c.member = makeCardDataSet(QStringLiteral("pFIBDataSet") + QLatin1String(c.name),
+                                          c.select ? *c.select : QStringLiteral("select * from ") + table.toLower(),
+                                          table, table + QStringLiteral("_ID"));
+    }
     m_Reg_Kadr_Opl->setTransaction(*m_readTransaction);
-    m_Reg_Kadr_Rabota =
-        makeCardDataSet(QStringLiteral("pFIBDataSetReg_Kadr_Rabota"), kRabotaSelect,
-                        QStringLiteral("REG_KADR_RABOTA"), QStringLiteral("REG_KADR_RABOTA_ID"));
 
     m_RegShtatOpl = make(QStringLiteral("dsRegShtatOpl"), *m_transaction1, true);
     m_RegShtatOpl->setSelectSql(QStringLiteral("select * from reg_shtat_opl"));
@@ -156,14 +130,8 @@ TVellData::TVellData(QObject* parent) : QObject(parent) {
     m_RegShtatOpl->setCachedUpdates(true);
 
     // Both payment data sets sort by the personal payment data set's handler.
-    for (db::DataSet* d :
-         {m_Reg_Kadr_Obraz,        m_Reg_Rodyna,     m_Reg_Kadr_Vchen,  m_Reg_Kadr_Vchen_Zvan,
-          m_Reg_Kadr_Vchen_Akadem, m_Reg_Kadr_Kval,  m_Reg_Kadr_Attest, m_Reg_Kadr_Derg,
-          m_Reg_Kadr_Neprac,       m_Reg_Kadr_Viysk, m_Reg_Kadr_Kateg,  m_Reg_Kadr_Nagorod,
-          m_Reg_Kadr_Vibir,        m_Reg_Kadr_Trud,  m_Reg_Kadr_Prizv,  m_Reg_Kadr_Mova,
-          m_Reg_Kadr_Licens,       m_Reg_Kadr_Gol,   m_Reg_Kadr_Vidp,   m_Reg_Kadr_Opl,
-          m_Reg_Kadr_Rabota})
-        setComparison(d, d);
+    for (const CardSet& c : kCardSets)
+        setComparison(this->*c.member, this->*c.member);
     setComparison(m_RegShtatOpl, m_Reg_Kadr_Opl);
 
     // Dictionaries and settings.

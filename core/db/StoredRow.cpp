@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Decimal.h"
+#include "core/db/NumberValue.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 
@@ -23,22 +24,6 @@ bool storedIsEmpty(const QVariant& v) {
 }
 
 bool storedIsDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<Decimal>(); }
-
-bool storedIsNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return storedIsDecimal(v);
-    }
-}
 
 QString quotedColumn(const QString& name) { return QLatin1Char('"') + name.toUpper() + QLatin1Char('"'); }
 
@@ -279,7 +264,7 @@ bool SameStoredValue(const QVariant& a, const QVariant& b) {
     const bool ea = storedIsEmpty(a), eb = storedIsEmpty(b);
     if (ea || eb)
         return ea && eb;
-    if (storedIsNumber(a) && storedIsNumber(b)) {
+    if (IsNumberValue(a) && IsNumberValue(b)) {
         if (storedIsDecimal(a) || storedIsDecimal(b)) {
             const int scale = std::max(storedIsDecimal(a) ? a.value<Decimal>().scale : 0, storedIsDecimal(b) ? b.value<Decimal>().scale : 0);
             auto dec = [scale](const QVariant& v) {

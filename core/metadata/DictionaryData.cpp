@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Decimal.h"
+#include "core/db/NumberValue.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
@@ -21,25 +22,7 @@ namespace {
 
 bool isNull(const QVariant &v) { return !v.isValid() || v.isNull(); }
 
-bool isNumber(const QVariant &v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return v.typeId() == qMetaTypeId<db::Decimal>();
-    }
-}
-
-bool isIntegral(const QVariant &v) { return isNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float
+bool isIntegral(const QVariant &v) { return db::IsNumberValue(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float
                                             && v.typeId() != qMetaTypeId<db::Decimal>(); }
 
 db::Decimal decimalOf(const QVariant &v) {
@@ -65,7 +48,7 @@ bool sameValue(const QVariant &ours, const QVariant &theirs) {
     const bool n1 = isNull(ours), n2 = isNull(theirs);
     if (n1 || n2)
         return n1 && n2;
-    if (isNumber(ours) && isNumber(theirs)) {
+    if (db::IsNumberValue(ours) && db::IsNumberValue(theirs)) {
         if (isIntegral(ours) && isIntegral(theirs))
             return ours.toLongLong() == theirs.toLongLong();
         if (ours.typeId() == qMetaTypeId<db::Decimal>() || theirs.typeId() == qMetaTypeId<db::Decimal>())

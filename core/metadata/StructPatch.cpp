@@ -32,6 +32,17 @@ struct Column {
     const char *ddl;
 };
 
+// One value the database's metadata answers for a step's test, read in its own read-only
+// transaction; the statement stays prepared, since the same test runs for every step.
+QVariant metadataValue(db::Database &database, const QString &sql, const QVariantMap &params) {
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.setKeepPrepared(true);
+    q.setSql(sql);
+    q.setParams(params);
+    return q.scalar();
+}
+
 } // namespace
 
 // One step of the patch:
@@ -173,49 +184,38 @@ void TStructPatch::execute(const QStringList &statements) {
 }
 
 bool TStructPatch::TableExists(const QString &table) {
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
-    q.setKeepPrepared(true); // the same test runs for every step
-    q.setSql(QStringLiteral("select rdb$relations.rdb$relation_id from rdb$relations "
-                            "where rdb$relations.rdb$relation_name = :name"));
-    q.setParam(QStringLiteral("name"), table.toUpper());
-    return q.scalar().isValid();
+    return metadataValue(m_db,
+                         QStringLiteral("select rdb$relations.rdb$relation_id from rdb$relations "
+                                        "where rdb$relations.rdb$relation_name = :name"),
+                         {{QStringLiteral("name"), table.toUpper()}})
+        .isValid();
 }
 
 bool TStructPatch::ColumnExists(const QString &table, const QString &column) {
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
-    q.setKeepPrepared(true); // the same test runs for every step
-    q.setSql(QStringLiteral("select rdb$field_name from RDB$RELATION_FIELDS "
-                            "where rdb$relation_name = :tablename and rdb$field_name = :fieldname"));
-    q.setParam(QStringLiteral("tablename"), table.toUpper());
-    q.setParam(QStringLiteral("fieldname"), column.toUpper());
-    return q.scalar().isValid();
+    return metadataValue(m_db,
+                         QStringLiteral("select rdb$field_name from RDB$RELATION_FIELDS "
+                                        "where rdb$relation_name = :tablename and rdb$field_name = :fieldname"),
+                         {{QStringLiteral("tablename"), table.toUpper()}, {QStringLiteral("fieldname"), column.toUpper()}})
+        .isValid();
 }
 
 int TStructPatch::TextColumnLength(const QString &table, const QString &column) {
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
-    q.setKeepPrepared(true); // the same test runs for every step
-    q.setSql(QStringLiteral("select RDB$FIELDS.rdb$field_length from RDB$RELATION_FIELDS left join RDB$FIELDS on "
-                            "(RDB$FIELDS.rdb$field_name = RDB$RELATION_FIELDS.rdb$field_source) "
-                            "where RDB$RELATION_FIELDS.RDB$RELATION_NAME = :table and "
-                            "RDB$RELATION_FIELDS.RDB$FIELD_NAME = :field and RDB$FIELDS.RDB$FIELD_TYPE = 37"));
-    q.setParam(QStringLiteral("table"), table.toUpper());
-    q.setParam(QStringLiteral("field"), column.toUpper());
-    const QVariant v = q.scalar();
+    const QVariant v = metadataValue(
+        m_db,
+        QStringLiteral("select RDB$FIELDS.rdb$field_length from RDB$RELATION_FIELDS left join RDB$FIELDS on "
+                       "(RDB$FIELDS.rdb$field_name = RDB$RELATION_FIELDS.rdb$field_source) "
+                       "where RDB$RELATION_FIELDS.RDB$RELATION_NAME = :table and "
+                       "RDB$RELATION_FIELDS.RDB$FIELD_NAME = :field and RDB$FIELDS.RDB$FIELD_TYPE = 37"),
+        {{QStringLiteral("table"), table.toUpper()}, {QStringLiteral("field"), column.toUpper()}});
     return v.isValid() ? v.toInt() : 0;
 }
 
 bool TStructPatch::HasAnyRight(const QString &user, const QString &table) {
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
-    q.setKeepPrepared(true); // the same test runs for every step
-    q.setSql(QStringLiteral("select first 1 rdb$privilege from rdb$user_privileges "
-                            "where rdb$user = :username and rdb$relation_name = :tablename"));
-    q.setParam(QStringLiteral("username"), user.toUpper());
-    q.setParam(QStringLiteral("tablename"), table.toUpper());
-    return q.scalar().isValid();
+    return metadataValue(m_db,
+                         QStringLiteral("select first 1 rdb$privilege from rdb$user_privileges "
+                                        "where rdb$user = :username and rdb$relation_name = :tablename"),
+                         {{QStringLiteral("username"), user.toUpper()}, {QStringLiteral("tablename"), table.toUpper()}})
+        .isValid();
 }
 
 void TStructPatch::grant(const QString &table) {

@@ -21,6 +21,15 @@ class TstScript : public QObject {
         return q.scalar().toInt();
     }
 
+    // A script over a brand-new scratch database, run in a transaction of its own.
+    struct ScratchScript {
+        explicit ScratchScript(const QString& text) { script.setText(text); }
+        vc::test::ScratchDatabase scratch;
+        Database db{scratch.params()};
+        Transaction tr{(db.attach(), db)};
+        Script script{db, tr};
+    };
+
 private slots:
     void parse_data() {
         QTest::addColumn<QString>("text");
@@ -64,20 +73,17 @@ private slots:
     // A failing statement stops the script, nothing of its transaction stays, the line is named;
     // what an earlier COMMIT wrote stays.
     void failingStatementStopsAndRollsBack() {
-        vc::test::ScratchDatabase scratch;
-        Database db(scratch.params());
-        db.attach();
-        Transaction tr(db);
-        Script s(db, tr);
-        s.setText(QStringLiteral("create table t (id int not null primary key, n varchar(20))#\n"
-                                 "commit#\n"
-                                 "insert into t values (1, 'Кам''янка')#\n"
-                                 "insert into t values (2, 'b')#\n"
-                                 "\n"
-                                 "insert into t values (1, 'duplicate')#\n"
-                                 "insert into t values (3, 'never')#\n"));
+        ScratchScript run(QStringLiteral("create table t (id int not null primary key, n varchar(20))#\n"
+                                         "commit#\n"
+                                         "insert into t values (1, 'Кам''янка')#\n"
+                                         "insert into t values (2, 'b')#\n"
+                                         "\n"
+                                         "insert into t values (1, 'duplicate')#\n"
+                                         "insert into t values (3, 'never')#\n"));
+        Database& db = run.db;
+        Transaction& tr = run.tr;
         try {
-            s.execute();
+            run.script.execute();
             QFAIL("the script went on past a failing statement");
         } catch (const DbError& e) {
             QCOMPARE(e.line(), 6);
@@ -89,33 +95,25 @@ private slots:
     }
 
     void errorHandlerMayContinue() {
-        vc::test::ScratchDatabase scratch;
-        Database db(scratch.params());
-        db.attach();
-        Transaction tr(db);
-        Script s(db, tr);
-        s.setText(QStringLiteral("create table t (id int not null primary key)#commit#"
-                                 "insert into t values (1)#insert into t values (1)#insert into t values (2)#"));
+        ScratchScript run(QStringLiteral("create table t (id int not null primary key)#commit#"
+                                         "insert into t values (1)#insert into t values (1)#insert into t values (2)#"));
+        Database& db = run.db;
         QList<int> failedLines;
-        s.setErrorHandler([&](const DbError&, const ScriptStatement& st) {
+        run.script.setErrorHandler([&](const DbError&, const ScriptStatement& st) {
             failedLines << st.line;
             return Script::OnError::Continue;
         });
-        s.execute();
-        QCOMPARE(s.errorCount(), 1);
+        run.script.execute();
+        QCOMPARE(run.script.errorCount(), 1);
         QCOMPARE(failedLines.size(), 1);
         QCOMPARE(count(db, QStringLiteral("select count(*) from t")), 2);
     }
 
     void psqlBodiesRunAsWritten() {
-        vc::test::ScratchDatabase scratch;
-        Database db(scratch.params());
-        db.attach();
-        Transaction tr(db);
-        Script s(db, tr);
-        s.setText(QStringLiteral("create procedure twice (x int) returns (r int) as\n"
-                                 "begin\n  r = :x * 2;\n  suspend;\nend#\ncommit#"));
-        s.execute();
+        ScratchScript run(QStringLiteral("create procedure twice (x int) returns (r int) as\n"
+                                         "begin\n  r = :x * 2;\n  suspend;\nend#\ncommit#"));
+        Database& db = run.db;
+        run.script.execute();
         Transaction rt(db, TransactionParams::readOnly());
         Query q(db, rt);
         q.prepare(QStringLiteral("select r from twice(:x)"));

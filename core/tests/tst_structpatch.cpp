@@ -153,6 +153,16 @@ bool resyncWaitsForASavedPost(db::Database& d) {
     return q.scalar().toInt() == 1;
 }
 
+// A scratch database of the older release's structure, attached as `d`.
+struct OlderDatabase {
+    test::ScratchDatabase scratch;
+    db::Database d{scratch.params()};
+    OlderDatabase() {
+        d.attach();
+        makeOlderDatabase(d);
+    }
+};
+
 } // namespace
 
 class TstStructPatch : public QObject {
@@ -165,6 +175,28 @@ class TstStructPatch : public QObject {
     std::unique_ptr<test::ScratchDatabase> m_scratch;
     std::unique_ptr<db::Database> m_db;
     QStringList m_firstChanges;
+
+    // Another user's attachment to the database, with a transaction to save in.
+    struct OtherUser {
+        explicit OtherUser(const db::ConnectParams& params) : other(params) {}
+        db::Database other;
+        db::Transaction saving{(other.attach(), other)};
+    };
+
+    // The other user saves the pharmacists' post and does not commit yet; the resync then started
+    // waits for that post.
+    static void resyncWaitsForThePostSavedElsewhere(const test::ScratchDatabase& scratch, db::Database& d,
+                                                    OtherUser& user) {
+        db::Database& other = user.other;
+        db::Transaction& saving = user.saving;
+        saving.start();
+        db::Query u(other, saving);
+        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
+        u.execute();
+        QCOMPARE(u.rowsAffected(), quint64(1));
+        StartPostStaffTypeResync(scratch.params());
+        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
+    }
 
 private slots:
     void initTestCase() {
@@ -345,34 +377,27 @@ private slots:
     // caller's connection answers while the resync waits for a post another user is saving, and
     // once that user commits, the names are brought in line and the user's change is kept.
     void postNamesResyncOnItsOwnThread() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
+        test::ScratchDatabase& scratch = older.scratch;
         const auto rows = [&d] { return postNamesAndStates(d); };
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
         const QStringList before = rows();
         QCOMPARE(before.size(), 3);
         QVERIFY(before.at(0).startsWith(QStringLiteral("провізори|")));
-        db::Database other(scratch.params());
-        other.attach();
-        db::Transaction saving(other);
-        saving.start();
-        db::Query u(other, saving);
-        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
-        u.execute();
-        QCOMPARE(u.rowsAffected(), quint64(1));
-        StartPostStaffTypeResync(scratch.params());
         // The resync's update waits for the post being saved; meanwhile this connection answers.
-        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
+        OtherUser user(scratch.params());
+        resyncWaitsForThePostSavedElsewhere(scratch, d, user);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(rows(), before);
-        saving.commit();
+        user.saving.commit();
         WaitPostStaffTypeResync();
         const QStringList after = rows();
         QCOMPARE(after.at(0), QStringLiteral("фармацевти|7"));
         QCOMPARE(after.mid(1), before.mid(1));
-        other.detach();
+        user.other.detach();
     }
 
     // The program's close breaks off a resync that waits for a post another user is saving: the
@@ -380,10 +405,9 @@ private slots:
     // and its writing rolled back; the other user's save goes through, and a later resync brings
     // the name in line.
     void postNamesResyncBrokenOffAtTheClose() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
+        test::ScratchDatabase& scratch = older.scratch;
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
         const auto names = [&d] { return postNamesAndStates(d); };
@@ -394,21 +418,15 @@ private slots:
             return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
         };
         const qsizetype logged = logText().size();
-        db::Database other(scratch.params());
-        other.attach();
-        db::Transaction saving(other);
-        saving.start();
-        db::Query u(other, saving);
-        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
-        u.execute();
-        QCOMPARE(u.rowsAffected(), quint64(1));
-        StartPostStaffTypeResync(scratch.params());
-        QTRY_VERIFY_WITH_TIMEOUT(resyncWaitsForASavedPost(d), 20000);
+        OtherUser user(scratch.params());
+        resyncWaitsForThePostSavedElsewhere(scratch, d, user);
+        if (QTest::currentTestFailed())
+            return;
         StopPostStaffTypeResync();
         QTRY_VERIFY_WITH_TIMEOUT(logText().mid(logged).contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 20000);
         WaitPostStaffTypeResync();
         QVERIFY2(!logText().mid(logged).contains(QStringLiteral("lock time-out")), qPrintable(logText().mid(logged)));
-        saving.commit();
+        user.saving.commit();
         QStringList expected = before;
         expected[0] = QStringLiteral("провізори|7");
         QCOMPARE(names(), expected);
@@ -417,7 +435,7 @@ private slots:
                                           "mon$system_flag = 0"))
                      .toInt(),
                  1);
-        other.detach();
+        user.other.detach();
         StartPostStaffTypeResync(scratch.params());
         WaitPostStaffTypeResync();
         QCOMPARE(names().at(0), QStringLiteral("фармацевти|7"));
@@ -426,10 +444,8 @@ private slots:
     // The log-on leaves the resync of the posts' names for after the main window is shown: the
     // run without it leaves the names as they are, the later call brings them in line.
     void postNamesResyncedLater() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         auto names = [&d] {
             db::Transaction tr(d, db::TransactionParams::readOnly());
             db::Query q(d, tr);
@@ -518,10 +534,8 @@ private slots:
     // other. The posts of the table below are checked against that comparison, run before the
     // resync, and against the names expected.
     void postNamesAsTheFullComparisonFinds() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         run(d, {QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (6, 'лікарі', 'лікарі')"),
                 QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (7, NULL, NULL)"),
                 // a staff row of the same id in another institution, of another type
@@ -612,10 +626,8 @@ private slots:
 
     // The index on a post's pay rows is made on a database that has the table without it.
     void payRowsIndexMade() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         run(d, {QStringLiteral("CREATE TABLE REG_KADR_OPL (DIC_OBLAST_ID INTEGER, ORG_DIC_OBLAST_ID INTEGER, "
                                "ORG_GRUPPA INTEGER, ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, "
                                "ORG_REG_KADR_PD_ID INTEGER, REG_KADR_RABOTA_ID INTEGER)")});
@@ -717,10 +729,8 @@ private slots:
     }
 
     void otherUserChangesNothing() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         QVERIFY(CheckStructOnLogOn(d, QStringLiteral("IVAN")));
         TStructPatch patch(d);
         QVERIFY(!patch.TableExists(QStringLiteral("REPORTS")));
@@ -733,10 +743,8 @@ private slots:
     // A step that fails stops the run with its message; the steps before it stay done and the
     // steps after it are not run.
     void failureStopsTheRun() {
-        test::ScratchDatabase scratch;
-        db::Database d(scratch.params());
-        d.attach();
-        makeOlderDatabase(d);
+        OlderDatabase older;
+        db::Database& d = older.d;
         // Step 9 finds its columns; the columns of step 10 no longer fit into a record of the
         // table, so the engine refuses them when the step commits.
         run(d, {QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_DATE TIMESTAMP"),

@@ -2,6 +2,7 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Decimal.h"
+#include "core/db/NumberValue.h"
 
 #include <QCollator>
 #include <QDate>
@@ -345,22 +346,8 @@ private:
 
 // --- evaluation
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return v.canConvert<db::Decimal>() && v.userType() == qMetaTypeId<db::Decimal>();
-    }
-}
+// A boolean compares as the number 0 or 1.
+bool isNumber(const QVariant& v) { return db::IsNumberValue(v) || v.typeId() == QMetaType::Bool; }
 
 double toNumber(const QVariant& v) {
     if (v.userType() == qMetaTypeId<db::Decimal>())

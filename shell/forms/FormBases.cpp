@@ -161,6 +161,17 @@ void windowFrame(const QWidget* w, QSize& frame, QPoint& inset) {
     }
 }
 
+// The free area of the window's screen (the primary screen while it has none of its own) and
+// the window's frame; false when there is no screen at all.
+bool screenRoom(QWidget* w, QRect& free, QSize& frame, QPoint& inset) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    free = screen->availableGeometry();
+    windowFrame(w, frame, inset);
+    return true;
+}
+
 } // namespace
 
 // A window opens at least at the size its contents ask for, never larger than the screen's free
@@ -168,13 +179,11 @@ void windowFrame(const QWidget* w, QSize& frame, QPoint& inset) {
 void FitWindowToScreen(QWidget* w, bool keepSize) {
     if (!w->isWindow() || w->isMaximized() || w->isFullScreen())
         return;
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
+    QRect free;
     QSize frame;
     QPoint inset;
-    windowFrame(w, frame, inset);
+    if (!screenRoom(w, free, frame, inset))
+        return;
     QSize size = w->size();
     if (!keepSize) {
         size = size.expandedTo(w->sizeHint());
@@ -202,13 +211,11 @@ void FitWindowToScreen(QWidget* w, bool keepSize) {
 }
 
 void OpenOverFreeScreen(QWidget* w) {
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
+    QRect free;
     QSize frame;
     QPoint inset;
-    windowFrame(w, frame, inset);
+    if (!screenRoom(w, free, frame, inset))
+        return;
     w->resize((free.size() - frame).expandedTo(w->minimumSize()).boundedTo(w->maximumSize()));
     w->move(free.topLeft() + inset);
 }

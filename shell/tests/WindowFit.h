@@ -166,18 +166,27 @@ inline QStringList CodeColumnFaults(QWidget* w)
     return faults;
 }
 
+// Points the offscreen platform at one screen of 1366x768, described by a file in `dir`, which
+// stays while the application object lives; false when the file cannot be written.
+inline bool UseLaptopScreen(const QTemporaryDir& dir)
+{
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
+    return true;
+}
+
 // Runs the tests of `T` on an offscreen screen of 1366x768 (the main of a size test).
 template <typename T>
 int RunOnLaptopScreen(int argc, char** argv)
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!UseLaptopScreen(dir))
         return 1;
-    f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
     QApplication app(argc, argv);
     T t;
     return QTest::qExec(&t, argc, argv);

@@ -32,6 +32,17 @@ class TstLogOn : public QObject {
         TSettings::GetInstance()->SetValue(TIniSetting::isDbInAppDir, false);
         TSettings::GetInstance()->SetValue(TIniSetting::isDbPath, path);
     }
+    // The program's user `user` in the schema copy, with the role granted; the copy then picked
+    // as the database to log on to.
+    static void useDatabaseWithUser(const test::SchemaDatabase& schema, const QString& user, const QString& password,
+                                    const QString& role) {
+        {
+            db::Database d(schema.params());
+            d.attach();
+            vc::test::AddLocalUser(d, user, password, role);
+        }
+        useDatabase(schema.path());
+    }
     static QString storedPassword(db::Database& d, const QString& user) {
         db::Transaction tr(d, db::TransactionParams::readOnly());
         db::Query q(d, tr);
@@ -258,12 +269,7 @@ private slots:
         QFETCH(int, messages);
         test::SchemaDatabase schema;
         TVellData dm;
-        {
-            db::Database d(schema.params());
-            d.attach();
-            vc::test::AddLocalUser(d, QStringLiteral("МАР'ЯНА"), QStringLiteral("Пароль'1"), QStringLiteral("SIMPLYUSER"));
-        }
-        useDatabase(schema.path());
+        useDatabaseWithUser(schema, QStringLiteral("МАР'ЯНА"), QStringLiteral("Пароль'1"), QStringLiteral("SIMPLYUSER"));
         test::MessageRecorder messagesSeen;
         int calls = 0;
         TLogOnInput in{QStringLiteral("МАР'ЯНА"), password, QStringLiteral("SIMPLYUSER")};
@@ -361,12 +367,7 @@ private slots:
     void logInKeepsRecentUsers() {
         test::SchemaDatabase schema;
         TVellData dm;
-        {
-            db::Database d(schema.params());
-            d.attach();
-            vc::test::AddLocalUser(d, QStringLiteral("B"), QStringLiteral("pw"), QStringLiteral("POWERUSER"));
-        }
-        useDatabase(schema.path());
+        useDatabaseWithUser(schema, QStringLiteral("B"), QStringLiteral("pw"), QStringLiteral("POWERUSER"));
         QVERIFY(SaveRecentUsersFile({"A", "B:POWERUSER", "A:SIMPLYUSER"}));
         int calls = 0;
         TLogOnEnvironment env;

@@ -1,6 +1,7 @@
 #include "shell/widgets/GridHelpers.h"
 
 #include "core/db/Decimal.h"
+#include "core/db/NumberValue.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,28 +11,13 @@ namespace vc {
 
 namespace {
 
-bool isNumeric(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-        return true;
-    default:
-        return v.userType() == qMetaTypeId<db::Decimal>();
-    }
-}
-
 double number(const QVariant& v) {
     return v.userType() == qMetaTypeId<db::Decimal>() ? v.value<db::Decimal>().toDouble() : v.toDouble();
 }
 
 // Two present values.
 int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive) {
-    if (isNumeric(a) && isNumeric(b)) {
+    if (db::IsNumberValue(a) && db::IsNumberValue(b)) {
         const double x = number(a), y = number(b);
         return x < y ? -1 : (x > y ? 1 : 0);
     }

@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <thread>
 
 namespace vc::apptest {
 
@@ -106,15 +107,27 @@ QString TDemoHome::databasePath() const { return m_dir.filePath(QStringLiteral("
 
 app::TProgramOptions TTestProgram::TestOptions()
 {
+    return TestOptionsAs(TDemoHome::User(), TDemoHome::Password(), TDemoHome::Role());
+}
+
+app::TProgramOptions TTestProgram::TestOptionsAs(const QString& user, const QString& password, const QString& role)
+{
     app::TProgramOptions options;
     options.checkComposition = true;
     options.messageBoxes = false;
     options.exitAfterStart = false;
     auto input = std::make_shared<TLogOnInput>();
-    input->user = TDemoHome::User();
-    input->password = TDemoHome::Password();
-    input->role = TDemoHome::Role();
+    input->user = user;
+    input->password = password;
+    input->role = role;
     options.unattendedLogOn = input;
+    return options;
+}
+
+app::TProgramOptions TTestProgram::LogOnDialogOptions()
+{
+    app::TProgramOptions options = TestOptions();
+    options.unattendedLogOn.reset();
     return options;
 }
 
@@ -355,6 +368,16 @@ bool WorkerOnOnePostWithVacation(db::Database& database, TWorkerKey& key)
         "order by 1, 2, 3, 4, 5"), key);
 }
 
+void Differences(const QStringList& expected, const QStringList& got, QStringList& missing, QStringList& extra)
+{
+    for (const QString& r : expected)
+        if (!got.contains(r))
+            missing << r;
+    for (const QString& r : got)
+        if (!expected.contains(r))
+            extra << r;
+}
+
 QVariantMap InstitutionKeyParams(const TInstitutionKey& institution)
 {
     return {{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
@@ -383,6 +406,27 @@ QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVari
     }
     tr.commit();
     return out;
+}
+
+QString OnTwoAttachmentsAtOnce(const db::Database& database, const std::function<void(int i, db::Database& own)>& work,
+                               int rounds)
+{
+    QString failure[2];
+    auto run = [&](int i) {
+        try {
+            db::Database own(database.params());
+            own.attach();
+            for (int round = 0; round < rounds; ++round)
+                work(i, own);
+            own.detach();
+        } catch (const std::exception& e) {
+            failure[i] = QString::fromUtf8(e.what());
+        }
+    };
+    std::thread a(run, 0), b(run, 1);
+    a.join();
+    b.join();
+    return failure[0] + failure[1];
 }
 
 QString MakeDatabase(const QStringList& arguments, const QString& adminPassword)

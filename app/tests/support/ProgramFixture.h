@@ -63,7 +63,12 @@ public:
     TTestProgram(const TDemoHome& home, const app::TProgramOptions& options);
     ~TTestProgram();
 
+    // The options the tests start the program with: the log-on made unattended, as the demo's
+    // administrator (TestOptions) or as `user` with `password` and `role` (an empty role: none
+    // picked); LogOnDialogOptions leaves the log-on dialog to ask.
     static app::TProgramOptions TestOptions();
+    static app::TProgramOptions TestOptionsAs(const QString& user, const QString& password, const QString& role);
+    static app::TProgramOptions LogOnDialogOptions();
 
     // Shows the main window and waits until its first activation (log-on and start-up sequence)
     // has run; true when it ran through.
@@ -160,6 +165,11 @@ void ExecOnOtherAttachment(db::Database& database, const QStringList& statements
 void ExecElsewhere(const db::Database& database, const QString& sql, const QVariantMap& params = {});
 // Every row of a select, each as its values in column order.
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params = {});
+// Two users at the same time: `work(i, own)` runs for i = 0 and i = 1 in two threads, each on an
+// attachment of its own to the database of `database`, `rounds` times over. The failures, one a
+// line (empty when both ran through).
+QString OnTwoAttachmentsAtOnce(const db::Database& database, const std::function<void(int i, db::Database& own)>& work,
+                               int rounds = 3);
 // The institution whose key columns (in order) the one row of `sql` holds; false unless `sql`
 // gives exactly one row.
 bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& key);
@@ -177,6 +187,9 @@ bool WorkerOnOnePostWithVacation(db::Database& database, TWorkerKey& key);
 double NumberOf(const QVariant& v);
 // A worker's key as the parameters :r, :g, :t, :u (institution) and :w (reg_kadr_pd_id).
 QVariantMap WorkerKeyParams(const TWorkerKey& worker);
+// The lines of `expected` that `got` lacks (`missing`) and those of `got` beyond `expected`
+// (`extra`), each in its list's order.
+void Differences(const QStringList& expected, const QStringList& got, QStringList& missing, QStringList& extra);
 // An institution's key as the parameters :r, :g, :t and :u.
 QVariantMap InstitutionKeyParams(const TInstitutionKey& institution);
 
