@@ -1,9 +1,13 @@
 #include "dictionaries/ReportRows.h"
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/SelectRows.h"
+#include "core/db/StoredSelect.h"
 #include "core/db/Transaction.h"
+
+#include <QCoreApplication>
 
 namespace vc::dictionaries {
 
@@ -215,13 +219,17 @@ QList<QVariantList> RunReportRowSql(db::Database& db, const QString& sql, const 
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(db, tr);
-    q.prepare(sql);
+    QList<QVariantList> rows;
+    if (QString why; !db::PrepareStoredSelect(q, sql, &why)) {
+        tr.rollback();
+        throw db::DbError(why.isEmpty() ? QCoreApplication::translate("vc::dictionaries::ReportRows",
+                                                                      "Запит рядка довідника звітів не є одним запитом SELECT; його не виконано.")
+                                        : why);
+    }
     q.setParams(params);
     q.execute();
-    QList<QVariantList> rows;
-    if (q.isSelect())
-        while (q.next())
-            rows << q.row();
+    while (q.next())
+        rows << q.row();
     tr.rollback(); // nothing to keep: the transaction only reads
     return rows;
 }

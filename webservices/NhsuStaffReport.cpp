@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredSelect.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 
@@ -81,9 +82,8 @@ public:
                  const std::function<void(const QVariantList& key, double rates)>& visit)
     {
         db::Query staff(m_db, m_tr);
-        staff.prepare(prim + m_condition.sql);
-        if (!staff.isSelect())
-            throw db::DbError(QCoreApplication::translate("vc::webservices",
+        if (QString why; !db::PrepareStoredSelect(staff, prim + m_condition.sql, &why))
+            throw db::DbError(!why.isEmpty() ? why : QCoreApplication::translate("vc::webservices",
                                                           "Рядок %1 довідника звітів містить не запит на вибірку.").arg(nomStr));
         staff.setParams(m_condition.params);
         staff.execute();

@@ -488,6 +488,13 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::ReportRows</name>
+    <message>
+        <source>Запит рядка довідника звітів не є одним запитом SELECT; його не виконано.</source>
+        <translation>Запрос строки справочника отчётов не является одним запросом SELECT; он не выполнен.</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TDicMarkList</name>
     <message>
         <source>Назва таблиці</source>

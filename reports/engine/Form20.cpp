@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/StoredSelect.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Formatting.h"
 #include "office/office/GridData.h"
@@ -297,9 +298,11 @@ private:
             // kept prepared on the connection for the next forming (preparing the joins took
             // most of one institution's time)
             q.setKeepPrepared(true);
-            q.prepare(sql);
-            if (!q.isSelect())
+            if (QString why; !db::PrepareStoredSelect(q, sql, &why)) {
+                if (!why.isEmpty())
+                    throw TForm20Error(tr("%1: %2").arg(Where(row), why));
                 throw TForm20Error(tr("%1: запит рядка не є одним запитом SELECT; його не виконано, звіт зупинено.").arg(Where(row)));
+            }
             q.setParams(params);
             q.execute();
             for (int i = 0; i < q.fieldCount(); ++i) {

@@ -255,7 +255,19 @@ private slots:
         } cases[] = {
             {"update reg_shtat set stavka = 99 where 1 = 1", "не є одним запитом SELECT"},
             {"select nothing from nowhere where 1 = 1", "не виконано"},
+            // a select that would move a sequence: a read-only transaction does not stop it
+            {"select gen_id(GEN_REG_LOG_ID, 1000) as g, shtat.* from reg_shtat shtat where 1 = 1", "GEN_ID"},
+            {"select next value for GEN_REG_LOG_ID as g, shtat.* from reg_shtat shtat where 1 = 1", "GEN_ID"},
         };
+        const auto sequence = [this] {
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(*m_db, tr);
+            const qint64 value = q.firstValue(QStringLiteral("select gen_id(GEN_REG_LOG_ID, 0) from rdb$database"))->toLongLong();
+            tr.commit();
+            return value;
+        };
+        const qint64 before = sequence();
         for (const auto& c : cases) {
             exec(QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (5, 7, 700, 'Перевірка', '%1')")
                      .arg(QString::fromUtf8(c.prim).replace(QLatin1Char('\''), QStringLiteral("''"))));
@@ -270,6 +282,7 @@ private slots:
             QCOMPARE(r.Result().Rows().size(), 0);
             exec(QStringLiteral("delete from dic_zvit where dic_zvit_id = 5 and kod_str = 7"));
         }
+        QCOMPARE(sequence(), before);
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(*m_db, tr);
