@@ -8,9 +8,12 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace vc::bench {
@@ -27,6 +30,46 @@ inline QString DatabaseArgument(int& argc, char** argv, const char* variable)
         --argc;
     }
     return path;
+}
+
+// The connection to the database file at `path`.
+inline db::ConnectParams DatabaseParams(const QString& path)
+{
+    db::ConnectParams p;
+    p.databaseName = path;
+    return p;
+}
+
+// Opens the database at `path` as the program does, with `home` for its work folder.
+inline std::unique_ptr<TVellData> OpenData(const QTemporaryDir& home, const QString& path)
+{
+    qputenv("VELLUMCARE_HOME", home.path().toLocal8Bit());
+    auto data = std::make_unique<TVellData>();
+    data->pFIBDatabase().setParams(DatabaseParams(path));
+    data->pFIBDatabase().attach();
+    return data;
+}
+
+// Runs the registered benchmarks with the options of the command line the benchmark library reads.
+inline int RunBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// The main of a benchmark over the database its first argument or `variable` names (`path`);
+// without one it says `usage` and returns 2.
+inline int RunOnDatabase(int argc, char** argv, const char* variable, QString& path, const char* usage)
+{
+    QCoreApplication app(argc, argv);
+    path = DatabaseArgument(argc, argv, variable);
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "%s\n", usage);
+        return 2;
+    }
+    return RunBenchmarks(argc, argv);
 }
 
 enum class LargestBy { Workers, StaffRows };
@@ -49,12 +92,7 @@ struct BenchDatabase {
         const QString path = qEnvironmentVariable("VC_BENCH_DB");
         if (path.isEmpty())
             return;
-        qputenv("VELLUMCARE_HOME", home.path().toLocal8Bit());
-        data = std::make_unique<TVellData>();
-        db::ConnectParams p;
-        p.databaseName = path;
-        data->pFIBDatabase().setParams(p);
-        data->pFIBDatabase().attach();
+        data = OpenData(home, path);
         db::Transaction tr(data->pFIBDatabase(), db::TransactionParams::readOnly());
         db::Query q(data->pFIBDatabase(), tr);
         q.prepare(by == LargestBy::Workers
@@ -83,5 +121,20 @@ struct BenchDatabase {
         ok = true;
     }
 };
+
+// The one database of a benchmark program, opened at its first use.
+template <LargestBy By>
+BenchDatabase& SharedDatabase()
+{
+    static BenchDatabase d(By);
+    return d;
+}
+
+// The main of a benchmark over VC_BENCH_DB.
+inline int RunBenchmarksMain(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return RunBenchmarks(argc, argv);
+}
 
 } // namespace vc::bench

@@ -24,6 +24,7 @@
 #include "service/exchange/DbImport.h"
 #include "service/exchange/ExchangeArchive.h"
 #include "service/tests/ExchangeFuzz.h"
+#include "service/tests/RowFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,24 +45,6 @@ db::ConnectParams benchParams(const QString& path)
     db::ConnectParams p;
     p.databaseName = path;
     return p;
-}
-
-qint64 benchWriteTable(db::Database& d, const QString& folder, const QString& table, const QString& sql)
-{
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.prepare(sql);
-    q.execute();
-    QList<TBatchColumn> columns;
-    for (const db::FieldInfo& f : q.fields())
-        columns << TBatchColumn::of(f);
-    TBatchFileWriter w;
-    bool ok = w.Open(QDir(folder).filePath(table + QStringLiteral(".dat")), columns);
-    while (ok && q.next())
-        ok = w.WriteRow(q.row());
-    ok = w.Close() && ok;
-    tr.commit();
-    return ok ? w.Rows() : -1;
 }
 
 } // namespace
@@ -204,9 +187,9 @@ int main(int argc, char** argv)
     const QString base = dir.filePath(QStringLiteral("base"));
     QDir().mkpath(base);
     TRcIni rc;
-    rc.recCount = {{QStringLiteral("DIC_MOVA"), benchWriteTable(source, base, QStringLiteral("DIC_MOVA"), QStringLiteral("select * from dic_mova"))},
-                   {QStringLiteral("DIC_OBLAST"), benchWriteTable(source, base, QStringLiteral("DIC_OBLAST"), QStringLiteral("select * from dic_oblast"))},
-                   {QStringLiteral("REG_USTAN"), benchWriteTable(source, base, QStringLiteral("REG_USTAN"),
+    rc.recCount = {{QStringLiteral("DIC_MOVA"), test::WriteTableRows(source, base, QStringLiteral("DIC_MOVA"), QStringLiteral("select * from dic_mova"))},
+                   {QStringLiteral("DIC_OBLAST"), test::WriteTableRows(source, base, QStringLiteral("DIC_OBLAST"), QStringLiteral("select * from dic_oblast"))},
+                   {QStringLiteral("REG_USTAN"), test::WriteTableRows(source, base, QStringLiteral("REG_USTAN"),
                                                                  QStringLiteral("select first 2 * from reg_ustan order by 1, 2, 3, 4"))}};
     {
         QFile f(QDir(base).filePath(QStringLiteral("rc.ini")));

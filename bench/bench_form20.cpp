@@ -17,15 +17,7 @@ using namespace vc;
 
 namespace {
 
-struct Env : bench::BenchDatabase {
-    Env() : BenchDatabase(bench::LargestBy::Workers) {}
-};
-
-Env& env()
-{
-    static Env e;
-    return e;
-}
+bench::BenchDatabase& env() { return bench::SharedDatabase<bench::LargestBy::Workers>(); }
 
 db::Database& database() { return env().data->pFIBDatabase(); }
 
@@ -74,9 +66,5 @@ BENCHMARK(BM_Form20Table1100Scope)->UseManualTime()->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksMain(argc, argv);
 }

@@ -19,15 +19,7 @@ using namespace vc;
 
 namespace {
 
-struct Env : bench::BenchDatabase {
-    Env() : BenchDatabase(bench::LargestBy::StaffRows) {}
-};
-
-Env& env()
-{
-    static Env e;
-    return e;
-}
+bench::BenchDatabase& env() { return bench::SharedDatabase<bench::LargestBy::StaffRows>(); }
 
 int book()
 {
@@ -57,9 +49,5 @@ BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksMain(argc, argv);
 }

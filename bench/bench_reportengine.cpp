@@ -17,19 +17,13 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace vc;
 
 namespace {
 
-struct Env : bench::BenchDatabase {
-    Env() : BenchDatabase(bench::LargestBy::StaffRows) {}
-};
-
-Env& env()
-{
-    static Env e;
-    return e;
-}
+bench::BenchDatabase& env() { return bench::SharedDatabase<bench::LargestBy::StaffRows>(); }
 
 // The largest institution; with `scope` 0 the largest institution of the largest region, with 1
 // every institution.
@@ -39,16 +33,22 @@ reports::TReportChoice choice(int scope = -1)
     return {k, -1, env().date};
 }
 
-// Report 1 as stored; a database made before the demo maker stored it skips with the reason.
-bool readReport(db::Database& database, reports::TStoredReport& stored, benchmark::State& state)
+// Report 1 as stored, ready to form; null, the benchmark skipped with the reason, without a
+// database or on a database made before the demo maker stored it.
+std::unique_ptr<reports::TReport> storedReport(benchmark::State& state)
 {
+    if (!env().ok) {
+        state.SkipWithError("VC_BENCH_DB is not set");
+        return nullptr;
+    }
+    reports::TStoredReport stored;
     try {
-        stored = reports::ReadStoredReport(database, 1);
-        return true;
+        stored = reports::ReadStoredReport(env().data->pFIBDatabase(), 1);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
-        return false;
+        return nullptr;
     }
+    return std::make_unique<reports::TReport>(std::make_unique<reports::TReportConfiguration>(stored.json));
 }
 
 // Forms the report as its window does; returns its rows.
@@ -61,40 +61,31 @@ int form(reports::TReport& report, int scope = -1)
 
 void BM_ConfiguredReport(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    reports::TStoredReport stored;
-    if (!readReport(env().data->pFIBDatabase(), stored, state))
+    const std::unique_ptr<reports::TReport> report = storedReport(state);
+    if (!report)
         return;
-    reports::TReport report(std::make_unique<reports::TReportConfiguration>(stored.json));
     int rows = 0;
     for (auto _ : state)
-        rows = form(report);
+        rows = form(*report);
     state.counters["rows"] = rows;
 }
 
 // The same report's statements, recorded and replayed bare.
 void BM_BareStatements(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    reports::TStoredReport stored;
-    if (!readReport(env().data->pFIBDatabase(), stored, state))
+    const std::unique_ptr<reports::TReport> report = storedReport(state);
+    if (!report)
         return;
-    reports::TReport report(std::make_unique<reports::TReportConfiguration>(stored.json));
-    bench::RunBareSide(state, env().data->pFIBDatabase(), [&] { form(report); });
+    bench::RunBareSide(state, env().data->pFIBDatabase(), [&] { form(*report); });
 }
 
 // The largest institution of the largest region against every institution.
 void BM_ConfiguredReportScope(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    reports::TStoredReport stored;
-    if (!readReport(env().data->pFIBDatabase(), stored, state))
+    const std::unique_ptr<reports::TReport> report = storedReport(state);
+    if (!report)
         return;
-    reports::TReport report(std::make_unique<reports::TReportConfiguration>(stored.json));
-    bench::RunScopeRatio(state, env().regionInstShare, [&](bool whole) { form(report, whole ? 1 : 0); });
+    bench::RunScopeRatio(state, env().regionInstShare, [&](bool whole) { form(*report, whole ? 1 : 0); });
 }
 
 BENCHMARK(BM_ConfiguredReport)->Unit(benchmark::kMillisecond);
@@ -105,9 +96,5 @@ BENCHMARK(BM_ConfiguredReportScope)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksMain(argc, argv);
 }

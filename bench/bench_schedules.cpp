@@ -6,6 +6,7 @@
 //   VC_BENCH_DB=/path/demo.fdb build/bench/bench_schedules --benchmark_repetitions=3
 //
 // The database is made by: build/scripts/vc-makedb --demo --workers 20000 <file>
+#include "bench/BenchDatabase.h"
 #include "bench/StatementTrace.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -37,12 +38,7 @@ struct Env {
         const QString path = qEnvironmentVariable("VC_BENCH_DB");
         if (path.isEmpty())
             return;
-        qputenv("VELLUMCARE_HOME", home.path().toLocal8Bit());
-        data = std::make_unique<TVellData>();
-        db::ConnectParams p;
-        p.databaseName = path;
-        data->pFIBDatabase().setParams(p);
-        data->pFIBDatabase().attach();
+        data = bench::OpenData(home, path);
         db::Transaction tr(data->pFIBDatabase(), db::TransactionParams::readOnly());
         db::Query q(data->pFIBDatabase(), tr);
         q.prepare(QStringLiteral(
@@ -125,10 +121,7 @@ BENCHMARK(BM_FormMonthBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimeSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimeSheetBare)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return bench::RunBenchmarksMain(argc, argv);
 }

@@ -29,15 +29,7 @@ using namespace vc;
 
 namespace {
 
-struct Env : bench::BenchDatabase {
-    Env() : BenchDatabase(bench::LargestBy::StaffRows) {}
-};
-
-Env& env()
-{
-    static Env e;
-    return e;
-}
+bench::BenchDatabase& env() { return bench::SharedDatabase<bench::LargestBy::StaffRows>(); }
 
 // The rows of a payment list of the largest institution on the working date.
 int paymentListRows(staff::TPaymentReportType type)
@@ -71,26 +63,20 @@ int recalculationLines(bool staffPayments)
     return int(staff::RunSalaryRecalc(o).Lines.size());
 }
 
-void BM_Recalculation(benchmark::State& state)
+void recalculation(benchmark::State& state, bool staffPayments)
 {
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
     int lines = 0;
     for (auto _ : state)
-        lines = recalculationLines(true);
+        lines = recalculationLines(staffPayments);
     state.counters["lines"] = lines;
 }
 
+void BM_Recalculation(benchmark::State& state) { recalculation(state, true); }
+
 // Mode 1 alone (the staff rows' salaries), the part the bare replay below covers.
-void BM_RecalculationMode1(benchmark::State& state)
-{
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    int lines = 0;
-    for (auto _ : state)
-        lines = recalculationLines(false);
-    state.counters["lines"] = lines;
-}
+void BM_RecalculationMode1(benchmark::State& state) { recalculation(state, false); }
 
 // The staff list and the tariff list, as BM_StaffList and BM_TariffList run them.
 void runLists()

@@ -20,15 +20,7 @@ using namespace vc;
 
 namespace {
 
-struct Env : bench::BenchDatabase {
-    Env() : BenchDatabase(bench::LargestBy::Workers) {}
-};
-
-Env& env()
-{
-    static Env e;
-    return e;
-}
+bench::BenchDatabase& env() { return bench::SharedDatabase<bench::LargestBy::Workers>(); }
 
 db::Database& database() { return env().data->pFIBDatabase(); }
 
@@ -107,9 +99,5 @@ BENCHMARK(BM_Form6BScope)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarksMain(argc, argv);
 }

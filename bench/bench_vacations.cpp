@@ -19,11 +19,7 @@ namespace {
 
 QString g_path;
 
-db::ConnectParams params() {
-    db::ConnectParams p;
-    p.databaseName = g_path;
-    return p;
-}
+db::ConnectParams params() { return bench::DatabaseParams(g_path); }
 
 // The rows the entitlement needs, read and dropped.
 void BM_BareRead(benchmark::State& state) {
@@ -141,9 +137,7 @@ void BM_OneWorkerWithMostVacations(benchmark::State& state) {
     for (auto _ : state) {
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
-        const TVacationKinds kinds = ReadVacationKinds(db, tr);
-        const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-        const TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+        const auto [kinds, calendar, data] = ReadWorkerVacationInput(db, tr, worker);
         tr.commit();
         benchmark::DoNotOptimize(RestRows(data, kinds, calendar).size());
     }
@@ -158,13 +152,5 @@ BENCHMARK(BM_RestComputedOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_OneWorkerWithMostVacations)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    g_path = vc::bench::DatabaseArgument(argc, argv, "VC_BENCH_DB");
-    if (g_path.isEmpty()) {
-        fprintf(stderr, "usage: bench_vacations <database> [benchmark options]\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return vc::bench::RunOnDatabase(argc, argv, "VC_BENCH_DB", g_path, "usage: bench_vacations <database> [benchmark options]");
 }

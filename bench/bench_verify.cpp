@@ -28,11 +28,7 @@ namespace {
 
 QString g_path;
 
-db::ConnectParams params() {
-    db::ConnectParams p;
-    p.databaseName = g_path;
-    return p;
-}
+db::ConnectParams params() { return bench::DatabaseParams(g_path); }
 
 double peakMegabytes() {
     rusage u{};
@@ -118,14 +114,5 @@ BENCHMARK(BM_VerifyAllWithoutVacations)->Unit(benchmark::kMillisecond)->Iteratio
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    g_path = vc::bench::DatabaseArgument(argc, argv, "VC_BENCH_DB");
-    if (g_path.isEmpty()) {
-        fprintf(stderr, "name the demo database: VC_BENCH_DB or the first argument\n");
-        return 2;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vc::bench::RunOnDatabase(argc, argv, "VC_BENCH_DB", g_path, "name the demo database: VC_BENCH_DB or the first argument");
 }

@@ -20,11 +20,7 @@ namespace {
 QString g_path;
 const QDate kDate(2026, 1, 1);
 
-db::ConnectParams params() {
-    db::ConnectParams p;
-    p.databaseName = g_path;
-    return p;
-}
+db::ConnectParams params() { return bench::DatabaseParams(g_path); }
 
 // The rows the computation needs, read and dropped.
 void BM_BareRead(benchmark::State& state) {
@@ -72,14 +68,5 @@ BENCHMARK(BM_ServiceOfEveryWorker)->Unit(benchmark::kMillisecond)->Iterations(1)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    g_path = vc::bench::DatabaseArgument(argc, argv, "VC_WORKHIST_DB");
-    if (g_path.isEmpty()) {
-        fprintf(stderr, "name the demo database: VC_WORKHIST_DB or the first argument\n");
-        return 2;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vc::bench::RunOnDatabase(argc, argv, "VC_WORKHIST_DB", g_path, "name the demo database: VC_WORKHIST_DB or the first argument");
 }

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 
 #include <QCoreApplication>
 
@@ -18,10 +19,7 @@ HeadSalaryCalculator& calculatorSlot() {
 const char* const kKey = "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u";
 
 void bindKey(db::Query& q, const TInstitutionKey& k) {
-    q.setParam(QStringLiteral("r"), k.Region);
-    q.setParam(QStringLiteral("g"), k.Group);
-    q.setParam(QStringLiteral("t"), k.Territory);
-    q.setParam(QStringLiteral("u"), k.Institution);
+    BindInstitutionKey(q, k);
 }
 
 db::Decimal decimalOf(const QVariant& v) {

@@ -1,4 +1,5 @@
 #include "dictionaries/Recoding.h"
+#include "core/db/SelectRows.h"
 #include "core/rules/Lookups.h"
 
 #include "core/db/Database.h"
@@ -44,16 +45,7 @@ public:
         q.setParams(params);
         q.execute();
     }
-    QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {}) {
-        db::Query q(m_db, m_tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
-        QList<QVariantList> out;
-        while (q.next())
-            out << q.row();
-        return out;
-    }
+    QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {}) { return db::SelectRows(m_tr, sql, params); }
     void commit() { m_tr.commit(); }
 
 private:

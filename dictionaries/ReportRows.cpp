@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/StoredSelect.h"
 #include "core/db/Transaction.h"
 
@@ -36,10 +37,8 @@ const QStringList& ReportRowPostCodeColumns() {
 QVariant NextReportRowNumber(db::Database& db, int reportId) {
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select max(nom_str) from dic_zvit where dic_zvit_id = :id"));
-    q.setParam(QStringLiteral("id"), reportId);
-    const QVariant last = q.scalar();
+    const QVariant last =
+        db::SelectValue(tr, QStringLiteral("select max(nom_str) from dic_zvit where dic_zvit_id = :id"), {{QStringLiteral("id"), reportId}});
     tr.commit();
     return last.isNull() || !last.isValid() ? QVariant() : QVariant(last.toInt() + 100);
 }
@@ -178,10 +177,9 @@ QString DefaultReportRowSelect(int reportId) {
 int NextReportRowCode(db::Database& db, int reportId) {
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select coalesce(max(kod_str), 0) + 1 from dic_zvit where dic_zvit_id = :id"));
-    q.setParam(QStringLiteral("id"), reportId);
-    const int code = q.scalar().toInt();
+    const int code = db::SelectValue(tr, QStringLiteral("select coalesce(max(kod_str), 0) + 1 from dic_zvit where dic_zvit_id = :id"),
+                                     {{QStringLiteral("id"), reportId}})
+                         .toInt();
     tr.commit();
     return code;
 }

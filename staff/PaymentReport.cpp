@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/SpreadsheetOutput.h"
+#include "core/keys/KeyParams.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/Money.h"
@@ -702,10 +703,7 @@ private:
                  // sorted after the post's few rows are found: ordering by the bare column lets the
                  // engine walk the whole table in the kind's index order
                  QStringLiteral(" order by o.dic_opl_id + 0"), qOwn);
-        q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
-        q.setParam(QStringLiteral("i"), p.key.Worker.Institution.Institution);
+        BindInstitutionKey(q, p.key.Worker.Institution, "r", "g", "t", "i");
         q.setParam(QStringLiteral("w"), p.key.Worker.Worker);
         q.setParam(QStringLiteral("p"), p.key.Post);
         q.setParam(QStringLiteral("d"), date);

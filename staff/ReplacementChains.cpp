@@ -2,6 +2,7 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "staff/StaffSql.h"
 
@@ -177,16 +178,10 @@ QString GetReplacedWorkerNames(int worker, int region, int group, int territory,
     }
     if (ids.isEmpty())
         return QString();
-    QStringList names;
-    db::Query q(t.database(), t);
-    q.setSql(QStringLiteral("select fio from reg_kadr_pd where ") + kPlace + QStringLiteral(" and (") +
-             ids.join(QStringLiteral(" or ")) + QStringLiteral(")"));
-    q.prepare();
-    q.setParams(at.params());
-    q.execute();
-    while (q.next())
-        names.append(q.value(0).toString());
-    return names.join(QStringLiteral(", "));
+    return db::SelectTexts(t, QStringLiteral("select fio from reg_kadr_pd where ") + kPlace + QStringLiteral(" and (") +
+                                  ids.join(QStringLiteral(" or ")) + QStringLiteral(")"),
+                           at.params())
+        .join(QStringLiteral(", "));
 }
 
 QString GetSubstituteChainCondition(int worker, int region, int group, int territory, int institution, int post,

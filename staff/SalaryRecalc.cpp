@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
@@ -858,10 +859,7 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
         // one audit entry for the run (the procedure writes it while the audit log is on)
         db::Query audit(database, tr);
         audit.prepare(QStringLiteral("execute procedure PR_REG_LOG_WRITE('REG_SHTAT', 1, :r, :g, :t, :i, null, null, :name)"));
-        audit.setParam(QStringLiteral("r"), options.Institution.Region);
-        audit.setParam(QStringLiteral("g"), options.Institution.Group);
-        audit.setParam(QStringLiteral("t"), options.Institution.Territory);
-        audit.setParam(QStringLiteral("i"), options.Institution.Institution);
+        BindInstitutionKey(audit, options.Institution, "r", "g", "t", "i");
         QStringList modes;
         if (options.StaffSalaries)
             modes << QStringLiteral("1");

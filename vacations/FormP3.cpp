@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 #include "office/office/OfficeExport.h"
 #include "staff/StaffUtil.h"
@@ -97,10 +98,7 @@ std::optional<TFormP3Data> ReadFormP3Data(db::Database& db, db::Transaction& tr,
                 db::Query s(db, tr);
                 s.setSql(QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g "
                                         "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :id"));
-                s.setParam(QStringLiteral("r"), staff.Institution.Region);
-                s.setParam(QStringLiteral("g"), staff.Institution.Group);
-                s.setParam(QStringLiteral("t"), staff.Institution.Territory);
-                s.setParam(QStringLiteral("u"), staff.Institution.Institution);
+                BindInstitutionKey(s, staff.Institution);
                 s.setParam(QStringLiteral("id"), staff.Staff);
                 s.execute();
                 if (s.next())

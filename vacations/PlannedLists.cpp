@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 
 #include <QRegularExpression>
@@ -284,10 +285,7 @@ QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& 
     q.setSql(sql);
     for (int i = 0; i < statuses.size(); ++i)
         q.setParam(QStringLiteral("st%1").arg(i), statuses[i]);
-    q.setParam(QStringLiteral("r"), inst.Region);
-    q.setParam(QStringLiteral("g"), inst.Group);
-    q.setParam(QStringLiteral("t"), inst.Territory);
-    q.setParam(QStringLiteral("u"), inst.Institution);
+    BindInstitutionKey(q, inst);
     q.setParam(QStringLiteral("f"), from);
     q.setParam(QStringLiteral("e"), till);
     if (subdivisionId > 0)

@@ -566,9 +566,7 @@ namespace {
 
 void recountAfterSave(db::Database& db, db::Transaction& tr, const TWorkerKey& worker,
                       const std::set<std::tuple<int, int, QDate, QDate>>& groups) {
-    const TVacationKinds kinds = ReadVacationKinds(db, tr);
-    const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-    TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+    auto [kinds, calendar, data] = ReadWorkerVacationInput(db, tr, worker);
     for (const auto& [kind, post, b, e] : groups)
         UpdateVacationDays(db, tr, data, kinds, calendar, kind, post, {b, e});
 }

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 
 #include <QSet>
 #include <algorithm>
@@ -17,10 +18,7 @@ namespace {
 int intOr(const QVariant& v, int empty) { return v.isValid() && !v.isNull() ? v.toInt() : empty; }
 
 void bindWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("dic_oblast_id"), w.Institution.Region);
-    q.setParam(QStringLiteral("gruppa"), w.Institution.Group);
-    q.setParam(QStringLiteral("territoriy"), w.Institution.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), w.Institution.Institution);
+    BindInstitutionKey(q, w.Institution, "dic_oblast_id", "gruppa", "territoriy", "nom_ustan");
     q.setParam(QStringLiteral("reg_kadr_pd_id"), w.Worker);
 }
 
@@ -223,10 +221,7 @@ void storePostLinks(db::Database& db, db::Transaction& tr, const TWorkerKey& wor
 } // namespace
 
 void BindWorkerKey(db::Query& q, const TWorkerKey& worker) {
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+    BindInstitutionKey(q, worker.Institution);
     if (q.hasParam(QStringLiteral("w")))
         q.setParam(QStringLiteral("w"), worker.Worker);
 }
@@ -407,6 +402,14 @@ TVacationKinds ReadVacationKinds(db::Database& db, db::Transaction& tr) {
         out.insert(k.id, k);
     }
     return out;
+}
+
+TWorkerVacationInput ReadWorkerVacationInput(db::Database& db, db::Transaction& tr, const TWorkerKey& worker) {
+    TWorkerVacationInput in;
+    in.kinds = ReadVacationKinds(db, tr);
+    in.calendar = TVacationCalendar::Read(db, tr);
+    in.data = ReadWorkerVacations(db, tr, worker);
+    return in;
 }
 
 TWorkerVacationData ReadWorkerVacations(db::Database& db, db::Transaction& tr, const TWorkerKey& worker) {
@@ -632,9 +635,7 @@ QList<TVacationChange> VerifyVacationData(db::Database& db, db::Transaction& tr,
 void VerifyVacations(db::Database& db, const TWorkerKey& worker) {
     db::Transaction tr(db);
     tr.start();
-    const TVacationKinds kinds = ReadVacationKinds(db, tr);
-    const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-    TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+    auto [kinds, calendar, data] = ReadWorkerVacationInput(db, tr, worker);
     SetPostVacations(db, tr, data);
     std::set<std::tuple<int, int, QDate, QDate>> done;
     const QList<TVacationRecord> records = data.records;
@@ -651,9 +652,7 @@ void VerifyVacations(db::Database& db, const TWorkerKey& worker) {
 void SetVacationAddDays(db::Transaction& tr, const TWorkerKey& worker, const QDate& from, const QDate& to) {
     db::Database& db = tr.database();
     tr.startIfNeeded();
-    const TVacationKinds kinds = ReadVacationKinds(db, tr);
-    const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-    TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+    auto [kinds, calendar, data] = ReadWorkerVacationInput(db, tr, worker);
     std::set<std::tuple<int, QDate, QDate>> done;
     const QList<TVacationRecord> records = data.records;
     for (const TVacationRecord& r : records) {

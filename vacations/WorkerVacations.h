@@ -109,6 +109,15 @@ TVacationKinds ReadVacationKinds(db::Database& db, db::Transaction& tr);
 // The worker's records, posts, transfers and sick leaves.
 TWorkerVacationData ReadWorkerVacations(db::Database& db, db::Transaction& tr, const TWorkerKey& worker);
 
+// What a worker's days are computed from: the kinds, the calendar and the worker's own data.
+struct TWorkerVacationInput {
+    TVacationKinds kinds;
+    TVacationCalendar calendar;
+    TWorkerVacationData data;
+};
+// The kinds, the calendar and the worker's data, read in `tr` in that order.
+TWorkerVacationInput ReadWorkerVacationInput(db::Database& db, db::Transaction& tr, const TWorkerKey& worker);
+
 // Recounts the stored records of a kind, post and working year and refreshes the cached rest of
 // that year, in `tr` (the caller commits). `data` is updated with what was written. False when
 // the working year is empty (nothing is written). Errors are raised.

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/db/RowWalk.h"
+#include "core/keys/KeyParams.h"
 #include "verification/VerifyPhone.h"
 
 #include <QCoreApplication>
@@ -186,10 +187,7 @@ void TVerify::SetTransferPosts(db::Database& database, db::Transaction& tr, cons
             "dateadd(1 day to cast(rt.priyiom_date_off as date)) = cast(r.priyiom_date_on as date)) "
             "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w "
             "order by r.reg_kadr_rabota_id, rt.reg_kadr_rabota_id"));
-        q.setParam(QStringLiteral("r"), worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-        q.setParam(QStringLiteral("n"), worker.Institution.Institution);
+        BindInstitutionKey(q, worker.Institution, "r", "g", "t", "n");
         q.setParam(QStringLiteral("w"), worker.Worker);
         q.execute();
         while (q.next()) {
@@ -206,10 +204,7 @@ void TVerify::SetTransferPosts(db::Database& database, db::Transaction& tr, cons
             "update or insert into posttransfer (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, "
             "transfer_rabota_id, transferdate, nazva_podr, nazva_pos) values (:r, :g, :t, :n, :w, :id, :rt, :d, :podr, :pos) "
             "matching (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id)"));
-        q.setParam(QStringLiteral("r"), worker.Institution.Region);
-        q.setParam(QStringLiteral("g"), worker.Institution.Group);
-        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-        q.setParam(QStringLiteral("n"), worker.Institution.Institution);
+        BindInstitutionKey(q, worker.Institution, "r", "g", "t", "n");
         q.setParam(QStringLiteral("w"), worker.Worker);
         q.setParam(QStringLiteral("id"), l.post);
         q.setParam(QStringLiteral("rt"), l.from);

@@ -4,6 +4,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/settings/Settings.h"
 
 #include <QCoreApplication>
@@ -75,10 +76,7 @@ QString whereWorker(const QString& p = {}) {
 }
 
 void bindWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("dic_oblast_id"), w.Institution.Region);
-    q.setParam(QStringLiteral("gruppa"), w.Institution.Group);
-    q.setParam(QStringLiteral("territoriy"), w.Institution.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), w.Institution.Institution);
+    BindInstitutionKey(q, w.Institution, "dic_oblast_id", "gruppa", "territoriy", "nom_ustan");
     q.setParam(QStringLiteral("reg_kadr_pd_id"), w.Worker);
 }
 

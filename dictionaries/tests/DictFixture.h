@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/tests/support/RowDump.h"
 #include "core/tests/support/TestDatabase.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/ShellHooks.h"
@@ -44,22 +45,7 @@ inline QVariant scalarOn(db::Database& db, const QString& sql, const QVariantMap
 }
 
 // Every row of a statement as one text per row (for comparing two databases).
-inline QStringList dumpOn(db::Database& db, const QString& sql) {
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(db, tr);
-    q.prepare(sql);
-    q.execute();
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            cells << q.value(i).toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    tr.commit();
-    return out;
-}
+inline QStringList dumpOn(db::Database& db, const QString& sql) { return DumpRows(db, sql); }
 
 // Writes a reference script `name` into `folder` as UTF-8 with its byte-order mark, as the
 // script runner reads it.

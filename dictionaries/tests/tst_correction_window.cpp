@@ -8,6 +8,7 @@
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/rules/RecordRights.h"
 #include "core/rules/WaitWindow.h"
+#include "core/tests/support/TestWaitWindow.h"
 #include "dictionaries/tests/DictFixture.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
@@ -41,6 +42,22 @@ public:
     }
     bool ShowSheet(const TPlainSheet&) override { return true; }
 };
+
+// While it lives: the messages told (each answered "OK") and the tables printed; the program's
+// own message handler and output back when it goes.
+struct ToldAndPrinted {
+    std::shared_ptr<RecordingOutput> output = std::make_shared<RecordingOutput>();
+    QStringList told;
+    std::shared_ptr<ISpreadsheetOutput> previousOutput = SetSpreadsheetOutput(output);
+    MessageHandler previous = SetMessageHandler([this](const MessageRequest& r) {
+        told << r.text;
+        return int(mrOk);
+    });
+    ~ToldAndPrinted() {
+        SetMessageHandler(previous);
+        SetSpreadsheetOutput(previousOutput);
+    }
+};
 } // namespace
 
 class TstCorrectionWindow : public QObject {
@@ -53,6 +70,11 @@ class TstCorrectionWindow : public QObject {
         QVERIFY(list->SetCurrentTable(table));
         QVERIFY(list->ToggleCurrent());
         QCOMPARE(list->MarkedTables(), QStringList{table});
+    }
+
+    // Writes the reference script `name` into the work folder's "update".
+    void putScript(const char* name, const QByteArray& text) {
+        test::writeScript(QDir(f.home.path()).filePath("update"), QString::fromLatin1(name), text);
     }
 
 private slots:
@@ -300,20 +322,10 @@ private slots:
     }
     void markListWaitsAndLaysOutItsColumns() {
         QFETCH(bool, alreadyShowing);
-        struct Wait : IWaitWindow {
-            bool showing = false;
-            int shows = 0, closes = 0, shownTag = 0;
-            bool isShowing() const override { return showing; }
-            int tag() const override { return shownTag; }
-            void setTag(int t) override { shownTag = t; }
-            void setProgressCount(int) override {}
-            void setProgressParams(int, int, int) override {}
-            void setProgress(int, int) override {}
-            void incProgress(int, int) override {}
-            void setCaption(const QString&) override {}
+        struct Wait : test::TestWaitWindow {
+            int shows = 0, closes = 0;
             void show() override { showing = true; ++shows; }
             void close() override { showing = false; ++closes; }
-            bool isCancel() const override { return false; }
         } wait;
         wait.showing = alreadyShowing;
         wait.shownTag = alreadyShowing ? 7 : 0;
@@ -412,20 +424,12 @@ private slots:
     // up-to-date one not; "Вибрані" with nothing ticked runs nothing and says so; with a tick it
     // runs that script; "Всі" runs every script whatever its version.
     void referenceVersionsFromTheirPage() {
-        const auto put = [&](const char* name, const QByteArray& text) {
-            test::writeScript(QDir(f.home.path()).filePath("update"), QString::fromLatin1(name), text);
-        };
-        put("dic_gitlo.sql", "DIC_VERSION = 3#\r\nUPDATE OR INSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (96, 'Службове житло') "
+        putScript("dic_gitlo.sql", "DIC_VERSION = 3#\r\nUPDATE OR INSERT INTO DIC_GITLO (DIC_GITLO_ID, NAZVA) VALUES (96, 'Службове житло') "
                              "MATCHING (DIC_GITLO_ID)#\r\n");
-        put("dic_mova.sql", "DIC_VERSION = 0#\r\nUPDATE OR INSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (96, 'кримськотатарська') "
+        putScript("dic_mova.sql", "DIC_VERSION = 0#\r\nUPDATE OR INSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (96, 'кримськотатарська') "
                             "MATCHING (DIC_MOVA_ID)#\r\n");
-        auto output = std::make_shared<RecordingOutput>();
-        const auto previousOutput = SetSpreadsheetOutput(output);
-        QStringList told;
-        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
-            told << r.text;
-            return int(mrOk);
-        });
+        ToldAndPrinted messages;
+        QStringList& told = messages.told;
         TFDicCor_Tuning w(nullptr, f.db);
         w.Pages()->setCurrentIndex(2);
         w.show();
@@ -462,8 +466,6 @@ private slots:
         // Every script.
         w.findChild<QPushButton*>("BAll")->click();
         QCOMPARE(f.scalar("select nazva from dic_mova where dic_mova_id = 96").toString(), QStringLiteral("кримськотатарська"));
-        SetMessageHandler(previous);
-        SetSpreadsheetOutput(previousOutput);
         QDir(QDir(f.home.path()).filePath("update")).removeRecursively();
     }
 
@@ -471,19 +473,11 @@ private slots:
     // own connection: the safety copy is put back (the connection closed for it and opened
     // again), the failure is told, and the other script runs in the second pass.
     void aFailingScriptIsUndoneByTheSafetyCopy() {
-        const auto put = [&](const char* name, const QByteArray& text) {
-            test::writeScript(QDir(f.home.path()).filePath("update"), QString::fromLatin1(name), text);
-        };
-        put("dic_kzot.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (95, 'ст. 40 п. 2')#\r\n"
+        putScript("dic_kzot.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_KZOT (DIC_KZOT_ID, NAZVA) VALUES (95, 'ст. 40 п. 2')#\r\n"
                             "COMMIT#\r\nINSERT INTO NO_SUCH_TABLE VALUES (1)#\r\n");
-        put("dic_mova.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (95, 'польська')#\r\n");
-        auto output = std::make_shared<RecordingOutput>();
-        const auto previousOutput = SetSpreadsheetOutput(output);
-        QStringList told;
-        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
-            told << r.text;
-            return int(mrOk);
-        });
+        putScript("dic_mova.sql", "DIC_VERSION = 2#\r\nINSERT INTO DIC_MOVA (DIC_MOVA_ID, NAZVA) VALUES (95, 'польська')#\r\n");
+        ToldAndPrinted messages;
+        QStringList& told = messages.told;
         {
             TFDicCor_Tuning w(nullptr, f.db);
             w.Pages()->setCurrentIndex(2);
@@ -493,8 +487,6 @@ private slots:
             QCOMPARE(told.size(), 1);
             QVERIFY2(told.first().contains(QStringLiteral("Статті КЗпП")), qPrintable(told.first()));
         }
-        SetMessageHandler(previous);
-        SetSpreadsheetOutput(previousOutput);
         QVERIFY(f.db->isAttached());
         QCOMPARE(f.scalar("select count(*) from dic_kzot where dic_kzot_id = 95").toInt(), 0);
         QCOMPARE(f.scalar("select nazva from dic_mova where dic_mova_id = 95").toString(), QStringLiteral("польська"));

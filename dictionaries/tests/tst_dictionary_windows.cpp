@@ -9,6 +9,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
+#include "core/tests/support/TestWaitWindow.h"
 #include "core/ui/SystemDialogs.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/DictionaryFilters.h"
@@ -708,20 +709,14 @@ private slots:
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
         // The wait window shows one gauge over the grades while they are recalculated.
-        struct Wait : IWaitWindow {
-            bool showing = false, shown = false;
-            int shownTag = 0, gauges = -1, maximum = 0, position = 0;
-            bool isShowing() const override { return showing; }
-            int tag() const override { return shownTag; }
-            void setTag(int t) override { shownTag = t; }
+        struct Wait : test::TestWaitWindow {
+            bool shown = false;
+            int gauges = -1, maximum = 0, position = 0;
             void setProgressCount(int c) override { gauges = c; }
             void setProgressParams(int, int, int max) override { maximum = max; }
             void setProgress(int, int v) override { position = v; }
             void incProgress(int, int v) override { position += v; }
-            void setCaption(const QString&) override {}
             void show() override { showing = shown = true; }
-            void close() override { showing = false; }
-            bool isCancel() const override { return false; }
         } wait;
         IWaitWindow* previousWait = SetWaitWindow(&wait);
         const bool done = list.RecalculateSalaries();

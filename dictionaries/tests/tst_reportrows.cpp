@@ -33,6 +33,25 @@ class TstReportRows : public QObject {
     Q_OBJECT
     QTemporaryDir home;
 
+    // Report `report` with one row (1, "Лікарі", its own statement "select * from reg_shtat"),
+    // chosen, and two lists of it, as two workstations show them, each on that row.
+    static void openTwice(test::DictFixture& f, int report, std::unique_ptr<TFormDic_Zvit>& first,
+                          std::unique_ptr<TFormDic_Zvit>& second) {
+        f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (:r, 'Звіт двох робочих місць')",
+               {{"r", report}});
+        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (:r, 1, 100, 'Лікарі', "
+               "'select * from reg_shtat')",
+               {{"r", report}});
+        RegisterState::instance().CurrentReportId = report;
+        first = std::make_unique<TFormDic_Zvit>();
+        second = std::make_unique<TFormDic_Zvit>();
+        for (TFormDic_Zvit* list : {first.get(), second.get()}) {
+            list->show();
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            QVERIFY(list->d_s().locate(QStringList{"KOD_STR"}, QVariantList{1}));
+        }
+    }
+
 private slots:
     void initTestCase() { qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path())); }
 
@@ -251,19 +270,13 @@ private slots:
     void ownSelectChangedMeanwhile() {
         test::DictFixture f;
         f.create(true);
-        f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (909, 'Звіт двох робочих місць')");
-        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (909, 1, 100, 'Лікарі', "
-               "'select * from reg_shtat')");
-        RegisterState::instance().CurrentReportId = 909;
         // the windows go before the data module they read through (f.destroy() below)
-        auto firstWindow = std::make_unique<TFormDic_Zvit>(), secondWindow = std::make_unique<TFormDic_Zvit>();
+        std::unique_ptr<TFormDic_Zvit> firstWindow, secondWindow;
+        openTwice(f, 909, firstWindow, secondWindow);
+        if (QTest::currentTestFailed())
+            return;
         TFormDic_Zvit& first = *firstWindow;
         TFormDic_Zvit& second = *secondWindow;
-        for (TFormDic_Zvit* list : {&first, &second}) {
-            list->show();
-            QVERIFY(QTest::qWaitForWindowExposed(list));
-            QVERIFY(list->d_s().locate(QStringList{"KOD_STR"}, QVariantList{1}));
-        }
         const auto edit = [](TFormDic_Zvit& list, const QString& text) {
             bool saved = false;
             test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
@@ -314,18 +327,12 @@ private slots:
         QFETCH(QString, told);
         test::DictFixture f;
         f.create(true);
-        f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (907, 'Звіт двох робочих місць')");
-        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (907, 1, 100, 'Лікарі', "
-               "'select * from reg_shtat')");
-        RegisterState::instance().CurrentReportId = 907;
-        auto firstWindow = std::make_unique<TFormDic_Zvit>(), secondWindow = std::make_unique<TFormDic_Zvit>();
+        std::unique_ptr<TFormDic_Zvit> firstWindow, secondWindow;
+        openTwice(f, 907, firstWindow, secondWindow);
+        if (QTest::currentTestFailed())
+            return;
         TFormDic_Zvit& first = *firstWindow;
         TFormDic_Zvit& second = *secondWindow;
-        for (TFormDic_Zvit* list : {&first, &second}) {
-            list->show();
-            QVERIFY(QTest::qWaitForWindowExposed(list));
-            QVERIFY(list->d_s().locate(QStringList{"KOD_STR"}, QVariantList{1}));
-        }
         QStringList shown;
         const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
             shown << r.text;

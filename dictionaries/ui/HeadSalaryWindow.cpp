@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParams.h"
 #include "core/objects/Institution.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/ui/ControlRoutines.h"
@@ -120,10 +121,7 @@ void TFormDic_HeadSalary::ClearFilterControls() {
         if (!TInstitutionUtil::EmptyInstitution(last)) {
             q.prepare(QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g "
                                      "and territoriy = :t and nom_ustan = :u"));
-            q.setParam(QStringLiteral("r"), last.Region);
-            q.setParam(QStringLiteral("g"), last.Group);
-            q.setParam(QStringLiteral("t"), last.Territory);
-            q.setParam(QStringLiteral("u"), last.Institution);
+            BindInstitutionKey(q, last);
             q.execute();
             if (q.next()) {
                 const int i = m_institution->findText(q.value(0).toString().trimmed());
@@ -243,10 +241,7 @@ void TFormDic_HeadSalaryEd::showInstitutionName() {
         db::Query q(database, tr);
         q.prepare(QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g "
                                  "and territoriy = :t and nom_ustan = :u"));
-        q.setParam(QStringLiteral("r"), key.Region);
-        q.setParam(QStringLiteral("g"), key.Group);
-        q.setParam(QStringLiteral("t"), key.Territory);
-        q.setParam(QStringLiteral("u"), key.Institution);
+        BindInstitutionKey(q, key);
         q.execute();
         if (q.next())
             name = q.value(0).toString().trimmed();

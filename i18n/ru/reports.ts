@@ -4238,14 +4238,6 @@
         <source>Вказувати вид номеру (роб/дом/моб)</source>
         <translation>Указывать вид номера (раб/дом/моб)</translation>
     </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
 </context>
 <context>
     <name>vc::lists::TReportConditionsForm</name>
@@ -6944,14 +6936,6 @@
     <message>
         <source>Додати записи у файл</source>
         <translation>Добавить записи в файл</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Папка розміщення файлів експорту</source>

@@ -1645,14 +1645,6 @@ Shift - выделение прямоугольной области<byte value=
         <translation>Новый рабочий период</translation>
     </message>
     <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Некоректно вказано новий робочий період</source>
         <translation>Некорректно указан новый рабочий период</translation>
     </message>
@@ -1990,14 +1982,6 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Відповідальна особа</source>
         <translation>Ответственное лицо</translation>
-    </message>
-    <message>
-        <source>Зберегти</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Не вказаний місяць закінчення відпустки</source>

@@ -36,16 +36,7 @@ Side chosenSide() {
     }
 }
 
-VariantArray2D arrayOf(const TTextTable& rows) {
-    int cols = 0;
-    for (const QStringList& r : rows)
-        cols = std::max(cols, int(r.size()));
-    VariantArray2D a(int(rows.size()), cols);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            a.set(r, c, rows[r][c]);
-    return a;
-}
+VariantArray2D arrayOf(const TTextTable& rows) { return VariantArray2D::fromRowsOf(rows); }
 
 } // namespace
 

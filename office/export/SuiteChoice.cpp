@@ -94,16 +94,7 @@ int ChooseExportApplication() {
 
 bool ExportGridToSpreadsheet(TGridData& Grid, const QStringList* FieldList, int ReportNumber, const QString& SheetName) {
     const QStringList fields = FieldList ? *FieldList : Grid.visibleFieldNames();
-    const int place = Grid.currentRow();
-    Grid.disableControls();
-    struct Restore {
-        TGridData& g;
-        int row;
-        ~Restore() {
-            g.setCurrentRow(row);
-            g.enableControls();
-        }
-    } restore{Grid, place};
+    const TGridControlsOff controlsOff(Grid, true);
     switch (ChooseExportApplication()) {
     case 1: {
         TOpenOffice oo;

@@ -29,11 +29,7 @@ bool GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvi
     const int records = SenderGrid.recordCount();
     if (records == 0)
         return false;
-    SenderGrid.disableControls();
-    struct Restore {
-        TGridData& g;
-        ~Restore() { g.enableControls(); }
-    } restore{SenderGrid};
+    const TGridControlsOff controlsOff(SenderGrid);
     const int k = records + 1;
     output::ExportProgress progress(
         QCoreApplication::translate("GridToExcel", "Експорт у електронну таблицю"), k + 8);

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace vc {
 
 struct TGridColumn {
@@ -53,6 +55,27 @@ public:
 };
 
 // A grid over a data set: the given columns, or every field as a visible column.
+// The grid's controls stopped while it lives (an export walks the rows), started again after;
+// with `keepRow`, the user's row put back first.
+class TGridControlsOff {
+public:
+    explicit TGridControlsOff(TGridData& grid, bool keepRow = false)
+        : m_grid(grid), m_row(keepRow ? std::optional<int>(grid.currentRow()) : std::nullopt) {
+        m_grid.disableControls();
+    }
+    ~TGridControlsOff() {
+        if (m_row)
+            m_grid.setCurrentRow(*m_row);
+        m_grid.enableControls();
+    }
+    TGridControlsOff(const TGridControlsOff&) = delete;
+    TGridControlsOff& operator=(const TGridControlsOff&) = delete;
+
+private:
+    TGridData& m_grid;
+    std::optional<int> m_row;
+};
+
 class TDataSetGrid : public TGridData {
 public:
     explicit TDataSetGrid(db::DataSet& dataSet, QList<TGridColumn> columns = {});

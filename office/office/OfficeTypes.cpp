@@ -5,14 +5,7 @@
 namespace vc {
 
 TExcelFontStyles OpenFSToFontStyles(TOpenFS style) {
-    TExcelFontStyles r;
-    if (style.contains(ofsBold))
-        r << fsBold;
-    if (style.contains(ofsItalic))
-        r << fsItalic;
-    if (style.contains(ofsUnderline))
-        r << fsUnderline;
-    return r;
+    return MapByteSet<TExcelFontStyle, TOpenFSElement>(style, {{ofsBold, fsBold}, {ofsItalic, fsItalic}, {ofsUnderline, fsUnderline}});
 }
 
 TFieldType fieldTypeOf(const db::FieldInfo& field) {
@@ -53,17 +46,6 @@ TOpenOfficeCF::TOpenOfficeCF(TOpenFS fontStyle) : _isFontStyle(true), _fontStyle
 TOpenOfficeCF::TOpenOfficeCF(TOpenHA horAlignment) : _isHorAlignment(true), _horAlignment(horAlignment) {}
 
 TOpenOfficeCF::TOpenOfficeCF(bool wrapText) : _isWrapText(true), _wrapText(wrapText) {}
-
-VariantArray2D VariantArray2D::fromRows(const QList<QVariantList>& rows) {
-    int cols = 0;
-    for (const auto& r : rows)
-        cols = std::max(cols, int(r.size()));
-    VariantArray2D a(int(rows.size()), cols);
-    for (int i = 0; i < rows.size(); ++i)
-        for (int j = 0; j < rows[i].size(); ++j)
-            a.set(i, j, rows[i][j]);
-    return a;
-}
 
 VariantArray2D VariantArray2D::transposed() const {
     VariantArray2D t(m_d2, m_d1);

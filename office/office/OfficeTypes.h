@@ -10,8 +10,10 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace vc {
 
@@ -47,6 +49,16 @@ public:
 private:
     std::uint8_t m_bits = 0;
 };
+
+// The elements of `from` that `pairs` name, each as the element paired with it.
+template <typename To, typename From>
+ByteSet<To> MapByteSet(ByteSet<From> from, std::initializer_list<std::pair<From, To>> pairs) {
+    ByteSet<To> to;
+    for (const auto& [a, b] : pairs)
+        if (from.contains(a))
+            to << b;
+    return to;
+}
 
 enum TOpenFSElement : std::uint8_t { ofsBold, ofsUnderline, ofsItalic, ofsStrikeOut };
 using TOpenFS = ByteSet<TOpenFSElement>;
@@ -157,7 +169,20 @@ class VariantArray2D {
 public:
     VariantArray2D() = default;
     VariantArray2D(int dim1, int dim2) : m_d1(dim1), m_d2(dim2), m_v(qsizetype(dim1) * dim2) {}
-    static VariantArray2D fromRows(const QList<QVariantList>& rows);
+    static VariantArray2D fromRows(const QList<QVariantList>& rows) { return fromRowsOf(rows); }
+    // Row i of `rows` as [i, j]; the longest row sets the second dimension, a shorter one leaves
+    // its last elements empty.
+    template <class Rows>
+    static VariantArray2D fromRowsOf(const Rows& rows) {
+        int cols = 0;
+        for (const auto& r : rows)
+            cols = std::max(cols, int(r.size()));
+        VariantArray2D a(int(rows.size()), cols);
+        for (int i = 0; i < int(rows.size()); ++i)
+            for (int j = 0; j < int(rows[i].size()); ++j)
+                a.set(i, j, rows[i][j]);
+        return a;
+    }
 
     int dim1() const { return m_d1; } // elements of the first index (rows before transposing)
     int dim2() const { return m_d2; }

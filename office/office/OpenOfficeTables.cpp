@@ -42,11 +42,7 @@ bool TOpenOffice::GridToCalc(TGridData& SenderGrid, const QStringList& Fields_Se
         return false;
     };
 
-    SenderGrid.disableControls();
-    struct Restore {
-        TGridData& g;
-        ~Restore() { g.enableControls(); }
-    } restore{SenderGrid};
+    const TGridControlsOff controlsOff(SenderGrid);
     const int records = SenderGrid.recordCount();
     output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"), records + 8);
     return output::RunExport([&] {

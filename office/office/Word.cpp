@@ -79,14 +79,8 @@ void setAlignment(const Reference<css::uno::XInterface>& obj, TOpenHA a) {
 
 // Bold, italic and underline by the style; strike-out not used.
 void wordFontStyle(const Reference<css::uno::XInterface>& obj, TOpenFS style) {
-    TOpenFS s;
-    if (style.contains(ofsBold))
-        s << ofsBold;
-    if (style.contains(ofsItalic))
-        s << ofsItalic;
-    if (style.contains(ofsUnderline))
-        s << ofsUnderline;
-    setFontStyle(obj, s);
+    setFontStyle(obj, MapByteSet<TOpenFSElement, TOpenFSElement>(
+                           style, {{ofsBold, ofsBold}, {ofsItalic, ofsItalic}, {ofsUnderline, ofsUnderline}}));
 }
 
 Reference<css::text::XTextCursor> wholeCell(const Reference<css::table::XCell>& c) {

@@ -75,16 +75,10 @@ struct TSpreadSheet::Impl {
             excelFontStyle(r, s.contains(ofsBold), s.contains(ofsUnderline), s.contains(ofsItalic));
             return;
         }
-        TOpenFS f;
-        if (s.contains(ofsBold))
-            f << vc::ofsBold;
-        if (s.contains(ofsUnderline))
-            f << vc::ofsUnderline;
-        if (s.contains(ofsItalic))
-            f << vc::ofsItalic;
-        if (s.contains(ofsStrikeOut))
-            f << vc::ofsStrikeOut;
-        setFontStyle(r, f);
+        setFontStyle(r, MapByteSet<vc::TOpenFSElement, TOfficeFontElement>(s, {{ofsBold, vc::ofsBold},
+                                                                              {ofsUnderline, vc::ofsUnderline},
+                                                                              {ofsItalic, vc::ofsItalic},
+                                                                              {ofsStrikeOut, vc::ofsStrikeOut}}));
     }
     void rangeMerge(const Reference<css::table::XCellRange>& r, bool on) const {
         if (excel) {
@@ -283,20 +277,13 @@ bool TSpreadSheet::SetRangeBorder(int left, int top, int right, int bottom, TOff
     return d->tryOn({}, [&](Env&) {
         auto rg = range(d->sheet(), left, top, right, bottom);
         if (d->excel) {
-            TOpenBS s;
-            if (border.contains(obsLeft))
-                s << vc::obsLeft;
-            if (border.contains(obsTop))
-                s << vc::obsTop;
-            if (border.contains(obsRight))
-                s << vc::obsRight;
-            if (border.contains(obsBottom))
-                s << vc::obsBottom;
-            if (border.contains(obsHorizontal))
-                s << vc::obsInsideHorizontal;
-            if (border.contains(obsVertical))
-                s << vc::obsInsideVertical;
-            setBlockBorder(rg, s);
+            setBlockBorder(rg, MapByteSet<vc::TOpenBSElement, TOfficeBorderElement>(
+                                   border, {{obsLeft, vc::obsLeft},
+                                            {obsTop, vc::obsTop},
+                                            {obsRight, vc::obsRight},
+                                            {obsBottom, vc::obsBottom},
+                                            {obsHorizontal, vc::obsInsideHorizontal},
+                                            {obsVertical, vc::obsInsideVertical}}));
         } else {
             const int sides = (border.contains(obsLeft) ? 1 : 0) | (border.contains(obsTop) ? 2 : 0) |
                               (border.contains(obsRight) ? 4 : 0) | (border.contains(obsBottom) ? 8 : 0);
@@ -629,16 +616,7 @@ int VisibleColumnCount(TGridData& grid, int from) {
 }
 
 bool ExportGridToArray(TGridData& grid, QVariant& data, bool withTitles, int skipCols, int rowCount) {
-    const int place = grid.currentRow();
-    grid.disableControls();
-    struct Restore {
-        TGridData& g;
-        int row;
-        ~Restore() {
-            g.setCurrentRow(row);
-            g.enableControls();
-        }
-    } restore{grid, place};
+    const TGridControlsOff controlsOff(grid, true);
     try {
         int s = rowCount > 0 ? rowCount - 1 : grid.recordCount() - 1;
         if (rowCount <= 0 && grid.recordCount() == 0)

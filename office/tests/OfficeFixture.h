@@ -6,6 +6,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/office/GridData.h"
 
+#include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "core/tests/support/TestPaths.h"
 
@@ -21,6 +22,7 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <functional>
 #include <unistd.h>
 
 namespace vc::test {
@@ -50,6 +52,19 @@ public:
         qputenv("VELLUMCARE_HOME", (m_keep.isEmpty() ? m_home.path() : m_keep).toLocal8Bit());
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY2(output::OfficeService::isInstalled(), "LibreOffice is not installed");
+    }
+    // init(), and each message the program tells added to `messages` and answered by `answer`.
+    void initTelling(QStringList& messages, std::function<int(const MessageRequest&)> answer) {
+        init();
+        SetMessageHandler([&messages, answer = std::move(answer)](const MessageRequest& r) {
+            messages << r.text;
+            return answer(r);
+        });
+    }
+    // The messages back to the program's own handler, then cleanup().
+    void cleanupTelling() {
+        SetMessageHandler({});
+        cleanup();
     }
     // Ends the office and checks that no process, pipe or profile of it is left.
     void cleanup() {

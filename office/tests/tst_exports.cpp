@@ -53,16 +53,11 @@ class TestExports : public QObject {
 
 private slots:
     void initTestCase() {
-        env.init();
-        SetMessageHandler([this](const MessageRequest& r) {
-            messages << r.text;
-            return int(mrYes);
-        });
+        env.initTelling(messages, [](const MessageRequest&) { return int(mrYes); });
     }
     void cleanupTestCase() {
-        SetMessageHandler({});
         SetGridExportHandler({});
-        env.cleanup();
+        env.cleanupTelling();
     }
     void init() { messages.clear(); }
 

@@ -15,6 +15,7 @@
 
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
+#include "core/tests/support/TestWaitWindow.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -62,22 +63,12 @@ private:
 };
 
 // A wait window that the user cancels after a few steps of the gauge.
-class CancellingWaitWindow : public IWaitWindow {
+class CancellingWaitWindow : public test::TestWaitWindow {
 public:
     int cancelAfter = 3;
     int steps = 0;
-    bool showing = false;
-    int shownTag = 0;
-    bool isShowing() const override { return showing; }
-    int tag() const override { return shownTag; }
-    void setTag(int t) override { shownTag = t; }
-    void setProgressCount(int) override {}
-    void setProgressParams(int, int, int) override {}
-    void setProgress(int, int) override {}
     void incProgress(int, int v) override { steps += v; }
-    void setCaption(const QString&) override {}
     void show() override { showing = true, steps = 0; }
-    void close() override { showing = false; }
     bool isCancel() const override { return steps >= cancelAfter; }
 };
 
@@ -131,15 +122,10 @@ class TestFailures : public QObject {
 
 private slots:
     void initTestCase() {
-        env.init();
-        SetMessageHandler([this](const MessageRequest& r) {
-            messages << r.text;
-            return int(mrOk);
-        });
+        env.initTelling(messages, [](const MessageRequest&) { return int(mrOk); });
     }
     void cleanupTestCase() {
-        SetMessageHandler({});
-        env.cleanup();
+        env.cleanupTelling();
     }
     void init() {
         messages.clear();

@@ -47,15 +47,10 @@ class TestOfficeService : public QObject {
 
 private slots:
     void initTestCase() {
-        env.init();
-        SetMessageHandler([this](const MessageRequest& r) {
-            messages << r.text;
-            return r.defaultButton == TMsgDlgBtn::mbYes ? int(mrYes) : int(mrOk);
-        });
+        env.initTelling(messages, [](const MessageRequest& r) { return r.defaultButton == TMsgDlgBtn::mbYes ? int(mrYes) : int(mrOk); });
     }
     void cleanupTestCase() {
-        SetMessageHandler({});
-        env.cleanup();
+        env.cleanupTelling();
     }
     void init() { messages.clear(); }
 

@@ -56,17 +56,12 @@ class TestSpreadsheetOutput : public QObject {
 
 private slots:
     void initTestCase() {
-        env.init();
-        SetMessageHandler([this](const MessageRequest& r) {
-            messages << r.text;
-            return int(mrOk);
-        });
+        env.initTelling(messages, [](const MessageRequest&) { return int(mrOk); });
         output::RegisterOfficeSpreadsheetOutput();
     }
     void cleanupTestCase() {
         SetSpreadsheetOutput(nullptr);
-        SetMessageHandler({});
-        env.cleanup();
+        env.cleanupTelling();
     }
     void init() { messages.clear(); }
 

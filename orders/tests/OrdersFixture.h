@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/Keys.h"
+#include "core/tests/support/RowDump.h"
 #include "core/tests/support/TestDatabase.h"
 #include "orders/OrderLinks.h"
 
@@ -56,22 +57,7 @@ struct OrdersFixture {
         tr.commit();
         return v;
     }
-    QStringList dump(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        db::Query q(*db, tr);
-        tr.start();
-        orders::sql::Run(q, sql, params);
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                cells << q.value(i).toString();
-            out << cells.join(QLatin1Char('|'));
-        }
-        q.close();
-        tr.commit();
-        return out;
-    }
+    QStringList dump(const QString& sql, const QVariantMap& params = {}) { return DumpRows(*db, sql, params); }
     // Every order row and every linked record of the eight tables (for before/after comparisons).
     QStringList snapshot() {
         QStringList all;

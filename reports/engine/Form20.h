@@ -15,6 +15,7 @@
 
 #include "core/db/Forward.h"
 #include "reports/engine/StatReport.h"
+#include "reports/engine/TextError.h"
 #include "reports/output/ReportConditions.h"
 
 #include <QCoreApplication>
@@ -78,13 +79,9 @@ QList<TRowNumberItem> SplitRowNumbers(const QString& text);
 // them. Throws TForm20Error ("Невірний номер рядка: ...") for an empty item or a non-number.
 QList<int> ParseForm20RowList(const QString& text);
 
-class TForm20Error : public std::runtime_error {
+class TForm20Error : public vc::reports::TTextError {
 public:
-    explicit TForm20Error(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
-    QString Text() const { return m_text; }
-
-private:
-    QString m_text;
+    using TTextError::TTextError;
 };
 
 // A statement of a run as it was sent: its text and parameters (the benchmark runs them bare).

@@ -13,6 +13,8 @@
 // takes the first. A path "a.b" reaches the child b of the child a; a path in double quotes
 // ("\"a.b\"") names one child whose name holds the dot.
 
+#include "reports/engine/TextError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -31,13 +33,9 @@ enum class TDataType { dtUnknown = 0, dtString = 1, dtObject = 2, dtArray = 3 };
 QVariant JsonNull();
 bool IsJsonNull(const QVariant& v);
 
-class TJsonError : public std::runtime_error {
+class TJsonError : public TTextError {
 public:
-    explicit TJsonError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
-    QString text() const { return m_text; }
-
-private:
-    QString m_text;
+    using TTextError::TTextError;
 };
 
 class TDataItem {

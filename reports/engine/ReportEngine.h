@@ -19,6 +19,7 @@
 #include "core/keys/Keys.h"
 #include "reports/engine/Conditions.h"
 #include "reports/engine/ReportConfiguration.h"
+#include "reports/engine/TextError.h"
 #include "reports/output/ListTable.h"
 #include "reports/output/ReportConditions.h"
 
@@ -30,13 +31,9 @@
 
 namespace vc::reports {
 
-class TReportError : public std::runtime_error {
+class TReportError : public TTextError {
 public:
-    explicit TReportError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
-    QString text() const { return m_text; }
-
-private:
-    QString m_text;
+    using TTextError::TTextError;
 };
 
 // The name of the field that holds a record's report-row number.

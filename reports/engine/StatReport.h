@@ -14,6 +14,7 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "office/office/OfficeTypes.h"
+#include "reports/engine/TextError.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -83,13 +84,9 @@ struct TPersonList {
 };
 
 // A report statement failed: the report stopped, its table is empty.
-class TStatReportError : public std::runtime_error {
+class TStatReportError : public vc::reports::TTextError {
 public:
-    explicit TStatReportError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
-    QString Text() const { return m_text; }
-
-private:
-    QString m_text;
+    using TTextError::TTextError;
 };
 
 struct TStatReportParams;

@@ -4,6 +4,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
 
@@ -170,10 +171,7 @@ const QString kPostSelect = QStringLiteral(
 
 void bindWorker(db::Query& q, const TInstitutionKey& k, int worker)
 {
-    q.setParam(QStringLiteral("r"), k.Region);
-    q.setParam(QStringLiteral("g"), k.Group);
-    q.setParam(QStringLiteral("t"), k.Territory);
-    q.setParam(QStringLiteral("u"), k.Institution);
+    BindInstitutionKey(q, k);
     q.setParam(QStringLiteral("w"), worker);
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/SqlText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Formatting.h"
 
 #include <algorithm>
@@ -121,10 +122,7 @@ QString TListNames::Subdivision(const TInstitutionKey& k, int subdivision)
         db::Query q(*m_db, *m_tr);
         q.prepare(QStringLiteral("select dic_podrazd_id, prioritet, nazva from dic_podrazd where dic_oblast_id = :r "
                                  "and gruppa = :g and territoriy = :t and nom_ustan = :u"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("u"), k.Institution);
+        BindInstitutionKey(q, k);
         q.execute();
         while (q.next())
             m_cache.insert(institution + QString::number(q.value(0).toInt()),

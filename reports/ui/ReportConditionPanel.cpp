@@ -3,6 +3,7 @@
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/objects/Institution.h"
 #include "core/state/RegisterState.h"
@@ -37,14 +38,8 @@ QStringList dictionaryNames(const QString& sql)
     db::Database* database = mainConnection();
     if (!database || !database->isAttached())
         return names;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(sql);
-        q.execute();
-        while (q.next())
-            names << q.value(0).toString().trimmed();
-        q.close();
-    }, db::TransactionParams::readOnly());
+    db::RunInTransaction(*database, [&](db::Transaction& tr) { names << db::SelectTexts(tr, sql, {}, true); },
+                         db::TransactionParams::readOnly());
     return names;
 }
 

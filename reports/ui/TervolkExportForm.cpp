@@ -10,6 +10,7 @@
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
 
 #include <QCheckBox>
@@ -204,17 +205,8 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKe
     modes->addStretch();
     root->addLayout(modes);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_save = new QPushButton(tr("Зберегти"));
-    m_save->setObjectName(QStringLiteral("bOk"));
-    m_save->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"));
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(m_save);
-    buttons->addWidget(cancel);
-    root->addLayout(buttons);
+    const TDialogButtons buttons = AddDialogButtons(root);
+    m_save = buttons.ok;
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -236,7 +228,7 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKe
         if (Export())
             accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // the folder and the version are the user's choice of the last run
     FormStorage1().SetStorePlacement(false);

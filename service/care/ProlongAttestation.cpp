@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/StaffTypeRules.h"
 
 namespace vc::care {
@@ -36,10 +37,7 @@ QList<TProlongRow> select(db::Database& database, db::Transaction& tr, const TIn
         "and not p.dic_stan_zapisi_id in (8, 9) and r.stan_zapisi <> '2' and a.reg_kadr_attest_id is not null "
         "and a.termin_date_to >= :first_day and a.termin_date_to < :adate "
         "order by p.prizvische, p.reg_kadr_pd_id, a.dic_spec_id, r.dic_tip_sumis_id"));
-    q.setParam(QStringLiteral("r"), inst.Region);
-    q.setParam(QStringLiteral("g"), inst.Group);
-    q.setParam(QStringLiteral("t"), inst.Territory);
-    q.setParam(QStringLiteral("u"), inst.Institution);
+    BindInstitutionKey(q, inst);
     q.setParam(QStringLiteral("kind"), kind);
     q.setParam(QStringLiteral("first_day"), ProlongationFirstDay());
     q.setParam(QStringLiteral("adate"), newEnd);
@@ -98,10 +96,7 @@ QList<TProlongRow> RunProlongation(db::Database& database, const TInstitutionKey
         if (row.worker != lastWorker) {
             q.prepare(QStringLiteral("select max(reg_kadr_attest_id) from reg_kadr_attest where dic_oblast_id = :r "
                                      "and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"));
-            q.setParam(QStringLiteral("r"), inst.Region);
-            q.setParam(QStringLiteral("g"), inst.Group);
-            q.setParam(QStringLiteral("t"), inst.Territory);
-            q.setParam(QStringLiteral("u"), inst.Institution);
+            BindInstitutionKey(q, inst);
             q.setParam(QStringLiteral("w"), row.worker);
             q.execute();
             nextId = (q.next() ? q.value(0).toInt() : 0) + 1;
@@ -121,10 +116,7 @@ QList<TProlongRow> RunProlongation(db::Database& database, const TInstitutionKey
         q.setParam(QStringLiteral("new_id"), nextId);
         q.setParam(QStringLiteral("tip"), kProlonged);
         q.setParam(QStringLiteral("new_end"), newEnd);
-        q.setParam(QStringLiteral("r"), inst.Region);
-        q.setParam(QStringLiteral("g"), inst.Group);
-        q.setParam(QStringLiteral("t"), inst.Territory);
-        q.setParam(QStringLiteral("u"), inst.Institution);
+        BindInstitutionKey(q, inst);
         q.setParam(QStringLiteral("w"), row.worker);
         q.setParam(QStringLiteral("old_id"), row.attestation);
         q.execute();

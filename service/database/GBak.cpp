@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Services.h"
 #include "core/db/Transaction.h"
 #include "core/files/AtomicWrite.h"
@@ -580,12 +581,8 @@ QString TGBak::GetUserList()
             m_db.attach();
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
         tr.start();
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select distinct trim(mon$user) from mon$attachments "
-                                 "where mon$attachment_id <> current_connection and mon$system_flag = 0"));
-        q.execute();
-        while (q.next())
-            users << q.value(0).toString();
+        users = db::SelectTexts(tr, QStringLiteral("select distinct trim(mon$user) from mon$attachments "
+                                                   "where mon$attachment_id <> current_connection and mon$system_flag = 0"));
         tr.commit();
     } catch (const db::DbError& e) {
         WriteLog(QStringLiteral("TGBak.GetUserList: ") + e.text());

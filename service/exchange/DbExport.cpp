@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 #include "core/rules/WaitWindow.h"
@@ -488,17 +489,12 @@ TDbExport::TTableOutcome TDbExport::exportTable(db::Database& db, db::Transactio
     };
     QIODevice* out = nullptr; // the table's member, while it is open in the archive
     try {
-        QStringList columns;
-        {
-            db::Query columnsQuery(db, tr);
-            columnsQuery.prepare(QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
-                                                "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t and "
-                                                "f.rdb$computed_blr is null order by rf.rdb$field_position"));
-            columnsQuery.setParam(QStringLiteral("t"), name);
-            columnsQuery.execute();
-            while (columnsQuery.next())
-                columns << columnsQuery.value(0).toString();
-        }
+        const QStringList columns =
+            db::SelectTexts(tr,
+                            QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
+                                           "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t and "
+                                           "f.rdb$computed_blr is null order by rf.rdb$field_position"),
+                            {{QStringLiteral("t"), name}});
         if (columns.isEmpty()) {
             WriteLog(QStringLiteral("Error: in get count records of ") + name);
             o.kind = TTableOutcome::Failed;

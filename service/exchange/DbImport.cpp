@@ -96,7 +96,7 @@ bool TDbImport::fail(int code, const QString& text)
     return false;
 }
 
-bool TDbImport::Assign(const QString& fileName, const QString& password)
+void TDbImport::newReader()
 {
     m_errorCode = 0;
     m_error.clear();
@@ -106,6 +106,11 @@ bool TDbImport::Assign(const QString& fileName, const QString& password)
     m_reader->maxMember = maxMember;
     m_reader->freeSpace = freeSpace;
     m_reader->diskReserve = diskReserve;
+}
+
+bool TDbImport::Assign(const QString& fileName, const QString& password)
+{
+    newReader();
     if (fileName.trimmed().isEmpty() || !QFileInfo(fileName).isFile())
         return fail(4, QCoreApplication::translate("vc::service::TDbImport", "Не вказане ім'я файлу"));
     if (!m_reader->Open(fileName, password))
@@ -115,14 +120,7 @@ bool TDbImport::Assign(const QString& fileName, const QString& password)
 
 bool TDbImport::AssignExtracted(const QString& folder)
 {
-    m_errorCode = 0;
-    m_error.clear();
-    m_tables.clear();
-    m_fileName.clear();
-    m_reader = std::make_unique<TExchangeArchiveReader>();
-    m_reader->maxMember = maxMember;
-    m_reader->freeSpace = freeSpace;
-    m_reader->diskReserve = diskReserve;
+    newReader();
     if (!m_reader->OpenExtracted(folder))
         return fail(1, m_reader->Error());
     return readTables(folder);
@@ -270,13 +268,7 @@ bool TDbImport::readColumns(const QString& table, Columns* out, QString* error)
                 out->blobs.insert(name);
         }
         q.close();
-        q.prepare(QStringLiteral("select trim(s.rdb$field_name) from rdb$relation_constraints c join rdb$index_segments s on "
-                                 "s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :t and "
-                                 "c.rdb$constraint_type = 'PRIMARY KEY' order by s.rdb$field_position"));
-        q.setParam(QStringLiteral("t"), table);
-        q.execute();
-        while (q.next())
-            out->key << q.value(0).toString();
+        out->key = KeyColumns(tr, table);
         tr.commit();
     } catch (const std::exception& e) {
         *error = QString::fromUtf8(e.what());

@@ -159,6 +159,8 @@ public:
 private:
     struct Columns;
     bool fail(int code, const QString& text);
+    // Clears the last archive's tables and error and makes a reader with this import's limits.
+    void newReader();
     bool readTables(const QString& fileName);
     bool readColumns(const QString& table, Columns* out, QString* error);
     QStringList importOrder();

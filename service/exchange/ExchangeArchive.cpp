@@ -1,6 +1,9 @@
 #include "service/exchange/ExchangeArchive.h"
 
 #include "core/db/Cp1251.h"
+#include "core/db/Query.h"
+#include "core/db/SelectRows.h"
+#include "core/db/Transaction.h"
 #include "core/log/AppVersion.h"
 #include "core/log/Log.h"
 
@@ -13,6 +16,15 @@
 #include <QXmlStreamReader>
 
 namespace vc::service {
+
+QStringList KeyColumns(db::Transaction& tr, const QString& table)
+{
+    return db::SelectTexts(tr,
+                           QStringLiteral("select trim(s.rdb$field_name) from rdb$relation_constraints c join rdb$index_segments s on "
+                                          "s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :t and "
+                                          "c.rdb$constraint_type = 'PRIMARY KEY' order by s.rdb$field_position"),
+                           {{QStringLiteral("t"), table}});
+}
 
 namespace {
 

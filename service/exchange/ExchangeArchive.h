@@ -13,10 +13,18 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <limits>
 #include <memory>
 
+namespace vc::db {
+class Transaction;
+}
+
 namespace vc::service {
+
+// The columns of the table's primary key in the key's order, read in `tr`.
+QStringList KeyColumns(db::Transaction& tr, const QString& table);
 
 // "rc.ini": [REC_COUNT] table=count, then (the exchange export's own) [DIC_VERSION] table=version.
 struct TRcIni {

@@ -6,9 +6,11 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Services.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/rules/PasswordHash.h"
 
@@ -42,19 +44,13 @@ void grantRole(db::Database& d, db::Transaction& tr, const QString& user, const 
     q.execute();
 }
 
-QStringList rolesOf(db::Database& d, db::Transaction& tr, const QString& user)
+QStringList rolesOf(db::Transaction& tr, const QString& user)
 {
-    QStringList out;
-    db::Query q(d, tr);
-    q.prepare(QStringLiteral("select distinct trim(rdb$relation_name) from rdb$user_privileges "
-                             "where rdb$user = :u and rdb$privilege = 'M' and rdb$user_type = 8 "
-                             "and rdb$object_type = 13"));
-    q.setParam(QStringLiteral("u"), user);
-    q.execute();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    q.close();
-    return out;
+    return db::SelectTexts(tr,
+                           QStringLiteral("select distinct trim(rdb$relation_name) from rdb$user_privileges "
+                                          "where rdb$user = :u and rdb$privilege = 'M' and rdb$user_type = 8 "
+                                          "and rdb$object_type = 13"),
+                           {{QStringLiteral("u"), user}}, true);
 }
 
 // Another administrator changed, since this editor read it, an item this editor changes.
@@ -223,7 +219,7 @@ QStringList TSecurityService::UserRoles(const QString& user)
     auto work = workConnection();
     work->attach();
     db::Transaction tr(*work, db::TransactionParams::readOnly());
-    const QStringList out = rolesOf(*work, tr, user.toUpper());
+    const QStringList out = rolesOf(tr, user.toUpper());
     tr.commit();
     return out;
 }
@@ -298,14 +294,21 @@ bool TSecurityService::refuse(const QString& text)
     return false;
 }
 
-bool TSecurityService::checkTarget(const QString& user, bool creating)
+bool TSecurityService::checkName(const QString& name, const QString& invalid)
 {
     if (!MayAdminister())
         return refuse(QCoreApplication::translate("vc::security", "Відсутні права!"));
-    if (!IsValidSqlName(user))
-        return refuse(QCoreApplication::translate(
-            "vc::security", "Ім'я користувача повинно складатися лише з латинських літер, цифр або символу '_' "
-                            "та починатися з латинської літери!"));
+    if (!IsValidSqlName(name))
+        return refuse(invalid);
+    return true;
+}
+
+bool TSecurityService::checkTarget(const QString& user, bool creating)
+{
+    if (!checkName(user, QCoreApplication::translate(
+                             "vc::security", "Ім'я користувача повинно складатися лише з латинських літер, цифр або символу '_' "
+                                             "та починатися з латинської літери!")))
+        return false;
     if (creating) {
         if (m_roles.contains(user) || BuiltInRoles().contains(user))
             return refuse(QCoreApplication::translate("vc::security",
@@ -429,10 +432,7 @@ void TSecurityService::applyChange(db::Database& d, db::Transaction& tr, const Q
             q.prepare(QStringLiteral("insert into reg_subdivision_access (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                      "dic_podrazd_id, login) values (:r, :g, :t, :u, :s, :login)"));
             for (const TSubdivisionKey& k : *change.subdivisions) {
-                q.setParam(QStringLiteral("r"), k.Institution.Region);
-                q.setParam(QStringLiteral("g"), k.Institution.Group);
-                q.setParam(QStringLiteral("t"), k.Institution.Territory);
-                q.setParam(QStringLiteral("u"), k.Institution.Institution);
+                BindInstitutionKey(q, k.Institution);
                 q.setParam(QStringLiteral("s"), k.Subdivision);
                 q.setParam(QStringLiteral("login"), user);
                 q.execute();
@@ -522,7 +522,7 @@ bool TSecurityService::ModifyUser(const QString& userIn, const TUserChange& chan
         }
         tr.commit();
         db::Transaction read(*work, db::TransactionParams::readOnly());
-        const QStringList now = rolesOf(*work, read, user);
+        const QStringList now = rolesOf(read, user);
         read.commit();
         for (TUserRow& r : m_users)
             if (r.user.compare(user, Qt::CaseInsensitive) == 0)
@@ -551,7 +551,7 @@ bool TSecurityService::DeleteUser(const QString& userIn)
         db::Transaction tr(*work);
         tr.start();
         TUserChange change;
-        for (const QString& role : rolesOf(*work, tr, user))
+        for (const QString& role : rolesOf(tr, user))
             change.roles.insert(role, TGrantMode::grantOff);
         change.denied = TDeniedAccess{};
         change.subdivisions = QList<TSubdivisionKey>{};
@@ -662,12 +662,10 @@ bool TSecurityService::SaveRole(const QString& roleIn, const QString& descriptio
 {
     m_error.clear();
     const QString role = roleIn.trimmed();
-    if (!MayAdminister())
-        return refuse(QCoreApplication::translate("vc::security", "Відсутні права!"));
-    if (!IsValidSqlName(role))
-        return refuse(QCoreApplication::translate(
-            "vc::security", "Назва ролі повинна складатися лише з латинських літер, цифр або символу '_' "
-                            "та починатися з латинської літери!"));
+    if (!checkName(role, QCoreApplication::translate(
+                             "vc::security", "Назва ролі повинна складатися лише з латинських літер, цифр або символу '_' "
+                                             "та починатися з латинської літери!")))
+        return false;
     if (creating && m_roles.contains(role))
         return refuse(QCoreApplication::translate("vc::security", "Роль з таким ім'ям вже існує"));
     if (creating)

@@ -139,6 +139,9 @@ private:
     std::unique_ptr<db::Database> workConnection();
     void applyChange(db::Database& d, db::Transaction& tr, const QString& user, const TUserChange& change);
     bool refuse(const QString& text);
+    // The caller administers and `name` is a name the server takes; else refused, `invalid` told
+    // for a name it does not take.
+    bool checkName(const QString& name, const QString& invalid);
     bool checkTarget(const QString& user, bool creating);
 
     db::Database& m_main;

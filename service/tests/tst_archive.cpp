@@ -106,6 +106,23 @@ QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& members, const 
     return out;
 }
 
+// Packs `members` into `archive`: stored RAR for `kind` "rar", else by the program's own packer.
+bool packMembers(const QString& kind, const QString& archive, const QList<QPair<QByteArray, QByteArray>>& members)
+{
+    if (kind == QLatin1String("rar")) {
+        writeFile(archive, storedRar(members));
+        return true;
+    }
+    TArchive pack(false);
+    for (const auto& m : members)
+        writeFile(QDir(pack.TempDirectory).filePath(QString::fromLatin1(m.first)), m.second);
+    pack.ArchiveName = archive;
+    if (pack.CreateArchive())
+        return true;
+    qWarning("%s", qPrintable(pack.GetError()));
+    return false;
+}
+
 } // namespace
 
 class TstArchive : public QObject {
@@ -500,15 +517,7 @@ private slots:
             members.append({QByteArray("M") + QByteArray::number(i) + ".dat", test::RandomBytes(100000, 50 + i)});
         const QString archive = out(QStringLiteral("budget.") + kind);
         QFile::remove(archive);
-        if (kind == QLatin1String("rar")) {
-            writeFile(archive, storedRar(members));
-        } else {
-            TArchive pack(false);
-            for (const auto& m : std::as_const(members))
-                writeFile(QDir(pack.TempDirectory).filePath(QString::fromLatin1(m.first)), m.second);
-            pack.ArchiveName = archive;
-            QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError()));
-        }
+        QVERIFY2(packMembers(kind, archive, members), qPrintable(archive));
         TArchive read(true);
         read.ArchiveName = archive;
         read.FileDirectory = read.TempDirectorySecondary;
@@ -551,15 +560,7 @@ private slots:
         const QList<QPair<QByteArray, QByteArray>> members{{"A.dat", test::RandomBytes(50000, 61)}, {"B.dat", QByteArray(80000, 'b')}};
         const QString archive = out(QStringLiteral("reserve.") + kind);
         QFile::remove(archive);
-        if (kind == QLatin1String("rar")) {
-            writeFile(archive, storedRar(members));
-        } else {
-            TArchive pack(false);
-            for (const auto& m : std::as_const(members))
-                writeFile(QDir(pack.TempDirectory).filePath(QString::fromLatin1(m.first)), m.second);
-            pack.ArchiveName = archive;
-            QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError()));
-        }
+        QVERIFY2(packMembers(kind, archive, members), qPrintable(archive));
         TArchive read(true);
         read.ArchiveName = archive;
         read.FileDirectory = read.TempDirectorySecondary;

@@ -10,6 +10,7 @@
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
 #include "core/rules/WaitWindow.h"
+#include "core/tests/support/TestWaitWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,7 +24,7 @@ using namespace vc;
 
 // What the correction shows in the wait window: each caption with the gauge range it set and
 // the steps the gauge made under it.
-class TCareRecordingWait : public IWaitWindow {
+class TCareRecordingWait : public test::TestWaitWindow {
 public:
     struct Stage {
         QString caption;
@@ -32,17 +33,11 @@ public:
         bool closed = false;
     };
     QList<Stage> stages;
-    bool showing = false;
-    bool isShowing() const override { return showing; }
-    int tag() const override { return m_tag; }
-    void setTag(int t) override { m_tag = t; }
-    void setProgressCount(int) override {}
     void setProgressParams(int, int, int max) override
     {
         if (!stages.isEmpty())
             stages.last().max = max;
     }
-    void setProgress(int, int) override {}
     void incProgress(int, int value) override
     {
         if (!stages.isEmpty())
@@ -53,17 +48,12 @@ public:
         if (!caption.isEmpty())
             stages.append({caption});
     }
-    void show() override { showing = true; }
     void close() override
     {
         showing = false;
         if (!stages.isEmpty())
             stages.last().closed = true;
     }
-    bool isCancel() const override { return false; }
-
-private:
-    int m_tag = 0;
 };
 
 class TstCare : public QObject {

@@ -17,6 +17,7 @@
 #include "service/exchange/DbImport.h"
 #include "service/exchange/ExchangeArchive.h"
 #include "service/tests/Fingerprints.h"
+#include "service/tests/RowFiles.h"
 #include "service/tests/ExchangeFuzz.h"
 #include "service/tests/SmallDemo.h"
 #include "service/tests/WrappedSevenZip.h"
@@ -139,20 +140,7 @@ class TestExchangeImport : public QObject {
     // A row file of `sql`'s rows in `folder`, as the export writes it; the row count.
     qint64 writeTable(const QString& folder, const QString& table, const QString& sql)
     {
-        db::Transaction tr(*source, db::TransactionParams::readOnly());
-        db::Query q(*source, tr);
-        q.prepare(sql);
-        q.execute();
-        QList<TBatchColumn> columns;
-        for (const db::FieldInfo& f : q.fields())
-            columns << TBatchColumn::of(f);
-        TBatchFileWriter w;
-        bool ok = w.Open(QDir(folder).filePath(table + QStringLiteral(".dat")), columns);
-        while (ok && q.next())
-            ok = w.WriteRow(q.row());
-        ok = w.Close() && ok;
-        tr.commit();
-        return ok ? w.Rows() : -1;
+        return test::WriteTableRows(*source, folder, table, sql);
     }
     // A small exchange folder: two dictionaries whole and two institutions.
     void makeSmallFolder(const QString& folder, TRcIni* rc)

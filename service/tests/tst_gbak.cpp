@@ -13,6 +13,7 @@
 #include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/TestWaitWindow.h"
 #include "service/database/Archive.h"
 #include "service/database/GBak.h"
 #include "service/database/RestorePoint.h"
@@ -48,18 +49,10 @@ public:
 
 // The wait window as the maintenance shows it while the update window does not: the captions it
 // got while showing, and whether it was closed again.
-class GBakRecordingWait : public IWaitWindow {
+class GBakRecordingWait : public test::TestWaitWindow {
 public:
     QStringList captions;
-    bool showing = false;
     int shows = 0;
-    bool isShowing() const override { return showing; }
-    int tag() const override { return m_tag; }
-    void setTag(int t) override { m_tag = t; }
-    void setProgressCount(int) override {}
-    void setProgressParams(int, int, int) override {}
-    void setProgress(int, int) override {}
-    void incProgress(int, int) override {}
     void setCaption(const QString& caption) override
     {
         if (showing && !caption.isEmpty())
@@ -70,11 +63,6 @@ public:
         showing = true;
         ++shows;
     }
-    void close() override { showing = false; }
-    bool isCancel() const override { return false; }
-
-private:
-    int m_tag = 0;
 };
 
 class TstGBak : public QObject {

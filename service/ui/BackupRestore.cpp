@@ -67,17 +67,33 @@ bool LogOnAgain(db::Database& database)
     return LogIn(database, env, StartupHooks().showStatus) == TLogOnResult::Connected;
 }
 
-bool BackupDatabase(bool offerOpenFolder)
+namespace {
+
+// The program's database when its file is on this computer; null (with `notLocal` told) when
+// it is not, or when there is none.
+db::Database* localDatabase(const QString& notLocal)
 {
     TVellData* data = VellData();
     if (!data)
-        return false;
+        return nullptr;
     db::Database& database = data->pFIBDatabase();
-    const QString name = database.params().databaseName;
-    if (LocalDatabaseFile(name).isEmpty()) {
-        ShowInfo(QCoreApplication::translate("vc::service::BackupRestore", "Ви можете зробити резервування тільки локальної бази даних!"));
-        return false;
+    if (LocalDatabaseFile(database.params().databaseName).isEmpty()) {
+        ShowInfo(notLocal);
+        return nullptr;
     }
+    return &database;
+}
+
+} // namespace
+
+bool BackupDatabase(bool offerOpenFolder)
+{
+    db::Database* const local = localDatabase(
+        QCoreApplication::translate("vc::service::BackupRestore", "Ви можете зробити резервування тільки локальної бази даних!"));
+    if (!local)
+        return false;
+    db::Database& database = *local;
+    const QString name = database.params().databaseName;
     if (db::Database::isRemote(name) && !isSysdba(database)) {
         ShowInfo(QCoreApplication::translate("vc::service::BackupRestore", "Тільки користувач SYSDBA має права для виконання резервування"));
         return false;
@@ -123,15 +139,12 @@ bool BackupDatabase(bool offerOpenFolder)
 
 bool RestoreDatabase()
 {
-    TVellData* data = VellData();
-    if (!data)
+    db::Database* const local = localDatabase(
+        QCoreApplication::translate("vc::service::BackupRestore", "Ви можете зробити відновлення тільки для локальної бази даних!"));
+    if (!local)
         return false;
-    db::Database& database = data->pFIBDatabase();
+    db::Database& database = *local;
     const QString name = database.params().databaseName;
-    if (LocalDatabaseFile(name).isEmpty()) {
-        ShowInfo(QCoreApplication::translate("vc::service::BackupRestore", "Ви можете зробити відновлення тільки для локальної бази даних!"));
-        return false;
-    }
     if (RepairRestartState() == 2)
         SetRepairRestartState(3);
     if (db::Database::isRemote(name) && !isSysdba(database)) {

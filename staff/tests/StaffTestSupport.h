@@ -3,9 +3,13 @@
 
 #include "core/keys/Keys.h"
 #include "core/tests/support/RulesFixture.h"
+#include "scripts/demo/DemoData.h"
 
 #include <QDate>
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 
 namespace vc::staff {
 
@@ -17,6 +21,26 @@ inline std::unique_ptr<test::RulesFixture> FixtureOnTestDate() {
     auto f = std::make_unique<test::RulesFixture>();
     f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
     return f;
+}
+
+// A demo database in `f`: `workers` workers from `seed`, two years of history up to kTestDate,
+// the working date kTestDate. Its institution with the most staff rows.
+inline std::optional<TInstitutionKey> FillDemoOnTestDate(test::RulesFixture& f, int workers, int seed) {
+    demo::DemoOptions o;
+    o.workers = workers;
+    o.seed = seed;
+    o.historyYears = 2;
+    o.referenceDate = kTestDate;
+    demo::fillDemo(f.database(), o);
+    f.exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
+    const QStringList parts =
+        f.value(QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || nom_ustan "
+                               "from reg_shtat group by dic_oblast_id, gruppa, territoriy, nom_ustan order by count(*) desc"))
+            .toString()
+            .split(u'.');
+    if (parts.size() != 4)
+        return std::nullopt;
+    return TInstitutionKey{parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
 }
 
 } // namespace vc::staff

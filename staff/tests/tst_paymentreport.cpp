@@ -141,21 +141,9 @@ private slots:
     void initTestCase()
     {
         m_f = std::make_unique<RulesFixture>();
-        demo::DemoOptions o;
-        o.workers = 80;
-        o.seed = 5;
-        o.historyYears = 2;
-        o.referenceDate = kTestDate;
-        demo::fillDemo(m_f->database(), o);
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
-        const QStringList parts =
-            m_f->value(QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || "
-                                      "nom_ustan from reg_shtat group by dic_oblast_id, gruppa, territoriy, nom_ustan "
-                                      "order by count(*) desc"))
-                .toString()
-                .split(u'.');
-        QCOMPARE(parts.size(), 4);
-        m_inst = {parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
+        const std::optional<TInstitutionKey> inst = FillDemoOnTestDate(*m_f, 80, 5);
+        QVERIFY(inst);
+        m_inst = *inst;
         // a pay component on a staff row and on a worker's post, so that the fund carries some
         m_f->exec(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
                                  "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, salary_list) select first 3 "

@@ -129,19 +129,9 @@ private slots:
     void initTestCase()
     {
         m_f = std::make_unique<test::RulesFixture>();
-        demo::DemoOptions o;
-        o.workers = 60;
-        o.seed = 11;
-        o.historyYears = 2;
-        o.referenceDate = kTestDate;
-        demo::fillDemo(m_f->database(), o);
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
-        const QVariant inst = m_f->value(QStringLiteral(
-            "select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || nom_ustan from reg_shtat "
-            "group by dic_oblast_id, gruppa, territoriy, nom_ustan order by count(*) desc"));
-        const QStringList parts = inst.toString().split(u'.');
-        QCOMPARE(parts.size(), 4);
-        m_inst = {parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
+        const std::optional<TInstitutionKey> inst = FillDemoOnTestDate(*m_f, 60, 11);
+        QVERIFY(inst);
+        m_inst = *inst;
         m_head = m_f->value(QStringLiteral("select nach_reg_shtat_id from reg_ustan where ") + instWhere(), instParams())
                      .toInt();
         QVERIFY(m_head > 0);

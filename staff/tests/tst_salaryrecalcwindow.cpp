@@ -11,6 +11,7 @@
 #include "staff/ui/ShtatSalaryRecalc.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/settings/ProgramTuning.h"
+#include "core/tests/support/TestWaitWindow.h"
 #include "staff/tests/StaffTestSupport.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ namespace {
 
 
 // The shell's wait window as far as a run uses it; cancels once the count reaches `cancelAt`.
-class FakeWait : public IWaitWindow {
+class FakeWait : public test::TestWaitWindow {
 public:
     int cancelAt = -1;
     int max = -1;
@@ -36,11 +37,6 @@ public:
     int positions = 0;
     int layout = -1;
     int layoutWhileCounting = -1;
-    bool showing = false;
-    int m_tag = 0;
-    bool isShowing() const override { return showing; }
-    int tag() const override { return m_tag; }
-    void setTag(int t) override { m_tag = t; }
     void setProgressCount(int count) override { layout = count; }
     void setProgressParams(int, int, int m) override { max = m; }
     void setProgress(int, int value) override
@@ -50,13 +46,11 @@ public:
         ++positions;
     }
     void incProgress(int, int value) override { position += value; }
-    void setCaption(const QString&) override {}
     void show() override
     {
         showing = true;
         positions = 0;
     }
-    void close() override { showing = false; }
     bool isCancel() const override { return cancelAt >= 0 && position >= cancelAt; }
 };
 
@@ -130,20 +124,9 @@ private slots:
     void initTestCase()
     {
         m_f = std::make_unique<test::RulesFixture>();
-        demo::DemoOptions o;
-        o.workers = 40;
-        o.seed = 7;
-        o.historyYears = 2;
-        o.referenceDate = kTestDate;
-        demo::fillDemo(m_f->database(), o);
-        m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
-        const QStringList parts =
-            m_f->value(QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || "
-                                      "nom_ustan from reg_shtat group by 1 order by count(*) desc"))
-                .toString()
-                .split(u'.');
-        QCOMPARE(parts.size(), 4);
-        m_inst = {parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
+        const std::optional<TInstitutionKey> inst = FillDemoOnTestDate(*m_f, 40, 7);
+        QVERIFY(inst);
+        m_inst = *inst;
         m_subdivisions =
             m_f->value(QStringLiteral("select count(*) from dic_podrazd where ") + instWhere(), instParams()).toInt();
         QVERIFY(m_subdivisions > 1);

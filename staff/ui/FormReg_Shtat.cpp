@@ -3,6 +3,7 @@
 
 #include "core/data/SqlText.h"
 #include "core/files/WorkFolder.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/AppVersion.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -776,10 +777,7 @@ void TFormReg_Shtat::showEvent(QShowEvent* e)
                 q.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where stavka = 0 and dic_oblast_id = :r and gruppa = :g and "
                                          "territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"));
                 const TStaffKey& k = m_request.current;
-                q.setParam(QStringLiteral("r"), k.Institution.Region);
-                q.setParam(QStringLiteral("g"), k.Institution.Group);
-                q.setParam(QStringLiteral("t"), k.Institution.Territory);
-                q.setParam(QStringLiteral("u"), k.Institution.Institution);
+                BindInstitutionKey(q, k.Institution);
                 q.setParam(QStringLiteral("s"), k.Staff);
                 if (!m_tr->isActive())
                     m_tr->start();

@@ -7,6 +7,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParams.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
 #include "core/rules/PayServices.h"
@@ -386,10 +387,7 @@ void TFShtatSalaryRecalc::loadInstitutions()
                          : QString()) +
                   QStringLiteral("order by povna_nazva"));
         if (bound) {
-            q.setParam(QStringLiteral("r"), own.Region);
-            q.setParam(QStringLiteral("g"), own.Group);
-            q.setParam(QStringLiteral("t"), own.Territory);
-            q.setParam(QStringLiteral("u"), own.Institution);
+            BindInstitutionKey(q, own);
         }
         q.execute();
         while (q.next()) {

@@ -3,6 +3,7 @@
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/forms/FormBases.h"
 
@@ -37,10 +38,7 @@ public:
             sql += QStringLiteral(" and mp.nazva = :mt");
         sql += QStringLiteral(" order by p.prioritet, p.nazva, s.reg_shtat_id");
         m_rows.setSelectSql(sql);
-        m_rows.setParam(QStringLiteral("r"), request.institution.Region);
-        m_rows.setParam(QStringLiteral("g"), request.institution.Group);
-        m_rows.setParam(QStringLiteral("t"), request.institution.Territory);
-        m_rows.setParam(QStringLiteral("u"), request.institution.Institution);
+        BindInstitutionKey(m_rows, request.institution);
         if (!request.medTypeName.isEmpty())
             m_rows.setParam(QStringLiteral("mt"), request.medTypeName);
         m_tr.start();

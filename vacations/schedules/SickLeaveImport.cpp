@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "vacations/VacationCalendar.h"
 
 #include <QCoreApplication>
@@ -148,10 +149,7 @@ void TSickLeaveImport::Match(db::Database& db, db::Transaction& tr, TSickCertifi
     sql += QStringLiteral(" order by p.dic_stan_zapisi_id");
     db::Query q(db, tr);
     q.setSql(sql);
-    q.setParam(QStringLiteral("r"), scope.Institution.Region);
-    q.setParam(QStringLiteral("g"), scope.Institution.Group);
-    q.setParam(QStringLiteral("t"), scope.Institution.Territory);
-    q.setParam(QStringLiteral("n"), scope.Institution.Institution);
+    BindInstitutionKey(q, scope.Institution, "r", "g", "t", "n");
     q.setParam(QStringLiteral("surname"), c.Surname.trimmed().toLower());
     q.setParam(QStringLiteral("name"), c.Name.trimmed().toLower());
     q.setParam(QStringLiteral("patronymic"), c.Patronymic.trimmed().toLower());
@@ -187,10 +185,7 @@ void TSickLeaveImport::CheckRecorded(db::Database& db, db::Transaction& tr, TSic
         "select reg_kadr_neprac_id, neprac_date_from, neprac_date_to, docnumber from reg_kadr_neprac"
         " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w"
         " and neprac_date_from = :begindate and dic_vidsutnist_id = 6 order by reg_kadr_neprac_id"));
-    q.setParam(QStringLiteral("r"), c.Worker->Institution.Region);
-    q.setParam(QStringLiteral("g"), c.Worker->Institution.Group);
-    q.setParam(QStringLiteral("t"), c.Worker->Institution.Territory);
-    q.setParam(QStringLiteral("n"), c.Worker->Institution.Institution);
+    BindInstitutionKey(q, c.Worker->Institution, "r", "g", "t", "n");
     q.setParam(QStringLiteral("w"), c.Worker->Worker);
     q.setParam(QStringLiteral("begindate"), c.Begin.date());
     q.execute();
@@ -261,10 +256,7 @@ QList<TSickLogLine> TSickLeaveImport::Import(db::Database& db, QList<TSickCertif
             if (doWrite && c.Worker) {
                 const TWorkerKey& k = *c.Worker;
                 for (db::Query* x : {&number, &write}) {
-                    x->setParam(QStringLiteral("r"), k.Institution.Region);
-                    x->setParam(QStringLiteral("g"), k.Institution.Group);
-                    x->setParam(QStringLiteral("t"), k.Institution.Territory);
-                    x->setParam(QStringLiteral("n"), k.Institution.Institution);
+                    BindInstitutionKey(*x, k.Institution, "r", "g", "t", "n");
                     x->setParam(QStringLiteral("w"), k.Worker);
                 }
                 if (c.AbsenceId < 1) {

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
@@ -331,10 +332,7 @@ void TSubdivisionFilter::Fill(const TInstitutionKey& key) {
             q.setSql(QStringLiteral("select distinct sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r and sd.gruppa = :g"
                                     " and sd.territoriy = :t and sd.nom_ustan = :n ") +
                      accessCondition(QStringLiteral("sd.")) + QStringLiteral(" order by sd.nazva"));
-            q.setParam(QStringLiteral("r"), key.Region);
-            q.setParam(QStringLiteral("g"), key.Group);
-            q.setParam(QStringLiteral("t"), key.Territory);
-            q.setParam(QStringLiteral("n"), key.Institution);
+            BindInstitutionKey(q, key, "r", "g", "t", "n");
             q.execute();
             while (q.next())
                 m_box->addItem(q.value(0).toString());

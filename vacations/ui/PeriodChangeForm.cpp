@@ -8,6 +8,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
@@ -50,18 +51,9 @@ TChangeVacationPeriodForm::TChangeVacationPeriodForm(const TWorkerKey& worker, Q
     dates->addWidget(new QLabel(tr("по"), this));
     dates->addWidget(m_end);
     form->addRow(tr("Новий робочий період"), dates);
-    auto* buttons = new QHBoxLayout();
-    m_ok = new QPushButton(tr("Зберегти"), this);
-    m_ok->setObjectName(QStringLiteral("bOk"));
-    m_ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"), this);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    outer->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const TDialogButtons buttons = AddDialogButtons(outer);
+    m_ok = buttons.ok;
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
             if (Save())

@@ -1,5 +1,6 @@
 #include "vacations/ui/PlannedListWindow.h"
 
+#include "core/keys/KeyParams.h"
 #include "core/ui/GridRoutines.h"
 
 #include "core/data/VellData.h"
@@ -207,10 +208,7 @@ void TfVacationList::fillSubdivisions() {
     db::Query q(listDatabase(), tr);
     q.setSql(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g"
                             " and territoriy = :t and nom_ustan = :u order by prioritet, nazva"));
-    q.setParam(QStringLiteral("r"), k.Region);
-    q.setParam(QStringLiteral("g"), k.Group);
-    q.setParam(QStringLiteral("t"), k.Territory);
-    q.setParam(QStringLiteral("u"), k.Institution);
+    BindInstitutionKey(q, k);
     q.execute();
     while (q.next())
         m_subdivision->addItem(q.value(1).toString(), q.value(0).toInt());
@@ -258,10 +256,7 @@ bool TfVacationList::BuildList() {
         if (sub > 0)
             sql += QStringLiteral(" and s.dic_podrazd_id = :sub");
         q.setSql(sql + QStringLiteral(" order by p.fio"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("u"), k.Institution);
+        BindInstitutionKey(q, k);
         if (sub > 0)
             q.setParam(QStringLiteral("sub"), sub);
         q.execute();
@@ -390,10 +385,7 @@ bool TfVacationList::PrintNotices() {
         db::Query q(db, t);
         q.setSql(QStringLiteral("select povna_nazva, nam_nach_kadr from reg_ustan where dic_oblast_id = :r and gruppa = :g"
                                 " and territoriy = :t and nom_ustan = :u"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("u"), k.Institution);
+        BindInstitutionKey(q, k);
         q.execute();
         if (q.next()) {
             head.institution = q.value(0).toString();

@@ -69,9 +69,7 @@ void RegisterSubsystem() {
         db::Database& db = requireVellData().pFIBDatabase();
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
-        const TVacationKinds kinds = ReadVacationKinds(db, tr);
-        const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-        const TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+        const auto [kinds, calendar, data] = ReadWorkerVacationInput(db, tr, worker);
         tr.commit();
         TVacationRow row = NewVacationRow(data, kinds, calendar, MainVacationKind, MainPostId(data), WorkingDate());
         row.orderNumber = number;
@@ -87,9 +85,7 @@ void RegisterSubsystem() {
         db::Database& db = requireVellData().pFIBDatabase();
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
-        const TVacationKinds kinds = ReadVacationKinds(db, tr);
-        const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-        const TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+        const auto [kinds, calendar, data] = ReadWorkerVacationInput(db, tr, worker);
         QString fio;
         {
             db::Query q(db, tr);

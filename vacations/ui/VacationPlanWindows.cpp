@@ -7,12 +7,14 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/rules/Dates.h"
 #include "core/ui/GridRoutines.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "vacations/schedules/ui/ScheduleSession.h"
@@ -219,24 +221,14 @@ TFVacationScheduleDetailsEd::TFVacationScheduleDetailsEd(TVacationPlanRow& row, 
     sub->addWidget(m_substitute, 1);
     sub->addWidget(reset);
     outer->addLayout(sub);
-    auto* buttons = new QHBoxLayout();
-    auto* ok = new QPushButton(tr("Зберегти"), this);
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"), this);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    outer->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    const TDialogButtons buttons = AddDialogButtons(outer);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
             if (Save())
                 accept();
         });
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     if (byDates) {
         connect(m_from, &TDateEdit::dateChanged, this, [this] { recount(); });
         connect(m_tFrom, &TDateEdit::dateChanged, this, [this] { recount(); });
@@ -322,10 +314,7 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
         q.setSql(QStringLiteral("select dp.dic_podrazd_id, dp.nazva, dp.prioritet from dic_podrazd dp where dp.dic_oblast_id = :r"
                                 " and dp.gruppa = :g and dp.territoriy = :t and dp.nom_ustan = :u ") +
                  accessCondition() + QStringLiteral(" order by dp.prioritet, dp.nazva"));
-        q.setParam(QStringLiteral("r"), header.institution.Region);
-        q.setParam(QStringLiteral("g"), header.institution.Group);
-        q.setParam(QStringLiteral("t"), header.institution.Territory);
-        q.setParam(QStringLiteral("u"), header.institution.Institution);
+        BindInstitutionKey(q, header.institution);
         q.execute();
         while (q.next())
             m_subdivision->addItem(q.value(1).toString(), q.value(0).toInt());

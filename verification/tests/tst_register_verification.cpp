@@ -8,6 +8,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/tests/support/TestDatabase.h"
 #include "verification/tests/DemoCopy.h"
 #include "scripts/demo/DemoData.h"
@@ -158,6 +159,17 @@ class TestRegisterVerification : public QObject {
         for (const QString& c : before)
             added.removeOne(c);
         return {std::move(after), added};
+    }
+
+    // plantFault on one row of `table`, the one `of` selects with `key`: `setup` planted, the
+    // columns `restore` sets put back from `back`; the codes the worker's lines gain.
+    Planted plantInRow(const TInstitutionKey& home, int worker, const QString& table, const QString& setup, const QString& of,
+                       const QVariantMap& key, const QString& restore, const QVariantMap& back) {
+        const QString update = QStringLiteral("update ") + table + QStringLiteral(" set ");
+        return plantFault(
+            home, [&](const TRegisterVerification& v) { return codesOf(v, home, worker); },
+            [&] { test::ExecuteCommitted(*d, update + setup + of, key); },
+            [&] { test::ExecuteCommitted(*d, update + restore + of, back); });
     }
 
     // Plants `setup` in the first record of `table` whose worker (or staff row) has neither
@@ -976,16 +988,10 @@ private slots:
         back.insert(QStringLiteral("tip"), found[0][3]);
         back.insert(QStringLiteral("o"), found[0][4]);
         back.insert(QStringLiteral("at"), found[0][5]);
-        const Planted planted = plantFault(
-            home, [&](const TRegisterVerification& v) { return codesOf(v, home, worker); },
-            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set ") + setup + ofAttestation, key); },
-            [&] {
-                test::ExecuteCommitted(*d,
-                                       QStringLiteral("update reg_kadr_attest set dic_kateg_id = :k, kategoriya_tip = :tip, "
-                                                      "a_organ_txt = :o, attest_date = :at") +
-                                           ofAttestation,
-                                       back);
-            });
+        const Planted planted = plantInRow(home, worker, QStringLiteral("reg_kadr_attest"), setup, ofAttestation, key,
+                                           QStringLiteral("dic_kateg_id = :k, kategoriya_tip = :tip, a_organ_txt = :o, "
+                                                          "attest_date = :at"),
+                                           back);
         const TRegisterVerification& after = planted.after;
         QCOMPARE(planted.added.join(QLatin1Char(' ')), expected);
         if (expected.startsWith(QStringLiteral("183"))) {
@@ -1071,17 +1077,11 @@ private slots:
         const char* columns[] = {"za", "post", "v", "nom0", "data0", "on", "med"};
         for (int i = 0; i < 7; ++i)
             back.insert(QLatin1String(columns[i]), found[0][2 + i]);
-        const Planted planted = plantFault(
-            home, [&](const TRegisterVerification& v) { return codesOf(v, home, worker); },
-            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key); },
-            [&] {
-                test::ExecuteCommitted(*d,
-                                       QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
-                                                      "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, "
-                                                      "nazva_med_prac = :med, stan_zapisi = '1', dic_tip_sumis_id = 0") +
-                                           ofPost,
-                                       back);
-            });
+        const Planted planted = plantInRow(home, worker, QStringLiteral("reg_kadr_rabota"), setup, ofPost, key,
+                                           QStringLiteral("za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, nakaz_nom0 = :nom0, "
+                                                          "nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med, "
+                                                          "stan_zapisi = '1', dic_tip_sumis_id = 0"),
+                                           back);
         // the status finding 102 shows the worker it was made for
         for (const TVerifyProtocolLine& l : linesOf(planted.after, TVerifyProtocolLine::Personnel, home, worker))
             if (l.code == 102)
@@ -1296,10 +1296,8 @@ private slots:
         QVariantMap back = keyParams(home, worker);
         back.insert(QStringLiteral("s"), found[0][1]);
         back.insert(QStringLiteral("p"), found[0][2]);
-        const Planted planted = plantFault(
-            home, [&](const TRegisterVerification& v) { return codesOf(v, home, worker); },
-            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + setup + ofCard, keyParams(home, worker)); },
-            [&] { test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = :s, pobatkovi = :p") + ofCard, back); });
+        const Planted planted = plantInRow(home, worker, QStringLiteral("reg_kadr_pd"), setup, ofCard, keyParams(home, worker),
+                                           QStringLiteral("sex = :s, pobatkovi = :p"), back);
         QCOMPARE(planted.added.join(QLatin1Char(' ')), expected);
     }
 
@@ -2009,10 +2007,7 @@ private slots:
         db::Query q(*d, tr);
         q.prepare(QStringLiteral("select * from reg_kadr_rabota") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :w and "
                                                                                             "reg_kadr_rabota_id = :id"));
-        q.setParam(QStringLiteral("r"), home.Region);
-        q.setParam(QStringLiteral("g"), home.Group);
-        q.setParam(QStringLiteral("t"), home.Territory);
-        q.setParam(QStringLiteral("n"), home.Institution);
+        BindInstitutionKey(q, home, "r", "g", "t", "n");
         q.setParam(QStringLiteral("w"), main[0][0]);
         q.setParam(QStringLiteral("id"), main[0][1]);
         q.execute();

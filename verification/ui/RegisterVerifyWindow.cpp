@@ -8,6 +8,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
+#include "office/ui/TableWidgetGrid.h"
 #include "verification/VerifyChangeNames.h"
 #include "verification/VerifyInstitution.h"
 
@@ -28,41 +29,6 @@
 namespace vc {
 
 namespace {
-
-// A protocol table as the exports read it.
-class TTableGrid : public TGridData {
-public:
-    TTableGrid(const QTableWidget* table, QStringList fields) : m_table(table), m_fields(std::move(fields)) {}
-    QList<TGridColumn> columns() const override {
-        QList<TGridColumn> out;
-        for (int c = 0; c < m_fields.size(); ++c)
-            out.append({m_fields[c], m_table->horizontalHeaderItem(c)->text(), true, {}});
-        return out;
-    }
-    int recordCount() const override { return m_table->rowCount(); }
-    int fieldCount() const override { return int(m_fields.size()); }
-    QString fieldName(int field) const override { return m_fields.value(field); }
-    int fieldIndex(const QString& name) const override {
-        for (int i = 0; i < m_fields.size(); ++i)
-            if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-    TFieldType fieldType(int) const override { return TFieldType::ftString; }
-    QVariant value(int row, int field) const override { return text(row, field); }
-    QString text(int row, int field) const override {
-        const QTableWidgetItem* item = m_table->item(row, field);
-        return item ? item->text() : QString();
-    }
-    QString displayText(int row, int field) const override { return text(row, field); }
-    int currentRow() const override { return m_current; }
-    void setCurrentRow(int row) override { m_current = row; }
-
-private:
-    const QTableWidget* m_table;
-    QStringList m_fields;
-    int m_current = 0;
-};
 
 // The repairs' tables and fields under the names the user knows them by (an unknown one shows
 // as it is stored).
@@ -358,15 +324,15 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
 bool TFVerifyReport::ExportProtocols() {
     bool ok = true;
     if (m_institutions->rowCount() > 0) {
-        TTableGrid grid(m_institutions, kInstitutionFields);
+        output::TTableWidgetGrid grid(m_institutions, kInstitutionFields);
         ok = ExportGridToSpreadsheet(grid, nullptr, 998, tr("Заклади")) && ok;
     }
     if (ok && m_personnel->rowCount() > 0) {
-        TTableGrid grid(m_personnel, kPersonnelFields);
+        output::TTableWidgetGrid grid(m_personnel, kPersonnelFields);
         ok = ExportGridToSpreadsheet(grid, nullptr, 999, tr("Кадри")) && ok;
     }
     if (ok && m_staff->rowCount() > 0) {
-        TTableGrid grid(m_staff, kStaffFields);
+        output::TTableWidgetGrid grid(m_staff, kStaffFields);
         ok = ExportGridToSpreadsheet(grid, nullptr, 997, tr("Шт. розпис")) && ok;
     }
     return ok;

@@ -4,6 +4,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
+#include "office/ui/TableWidgetGrid.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,46 +17,6 @@
 #include <QVBoxLayout>
 
 namespace vc {
-
-namespace {
-
-class TPhoneGrid : public TGridData {
-public:
-    explicit TPhoneGrid(const QTableWidget* t) : m_t(t) {}
-    QList<TGridColumn> columns() const override {
-        QList<TGridColumn> out;
-        for (int c = 0; c < m_t->columnCount(); ++c)
-            out.append({fieldName(c), m_t->horizontalHeaderItem(c)->text(), true, {}});
-        return out;
-    }
-    int recordCount() const override { return m_t->rowCount(); }
-    int fieldCount() const override { return m_t->columnCount(); }
-    QString fieldName(int f) const override {
-        static const char* const names[] = {"Number", "Institution", "Worker", "Kind", "Phone", "Error"};
-        return f >= 0 && f < 6 ? QString::fromLatin1(names[f]) : QString();
-    }
-    int fieldIndex(const QString& name) const override {
-        for (int f = 0; f < 6; ++f)
-            if (fieldName(f).compare(name, Qt::CaseInsensitive) == 0)
-                return f;
-        return -1;
-    }
-    TFieldType fieldType(int f) const override { return f == 0 ? TFieldType::ftInteger : TFieldType::ftString; }
-    QVariant value(int r, int f) const override { return f == 0 ? QVariant(text(r, f).toInt()) : QVariant(text(r, f)); }
-    QString text(int r, int f) const override {
-        const QTableWidgetItem* i = m_t->item(r, f);
-        return i ? i->text() : QString();
-    }
-    QString displayText(int r, int f) const override { return text(r, f); }
-    int currentRow() const override { return m_row; }
-    void setCurrentRow(int r) override { m_row = r; }
-
-private:
-    const QTableWidget* m_t;
-    int m_row = 0;
-};
-
-} // namespace
 
 TFVerifyPhoneForm::TFVerifyPhoneForm(QWidget* parent) : TFParentEd(parent) {
     setObjectName(QStringLiteral("TFVerifyPhone"));
@@ -156,7 +117,10 @@ TFVerifyPhoneResult::TFVerifyPhoneResult(const TPhoneVerification& run, bool che
 }
 
 bool TFVerifyPhoneResult::Export() {
-    TPhoneGrid grid(m_grid);
+    output::TTableWidgetGrid grid(m_grid,
+                                  {QStringLiteral("Number"), QStringLiteral("Institution"), QStringLiteral("Worker"),
+                                   QStringLiteral("Kind"), QStringLiteral("Phone"), QStringLiteral("Error")},
+                                  {0});
     return ExportGridToSpreadsheet(grid, nullptr, 0, tr("Телефони"));
 }
 

@@ -13,6 +13,7 @@
 #include "core/rules/WaitWindow.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/TestWaitWindow.h"
 #include "reports/engine/Form20.h"
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
@@ -28,17 +29,13 @@ using namespace vc::stat;
 namespace {
 
 // A wait window whose cancel key the test presses.
-class TStatFormsWait : public IWaitWindow {
+// Always showing, under no caller's tag; cancelled when the test says.
+class TStatFormsWait : public test::TestWaitWindow {
 public:
     bool cancel = false;
     bool isShowing() const override { return true; }
     int tag() const override { return 0; }
     void setTag(int) override {}
-    void setProgressCount(int) override {}
-    void setProgressParams(int, int, int) override {}
-    void setProgress(int, int) override {}
-    void incProgress(int, int) override {}
-    void setCaption(const QString&) override {}
     void show() override {}
     void close() override {}
     bool isCancel() const override { return cancel; }

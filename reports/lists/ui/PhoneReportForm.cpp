@@ -4,6 +4,7 @@
 #include "core/objects/Institution.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -71,22 +72,12 @@ TPhoneReportSettingsForm::TPhoneReportSettingsForm(QWidget* parent) : TFParentEd
         layout->addWidget(m_boxes[i]);
     }
     connect(m_boxes[7], &QCheckBox::toggled, m_boxes[8], &QWidget::setEnabled);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(tr("Зберегти"), this);
-    ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QStringLiteral("F2"));
-    auto* cancel = new QPushButton(tr("Скасувати"), this);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    const TDialogButtons buttons = AddDialogButtons(layout);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     ShowSettings(RestoreSettings());
 }
 

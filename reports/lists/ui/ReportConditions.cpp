@@ -210,6 +210,17 @@ QTabWidget* TReportConditionsForm::reportTabs(QWidget* conditions, QWidget* repo
     return pages;
 }
 
+QVBoxLayout* TReportConditionsForm::conditionsPage(QTabWidget*& pages, QWidget*& page)
+{
+    auto* top = new QVBoxLayout(this);
+    pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    top->addWidget(pages);
+    page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    return new QVBoxLayout(page);
+}
+
 QHBoxLayout* TReportConditionsForm::commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,
                                                    std::function<void()> printIt)
 {

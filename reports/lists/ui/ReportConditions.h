@@ -24,6 +24,7 @@ class TWaitForm;
 }
 
 class QToolButton;
+class QVBoxLayout;
 
 namespace vc::lists {
 
@@ -61,6 +62,9 @@ protected:
     // The window's two tabs, filling it: "Умови звіту" holding `conditions` and "Звіт" holding
     // `report`, the latter enabled once a report is built.
     QTabWidget* reportTabs(QWidget* conditions, QWidget* report);
+    // The same tabs ("PageControl1", `pages`) filling the window, and a page of conditions
+    // ("TabSheet1", `page`) for the caller to fill and add; the page's layout.
+    QVBoxLayout* conditionsPage(QTabWidget*& pages, QWidget*& page);
     // "Сформувати" (`buildName`), the print button and "Закрити", each running its command.
     QHBoxLayout* commandButtons(const char* buildName, QPushButton* print, std::function<void()> build,
                                 std::function<void()> printIt);

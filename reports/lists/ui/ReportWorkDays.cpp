@@ -93,14 +93,8 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
 {
     setObjectName(QStringLiteral("TReportWorkDaysForm"));
     setWindowTitle(tr("Звіт з непрацездатності"));
-    auto* top = new QVBoxLayout(this);
-    m_pages = new QTabWidget;
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
-    top->addWidget(m_pages);
-
-    auto* conditions = new QWidget;
-    conditions->setObjectName(QStringLiteral("TabSheet1"));
-    auto* cl = new QVBoxLayout(conditions);
+    QWidget* conditions = nullptr;
+    auto* cl = conditionsPage(m_pages, conditions);
     auto* g = new QGridLayout;
     const TScopeButtons scopeButtons = scopeFields(g, m_nameEdits, tr("Медичний заклад"), 3);
     connect(scopeButtons.pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickScope(); }); });

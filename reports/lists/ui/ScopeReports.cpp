@@ -36,14 +36,8 @@ TScopeReportForm::TScopeReportForm(const QString& caption, const QString& result
     : TReportConditionsForm(parent), m_columns(std::move(columns))
 {
     setWindowTitle(caption);
-    auto* top = new QVBoxLayout(this);
-    m_pages = new QTabWidget;
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
-    top->addWidget(m_pages);
-
-    auto* conditions = new QWidget;
-    conditions->setObjectName(QStringLiteral("TabSheet1"));
-    auto* cl = new QVBoxLayout(conditions);
+    QWidget* conditions = nullptr;
+    auto* cl = conditionsPage(m_pages, conditions);
     auto* g = new QGridLayout;
     const TScopeButtons scopeButtons = scopeFields(g, m_nameEdits, tr("Назва закладу"), 1);
     for (QLineEdit* name : m_nameEdits)

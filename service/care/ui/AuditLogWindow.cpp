@@ -6,6 +6,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "office/export/SuiteChoice.h"
+#include "office/ui/TableWidgetGrid.h"
 #include "service/security/SecurityService.h"
 
 #include <QAction>
@@ -32,48 +33,6 @@ db::Database* mainDatabase()
     return data ? &data->pFIBDatabase() : nullptr;
 }
 
-// The shown rows as the grid the spreadsheet export reads.
-class TAuditGrid : public TGridData {
-public:
-    explicit TAuditGrid(const QTableWidget* t) : m_t(t) {}
-    QList<TGridColumn> columns() const override
-    {
-        QList<TGridColumn> out;
-        for (int c = 0; c < m_t->columnCount(); ++c)
-            out.append({fieldName(c), m_t->horizontalHeaderItem(c)->text(), true, {}});
-        return out;
-    }
-    int recordCount() const override { return m_t->rowCount(); }
-    int fieldCount() const override { return m_t->columnCount(); }
-    QString fieldName(int f) const override
-    {
-        static const char* const names[] = {"InstitutionName", "TableName", "OperationName", "reg_kadr_pd_id",
-                                            "reg_id", "name", "user_name", "date_time"};
-        return f >= 0 && f < 8 ? QString::fromLatin1(names[f]) : QString();
-    }
-    int fieldIndex(const QString& name) const override
-    {
-        for (int f = 0; f < 8; ++f)
-            if (fieldName(f).compare(name, Qt::CaseInsensitive) == 0)
-                return f;
-        return -1;
-    }
-    TFieldType fieldType(int) const override { return TFieldType::ftString; }
-    QVariant value(int r, int f) const override { return text(r, f); }
-    QString text(int r, int f) const override
-    {
-        const QTableWidgetItem* i = m_t->item(r, f);
-        return i ? i->text() : QString();
-    }
-    QString displayText(int r, int f) const override { return text(r, f); }
-    int currentRow() const override { return m_row; }
-    void setCurrentRow(int r) override { m_row = r; }
-
-private:
-    const QTableWidget* m_t;
-    int m_row = 0;
-};
-
 } // namespace
 
 TfRegLog::TfRegLog(QWidget* parent) : QDialog(parent)
@@ -96,7 +55,10 @@ TfRegLog::TfRegLog(QWidget* parent) : QDialog(parent)
     command(tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteCurrent(); });
     command(tr("Вилучити усі відфільтровані записи"), "actDeleteFilter", QKeySequence(), [this] { DeleteFiltered(); });
     command(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), [this] {
-        TAuditGrid grid(m_grid);
+        output::TTableWidgetGrid grid(m_grid, {QStringLiteral("InstitutionName"), QStringLiteral("TableName"),
+                                               QStringLiteral("OperationName"), QStringLiteral("reg_kadr_pd_id"),
+                                               QStringLiteral("reg_id"), QStringLiteral("name"), QStringLiteral("user_name"),
+                                               QStringLiteral("date_time")});
         ExportGridToSpreadsheet(grid, nullptr, 0, tr("Системний лог"));
     });
 

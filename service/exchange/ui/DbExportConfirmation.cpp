@@ -4,6 +4,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/DictionaryCodes.h"
 #include "service/exchange/DbExport.h"
+#include "service/exchange/ui/ArchivePasswordRow.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -66,15 +67,7 @@ TFDbExportConfirmation::TFDbExportConfirmation(QWidget* parent) : TFParentEd(par
     });
     row->addWidget(browse);
     l->addLayout(row);
-    auto* passwordRow = new QHBoxLayout;
-    auto* passwordLabel = new QLabel(tr("Пароль архіву"), this);
-    ePassword = new QLineEdit(this);
-    ePassword->setObjectName(QStringLiteral("ePassword"));
-    ePassword->setEchoMode(QLineEdit::Password);
-    passwordLabel->setBuddy(ePassword);
-    passwordRow->addWidget(passwordLabel);
-    passwordRow->addWidget(ePassword, 1);
-    l->addLayout(passwordRow);
+    ePassword = AddArchivePasswordRow(this, l, tr("Пароль архіву"));
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(tr("Експорт"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("bOk"));

@@ -12,6 +12,7 @@
 #include "core/rules/DictionaryCodes.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/SettingsFiles.h"
+#include "service/exchange/ui/ArchivePasswordRow.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -167,15 +168,7 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
     fileRow->addWidget(eFilePath, 1);
     fileRow->addWidget(browse);
     l->addLayout(fileRow);
-    auto* passwordRow = new QHBoxLayout;
-    auto* passwordLabel = new QLabel(tr("Пароль архіву"), this);
-    ePassword = new QLineEdit(this);
-    ePassword->setObjectName(QStringLiteral("ePassword"));
-    ePassword->setEchoMode(QLineEdit::Password);
-    passwordLabel->setBuddy(ePassword);
-    passwordRow->addWidget(passwordLabel);
-    passwordRow->addWidget(ePassword, 1);
-    l->addLayout(passwordRow);
+    ePassword = AddArchivePasswordRow(this, l, tr("Пароль архіву"));
 
     auto* options = new QGroupBox(tr(" Експорт додаткових таблиць та даних (необов'язкові для реєстру) "), this);
     auto* og = new QGridLayout(options);

@@ -1,5 +1,6 @@
 #include "service/exchange/ui/RegExportForm.h"
 
+#include "service/exchange/ExchangeArchive.h"
 #include "service/exchange/ui/GdbExportForm.h"
 
 #include "core/db/Database.h"
@@ -223,14 +224,7 @@ QStringList TFormRegExport::keyColumns(const QString& table)
     QStringList out;
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select trim(s.rdb$field_name) from rdb$relation_constraints c join rdb$index_segments s on "
-                                 "s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :t and "
-                                 "c.rdb$constraint_type = 'PRIMARY KEY' order by s.rdb$field_position"));
-        q.setParam(QStringLiteral("t"), table);
-        q.execute();
-        while (q.next())
-            out << q.value(0).toString();
+        out = KeyColumns(tr, table);
         tr.commit();
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));

@@ -12,6 +12,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParams.h"
 #include "core/objects/Institution.h"
 #include "core/ui/GridRoutines.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
@@ -491,10 +492,7 @@ void TFScheduleDetails::readSettings() {
     q.setSql(QStringLiteral("select sd.dic_podrazd_id, sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r"
                             " and sd.gruppa = :g and sd.territoriy = :t and sd.nom_ustan = :n") +
              access + QStringLiteral(" order by sd.prioritet, sd.nazva"));
-    q.setParam(QStringLiteral("r"), m_header.Institution.Region);
-    q.setParam(QStringLiteral("g"), m_header.Institution.Group);
-    q.setParam(QStringLiteral("t"), m_header.Institution.Territory);
-    q.setParam(QStringLiteral("n"), m_header.Institution.Institution);
+    BindInstitutionKey(q, m_header.Institution, "r", "g", "t", "n");
     q.execute();
     while (q.next()) {
         m_subdivision->addItem(q.value(1).toString());
