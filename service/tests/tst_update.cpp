@@ -169,7 +169,7 @@ class TstUpdate : public QObject {
     std::unique_ptr<TUpdate> driver(db::Database& d, bool dialogs = true)
     {
         auto u = std::make_unique<TUpdate>(d, dialogs);
-        u->AppVersion = QStringLiteral("1.0.198.1");
+        u->AppVersion = QStringLiteral("1.0.198.2");
         u->Gbak().PauseBeforeRestoreMs = 0;
         return u;
     }
