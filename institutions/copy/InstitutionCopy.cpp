@@ -29,6 +29,15 @@ void bindKey(db::Query& q, const TInstitutionKey& key) {
     q.setParam(QStringLiteral("NOM_USTAN"), key.Institution);
 }
 
+// The institution's key into the columns <prefix>DIC_OBLAST_ID, <prefix>GRUPPA,
+// <prefix>TERRITORIY and <prefix>NOM_USTAN of a row.
+void putKey(Row& row, const QString& prefix, const TInstitutionKey& key) {
+    row[prefix + QStringLiteral("DIC_OBLAST_ID")] = key.Region;
+    row[prefix + QStringLiteral("GRUPPA")] = key.Group;
+    row[prefix + QStringLiteral("TERRITORIY")] = key.Territory;
+    row[prefix + QStringLiteral("NOM_USTAN")] = key.Institution;
+}
+
 bool sameKey(const TInstitutionKey& a, const TInstitutionKey& b) {
     return a.Region == b.Region && a.Group == b.Group && a.Territory == b.Territory && a.Institution == b.Institution;
 }
@@ -394,10 +403,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
         Row out;
         for (const QString& c : columns)
             out.insert(c, src.value(c));
-        out[QStringLiteral("DIC_OBLAST_ID")] = run.newKey.Region;
-        out[QStringLiteral("GRUPPA")] = run.newKey.Group;
-        out[QStringLiteral("TERRITORIY")] = run.newKey.Territory;
-        out[QStringLiteral("NOM_USTAN")] = run.newKey.Institution;
+        putKey(out, QString(), run.newKey);
         bool insert = true;
         int newWorker = -1;
 
@@ -512,18 +518,12 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                 const QVariant substituted = src.value(QStringLiteral("REG_KADR_PD_ID_V"));
                 if (substituted.isValid() && run.result.personnel.GetNew(substituted.toInt()) >= 0) {
                     out[QStringLiteral("REG_KADR_PD_ID_V")] = run.result.personnel.GetNew(substituted.toInt());
-                    out[QStringLiteral("V_DIC_OBLAST_ID")] = run.newKey.Region;
-                    out[QStringLiteral("V_GRUPPA")] = run.newKey.Group;
-                    out[QStringLiteral("V_TERRITORIY")] = run.newKey.Territory;
-                    out[QStringLiteral("V_NOM_USTAN")] = run.newKey.Institution;
+                    putKey(out, QStringLiteral("V_"), run.newKey);
                 }
                 const QVariant attWorker = src.value(QStringLiteral("ATTEST_REG_KADR_PD_ID"));
                 if (attWorker.isValid() && run.result.personnel.GetNew(attWorker.toInt()) >= 0) {
                     out[QStringLiteral("ATTEST_REG_KADR_PD_ID")] = run.result.personnel.GetNew(attWorker.toInt());
-                    out[QStringLiteral("ATTEST_DIC_OBLAST_ID")] = run.newKey.Region;
-                    out[QStringLiteral("ATTEST_GRUPPA")] = run.newKey.Group;
-                    out[QStringLiteral("ATTEST_TERRITORIY")] = run.newKey.Territory;
-                    out[QStringLiteral("ATTEST_NOM_USTAN")] = run.newKey.Institution;
+                    putKey(out, QStringLiteral("ATTEST_"), run.newKey);
                     const QVariant att = src.value(QStringLiteral("REG_KADR_ATTEST_ID"));
                     const int newAtt = att.isNull() ? -1 : run.result.attest.GetNew(att.toInt(), attWorker.toInt());
                     // An attestation that was not copied leaves the post without one (never -1).
@@ -534,10 +534,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                                           src.value(QStringLiteral("ORG_TERRITORIY")).toInt(),
                                           src.value(QStringLiteral("ORG_NOM_USTAN")).toInt()};
                 if (src.value(QStringLiteral("ORG_NOM_USTAN")).isValid() && sameKey(org, run.oldKey)) {
-                    out[QStringLiteral("ORG_DIC_OBLAST_ID")] = run.newKey.Region;
-                    out[QStringLiteral("ORG_GRUPPA")] = run.newKey.Group;
-                    out[QStringLiteral("ORG_TERRITORIY")] = run.newKey.Territory;
-                    out[QStringLiteral("ORG_NOM_USTAN")] = run.newKey.Institution;
+                    putKey(out, QStringLiteral("ORG_"), run.newKey);
                     const QVariant oldStaff = src.value(QStringLiteral("REG_SHTAT_ID"));
                     const int newStaff = oldStaff.isNull() ? -1 : run.result.shtat.GetNew(oldStaff.toInt());
                     out[QStringLiteral("REG_SHTAT_ID")] = newStaff >= 0 ? QVariant(newStaff) : QVariant();

@@ -1,4 +1,5 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "shell/framework/PlainDictionaries.h"
 
 #include "core/db/DataSet.h"
 #include "core/state/RegisterState.h"
@@ -22,13 +23,8 @@ const QString kNameParam = QStringLiteral("cast(:FILTER_NAME as varchar(8191) ch
 
 TTableDef dictionary(const char* name, const char* caption, const char* table, const char* codeField,
                      const char* base, const char* range, const char* nameFormat) {
-    TTableDef d;
-    d.name = QString::fromLatin1(name);
-    d.editorName = d.name + QStringLiteral("Ed");
-    d.caption = u(caption);
-    d.menuCommand = d.caption;
-    d.table = QString::fromLatin1(table).toUpper();
-    d.codeField = QString::fromLatin1(codeField).toUpper();
+    TTableDef d = DictionaryHead(QString::fromLatin1(name), u(caption), u(caption), QString::fromLatin1(table).toUpper(),
+                                 QString::fromLatin1(codeField).toUpper());
     d.baseSql = QString::fromLatin1(base);
     d.rangeFormat = QString::fromLatin1(range);
     d.nameFormat = QString::fromLatin1(nameFormat);

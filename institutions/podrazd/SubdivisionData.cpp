@@ -10,6 +10,7 @@
 #include "core/keys/SelectionLists.h"
 #include "core/settings/Settings.h"
 #include "institutions/ustan/UstanData.h"
+#include "shell/startup/StartUp.h"
 
 namespace vc::podrazd {
 
@@ -249,26 +250,10 @@ bool IsCodeUsed(db::Database& database, const TInstitutionKey& key, const QStrin
 }
 
 TInstitutionKey ReadLastInstitution() {
-    IniFile ini(workFilePath(QStringLiteral("position.ini")));
     TInstitutionKey k;
-    int* parts[] = {&k.Region, &k.Group, &k.Territory, &k.Institution};
-    const char* keys[] = {"obl_u", "grp_u", "ter_u", "nom_u"};
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const int v = ini.readString(QStringLiteral("LastUstan"), QLatin1String(keys[i]), QStringLiteral("-2")).toInt(&ok);
-        if (!ok)
-            return {0, 0, 0, 0};
-        *parts[i] = v;
-    }
-    return k;
+    return vc::ReadLastInstitution(k) ? k : TInstitutionKey{0, 0, 0, 0};
 }
 
-void WriteLastInstitution(const TInstitutionKey& k) {
-    IniFile ini(workFilePath(QStringLiteral("position.ini")));
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("obl_u"), QString::number(k.Region));
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("grp_u"), QString::number(k.Group));
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("ter_u"), QString::number(k.Territory));
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("nom_u"), QString::number(k.Institution));
-}
+void WriteLastInstitution(const TInstitutionKey& k) { vc::WriteLastInstitution(k); }
 
 } // namespace vc::podrazd

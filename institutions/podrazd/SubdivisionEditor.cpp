@@ -19,6 +19,7 @@
 #include "shell/widgets/PickerField.h"
 #include "shell/declension/AlterForm.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/framework/PlainDictionaries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,12 +66,8 @@ QString tableText(const char* text) {
 
 const TTableDef& FormDic_Podrazd() {
     static const TTableDef def = [] {
-        TTableDef d;
-        d.name = QStringLiteral("TFormDic_Podrazd");
-        d.editorName = QStringLiteral("TFormDic_PodrazdEd");
-        d.caption = tableText(QT_TRANSLATE_NOOP("TableDef", "Підрозділи"));
-        d.table = QStringLiteral("DIC_PODRAZD");
-        d.codeField = QStringLiteral("DIC_PODRAZD_ID");
+        TTableDef d = DictionaryHead(QStringLiteral("TFormDic_Podrazd"), tableText(QT_TRANSLATE_NOOP("TableDef", "Підрозділи")),
+                                     QString(), QStringLiteral("DIC_PODRAZD"), QStringLiteral("DIC_PODRAZD_ID"));
         d.keyFields = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
                        QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")};
         d.addRight = TAddRight::Always;

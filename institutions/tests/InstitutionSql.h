@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/keys/Keys.h"
+#include "core/tests/support/TestDatabase.h"
 
 #include <QVariantMap>
 
@@ -35,6 +36,29 @@ inline void ExecNamed(db::Database& database, const QString& sql, const QVariant
 inline void ExecForInstitution(db::Database& database, const TInstitutionKey& key, const QString& sql,
                                const QVariantMap& params = {}) {
     ExecNamed(database, sql, InstitutionParams(key, params));
+}
+
+// The institution's row (reg_ustan) with its name, and a subdivision of it (dic_podrazd) with
+// its code and name, each committed.
+inline void InsertInstitution(db::Database& database, const TInstitutionKey& key, const QString& name) {
+    ExecForInstitution(database, key,
+                       "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,:n)",
+                       {{"n", name}});
+}
+inline void InsertSubdivision(db::Database& database, const TInstitutionKey& key, int id, const QString& code,
+                              const QString& name) {
+    ExecForInstitution(database, key,
+                       "insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "
+                       "values (:r,:g,:t,:u,:id,:code,:n)",
+                       {{"id", id}, {"code", code}, {"n", name}});
+}
+
+// The rows of `table` (one of the schema's, keyed by the institution's columns) in the institution.
+inline int CountInInstitution(db::Database& database, const QString& table, const TInstitutionKey& key) {
+    return SelectValue(database,
+                       "select count(*) from " + table + " where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
+                       InstitutionParams(key))
+        .toInt();
 }
 
 } // namespace vc::test

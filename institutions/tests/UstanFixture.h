@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/keys/Keys.h"
+#include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
 #include "institutions/ustan/UstanData.h"
 
@@ -19,6 +20,31 @@ namespace vc::test {
 // Two of the fixture's institutions: the hospital and the clinic of territory 2.
 inline const TInstitutionKey kFixtureHospital{3, 1, 2, 10};
 inline const TInstitutionKey kFixtureClinic{3, 1, 2, 11};
+
+// Posts the edited row and stores it through the data set's cached updates in its update
+// transaction, as the institution windows save theirs.
+inline void SaveCachedRow(db::DataSet& ds) {
+    ds.post();
+    db::Transaction& tr = ds.updateTransaction();
+    tr.startIfNeeded();
+    ds.applyUpdates();
+    tr.commit();
+    ds.commitUpdates();
+}
+
+// The register's state as at start-up, for a user whom no institution binds.
+inline void ResetRegisterState() {
+    TRegisterState::instance().Reset();
+    TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+}
+
+// Closes the test's window, when there is one, and frees it.
+template <class Window>
+void CloseWindow(std::unique_ptr<Window>& w) {
+    if (w)
+        w->reject();
+    w.reset();
+}
 
 struct UstanFixture {
     QTemporaryDir home;
@@ -45,6 +71,14 @@ struct UstanFixture {
         exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
         exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
              "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
+    }
+
+    // The hospital in that settlement, a town, with its full and short types and its head's post:
+    // every check of the institution editor but those of its other fields passes for it.
+    void placeHospital() {
+        addHospitalSettlement();
+        exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 1, dic_tip_ustan_id = 1, dic_nach_id = 1, "
+             "dic_oblast_nas_id = 3, dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1 where nom_ustan = 10 and territoriy = 2");
     }
 
     void exec(const QString& sql, const QVariantMap& params = {}) {

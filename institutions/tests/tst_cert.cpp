@@ -36,20 +36,13 @@ class TstCert : public QObject {
         ds.setValue("protocol_nom", "7");
         ds.setValue("kateg", kateg);
     }
-    void save(db::DataSet& ds) {
-        ds.post();
-        f.tr->startIfNeeded();
-        ds.applyUpdates();
-        f.tr->commit();
-        ds.commitUpdates();
-    }
     void add(const TInstitutionKey& k, const QDate& from, const QString& kateg) {
         auto ds = certificates(k);
         ds->append();
         fill(*ds, k, from, DefaultCertificateEnd(from), kateg);
         QVERIFY(!CheckCertificate(*ds, {}));
         ds->setValue("reg_ustan_sert_id", NextCertificateId(*f.db, *f.tr, k));
-        save(*ds);
+        test::SaveCachedRow(*ds);
     }
 
 private slots:
@@ -74,11 +67,11 @@ private slots:
         ds->edit();
         ds->setValue("sert_nom", "124/24");
         QVERIFY(!CheckCertificate(*ds, {}));
-        save(*ds);
+        test::SaveCachedRow(*ds);
         QCOMPARE(f.scalar("select sert_nom from reg_ustan_sert where reg_ustan_sert_id = 1 and nom_ustan = 10").toString(),
                  QStringLiteral("124/24"));
         ds->remove();
-        save(*ds);
+        test::SaveCachedRow(*ds);
         QCOMPARE(f.scalar("select count(*) from reg_ustan_sert where nom_ustan = 10").toInt(), 1);
     }
 

@@ -56,22 +56,10 @@ class TstCopy : public QObject, protected test::InstitutionDatabase {
     QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) { return test::InstitutionParams(k, extra); }
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
     QList<QVariantList> rows(const QString& sql, const QVariantMap& params) { return test::SelectRows(*m_db, sql, params); }
-    int count(const QString& table, const TInstitutionKey& k) {
-        return rows("select count(*) from " + table +
-                        " where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
-                    kp(k))
-            .first()
-            .first()
-            .toInt();
-    }
-    void institution(const TInstitutionKey& k, const QString& name) {
-        exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,:n)",
-             kp(k, {{"n", name}}));
-    }
+    int count(const QString& table, const TInstitutionKey& k) { return test::CountInInstitution(*m_db, table, k); }
+    void institution(const TInstitutionKey& k, const QString& name) { test::InsertInstitution(*m_db, k, name); }
     void subdivision(const TInstitutionKey& k, int id, const QString& code, const QString& name) {
-        exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "
-             "values (:r,:g,:t,:u,:id,:code,:n)",
-             kp(k, {{"id", id}, {"code", code}, {"n", name}}));
+        test::InsertSubdivision(*m_db, k, id, code, name);
     }
     void card(const TInstitutionKey& k, int id, const QString& surname, const QString& name, const QDate& born,
               QString ident = QString()) {

@@ -39,12 +39,7 @@ class TstCopyClear : public QObject, protected test::InstitutionDatabase {
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
     void ddl(const QString& sql) { test::ExecuteImmediateCommitted(*m_db, sql); }
     QVariant scalar(const QString& sql, const QVariantMap& params) { return test::SelectValue(*m_db, sql, params); }
-    int count(const QString& table, const TInstitutionKey& k) {
-        return scalar("select count(*) from " + table +
-                          " where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
-                      kp(k))
-            .toInt();
-    }
+    int count(const QString& table, const TInstitutionKey& k) { return test::CountInInstitution(*m_db, table, k); }
     // Cards of the institution with status 1, by surname.
     QStringList partTimers(const TInstitutionKey& k) {
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());
@@ -61,14 +56,9 @@ class TstCopyClear : public QObject, protected test::InstitutionDatabase {
         return out;
     }
     TInstitutionKey freshKey() { return {m_region, 7, 1, m_next++}; }
-    void institution(const TInstitutionKey& k, const QString& name) {
-        exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r,:g,:t,:u,:n)",
-             kp(k, {{"n", name}}));
-    }
+    void institution(const TInstitutionKey& k, const QString& name) { test::InsertInstitution(*m_db, k, name); }
     void subdivision(const TInstitutionKey& k, int id, const QString& code, const QString& name) {
-        exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "
-             "values (:r,:g,:t,:u,:id,:code,:n)",
-             kp(k, {{"id", id}, {"code", code}, {"n", name}}));
+        test::InsertSubdivision(*m_db, k, id, code, name);
     }
     void staff(const TInstitutionKey& k, int id, int subdivisionId, const QString& name) {
         exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "

@@ -34,14 +34,7 @@ class TstLicence : public QObject {
         ds.setValue("order_no", "15-К");
         QVERIFY(!CheckLicence(ds));
         ds.setValue("reg_ustan_license_id", NextLicenceId(*f.db, *f.tr, k));
-        save(ds);
-    }
-    void save(db::DataSet& ds) {
-        ds.post();
-        f.tr->startIfNeeded();
-        ds.applyUpdates();
-        f.tr->commit();
-        ds.commitUpdates();
+        test::SaveCachedRow(ds);
     }
 
 private slots:
@@ -58,7 +51,7 @@ private slots:
         // Deleting licence 2 of 1, 2, 3: the next is 4.
         QVERIFY(ds->locate("reg_ustan_license_id", 2));
         ds->remove();
-        save(*ds);
+        test::SaveCachedRow(*ds);
         QCOMPARE(f.count("reg_ustan_license"), 2);
         QCOMPARE(NextLicenceId(*f.db, *f.tr, test::kFixtureHospital), 4);
         // A licence without a valid-to date was stored.
@@ -71,7 +64,7 @@ private slots:
         ds->edit();
         ds->setValue("issued_by", "Кам'янець-Подільська ОДА");
         QVERIFY(!CheckLicence(*ds));
-        save(*ds);
+        test::SaveCachedRow(*ds);
         QCOMPARE(f.scalar("select issued_by from reg_ustan_license where reg_ustan_license_id = 1").toString(),
                  QStringLiteral("Кам'янець-Подільська ОДА"));
         // Copy keeps every value and gets a new id.
@@ -87,7 +80,7 @@ private slots:
         for (auto it = source.begin(); it != source.end(); ++it)
             ds->setValue(it.key(), it.value());
         ds->setValue("reg_ustan_license_id", NextLicenceId(*f.db, *f.tr, test::kFixtureHospital));
-        save(*ds);
+        test::SaveCachedRow(*ds);
         QCOMPARE(f.scalar("select count(*) from reg_ustan_license where issued_by = 'Кам''янець-Подільська ОДА'").toInt(), 2);
         // A cancelled new licence leaves no row.
         ds->append();

@@ -215,21 +215,11 @@ private slots:
 
     // Every column of the subdivision with the identifier, in table order, as stored.
     QVariantList storedColumns(int id) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*m_db, tr);
-        q.prepare("select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u "
-                  "and dic_podrazd_id = :id");
-        q.setParams(test::InstitutionParams(m_key));
-        q.setParam("id", id);
-        q.execute();
-        QVariantList out;
-        if (q.next())
-            for (int i = 0; i < q.fieldCount(); ++i)
-                out << q.value(i);
-        q.close();
-        tr.commit();
-        return out;
+        return test::SelectRows(*m_db,
+                                "select * from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and "
+                                "nom_ustan=:u and dic_podrazd_id = :id",
+                                test::InstitutionParams(m_key, {{"id", id}}))
+            .value(0);
     }
     // Opens the editor on the register's (only) subdivision, runs `inEditor` in it.
     void editExisting(const std::function<void(TFormDic_PodrazdEd*)>& inEditor) {

@@ -62,9 +62,7 @@ class TstTrueMessages : public QObject {
 private slots:
     void initTestCase() {
         f.create();
-        f.addHospitalSettlement();
-        f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 1, dic_tip_ustan_id = 1, dic_nach_id = 1, "
-               "dic_oblast_nas_id = 3, dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1 where nom_ustan = 10 and territoriy = 2");
+        f.placeHospital();
         SetMessageHandler([this](const MessageRequest& r) {
             m_messages << r.text;
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? mrYes : mrOk;

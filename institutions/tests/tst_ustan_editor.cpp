@@ -61,10 +61,8 @@ private slots:
         f.create();
         // the dictionary windows read through the data module's connection, as in the program
         m_data = f.dataModule();
-        f.addHospitalSettlement();
         // Every check but the one under test passes for 3/1/2/10 after this.
-        f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 1, dic_tip_ustan_id = 1, dic_nach_id = 1, "
-               "dic_oblast_nas_id = 3, dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1 where nom_ustan = 10 and territoriy = 2");
+        f.placeHospital();
         SetMessageHandler([this](const MessageRequest& r) {
             m_messages.push_back({r.text, r.kind});
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? m_answer : mrOk;

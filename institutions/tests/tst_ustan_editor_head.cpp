@@ -46,9 +46,7 @@ class TstUstanEditorHead : public QObject {
 private slots:
     void initTestCase() {
         f.create();
-        f.addHospitalSettlement();
-        f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 1, dic_tip_ustan_id = 1, dic_nach_id = 1, "
-               "dic_oblast_nas_id = 3, dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1 where nom_ustan = 10 and territoriy = 2");
+        f.placeHospital();
         // The staff schedule of 3/1/2/10: the head's post is held on a main post by Кам'янська.
         f.exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, nazva, prioritet) "
                "values (3, 1, 2, 10, 1, 'Головний лікар', 1)");

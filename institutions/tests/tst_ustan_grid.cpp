@@ -64,13 +64,10 @@ private slots:
     }
     void init() {
         m_messages.clear();
-        TRegisterState::instance().Reset();
-        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+        test::ResetRegisterState();
     }
     void cleanup() {
-        if (w)
-            w->reject();
-        w.reset();
+        test::CloseWindow(w);
         UstanRegisterHooks() = {};
         registerNavigationHooks() = {};
         f.exec("update reg_ustan set povna_nazva = 'Барська ЦРЛ' where nom_ustan = 7");

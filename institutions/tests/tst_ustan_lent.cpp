@@ -94,12 +94,7 @@ class TstUstanLent : public QObject {
     }
     // Saves the row as the institution editor does.
     static bool save(db::DataSet& ds) {
-        ds.post();
-        db::Transaction& tr = ds.updateTransaction();
-        tr.startIfNeeded();
-        ds.applyUpdates();
-        tr.commit();
-        ds.commitUpdates();
+        test::SaveCachedRow(ds);
         return true;
     }
 
@@ -112,8 +107,7 @@ private slots:
         test::AnswerTextBoxes([this] { return m_code; });
     }
     void init() {
-        TRegisterState::instance().Reset();
-        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+        test::ResetRegisterState();
         m_code = DeletionCode();
     }
     void cleanup() {

@@ -87,13 +87,10 @@ private slots:
         makeEverythingAvailable();
         m_messages.clear();
         m_opened.clear();
-        TRegisterState::instance().Reset();
-        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+        test::ResetRegisterState();
     }
     void cleanup() {
-        if (w)
-            w->reject();
-        w.reset();
+        test::CloseWindow(w);
     }
     void cleanupTestCase() {
         SetMessageHandler({});

@@ -231,8 +231,7 @@ private slots:
     // After deleting the empty institutions their list is printed, one line each.
     void deletedListPrinted() {
         test::RecordingScope out;
-        TRegisterState::instance().Reset();
-        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+        test::ResetRegisterState();
         std::optional<QString> code = QStringLiteral("123");
         test::AnswerTextBoxes([&code] { return code; });
         TFormReg_Ustan w(*f.db, *f.tr);

@@ -58,13 +58,10 @@ private slots:
     void init() {
         m_messages.clear();
         m_prompts = 0;
-        TRegisterState::instance().Reset();
-        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+        test::ResetRegisterState();
     }
     void cleanup() {
-        if (w)
-            w->reject();
-        w.reset();
+        test::CloseWindow(w);
     }
     void cleanupTestCase() {
         SetMessageHandler({});

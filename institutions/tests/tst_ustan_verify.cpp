@@ -63,8 +63,7 @@ private slots:
         m_messages.clear();
         m_exports.clear();
         m_exportedRows.clear();
-        TRegisterState::instance().Reset();
-        TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
+        test::ResetRegisterState();
         SetGridExportHandler([this](const TGridExportRequest& r) {
             m_exports << r;
             for (r.dataSet->first(); !r.dataSet->eof(); r.dataSet->next()) {
@@ -81,9 +80,7 @@ private slots:
         makeAllClean();
     }
     void cleanup() {
-        if (w)
-            w->reject();
-        w.reset();
+        test::CloseWindow(w);
         SetGridExportHandler({});
     }
     void cleanupTestCase() { SetMessageHandler({}); }

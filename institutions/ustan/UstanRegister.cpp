@@ -1,5 +1,6 @@
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/startup/StartUp.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/TypingPause.h"
 
@@ -718,28 +719,12 @@ void TFormReg_Ustan::DeleteEmpty() {
 }
 
 TInstitutionKey TFormReg_Ustan::readPosition() const {
-    IniFile ini(workFilePath(QStringLiteral("position.ini")));
     TInstitutionKey k;
-    int* parts[] = {&k.Region, &k.Group, &k.Territory, &k.Institution};
-    const char* keys[] = {"obl_u", "grp_u", "ter_u", "nom_u"};
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const int v = ini.readString(QStringLiteral("LastUstan"), QLatin1String(keys[i]), QStringLiteral("-2")).toInt(&ok);
-        if (!ok)
-            break; // a value that is not a number ends the reading
-        *parts[i] = v;
-    }
+    ReadLastInstitution(k); // a value that is not a number ends the reading
     return k;
 }
 
-void TFormReg_Ustan::writePosition() {
-    IniFile ini(workFilePath(QStringLiteral("position.ini")));
-    const TInstitutionKey k = TRegisterState::instance().CurrentInstitution;
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("obl_u"), QString::number(k.Region));
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("grp_u"), QString::number(k.Group));
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("ter_u"), QString::number(k.Territory));
-    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("nom_u"), QString::number(k.Institution));
-}
+void TFormReg_Ustan::writePosition() { WriteLastInstitution(TRegisterState::instance().CurrentInstitution); }
 
 // The window as wide as its contents ask (the tool bar with "Вибрати" in pick mode), within the
 // screen's free area, a title bar and borders allowed for.
@@ -818,8 +803,12 @@ void TFormReg_Ustan::done(int result) {
     TRegisterState& s = TRegisterState::instance();
     aKey = {-1, -1, -1, -1};
     if (result == QDialog::Accepted && Tag == 1) {
-        // Picked: the chosen institution, whatever node of the tree stood selected.
+        // Picked: the chosen institution, whatever node of the tree stood selected; a caller that
+        // takes a level reads the node.
         s.CurrentInstitution = aChosen;
+        s.PickedLevel = aChosen;
+        if (TreeViewOn() && m_treeView->currentIndex().isValid())
+            s.PickedLevel = TUstanTreeModel::KeyOf(m_treeView->currentIndex(), {-1, -1, -1, -1});
     } else if (TreeViewOn()) {
         s.CurrentInstitution = {-1, -1, -1, -1};
         if (m_treeView->currentIndex().isValid())

@@ -166,16 +166,7 @@ TWorkerKey NewWorkerCard(db::Database& database, const TInstitutionKey& inst, co
             row.insert("DIC_STAN_ZAPISI_ID", wsCandidate);
             if (!row.contains("TAB_NOM"))
                 row.insert("TAB_NOM", NextTabNumber(database, tr, key));
-            QStringList cols, params;
-            for (auto it = row.begin(); it != row.end(); ++it) {
-                cols << it.key();
-                params << QStringLiteral(":") + it.key();
-            }
-            db::Query q(database, tr);
-            q.prepare(QStringLiteral("insert into reg_kadr_pd (%1) values (%2)").arg(cols.join(", "), params.join(", ")));
-            for (auto it = row.begin(); it != row.end(); ++it)
-                q.setParam(it.key(), it.value());
-            q.execute();
+            InsertRow(database, tr, QStringLiteral("REG_KADR_PD"), row);
             tr.commit();
             return key;
         } catch (const db::DbError& e) {

@@ -178,20 +178,11 @@ void insertCard(db::Database& database, db::Transaction& tr, TCardRecord& card, 
     row.insert("REG_KADR_PD_ID", id);
     if (row.value("TAB_NOM").toString().trimmed().isEmpty())
         row.insert("TAB_NOM", QString::number(id));
-    QStringList cols, params;
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-        if (auditColumns().contains(it.key()) || isNullValue(it.value()))
-            continue;
-        cols << it.key();
-        params << QStringLiteral(":") + it.key();
-    }
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("insert into reg_kadr_pd (%1) values (%2)").arg(cols.join(QStringLiteral(", ")),
-                                                                             params.join(QStringLiteral(", "))));
+    QVariantMap stored;
     for (auto it = row.cbegin(); it != row.cend(); ++it)
-        if (cols.contains(it.key()))
-            q.setParam(it.key(), it.value());
-    q.execute();
+        if (!auditColumns().contains(it.key()) && !isNullValue(it.value()))
+            stored.insert(it.key(), it.value());
+    InsertRow(database, tr, QStringLiteral("REG_KADR_PD"), stored);
 }
 
 // Only the columns changed are written, each while it still holds its value as read (the photo

@@ -18,13 +18,9 @@ TFieldDef integer(const char* field, const QString& label) {
 // The reason is joined from the outside: an absence stored with reason 0 or none stays listed.
 const TCardTabDef& Reg_Kadr_Neprac() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Neprac");
-        d.editorName = QStringLiteral("TFormReg_Kadr_NepracEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Тимчасова непрацездатність"));
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Neprac"), u8(QT_TRANSLATE_NOOP("TableDef", "Тимчасова непрацездатність")),
+                                  QStringLiteral("REG_KADR_NEPRAC"), QStringLiteral("neprac"));
         d.editorCaption = u8(QT_TRANSLATE_NOOP("TableDef", "Кількість днів відсутності на робочому місці"));
-        d.table = QStringLiteral("REG_KADR_NEPRAC");
-        d.alias = QStringLiteral("neprac");
         d.select = QStringLiteral("select neprac.*, dic_vids.nazva from reg_kadr_neprac neprac "
                                   "left join dic_vidsutnist dic_vids on dic_vids.dic_vidsutnist_id = neprac.dic_vidsutnist_id");
         const QString reason = u8(QT_TRANSLATE_NOOP("TableDef", "Причина відсут.прац."));

@@ -18,12 +18,8 @@ namespace {
 // row of a category the dictionary lacks stays listed after saving.
 const TCardTabDef& Reg_Kadr_Attest() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Attest");
-        d.editorName = QStringLiteral("TFormReg_Kadr_AttestEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Атестація"));
-        d.table = QStringLiteral("REG_KADR_ATTEST");
-        d.alias = QStringLiteral("attest");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Attest"), u8(QT_TRANSLATE_NOOP("TableDef", "Атестація")),
+                                  QStringLiteral("REG_KADR_ATTEST"), QStringLiteral("attest"));
         d.select = QStringLiteral(
             "select attest.*, "
             "case when kateg.dic_kateg_id = 1 and k_pd.dic_med_prac_id2 = 4 then 'провізор-спеціаліст' "

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "shell/framework/PlainDictionaries.h"
 
 #include <QtGlobal>
 
@@ -19,15 +20,10 @@ TFieldDef listField(const char* field, const char* label, QStringList items, QSt
 } // namespace
 
 TTableDef CodedDictionary(const char* word, const char* caption, TAddRight right, const QString& select) {
-    TTableDef d;
     const QString w = QString::fromLatin1(word);
     const QString table = QStringLiteral("dic_") + w.toLower();
-    d.name = QStringLiteral("TFormDic_") + w;
-    d.editorName = d.name + QStringLiteral("Ed");
-    d.caption = QString::fromUtf8(caption);
-    d.menuCommand = d.caption;
-    d.table = table.toUpper();
-    d.codeField = d.table + QStringLiteral("_ID");
+    TTableDef d = DictionaryHead(QStringLiteral("TFormDic_") + w, QString::fromUtf8(caption), QString::fromUtf8(caption),
+                                 table.toUpper(), table.toUpper() + QStringLiteral("_ID"));
     d.baseSql = select.isEmpty() ? QStringLiteral("select * from ") + table + QLatin1Char(' ') : select;
     d.rangeFormat = QStringLiteral("where (") + table + QStringLiteral("_id>=%D and ") + table + QStringLiteral("_id<=%D) ");
     d.nameFormat = QStringLiteral("  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");

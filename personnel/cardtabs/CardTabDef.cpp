@@ -9,6 +9,16 @@ QStringList WorkerKeyFields() {
 
 QStringList TCardTabDef::keyFields() const { return WorkerKeyFields() << ownIdField(); }
 
+TCardTabDef CardTabOf(const QString& name, const QString& caption, const QString& table, const QString& alias) {
+    TCardTabDef d;
+    d.name = name;
+    d.editorName = name + QStringLiteral("Ed");
+    d.caption = caption;
+    d.table = table;
+    d.alias = alias;
+    return d;
+}
+
 QString OrderLinkFields() {
     return QStringLiteral("DIC_GR_NAKAZ_ID;REG_NAKAZ_ID;REG_NAKAZ_TXT_ID;REG_NAKAZ_TXT_P_ID");
 }

@@ -85,6 +85,10 @@ struct TCardTabDef {
     QStringList keyFields() const;
 };
 
+// A tab's description begun: its list window `name` (the editor's is `name` + "Ed"), the card
+// page's caption, the table and its alias in the select.
+TCardTabDef CardTabOf(const QString& name, const QString& caption, const QString& table, const QString& alias);
+
 // The worker-key columns every card table begins with.
 QStringList WorkerKeyFields();
 

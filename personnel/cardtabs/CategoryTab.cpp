@@ -14,12 +14,8 @@ namespace {
 // dictionary lacks stays listed.
 const TCardTabDef& Reg_Kadr_Kateg() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Kateg");
-        d.editorName = QStringLiteral("TFormReg_Kadr_KategEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"));
-        d.table = QStringLiteral("REG_KADR_KATEG");
-        d.alias = QStringLiteral("k_kateg");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Kateg"), u8(QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії")),
+                                  QStringLiteral("REG_KADR_KATEG"), QStringLiteral("k_kateg"));
         d.select = QStringLiteral("select k_kateg.*, invalidnist.nazva from reg_kadr_kateg k_kateg "
                                   "left join dic_invalidnist invalidnist on invalidnist.dic_invalidnist_id = k_kateg.dic_invalidnist_id");
         const QString category = u8(QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"));

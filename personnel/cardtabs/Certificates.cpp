@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/Certificates.h"
+#include "personnel/cardtabs/CardTabRows.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -235,11 +236,7 @@ void ImportCertificates(db::Database& database, const TCertificateImportWorker& 
                 "dic_vid_pidg_id, dic_spec_id, dic_prohodg_id, points, nazva_spec, nazva_cikl, certificate_num_k, "
                 "prohod_date_from, prohod_date_to) values (:r, :g, :t, :n, :w, :id, :kind, :speciality, :place, :points, "
                 ":spec_name, :course, :number, :date_from, :date_to)"));
-            q.setParam(QStringLiteral("r"), w.key.Institution.Region);
-            q.setParam(QStringLiteral("g"), w.key.Institution.Group);
-            q.setParam(QStringLiteral("t"), w.key.Institution.Territory);
-            q.setParam(QStringLiteral("n"), w.key.Institution.Institution);
-            q.setParam(QStringLiteral("w"), w.key.Worker);
+            BindWorkerKey(q, w.key);
             q.setParam(QStringLiteral("id"), id);
             q.setParam(QStringLiteral("kind"), w.staffType == 1 || w.staffType == 4 ? 10 : 30);
             q.setParam(QStringLiteral("speciality"), speciality);

@@ -29,12 +29,8 @@ QVariant scalar(db::Transaction& tr, const QString& sql, const QVariantMap& para
 // or kind stays listed.
 const TCardTabDef& Reg_Kadr_Kval() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Kval");
-        d.editorName = QStringLiteral("TFormReg_Kadr_KvalEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Кваліфікація"));
-        d.table = QStringLiteral("REG_KADR_KVAL");
-        d.alias = QStringLiteral("kval");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Kval"), u8(QT_TRANSLATE_NOOP("TableDef", "Кваліфікація")),
+                                  QStringLiteral("REG_KADR_KVAL"), QStringLiteral("kval"));
         d.select = QStringLiteral("select kval.*, kval.nazva_spec nazva, prohodg.nazva nazva1, vid.nazva nazva2, vid.bazova "
                                   "from reg_kadr_kval kval "
                                   "left join dic_prohodg prohodg on prohodg.dic_prohodg_id = kval.dic_prohodg_id "

@@ -1,5 +1,6 @@
 #include "personnel/cardtabs/EducationTab.h"
 #include "personnel/cardtabs/TabHelpers.h"
+#include "personnel/cardtabs/CardTabRows.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -12,15 +13,8 @@ namespace vc::cardtabs {
 
 namespace {
 
-void bindWorker(db::Query& q, const TWorkerKey& w) {
-    q.setParam(QStringLiteral("region"), w.Institution.Region);
-    q.setParam(QStringLiteral("grp"), w.Institution.Group);
-    q.setParam(QStringLiteral("territory"), w.Institution.Territory);
-    q.setParam(QStringLiteral("institution"), w.Institution.Institution);
-    q.setParam(QStringLiteral("worker"), w.Worker);
-}
-const char* kWorkerWhere = " dic_oblast_id = :region and gruppa = :grp and territoriy = :territory "
-                           "and nom_ustan = :institution and reg_kadr_pd_id = :worker ";
+const char* kWorkerWhere = " dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                           "and nom_ustan = :n and reg_kadr_pd_id = :w ";
 
 TFieldDef listOf(const char* field, const QString& label, const QStringList& items, const QStringList& values = {}) {
     TFieldDef f = TFieldDef::of(TFieldKind::List, QString::fromLatin1(field), label);
@@ -34,12 +28,8 @@ TFieldDef listOf(const char* field, const QString& label, const QStringList& ite
 // non-medical staff) or of a level the dictionary lacks stays listed after it is saved.
 const TCardTabDef& Reg_Kadr_Obraz() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Obraz");
-        d.editorName = QStringLiteral("TFormReg_Kadr_ObrazEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Освіта"));
-        d.table = QStringLiteral("REG_KADR_OBRAZ");
-        d.alias = QStringLiteral("obraz");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Obraz"), u8(QT_TRANSLATE_NOOP("TableDef", "Освіта")),
+                                  QStringLiteral("REG_KADR_OBRAZ"), QStringLiteral("obraz"));
         d.select = QStringLiteral(
             "select obraz.*, riven.nazva, "
             "case when (pd.reg_kadr_obraz_id is null) then 'ні' else 'так' end osnovna, dipl.nazva dipl_nazva "
@@ -128,9 +118,9 @@ TEducationWorker ReadEducationWorker(db::Transaction& tr, const TWorkerKey& work
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("select pd.narodg_date, pd.dic_med_prac_id2, pd.reg_kadr_obraz_id, mp.nazva "
                              "from reg_kadr_pd pd left join dic_med_prac mp on mp.dic_med_prac_id = pd.dic_med_prac_id2 "
-                             "where pd.dic_oblast_id = :region and pd.gruppa = :grp and pd.territoriy = :territory "
-                             "and pd.nom_ustan = :institution and pd.reg_kadr_pd_id = :worker"));
-    bindWorker(q, worker);
+                             "where pd.dic_oblast_id = :r and pd.gruppa = :g and pd.territoriy = :t "
+                             "and pd.nom_ustan = :n and pd.reg_kadr_pd_id = :w"));
+    BindWorkerKey(q, worker);
     q.open();
     TEducationWorker w;
     if (q.next()) {
@@ -163,7 +153,7 @@ int CountOtherEducations(db::Transaction& tr, const TWorkerKey& worker, int educ
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("select count(*) from reg_kadr_obraz where") + QString::fromLatin1(kWorkerWhere) +
               QStringLiteral("and reg_kadr_obraz_id <> :education"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("education"), education);
     q.open();
     const int n = q.next() ? q.value(0).toInt() : 0;
@@ -178,10 +168,10 @@ int CountHigherEducations(db::Transaction& tr, const TWorkerKey& worker, int edu
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("select count(*) from reg_kadr_obraz r "
                              "join dic_riven_osvit o on o.dic_riven_osvit_id = r.dic_riven_osvit_id "
-                             "where r.dic_oblast_id = :region and r.gruppa = :grp and r.territoriy = :territory "
-                             "and r.nom_ustan = :institution and r.reg_kadr_pd_id = :worker "
+                             "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t "
+                             "and r.nom_ustan = :n and r.reg_kadr_pd_id = :w "
                              "and r.reg_kadr_obraz_id <> :education and (o.riven_base = '1' or o.riven_base = :second)"));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("education"), education);
     // base level 2 is outranked by level 1 only; base level 3 by levels 1 and 2
     q.setParam(QStringLiteral("second"), baseLevel == 3 ? QStringLiteral("2") : QStringLiteral("1"));
@@ -222,7 +212,7 @@ void SetMainEducation(db::Transaction& tr, const TWorkerKey& worker, const QVari
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = :education where") +
               QString::fromLatin1(kWorkerWhere));
-    bindWorker(q, worker);
+    BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("education"), education.isNull() ? QVariant() : education);
     q.execute();
 }

@@ -13,12 +13,8 @@ bool IsDescendantKind(int memberKind) { return memberKind >= 7 && memberKind <= 
 const TCardTabDef& Reg_Rodyna() {
     static const TCardTabDef def = [] {
         auto u8 = [](const char* t) { return QString::fromUtf8(t); };
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Rodyna");
-        d.editorName = QStringLiteral("TFormReg_RodynaEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Склад сім'ї"));
-        d.table = QStringLiteral("REG_RODYNA");
-        d.alias = QStringLiteral("rodyna");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Rodyna"), u8(QT_TRANSLATE_NOOP("TableDef", "Склад сім'ї")),
+                                  QStringLiteral("REG_RODYNA"), QStringLiteral("rodyna"));
         d.select = QStringLiteral("select rodyna.*, rod.nazva, inv.nazva as nazva1 from reg_rodyna rodyna "
                                   "left join dic_chlen_rod rod on rod.dic_chlen_rod_id = rodyna.dic_chlen_rod_id "
                                   "left join dic_invalidnist inv on inv.dic_invalidnist_id = rodyna.dic_invalidnist_id");

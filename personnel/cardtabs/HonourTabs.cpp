@@ -24,12 +24,8 @@ QStringList LanguageLevelCodes() {
 // (a code 0, a removed entry) stays in the list.
 const TCardTabDef& Reg_Kadr_Nagorod() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Nagorod");
-        d.editorName = QStringLiteral("TFormReg_Kadr_NagorodEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Нагороди, відзнаки"));
-        d.table = QStringLiteral("REG_KADR_NAGOROD");
-        d.alias = QStringLiteral("k_nagorod");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Nagorod"), u8(QT_TRANSLATE_NOOP("TableDef", "Нагороди, відзнаки")),
+                                  QStringLiteral("REG_KADR_NAGOROD"), QStringLiteral("k_nagorod"));
         d.select = QStringLiteral("select k_nagorod.*, poch_zvan.nazva from reg_kadr_nagorod k_nagorod "
                                   "left join dic_poch_zvan poch_zvan on poch_zvan.dic_poch_zvan_id = k_nagorod.dic_poch_zvan_id");
         d.filters = {{u8(QT_TRANSLATE_NOOP("TableDef", "Звання, нагорода")), QStringLiteral("poch_zvan.nazva")}};
@@ -53,13 +49,9 @@ const TCardTabDef& Reg_Kadr_Nagorod() {
 
 const TCardTabDef& Reg_Kadr_Vibir() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Vibir");
-        d.editorName = QStringLiteral("TFormReg_Kadr_VibirEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Вибірні органи"));
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Vibir"), u8(QT_TRANSLATE_NOOP("TableDef", "Вибірні органи")),
+                                  QStringLiteral("REG_KADR_VIBIR"), QStringLiteral("k_vibir"));
         d.editorCaption = u8(QT_TRANSLATE_NOOP("TableDef", "Виборні органи"));
-        d.table = QStringLiteral("REG_KADR_VIBIR");
-        d.alias = QStringLiteral("k_vibir");
         d.select = QStringLiteral(
             "select k_vibir.*, vibir_organ.nazva, vibir_posada.nazva as nazva1 from reg_kadr_vibir k_vibir "
             "left join dic_vibir_organ vibir_organ on vibir_organ.dic_vibir_organ_id = k_vibir.dic_vibir_organ_id "
@@ -95,12 +87,8 @@ const TCardTabDef& Reg_Kadr_Vibir() {
 
 const TCardTabDef& Reg_Kadr_Mova() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Mova");
-        d.editorName = QStringLiteral("TFormReg_Kadr_MovaEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Іноземні мови"));
-        d.table = QStringLiteral("REG_KADR_MOVA");
-        d.alias = QStringLiteral("mova");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Mova"), u8(QT_TRANSLATE_NOOP("TableDef", "Іноземні мови")),
+                                  QStringLiteral("REG_KADR_MOVA"), QStringLiteral("mova"));
         QString levels;
         const QStringList texts = LanguageLevelTexts();
         const QStringList codes = LanguageLevelCodes();

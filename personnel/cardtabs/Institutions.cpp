@@ -2,6 +2,7 @@
 #include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "shell/framework/PlainDictionaries.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -63,13 +64,9 @@ const TTableDef& FormDic_Country() {
 
 const TTableDef& FormDic_Institut() {
     static const TTableDef def = [] {
-        TTableDef d;
-        d.name = QStringLiteral("TFormDic_Institut");
-        d.editorName = QStringLiteral("TFormDic_InstitutEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Навчальний заклад: інститут, училище та інш."));
-        d.menuCommand = d.caption;
-        d.table = QStringLiteral("DIC_INSTITUT");
-        d.codeField = QStringLiteral("DIC_INSTITUT_ID");
+        const QString caption = u8(QT_TRANSLATE_NOOP("TableDef", "Навчальний заклад: інститут, училище та інш."));
+        TTableDef d = DictionaryHead(QStringLiteral("TFormDic_Institut"), caption, caption, QStringLiteral("DIC_INSTITUT"),
+                                     QStringLiteral("DIC_INSTITUT_ID"));
         d.addRight = TAddRight::Always;
         d.baseSql = QStringLiteral("select 0 as isselect, institut.*, c.nazva country_name from dic_institut institut "
                                    "left join dic_country c on c.dic_country_id = institut.country where 0 = 0 ");

@@ -31,12 +31,8 @@ QString relationCase() {
 // Every dictionary is joined from the outside: a record keeps its row whatever it names.
 const TCardTabDef& Reg_Kadr_Viysk() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Viysk");
-        d.editorName = QStringLiteral("TFormReg_Kadr_ViyskEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Військовий облік"));
-        d.table = QStringLiteral("REG_KADR_VIYSK");
-        d.alias = QStringLiteral("k_viysk");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Viysk"), u8(QT_TRANSLATE_NOOP("TableDef", "Військовий облік")),
+                                  QStringLiteral("REG_KADR_VIYSK"), QStringLiteral("k_viysk"));
         d.select = QStringLiteral("select k_viysk.*, pridatnist.nazva, viyskomat.nazva viyskomat_nazva, gr_oblik.nazva gr_oblik_nazva, "
                                   "rid_viysk.nazva rid_viysk_nazva, viysk_zvan.nazva viysk_zvan_nazva, sklad.nazva sklad_nazva, "
                                   "rozdil.nazva rozdil_punkt_nazva, ") +

@@ -40,12 +40,8 @@ const TTableDef& WorkerPostsLookup() {
 // listed after it is saved.
 const TCardTabDef& Reg_Kadr_Opl() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Opl");
-        d.editorName = QStringLiteral("TFormReg_Kadr_OplEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Оплата праці"));
-        d.table = QStringLiteral("REG_KADR_OPL");
-        d.alias = QStringLiteral("k_opl");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Opl"), u8(QT_TRANSLATE_NOOP("TableDef", "Оплата праці")),
+                                  QStringLiteral("REG_KADR_OPL"), QStringLiteral("k_opl"));
         d.select = QStringLiteral(
             "select k_opl.*, r.nazva_pos_shtat posada, r.stavka r_stavka, o.nazva o_nazva, v.nazva v_nazva, t.nazva t_nazva, "
             "cast(k_opl.summa * r.stavka as numeric(15,2)) summastavka, kateg.nazva kateg_nazva "

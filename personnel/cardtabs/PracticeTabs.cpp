@@ -20,12 +20,8 @@ TFieldDef digits(const char* field, const QString& label, int length) {
 // licence starts with both at 0) stays in the list, its name empty.
 const TCardTabDef& Reg_Kadr_Gol() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Gol");
-        d.editorName = QStringLiteral("TFormReg_Kadr_GolEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Головний спеціаліст"));
-        d.table = QStringLiteral("REG_KADR_GOL");
-        d.alias = QStringLiteral("gol");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Gol"), u8(QT_TRANSLATE_NOOP("TableDef", "Головний спеціаліст")),
+                                  QStringLiteral("REG_KADR_GOL"), QStringLiteral("gol"));
         d.select = QStringLiteral("select gol.*, sp.nazva from reg_kadr_gol gol "
                                   "left join dic_spec sp on sp.dic_spec_id = gol.dic_spec_id");
         const QString specialityCaption = u8(QT_TRANSLATE_NOOP("TableDef", "Спеціальність"));
@@ -50,12 +46,8 @@ const TCardTabDef& Reg_Kadr_Gol() {
 
 const TCardTabDef& Reg_Kadr_Derg() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Derg");
-        d.editorName = QStringLiteral("TFormReg_Kadr_DergEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Держслужба"));
-        d.table = QStringLiteral("REG_KADR_DERG");
-        d.alias = QStringLiteral("derg");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Derg"), u8(QT_TRANSLATE_NOOP("TableDef", "Держслужба")),
+                                  QStringLiteral("REG_KADR_DERG"), QStringLiteral("derg"));
         d.select = QStringLiteral("select derg.* from reg_kadr_derg derg");
         const QString rank = u8(QT_TRANSLATE_NOOP("TableDef", "Ранг"));
         const QString from = u8(QT_TRANSLATE_NOOP("TableDef", "Ранг з"));
@@ -84,12 +76,8 @@ const TCardTabDef& Reg_Kadr_Derg() {
 
 const TCardTabDef& Reg_Kadr_Licens() {
     static const TCardTabDef def = [] {
-        TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Licens");
-        d.editorName = QStringLiteral("TFormReg_Kadr_LicensEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Ліцензія"));
-        d.table = QStringLiteral("REG_KADR_LICENS");
-        d.alias = QStringLiteral("licens");
+        TCardTabDef d = CardTabOf(QStringLiteral("TFormReg_Kadr_Licens"), u8(QT_TRANSLATE_NOOP("TableDef", "Ліцензія")),
+                                  QStringLiteral("REG_KADR_LICENS"), QStringLiteral("licens"));
         d.select = QStringLiteral("select licens.*, sp.nazva, l_organ.nazva as nazva1 from reg_kadr_licens licens "
                                   "left join dic_spec sp on sp.dic_spec_id = licens.dic_spec_id "
                                   "left join dic_l_organ l_organ on l_organ.dic_l_organ_id = licens.dic_l_organ_id");

@@ -2,6 +2,7 @@
 #include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "shell/framework/PlainDictionaries.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -25,13 +26,9 @@ QString boundList(TFilterStatement& st, const QString& prefix, const QList<int>&
 
 const TTableDef& FormDic_Sklad() {
     static const TTableDef def = [] {
-        TTableDef d;
-        d.name = QStringLiteral("TFormDic_Sklad");
-        d.editorName = QStringLiteral("TFormDic_SkladEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Склад"));
-        d.menuCommand = d.caption;
-        d.table = QStringLiteral("DIC_SKLAD");
-        d.codeField = QStringLiteral("DIC_SKLAD_ID");
+        const QString caption = u8(QT_TRANSLATE_NOOP("TableDef", "Склад"));
+        TTableDef d = DictionaryHead(QStringLiteral("TFormDic_Sklad"), caption, caption, QStringLiteral("DIC_SKLAD"),
+                                     QStringLiteral("DIC_SKLAD_ID"));
         d.keyFields = {QStringLiteral("DIC_RID_VIYSK_ID"), QStringLiteral("DIC_SKLAD_ID")};
         d.addRight = TAddRight::Extendable;
         d.baseSql = QStringLiteral("select s.*, rv.nazva as corps from dic_sklad s "

@@ -19,13 +19,7 @@ int NextAttestationId(db::Database& database, db::Transaction& tr, const TWorker
 
 void FillPostAttestation(db::Database& database, db::Transaction& tr, QVariantMap& row, const TWorkerKey& worker,
                          const TStaffKey& staff, bool specialityForAllTypes) {
-    tr.startIfNeeded();
-    db::Query s(database, tr);
-    s.prepare(QStringLiteral("select dic_spec_id from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
-                             "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :reg_shtat_id"));
-    BindInstitution(s, staff.Institution);
-    s.setParam(QStringLiteral("reg_shtat_id"), staff.Staff);
-    const int speciality = s.scalar().toInt();
+    const int speciality = StaffRowColumn(database, tr, staff, QStringLiteral("dic_spec_id")).toInt();
     const int staffType = GetMedType(database, tr, worker);
     QString sql = QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id, termin_date_to, attest_nakaz_nom, attest_nakaz_date, "
                                  "dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_attest where ") +
@@ -78,11 +72,7 @@ bool OpenAttestations(db::DataSet& dataSet, const TWorkerKey& worker) {
         "join dic_kateg kateg on (kateg.dic_kateg_id = attest.dic_kateg_id) where attest.dic_oblast_id = :dic_oblast_id and "
         "attest.gruppa = :gruppa and attest.territoriy = :territoriy and attest.nom_ustan = :nom_ustan and "
         "attest.reg_kadr_pd_id = :reg_kadr_pd_id"));
-    dataSet.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
-    dataSet.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
-    dataSet.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
-    dataSet.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
-    dataSet.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
+    BindWorker(dataSet, worker);
     dataSet.transaction().startIfNeeded();
     dataSet.open();
     return !dataSet.isEmpty();

@@ -1,6 +1,10 @@
 #include "personnel/objects/WorkerSql.h"
 
+#include "core/db/DataSet.h"
 #include "core/db/Query.h"
+#include "core/db/Transaction.h"
+
+#include <QStringList>
 
 namespace vc::personnel {
 
@@ -31,9 +35,75 @@ void BindWorker(db::Query& q, const TWorkerKey& k) {
     q.setParam(QStringLiteral("reg_kadr_pd_id"), k.Worker);
 }
 
+void BindWorker(db::DataSet& ds, const TWorkerKey& k) {
+    ds.setParam(QStringLiteral("dic_oblast_id"), k.Institution.Region);
+    ds.setParam(QStringLiteral("gruppa"), k.Institution.Group);
+    ds.setParam(QStringLiteral("territoriy"), k.Institution.Territory);
+    ds.setParam(QStringLiteral("nom_ustan"), k.Institution.Institution);
+    ds.setParam(QStringLiteral("reg_kadr_pd_id"), k.Worker);
+}
+
 void BindPost(db::Query& q, const TPostKey& k) {
     BindWorker(q, k.Worker);
     q.setParam(QStringLiteral("reg_kadr_rabota_id"), k.Post);
+}
+
+QVariantMap WorkerParams(const TWorkerKey& w) {
+    return {{"dic_oblast_id", w.Institution.Region}, {"gruppa", w.Institution.Group}, {"territoriy", w.Institution.Territory},
+            {"nom_ustan", w.Institution.Institution}, {"reg_kadr_pd_id", w.Worker}};
+}
+
+TPostKey PostKeyOfRow(const QVariantMap& row) {
+    return {{{row.value("DIC_OBLAST_ID").toInt(), row.value("GRUPPA").toInt(), row.value("TERRITORIY").toInt(),
+              row.value("NOM_USTAN").toInt()},
+             row.value("REG_KADR_PD_ID").toInt()},
+            row.value("REG_KADR_RABOTA_ID").toInt()};
+}
+
+TStaffKey StaffOfPostRow(const QVariantMap& row) {
+    return {{row.value("ORG_DIC_OBLAST_ID").toInt(), row.value("ORG_GRUPPA").toInt(), row.value("ORG_TERRITORIY").toInt(),
+             row.value("ORG_NOM_USTAN").toInt()},
+            row.value("REG_SHTAT_ID").toInt()};
+}
+
+QString InstitutionFullName(db::Database& database, db::Transaction& tr, const TInstitutionKey& key) {
+    tr.startIfNeeded();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
+                             "territoriy = :territoriy and nom_ustan = :nom_ustan"));
+    BindInstitution(q, key);
+    return q.scalar().toString();
+}
+
+QVariant StaffRowColumn(db::Database& database, db::Transaction& tr, const TStaffKey& staff, const QString& column) {
+    tr.startIfNeeded();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select %1 from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
+                             "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :reg_shtat_id")
+                  .arg(column));
+    BindInstitution(q, staff.Institution);
+    q.setParam(QStringLiteral("reg_shtat_id"), staff.Staff);
+    return q.scalar();
+}
+
+int ExecNamed(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
+    db::Query q(database, tr);
+    q.prepare(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    return int(q.rowsAffected());
+}
+
+void InsertRow(db::Database& database, db::Transaction& tr, const QString& table, const QVariantMap& row) {
+    QStringList cols, params;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        cols << it.key();
+        params << QStringLiteral(":") + it.key();
+    }
+    ExecNamed(database, tr,
+              QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+              row);
 }
 
 } // namespace vc::personnel

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace vc::personnel {
 
@@ -21,6 +22,29 @@ QString PayOwnerWhere();
 void BindInstitution(db::Query& q, const TInstitutionKey& key);
 void BindWorker(db::Query& q, const TWorkerKey& key);
 void BindPost(db::Query& q, const TPostKey& key);
+// The same parameters of WorkerWhere in a data set's select.
+void BindWorker(db::DataSet& ds, const TWorkerKey& key);
+
+// The worker's key as the named parameters of WorkerWhere.
+QVariantMap WorkerParams(const TWorkerKey& key);
+// The post's key and the staff row it stands on, as a post row (reg_kadr_rabota, upper-case
+// columns) holds them.
+TPostKey PostKeyOfRow(const QVariantMap& row);
+TStaffKey StaffOfPostRow(const QVariantMap& row);
+
+// The institution's full name (reg_ustan.povna_nazva), read in `tr` (started when it is not);
+// empty when there is no such institution.
+QString InstitutionFullName(db::Database& database, db::Transaction& tr, const TInstitutionKey& key);
+
+// One column of a staff row (reg_shtat; `column` one of its own, named by the program), read in
+// `tr` (started when it is not); invalid when there is no such row or the value is null.
+QVariant StaffRowColumn(db::Database& database, db::Transaction& tr, const TStaffKey& staff, const QString& column);
+
+// Runs `sql` in `tr` with `params` bound by name; answers the rows it touched.
+int ExecNamed(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params);
+// Inserts `row` (the table's own column names, upper case, to their values) into `table`, one of
+// the program's own tables.
+void InsertRow(db::Database& database, db::Transaction& tr, const QString& table, const QVariantMap& row);
 
 inline QVariant DateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 inline QVariant TextOrNull(const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s); }

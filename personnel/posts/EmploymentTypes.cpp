@@ -1,5 +1,7 @@
 #include "personnel/posts/EmploymentTypes.h"
 
+#include "shell/framework/PlainDictionaries.h"
+
 #include <QtGlobal>
 
 namespace vc::personnel {
@@ -7,13 +9,9 @@ namespace vc::personnel {
 const TTableDef& FormDic_Tip_Sumis() {
     static const TTableDef def = [] {
         auto u = [](const char* text) { return QString::fromUtf8(text); };
-        TTableDef d;
-        d.name = QStringLiteral("TFormDic_Tip_Sumis");
-        d.editorName = QStringLiteral("TFormDic_Tip_SumisEd");
-        d.caption = u(QT_TRANSLATE_NOOP("TableDef", "Вид працевлаштування"));
-        d.menuCommand = d.caption;
-        d.table = QStringLiteral("DIC_TIP_SUMIS");
-        d.codeField = QStringLiteral("DIC_TIP_SUMIS_ID");
+        const QString caption = u(QT_TRANSLATE_NOOP("TableDef", "Вид працевлаштування"));
+        TTableDef d = DictionaryHead(QStringLiteral("TFormDic_Tip_Sumis"), caption, caption, QStringLiteral("DIC_TIP_SUMIS"),
+                                     QStringLiteral("DIC_TIP_SUMIS_ID"));
         d.baseSql = QStringLiteral("select * from dic_tip_sumis ");
         d.rangeFormat = QStringLiteral("where (dic_tip_sumis_id>=%D and dic_tip_sumis_id<=%D) ");
         d.nameFormat = QStringLiteral("  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");

@@ -59,13 +59,7 @@ void CorrectPostField(QVariantMap& row) {
 }
 
 bool IsInternStaff(db::Database& database, db::Transaction& tr, const TStaffKey& staff) {
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select k4_prof from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
-                             "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :reg_shtat_id"));
-    BindInstitution(q, staff.Institution);
-    q.setParam(QStringLiteral("reg_shtat_id"), staff.Staff);
-    const QVariant code = q.scalar();
+    const QVariant code = StaffRowColumn(database, tr, staff, QStringLiteral("k4_prof"));
     return code.isValid() && (code.toInt() == 1035 || code.toInt() == 4006);
 }
 

@@ -22,32 +22,9 @@ namespace vc::personnel {
 namespace {
 
 
-TPostKey keyOf(const QVariantMap& row) {
-    return {{{row.value("DIC_OBLAST_ID").toInt(), row.value("GRUPPA").toInt(), row.value("TERRITORIY").toInt(),
-              row.value("NOM_USTAN").toInt()},
-             row.value("REG_KADR_PD_ID").toInt()},
-            row.value("REG_KADR_RABOTA_ID").toInt()};
-}
 
-TStaffKey staffOf(const QVariantMap& row) {
-    return {{row.value("ORG_DIC_OBLAST_ID").toInt(), row.value("ORG_GRUPPA").toInt(), row.value("ORG_TERRITORIY").toInt(),
-             row.value("ORG_NOM_USTAN").toInt()},
-            row.value("REG_SHTAT_ID").toInt()};
-}
 
-QVariantMap workerParams(const TWorkerKey& w) {
-    return {{"dic_oblast_id", w.Institution.Region}, {"gruppa", w.Institution.Group}, {"territoriy", w.Institution.Territory},
-            {"nom_ustan", w.Institution.Institution}, {"reg_kadr_pd_id", w.Worker}};
-}
 
-int exec(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
-    db::Query q(database, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    return q.rowsAffected();
-}
 
 const QStringList& keyColumns() {
     static const QStringList k{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID", "REG_KADR_RABOTA_ID"};
@@ -77,20 +54,12 @@ namespace {
 void writeRow(db::Database& database, db::Transaction& tr, const QVariantMap& row, bool inserting,
               const QVariantMap& original) {
     const QStringList columns = PostTableColumns(database, tr);
-    QStringList names, values, sets;
     QVariantMap params;
-    for (const QString& c : columns) {
-        if (!row.contains(c))
-            continue;
-        params.insert(c, row.value(c));
-        names << c;
-        values << QStringLiteral(":") + c;
-        if (!keyColumns().contains(c))
-            sets << c + QStringLiteral(" = :") + c;
-    }
+    for (const QString& c : columns)
+        if (row.contains(c))
+            params.insert(c, row.value(c));
     if (inserting) {
-        exec(database, tr, QStringLiteral("insert into reg_kadr_rabota (%1) values (%2)").arg(names.join(", "), values.join(", ")),
-             params);
+        InsertRow(database, tr, QStringLiteral("REG_KADR_RABOTA"), params);
         return;
     }
     db::StoredRowKey key{QStringLiteral("REG_KADR_RABOTA"), {}};
@@ -108,8 +77,8 @@ void writeRow(db::Database& database, db::Transaction& tr, const QVariantMap& ro
 // the left post itself stood in for somebody, they stand in for that worker now; otherwise their
 // posts become permanent.
 void relinkSubstitutes(db::Database& database, db::Transaction& tr, const QVariantMap& row) {
-    const TPostKey post = keyOf(row);
-    QVariantMap p = workerParams(post.Worker);
+    const TPostKey post = PostKeyOfRow(row);
+    QVariantMap p = WorkerParams(post.Worker);
     p.insert("reg_shtat_id", row.value("REG_SHTAT_ID"));
     const QString tail = QStringLiteral(" where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and "
                                         "nom_ustan = :nom_ustan and reg_kadr_pd_id_v = :reg_kadr_pd_id and reg_shtat_id = :reg_shtat_id "
@@ -117,9 +86,9 @@ void relinkSubstitutes(db::Database& database, db::Transaction& tr, const QVaria
     const int mainWorker = row.value("REG_KADR_PD_ID_V").toInt();
     if (row.value("ZA_OSN").toString().trimmed() == Yes && mainWorker > 0 && mainWorker != post.Worker.Worker) {
         p.insert("v", mainWorker);
-        exec(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '1', reg_kadr_pd_id_v = :v") + tail, p);
+        ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '1', reg_kadr_pd_id_v = :v") + tail, p);
     } else {
-        exec(database, tr,
+        ExecNamed(database, tr,
              QStringLiteral("update reg_kadr_rabota set trg = '1', reg_kadr_pd_id_v = null, v_dic_oblast_id = null, v_gruppa = null, "
                             "v_territoriy = null, v_nom_ustan = null, postiyno = 'постійно', za_osn = 'ні'") + tail,
              p);
@@ -127,27 +96,18 @@ void relinkSubstitutes(db::Database& database, db::Transaction& tr, const QVaria
 }
 
 int closePay(db::Database& database, db::Transaction& tr, const QVariantMap& row) {
-    const TPostKey post = keyOf(row);
-    QVariantMap p = workerParams(post.Worker);
+    const TPostKey post = PostKeyOfRow(row);
+    QVariantMap p = WorkerParams(post.Worker);
     p.insert("opl_to", row.value("PRIYIOM_DATE_OFF"));
     p.insert("nakaz_nom0", TextOrNull(row.value("NAKAZ_NOM0").toString()));
     p.insert("nakaz_data0", row.value("NAKAZ_DATA0").toDate().isValid() ? row.value("NAKAZ_DATA0") : QVariant());
     p.insert("reg_kadr_rabota_id", post.Post);
-    return exec(database, tr,
+    return ExecNamed(database, tr,
                 QStringLiteral("update REG_KADR_OPL set OPL_TO = :opl_to, NAKAZ_NOM0 = :nakaz_nom0, NAKAZ_DATA0 = :nakaz_data0 where ") +
                     PayOwnerWhere() + QStringLiteral(" and REG_KADR_RABOTA_ID = :reg_kadr_rabota_id and OPL_TO is null"),
                 p);
 }
 
-void recount(db::Database& database, db::Transaction& tr, const QList<TStaffKey>& rows) {
-    QSet<TStaffKey> done;
-    for (const TStaffKey& s : rows) {
-        if (s.Staff <= 0 || done.contains(s))
-            continue;
-        done.insert(s);
-        personnelFacing().recountStaffRow(database, tr, s);
-    }
-}
 
 } // namespace
 
@@ -179,6 +139,16 @@ QVariantMap ReadPostRow(db::Database& database, db::Transaction& tr, const TPost
             row.insert(q.field(i).name.toUpper(), q.value(i));
     q.close();
     return row;
+}
+
+void RecountStaffRows(db::Database& database, db::Transaction& tr, const QList<TStaffKey>& rows) {
+    QSet<TStaffKey> done;
+    for (const TStaffKey& s : rows) {
+        if (s.Staff <= 0 || done.contains(s))
+            continue;
+        done.insert(s);
+        personnelFacing().recountStaffRow(database, tr, s);
+    }
 }
 
 QVariantMap ReadPostRow(db::Database& database, const TPostKey& post) {
@@ -230,12 +200,7 @@ void FillWorkerCategory(db::Database& database, db::Transaction& tr, QVariantMap
 }
 
 double StaffFreeRate(db::Database& database, db::Transaction& tr, const TStaffKey& staff) {
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select stavka_svob from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
-                             "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :reg_shtat_id"));
-    BindInstitution(q, staff.Institution);
-    q.setParam(QStringLiteral("reg_shtat_id"), staff.Staff);
-    return rateOf(q.scalar());
+    return rateOf(StaffRowColumn(database, tr, staff, QStringLiteral("stavka_svob")));
 }
 
 QList<QPair<int, QString>> MainWorkerCandidates(db::Database& database, db::Transaction& tr, const QVariantMap& row) {
@@ -320,7 +285,7 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
     }
     // A text the database cannot hold is told before any check or question.
     db::RefuseTextOutsideCp1251(input);
-    const TPostKey post = keyOf(input);
+    const TPostKey post = PostKeyOfRow(input);
     db::Transaction tr(database);
     tr.start();
     try {
@@ -341,7 +306,7 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
             throw db::StoredRowRefusal(database, row, true);
         }
         if (!checkOnly)
-            LockStaffRows(database, tr, {staffOf(before), staffOf(input)});
+            LockStaffRows(database, tr, {StaffOfPostRow(before), StaffOfPostRow(input)});
         const bool wasLeft = before.value("STAN_ZAPISI").toString().trimmed() == PostLeft;
         const bool dismissing = action == TFPostAction::paDiscard ||
                                 (action == TFPostAction::paEdit && !inserting && !wasLeft &&
@@ -394,19 +359,19 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
                 hasMain = m.scalar().isValid();
             }
             if (type == etMain && (row.value("NOVIY").toString().trimmed() == Yes || candidate || !hasMain)) {
-                QVariantMap p = workerParams(post.Worker);
+                QVariantMap p = WorkerParams(post.Worker);
                 p.insert("reg_kadr_rabota_id", post.Post);
-                exec(database, tr, QStringLiteral("update reg_kadr_rabota set noviy = 'так' where ") + PostWhere(), p);
-                exec(database, tr,
+                ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set noviy = 'так' where ") + PostWhere(), p);
+                ExecNamed(database, tr,
                      QStringLiteral("update reg_kadr_rabota set trg = '1', noviy = 'ні' where ") + WorkerWhere() +
                          QStringLiteral(" and reg_kadr_rabota_id <> :reg_kadr_rabota_id and noviy = 'так' and stan_zapisi <> '2'"),
                      p);
-                exec(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
+                ExecNamed(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
             }
             if (!bookWritten.accede)
                 workBookEntries().AccedeEntry(database, tr, post);
         }
-        recount(database, tr, {staffOf(before), staffOf(row)});
+        RecountStaffRows(database, tr, {StaffOfPostRow(before), StaffOfPostRow(row)});
         tr.commit();
         result.stored = true;
         return result;
@@ -423,12 +388,12 @@ void MarkWorkerHired(db::Database& database, db::Transaction& tr, const TWorkerK
         return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) ||
                (v.typeId() == QMetaType::QDate && !v.toDate().isValid());
     };
-    QVariantMap p = workerParams(worker);
+    QVariantMap p = WorkerParams(worker);
     p.insert("st", status);
     p.insert("d", date);
     p.insert("nom", blank(orderNumber) ? QVariant() : QVariant(orderNumber.toString().trimmed()));
     p.insert("dat", blank(orderDate) ? QVariant() : orderDate);
-    exec(database, tr,
+    ExecNamed(database, tr,
          QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :st, prin_date = :d, prin_nakaz_nom = :nom, "
                         "prin_nakaz_data = :dat, zviln_data = null, zviln_nakaz_nom = null, zviln_nakaz_data = null where ") +
              WorkerWhere(),
@@ -471,16 +436,16 @@ bool RemovePost(db::Database& database, const TPostKey& post) {
             tr.rollback();
             return false;
         }
-        QVariantMap p = workerParams(post.Worker);
+        QVariantMap p = WorkerParams(post.Worker);
         p.insert("reg_kadr_rabota_id", post.Post);
         // trg '2' tells the removal trigger to delete the post's pay records and book entries.
-        exec(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '2' where ") + PostWhere(), p);
-        exec(database, tr, QStringLiteral("delete from reg_kadr_rabota where ") + PostWhere(), p);
-        exec(database, tr,
+        ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '2' where ") + PostWhere(), p);
+        ExecNamed(database, tr, QStringLiteral("delete from reg_kadr_rabota where ") + PostWhere(), p);
+        ExecNamed(database, tr,
              QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = null where ") + WorkerWhere() +
                  QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id"),
              p);
-        recount(database, tr, {staffOf(row)});
+        RecountStaffRows(database, tr, {StaffOfPostRow(row)});
         tr.commit();
         return true;
     } catch (...) {

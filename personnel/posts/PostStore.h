@@ -15,6 +15,9 @@
 
 namespace vc::personnel {
 
+// Recounts the staff rows' counters once each (rows without a staff row skipped), in `tr`.
+void RecountStaffRows(db::Database& database, db::Transaction& tr, const QList<TStaffKey>& rows);
+
 // The post row as stored (every column of reg_kadr_rabota, upper-case names); empty when none.
 QVariantMap ReadPostRow(db::Database& database, const TPostKey& post);
 QVariantMap ReadPostRow(db::Database& database, db::Transaction& tr, const TPostKey& post);

@@ -52,20 +52,9 @@ TOperationResult inTransaction(db::Database& database, F&& work) {
     }
 }
 
-void exec(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
-    db::Query q(database, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-}
 
-QVariantMap workerParams(const TWorkerKey& w) {
-    return {{"dic_oblast_id", w.Institution.Region}, {"gruppa", w.Institution.Group}, {"territoriy", w.Institution.Territory},
-            {"nom_ustan", w.Institution.Institution}, {"reg_kadr_pd_id", w.Worker}};
-}
 QVariantMap postParams(const TPostKey& p) {
-    QVariantMap m = workerParams(p.Worker);
+    QVariantMap m = WorkerParams(p.Worker);
     m.insert("reg_kadr_rabota_id", p.Post);
     return m;
 }
@@ -93,24 +82,7 @@ QVariantMap chosenPost(db::Database& database, db::Transaction& tr, const TPostK
     return row;
 }
 
-TStaffKey staffOf(const QVariantMap& row) {
-    return {{row.value("ORG_DIC_OBLAST_ID").toInt(), row.value("ORG_GRUPPA").toInt(), row.value("ORG_TERRITORIY").toInt(),
-             row.value("ORG_NOM_USTAN").toInt()},
-            row.value("REG_SHTAT_ID").toInt()};
-}
 
-void insertPost(db::Database& database, db::Transaction& tr, const QVariantMap& row) {
-    QStringList cols, params;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        cols << it.key();
-        params << QStringLiteral(":") + it.key();
-    }
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("insert into reg_kadr_rabota (%1) values (%2)").arg(cols.join(", "), params.join(", ")));
-    for (auto it = row.begin(); it != row.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-}
 
 // Posts of the worker not left, with their staff rows and states.
 struct LivePost {
@@ -134,15 +106,6 @@ QList<LivePost> livePosts(db::Database& database, db::Transaction& tr, const TWo
     return posts;
 }
 
-void recount(db::Database& database, db::Transaction& tr, const QList<TStaffKey>& rows) {
-    QSet<TStaffKey> done;
-    for (const TStaffKey& s : rows) {
-        if (s.Staff <= 0 || done.contains(s))
-            continue;
-        done.insert(s);
-        personnelFacing().recountStaffRow(database, tr, s);
-    }
-}
 
 // "Дата звільнення менша за дату прийому …" for the first of the worker's posts (those matching
 // `stateCondition`) taken after `date`; empty when every one of them may be left on `date`.
@@ -161,23 +124,23 @@ QString leftBeforeTaken(db::Database& database, db::Transaction& tr, const TWork
 }
 
 void closePay(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
-    QVariantMap p = workerParams(post.Worker);
+    QVariantMap p = WorkerParams(post.Worker);
     p.insert("opl_to", date);
     p.insert("nakaz_nom0", TextOrNull(order.number));
     p.insert("nakaz_data0", DateOrNull(order.date));
     p.insert("reg_kadr_rabota_id", post.Post);
-    exec(database, tr,
+    ExecNamed(database, tr,
          QStringLiteral("update REG_KADR_OPL set OPL_TO = :opl_to, NAKAZ_NOM0 = :nakaz_nom0, NAKAZ_DATA0 = :nakaz_data0 where ") +
              PayOwnerWhere() + QStringLiteral(" and REG_KADR_RABOTA_ID = :reg_kadr_rabota_id and OPL_TO is null"),
          p);
 }
 
 void movePay(db::Database& database, db::Transaction& tr, const TPostKey& from, const TPostKey& to) {
-    QVariantMap p = workerParams(from.Worker);
+    QVariantMap p = WorkerParams(from.Worker);
     p.insert("reg_kadr_rabota_id", from.Post);
     p.insert("new_w", to.Worker.Worker);
     p.insert("new_p", to.Post);
-    exec(database, tr,
+    ExecNamed(database, tr,
          QStringLiteral("update REG_KADR_OPL set ORG_REG_KADR_PD_ID = :new_w, REG_KADR_RABOTA_ID = :new_p where ") + PayOwnerWhere() +
              QStringLiteral(" and REG_KADR_RABOTA_ID = :reg_kadr_rabota_id and OPL_TO is null"),
          p);
@@ -188,7 +151,7 @@ void leavePost(db::Database& database, db::Transaction& tr, const TPostKey& post
     p.insert("d", date);
     p.insert("nom", TextOrNull(order.number));
     p.insert("dat", DateOrNull(order.date));
-    exec(database, tr,
+    ExecNamed(database, tr,
          QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '2', priyiom_date_off = :d, nakaz_nom0 = :nom, "
                         "nakaz_data0 = :dat where ") + PostWhere(),
          p);
@@ -196,17 +159,17 @@ void leavePost(db::Database& database, db::Transaction& tr, const TPostKey& post
 
 void setMainPost(db::Database& database, db::Transaction& tr, const TPostKey& post) {
     QVariantMap p = postParams(post);
-    exec(database, tr,
+    ExecNamed(database, tr,
          QStringLiteral("update reg_kadr_rabota set trg = '1', noviy = trim(case when reg_kadr_rabota_id = :reg_kadr_rabota_id "
                         "then 'так' else 'ні' end) where ") + WorkerWhere() + QStringLiteral(" and stan_zapisi <> '2'"),
          p);
-    exec(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
+    ExecNamed(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
 }
 
 void setStatus(db::Database& database, db::Transaction& tr, const TWorkerKey& w, int status) {
-    QVariantMap p = workerParams(w);
+    QVariantMap p = WorkerParams(w);
     p.insert("st", status);
-    exec(database, tr, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :st where ") + WorkerWhere(), p);
+    ExecNamed(database, tr, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :st where ") + WorkerWhere(), p);
 }
 
 // Temporary-dismissal records of a post.
@@ -216,14 +179,14 @@ void setTempDiscard(db::Database& database, db::Transaction& tr, const TPostKey&
     id.prepare(QStringLiteral("select coalesce(max(reg_kadr_rabota_temp_id), 0) + 1 from reg_kadr_rabota_temp where ") + WorkerWhere());
     BindWorker(id, post.Worker);
     const int next = id.scalar().toInt();
-    QVariantMap p = workerParams(post.Worker);
+    QVariantMap p = WorkerParams(post.Worker);
     p.insert("id", next);
     p.insert("d", DateOrNull(date));
     p.insert("podr", row.value("NAZVA_PODR"));
     p.insert("pos", row.value("NAZVA_POS"));
     p.insert("nom", TextOrNull(order.number));
     p.insert("dat", DateOrNull(order.date));
-    exec(database, tr,
+    ExecNamed(database, tr,
          QStringLiteral("insert into reg_kadr_rabota_temp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                         "reg_kadr_rabota_temp_id, discard_date, state, nazva_podr, nazva_pos, discard_nakaz_date, discard_nakaz_nom) "
                         "values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :d, 0, :podr, :pos, :dat, :nom)"),
@@ -232,7 +195,7 @@ void setTempDiscard(db::Database& database, db::Transaction& tr, const TPostKey&
 
 void setTempRecovery(db::Database& database, db::Transaction& tr, const TPostKey& post, const QDate& date, const TOrderRef& order) {
     const QVariantMap row = ReadPostRow(database, tr, post);
-    QVariantMap p = workerParams(post.Worker);
+    QVariantMap p = WorkerParams(post.Worker);
     p.insert("podr", row.value("NAZVA_PODR"));
     p.insert("pos", row.value("NAZVA_POS"));
     const QString cond = QStringLiteral(" where ") + WorkerWhere() +
@@ -246,7 +209,7 @@ void setTempRecovery(db::Database& database, db::Transaction& tr, const TPostKey
     p.insert("d", DateOrNull(date));
     p.insert("nom", TextOrNull(order.number));
     p.insert("dat", DateOrNull(order.date));
-    exec(database, tr,
+    ExecNamed(database, tr,
          QStringLiteral("update reg_kadr_rabota_temp set state = 1, recover_date = :d, recover_nakaz_date = :dat, "
                         "recover_nakaz_nom = :nom") + cond,
          p);
@@ -254,8 +217,8 @@ void setTempRecovery(db::Database& database, db::Transaction& tr, const TPostKey
 
 // Substitutes of the worker's posts become permanent (the worker leaves for good).
 void freeWorkerLink(db::Database& database, db::Transaction& tr, const TWorkerKey& w) {
-    QVariantMap p = workerParams(w);
-    exec(database, tr,
+    QVariantMap p = WorkerParams(w);
+    ExecNamed(database, tr,
          QStringLiteral("update reg_kadr_rabota set trg = '1', postiyno = 'постійно', za_osn = 'ні', reg_kadr_pd_id_v = null, "
                         "v_dic_oblast_id = null, v_gruppa = null, v_territoriy = null, v_nom_ustan = null where "
                         "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan "
@@ -311,7 +274,7 @@ QList<TPostKey> substituteChain(db::Database& database, db::Transaction& tr, con
 int validate(db::Database& database, db::Transaction& tr, QVariantMap& row, const TWorkerKey& worker, TFPostAction action,
              QString* shown) {
     // The free rate decides the write: the staff row stays locked until this transaction ends.
-    LockStaffRows(database, tr, {staffOf(row)});
+    LockStaffRows(database, tr, {StaffOfPostRow(row)});
     TPostCheck check;
     check.row = row;
     check.worker.Load(database, tr, worker);
@@ -421,7 +384,7 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
                 return refuse(QCoreApplication::translate("TWorkerUtil", "На посаді штатного розпису немає вільних ставок: вільно ") +
                               QString::number(std::max(0.0, free), 'f', 2) + QStringLiteral("."));
         }
-        insertPost(database, tr, row);
+        InsertRow(database, tr, QStringLiteral("REG_KADR_RABOTA"), row);
         const bool candidate = worker.Status == wsCandidate || worker.Status == wsDismissed;
         if (input.type == etMain && (candidate || worker.MainPost <= 0 ||
                                      livePosts(database, tr, input.worker, QStringLiteral("noviy = 'так' and stan_zapisi <> '2'")).isEmpty()))
@@ -430,7 +393,7 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
             MarkWorkerHired(database, tr, input.worker, input.type == etExternal ? wsExternal : wsMain, input.accede,
                             TextOrNull(input.order.number), DateOrNull(input.order.date));
         workBookEntries().AccedeEntry(database, tr, post);
-        recount(database, tr, {input.staff});
+        RecountStaffRows(database, tr, {input.staff});
         return {true, {}, post, {}};
     });
 }
@@ -484,7 +447,7 @@ QString WorkerSubstitutesText(db::Database& database, const TWorkerKey& worker) 
             QStringLiteral("r.v_dic_oblast_id = :dic_oblast_id and r.v_gruppa = :gruppa and r.v_territoriy = :territoriy and "
                            "r.v_nom_ustan = :nom_ustan and r.reg_kadr_pd_id_v = :reg_kadr_pd_id and r.za_osn = 'так' and "
                            "r.stan_zapisi <> '2'"),
-            workerParams(worker));
+            WorkerParams(worker));
         if (!names.isEmpty())
             text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено постійний термін працевлаштування");
     }, db::TransactionParams::readOnly());
@@ -497,7 +460,7 @@ QString PostSubstitutesText(db::Database& database, const QVariantMap& row) {
                             row.value("REG_KADR_PD_ID").toInt()};
     QString text;
     db::RunInTransaction(database, [&](db::Transaction& tr) {
-        QVariantMap p = workerParams(worker);
+        QVariantMap p = WorkerParams(worker);
         p.insert(QStringLiteral("reg_shtat_id"), row.value("REG_SHTAT_ID"));
         const QString names = substituteNames(
             database, tr,
@@ -549,7 +512,7 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
             std::none_of(posts.cbegin(), posts.cend(), [&](const LivePost& lp) { return lp.key == bookEntry.post; }))
             return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду, для якої зроблено запис у трудовій книжці, "
                                                                      "вже змінено.\nЗробіть запис ще раз."));
-        QVariantMap p = workerParams(workerKey);
+        QVariantMap p = WorkerParams(workerKey);
         p.insert("d", date);
         p.insert("nom", TextOrNull(order.number));
         p.insert("dat", DateOrNull(order.date));
@@ -564,15 +527,15 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
             links += QStringLiteral(", ") + it.key() + QStringLiteral(" = :l_") + it.key();
             postParams.insert(QStringLiteral("l_") + it.key(), it.value());
         }
-        exec(database, tr,
+        ExecNamed(database, tr,
              QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '2', priyiom_date_off = :d, NAKAZ_DATA0 = :dat, "
                             "NAKAZ_NOM0 = :nom") + links + QStringLiteral(" where stan_zapisi <> '2' and ") + WorkerWhere(),
              postParams);
-        exec(database, tr,
+        ExecNamed(database, tr,
              QStringLiteral("update REG_KADR_OPL set OPL_TO = :d, NAKAZ_DATA0 = :dat, NAKAZ_NOM0 = :nom where OPL_TO is null and ") +
                  WorkerWhere(),
              p);
-        exec(database, tr,
+        ExecNamed(database, tr,
              QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9, ZVILN_DATA = :d, ZVILN_NAKAZ_DATA = :dat, "
                             "ZVILN_NAKAZ_NOM = :nom where ") + WorkerWhere(),
              p);
@@ -584,7 +547,7 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
                 workBookEntries().DiscardEntry(database, tr, lp.key, true);
             rows << lp.staff;
         }
-        recount(database, tr, rows);
+        RecountStaffRows(database, tr, rows);
         return {true, {}, {}, {}};
     });
 }
@@ -599,7 +562,7 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
             if (lp.type < etInternal || (lp.type == etInternal && !otherDiscard)) {
                 QVariantMap p = postParams(lp.key);
                 p.insert("d", date);
-                exec(database, tr,
+                ExecNamed(database, tr,
                      QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '3', priyiom_date_off = case "
                                     "dic_tip_sumis_id when 0 then priyiom_date_off when 1 then priyiom_date_off when 2 then "
                                     "priyiom_date_off else :d end where stan_zapisi <> '2' and ") + PostWhere(),
@@ -612,7 +575,7 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
             }
         }
         setStatus(database, tr, workerKey, worker.Status == wsExternal ? wsAbsentExternal : wsAbsent);
-        recount(database, tr, rows);
+        RecountStaffRows(database, tr, rows);
         return {true, {}, {}, {}};
     });
 }
@@ -636,7 +599,7 @@ void InsertTempDiscardVacation(db::Database& database, const TWorkerKey& workerK
         db::Query id(database, tr);
         id.prepare(QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp where ") + WorkerWhere());
         BindWorker(id, workerKey);
-        QVariantMap p = workerParams(workerKey);
+        QVariantMap p = WorkerParams(workerKey);
         p.insert("id", id.scalar().toInt());
         p.insert("kind", kind);
         p.insert("dfrom", DateOrNull(from));
@@ -650,7 +613,7 @@ void InsertTempDiscardVacation(db::Database& database, const TWorkerKey& workerK
         p.insert("post", post.isEmpty() ? QVariant() : QVariant(worker.MainPost));
         p.insert("nom", TextOrNull(order.number));
         p.insert("dat", DateOrNull(order.date));
-        exec(database, tr,
+        ExecNamed(database, tr,
              QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, "
                             "dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, vikor_dni, vikoristav, nazva_podr, "
                             "nazva_dolgn, nakaz_nom, nakaz_data, reg_kadr_rabota_id, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, "
@@ -668,7 +631,7 @@ void InsertTempDiscardAbsence(db::Database& database, const TWorkerKey& workerKe
         db::Query id(database, tr);
         id.prepare(QStringLiteral("select coalesce(max(reg_kadr_neprac_id), 0) + 1 from reg_kadr_neprac where ") + WorkerWhere());
         BindWorker(id, workerKey);
-        QVariantMap p = workerParams(workerKey);
+        QVariantMap p = WorkerParams(workerKey);
         p.insert("id", id.scalar().toInt());
         p.insert("kind", a.kind);
         p.insert("dfrom", DateOrNull(a.from));
@@ -687,7 +650,7 @@ void InsertTempDiscardAbsence(db::Database& database, const TWorkerKey& workerKe
         p.insert("category", a.diseaseCategory >= 1 ? QVariant(a.diseaseCategory) : QVariant());
         p.insert("edrpou", TextOrNull(a.diseaseEdrpou));
         p.insert("zaklad", TextOrNull(a.diseaseZaklad));
-        exec(database, tr,
+        ExecNamed(database, tr,
              QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                             "reg_kadr_neprac_id, neprac_date_from, neprac_date_to, neprac_dni, dic_vidsutnist_id, work_days, locality, "
                             "destination, reason, nakaz_data, nakaz_nom, docdate, is_paid, docnumber, diseasecategory, "
@@ -731,22 +694,22 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
         const QList<TPostKey>& substitutes = lists.substitutes;
         QList<TStaffKey> rows;
         for (const TPostKey& s : substitutes) {
-            exec(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '4' where ") + PostWhere(),
+            ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '4' where ") + PostWhere(),
                  postParams(s));
         }
         for (const LivePost& lp : posts) {
             setTempRecovery(database, tr, lp.key, date, order);
             rows << lp.staff;
         }
-        exec(database, tr,
+        ExecNamed(database, tr,
              QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '1' where stan_zapisi = '3' and ") + WorkerWhere(),
-             workerParams(workerKey));
+             WorkerParams(workerKey));
         // An external part-timer returns to status 1, everyone else to 0.
         if (worker.Status == wsAbsentExternal)
             setStatus(database, tr, workerKey, wsExternal);
         else if (worker.Status == wsAbsent)
             setStatus(database, tr, workerKey, wsMain);
-        recount(database, tr, rows);
+        RecountStaffRows(database, tr, rows);
         return {true, {}, {}, {}};
     });
 }
@@ -821,28 +784,28 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
                     p.insert(QStringLiteral("o_") + it.key().toLower(), it.value());
                 }
             if (!sets.isEmpty())
-                exec(database, tr, QStringLiteral("update reg_kadr_rabota set ") + sets.join(QStringLiteral(", ")) +
+                ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set ") + sets.join(QStringLiteral(", ")) +
                                        QStringLiteral(" where ") + PostWhere(), p);
         }
         // The rate the worker leaves is free again before the new post's rate is checked against
         // the staff row (a transfer on the same staff row keeps its rate).
-        recount(database, tr, {staffOf(old)});
+        RecountStaffRows(database, tr, {StaffOfPostRow(old)});
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);
         QString shown;
         if (validate(database, tr, row, input.worker, TFPostAction::paAccede, &shown) != 0)
             return {false, shown, {}, {}};
-        insertPost(database, tr, row);
+        InsertRow(database, tr, QStringLiteral("REG_KADR_RABOTA"), row);
         if (old.value("NOVIY").toString() == Yes && input.type == etMain)
             setMainPost(database, tr, post);
-        const TStaffKey oldStaff = staffOf(old);
+        const TStaffKey oldStaff = StaffOfPostRow(old);
         if (oldStaff == input.staff)
             movePay(database, tr, oldPost, post);
         else
             closePay(database, tr, oldPost, discardDate, input.order);
         workBookEntries().DiscardEntry(database, tr, oldPost, false);
         workBookEntries().AccedeEntry(database, tr, post);
-        recount(database, tr, {oldStaff, input.staff});
+        RecountStaffRows(database, tr, {oldStaff, input.staff});
         // the new post continues the old one: its working year goes on across the transfer
         TVerify::SetTransferPosts(database, tr, input.worker);
         return {true, {}, post, {}};
@@ -881,7 +844,7 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         closePay(database, tr, first, discardDate, order);
         closePay(database, tr, second, discardDate, order);
         // both rates are free again before each worker's new post is checked against its staff row
-        recount(database, tr, {staffOf(a), staffOf(b)});
+        RecountStaffRows(database, tr, {StaffOfPostRow(a), StaffOfPostRow(b)});
         // Each worker's new post is the other worker's post as it stood: its conditions, its work
         // schedule and the institution's name go with it. The worker keeps his own kind of
         // employment, main-post mark and tab number, and the category is his own, from his
@@ -891,10 +854,10 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
             for (const QString& c : TransferCarriedColumns())
                 carried.insert(c, other.value(c));
             carried.insert("DIC_TIP_SUMIS_ID", own.value("DIC_TIP_SUMIS_ID"));
-            FillWorkerCategory(database, tr, carried, src.Worker, staffOf(other));
+            FillWorkerCategory(database, tr, carried, src.Worker, StaffOfPostRow(other));
             TAccedeInput in;
             in.worker = src.Worker;
-            in.staff = staffOf(other);
+            in.staff = StaffOfPostRow(other);
             in.rate = rateOf(own.value("STAVKA"));
             in.type = own.value("DIC_TIP_SUMIS_ID").toInt();
             in.term = other.value("POSTIYNO").toString().trimmed().isEmpty() ? TermPermanent : other.value("POSTIYNO").toString().trimmed();
@@ -909,7 +872,7 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
             row.insert("TAB_NOM", own.value("TAB_NOM")); // the worker keeps the tab number on the other post
             if (const int code = validate(database, tr, row, src.Worker, TFPostAction::paEdit, nullptr))
                 return {code, post};
-            insertPost(database, tr, row);
+            InsertRow(database, tr, QStringLiteral("REG_KADR_RABOTA"), row);
             if (own.value("NOVIY").toString() == Yes)
                 setMainPost(database, tr, post);
             workBookEntries().DiscardEntry(database, tr, src, false);
@@ -922,7 +885,7 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         const auto [codeB, postB] = takeOver(second, b, a);
         if (codeB != 0)
             return {false, {}, {}, {}};
-        recount(database, tr, {staffOf(a), staffOf(b)});
+        RecountStaffRows(database, tr, {StaffOfPostRow(a), StaffOfPostRow(b)});
         // each worker's new post continues the post he left: the working year goes on across the
         // rotation
         TVerify::SetTransferPosts(database, tr, first.Worker);

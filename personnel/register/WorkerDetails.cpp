@@ -1,17 +1,11 @@
 #include "personnel/register/WorkerDetails.h"
+#include "personnel/objects/WorkerSql.h"
 
 #include <QCoreApplication>
 
 namespace vc::personnel {
 
 namespace {
-
-QString workerOf(const char* alias)
-{
-    return QStringLiteral("%1.dic_oblast_id = :dic_oblast_id and %1.gruppa = :gruppa and %1.territoriy = :territoriy and "
-                          "%1.nom_ustan = :nom_ustan and %1.reg_kadr_pd_id = :reg_kadr_pd_id")
-        .arg(QString::fromLatin1(alias));
-}
 
 const QString kPostsSelect = QStringLiteral(
     "select rabota.dic_oblast_id, rabota.gruppa, rabota.territoriy, rabota.nom_ustan, rabota.reg_kadr_pd_id, "
@@ -141,17 +135,6 @@ const TWorkerDetailDef& WorkerDetailDef(TWorkerDetail kind)
     return WorkerDetails().first();
 }
 
-namespace {
-QVariantMap workerParams(const TWorkerKey& w)
-{
-    return {{QStringLiteral("dic_oblast_id"), w.Institution.Region},
-            {QStringLiteral("gruppa"), w.Institution.Group},
-            {QStringLiteral("territoriy"), w.Institution.Territory},
-            {QStringLiteral("nom_ustan"), w.Institution.Institution},
-            {QStringLiteral("reg_kadr_pd_id"), w.Worker}};
-}
-} // namespace
-
 TSqlStatement WorkerPostsSelect(const TWorkerKey& w, TPostChoice choice)
 {
     QString sql = kPostsSelect;
@@ -159,8 +142,8 @@ TSqlStatement WorkerPostsSelect(const TWorkerKey& w, TPostChoice choice)
         sql += QStringLiteral("rabota.stan_zapisi <> '2' and ");
     else if (choice == TPostChoice::MainEmployment)
         sql += QStringLiteral("rabota.dic_tip_sumis_id = 0 and ");
-    sql += workerOf("rabota") + QStringLiteral(" order by rabota.PRIYIOM_DATE_ON, rabota.reg_kadr_rabota_id");
-    return {sql, workerParams(w)};
+    sql += WorkerWhere(QStringLiteral("rabota.")) + QStringLiteral(" order by rabota.PRIYIOM_DATE_ON, rabota.reg_kadr_rabota_id");
+    return {sql, WorkerParams(w)};
 }
 
 TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
@@ -176,7 +159,7 @@ TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
                   "case v.materialhelp when '1' then 'так' else '' end materialhelptext "
                   "from reg_kadr_vidp v left join dic_vidpustka_vid vid on vid.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id "
                   "where ") +
-              workerOf("v") + QStringLiteral(" order by v.period_date_from, vid.nazva, v.reg_kadr_vidp_id");
+              WorkerWhere(QStringLiteral("v.")) + QStringLiteral(" order by v.period_date_from, vid.nazva, v.reg_kadr_vidp_id");
         break;
     case TWorkerDetail::Education:
         sql = QStringLiteral(
@@ -186,7 +169,7 @@ TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
                   "k.territoriy = o.territoriy and k.nom_ustan = o.nom_ustan and k.reg_kadr_pd_id = o.reg_kadr_pd_id "
                   "left join dic_riven_osvit r on r.dic_riven_osvit_id = o.dic_riven_osvit_id "
                   "left join dic_diplom d on d.dic_diplom_id = o.dic_diplom_id where ") +
-              workerOf("o") + QStringLiteral(" order by o.diplom_vid_date, o.reg_kadr_obraz_id");
+              WorkerWhere(QStringLiteral("o.")) + QStringLiteral(" order by o.diplom_vid_date, o.reg_kadr_obraz_id");
         break;
     case TWorkerDetail::Attestation:
         sql = QStringLiteral(
@@ -194,7 +177,7 @@ TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
                   "from reg_kadr_attest a left join dic_kateg kat on kat.dic_kateg_id = a.dic_kateg_id "
                   "left join dic_spec sp on sp.dic_spec_id = a.dic_spec_id "
                   "left join dic_a_organ org on org.dic_a_organ_id = a.dic_a_organ_id where ") +
-              workerOf("a") + QStringLiteral(" order by a.attest_date, a.reg_kadr_attest_id");
+              WorkerWhere(QStringLiteral("a.")) + QStringLiteral(" order by a.attest_date, a.reg_kadr_attest_id");
         break;
     case TWorkerDetail::Courses:
         sql = QStringLiteral(
@@ -203,10 +186,10 @@ TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
                   "left join dic_spec sp on sp.dic_spec_id = q.dic_spec_id "
                   "left join dic_prohodg pr on pr.dic_prohodg_id = q.dic_prohodg_id "
                   "left join dic_vid_pidg vp on vp.dic_vid_pidg_id = q.dic_vid_pidg_id where ") +
-              workerOf("q") + QStringLiteral(" order by q.prohod_date_from, q.reg_kadr_kval_id");
+              WorkerWhere(QStringLiteral("q.")) + QStringLiteral(" order by q.prohod_date_from, q.reg_kadr_kval_id");
         break;
     case TWorkerDetail::WorkHistory:
-        sql = QStringLiteral("select t.* from reg_kadr_trud t where ") + workerOf("t") +
+        sql = QStringLiteral("select t.* from reg_kadr_trud t where ") + WorkerWhere(QStringLiteral("t.")) +
               QStringLiteral(" order by t.trud_date_from, t.number, t.reg_kadr_trud_id");
         break;
     case TWorkerDetail::Pay:
@@ -217,10 +200,10 @@ TSqlStatement WorkerDetailSelect(TWorkerDetail kind, const TWorkerKey& w)
                   "r.reg_kadr_rabota_id = p.reg_kadr_rabota_id "
                   "left join dic_opl o on o.dic_opl_id = p.dic_opl_id "
                   "left join dic_tip_opl t on t.dic_tip_opl_id = o.dic_tip_opl_id where ") +
-              workerOf("p") + QStringLiteral(" order by p.reg_kadr_rabota_id, p.opl_from, p.reg_kadr_opl_id");
+              WorkerWhere(QStringLiteral("p.")) + QStringLiteral(" order by p.reg_kadr_rabota_id, p.opl_from, p.reg_kadr_opl_id");
         break;
     }
-    return {sql, workerParams(w)};
+    return {sql, WorkerParams(w)};
 }
 
 } // namespace vc::personnel

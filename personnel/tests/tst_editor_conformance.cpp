@@ -188,6 +188,24 @@ Save documentListSave(test::PersonnelFixture& f, const std::function<void(db::Da
     return dataSetSave(ds, tr, column);
 }
 
+// A register's rows as its window keeps them: read in a read-only transaction of their own and
+// written in another, the query set by `apply`; the data set holds both transactions.
+std::shared_ptr<db::DataSet> registerDataSet(test::PersonnelFixture& f, const std::function<void(db::DataSet&)>& apply)
+{
+    struct Held {
+        db::Transaction read;
+        db::Transaction write;
+        db::DataSet ds;
+        Held(db::Database& d) : read(d, db::TransactionParams::readOnly()), write(d), ds(d, read) {}
+    };
+    auto held = std::make_shared<Held>(*f.db);
+    held->ds.setUpdateTransaction(held->write);
+    apply(held->ds);
+    held->read.start();
+    held->ds.open();
+    return std::shared_ptr<db::DataSet>(held, &held->ds);
+}
+
 // The transfer window's "Зберегти": worker 31's post 1, read when the window opened, left on
 // `leaving` for a quarter rate on staff row 4 from the next day.
 bool transferPost(db::Database& d, const QVariantMap& read, const QVariant& leaving)
@@ -334,18 +352,13 @@ const QList<std::pair<const char*, Editor>>& editors()
           "'Амбулаторія', 'Кам''янець-Подільський')",
           "NAZVA", "ADRES", "Амбулаторія №2", "вул. Соборна, 2", "Амбулаторія Мар'яни",
           [](test::PersonnelFixture& f) -> Save {
-              auto read = std::make_shared<db::Transaction>(*f.db, db::TransactionParams::readOnly());
-              auto write = std::make_shared<db::Transaction>(*f.db);
-              auto ds = std::make_shared<db::DataSet>(*f.db, *read);
-              ds->setUpdateTransaction(*write);
-              ustan::TConditions c;
-              c.sql = QStringLiteral("  and ustan.nom_ustan = 50\r");
-              ustan::ApplyRegisterQuery(*ds, c, ustan::RegisterOrderBy());
-              ds->setCachedUpdates(true); // as the register keeps its rows
-              read->start();
-              ds->open();
-              auto keep = std::make_shared<std::pair<decltype(read), decltype(write)>>(read, write);
-              return [ds, keep](const QVariant& v) {
+              auto ds = registerDataSet(f, [](db::DataSet& rows) {
+                  ustan::TConditions c;
+                  c.sql = QStringLiteral("  and ustan.nom_ustan = 50\r");
+                  ustan::ApplyRegisterQuery(rows, c, ustan::RegisterOrderBy());
+                  rows.setCachedUpdates(true); // as the register keeps its rows
+              });
+              return [ds](const QVariant& v) {
                   ds->edit();
                   ds->setValue("NAZVA", v);
                   ds->post();
@@ -364,18 +377,13 @@ const QList<std::pair<const char*, Editor>>& editors()
           "(3, 1, 2, 1, 50, 'Хірургічне відділення', '050')",
           "NAZVA", "SEATPHONE", "Відділення хірургії", "0382-700-700", "Відділення Мар'яни",
           [](test::PersonnelFixture& f) -> Save {
-              auto read = std::make_shared<db::Transaction>(*f.db, db::TransactionParams::readOnly());
-              auto write = std::make_shared<db::Transaction>(*f.db);
-              auto ds = std::make_shared<db::DataSet>(*f.db, *read);
-              ds->setUpdateTransaction(*write);
-              podrazd::TSubdivisionConditions c;
-              podrazd::AddInstitutionCondition(c, f.inst, QStringLiteral("k"));
-              c.sql += QStringLiteral("  and podr.dic_podrazd_id = 50\r");
-              podrazd::ApplySubdivisionQuery(*ds, c, false);
-              read->start();
-              ds->open();
-              return dataSetSave(ds, std::make_shared<std::pair<decltype(read), decltype(write)>>(read, write),
-                                 QStringLiteral("NAZVA"));
+              auto ds = registerDataSet(f, [&f](db::DataSet& rows) {
+                  podrazd::TSubdivisionConditions c;
+                  podrazd::AddInstitutionCondition(c, f.inst, QStringLiteral("k"));
+                  c.sql += QStringLiteral("  and podr.dic_podrazd_id = 50\r");
+                  podrazd::ApplySubdivisionQuery(rows, c, false);
+              });
+              return dataSetSave(ds, ds, QStringLiteral("NAZVA"));
           }}},
         {"dictionary and card-tab list",
          {"dic_tip_prac", "dic_tip_prac_id = 50",

@@ -37,21 +37,6 @@ QVariant ExperienceScalar(TExperienceSource src, const QString& sql, const QVari
     return v;
 }
 
-QString WorkerParamCondition(const QString& prefix) {
-    QStringList parts;
-    for (const char* c : {"dic_oblast_id", "gruppa", "territoriy", "nom_ustan", "reg_kadr_pd_id"})
-        parts << prefix + QLatin1String(c) + QStringLiteral(" = :") + QLatin1String(c);
-    return parts.join(QStringLiteral(" and "));
-}
-
-QVariantMap WorkerParams(const TWorkerKey& key) {
-    return {{QStringLiteral("dic_oblast_id"), key.Institution.Region},
-            {QStringLiteral("gruppa"), key.Institution.Group},
-            {QStringLiteral("territoriy"), key.Institution.Territory},
-            {QStringLiteral("nom_ustan"), key.Institution.Institution},
-            {QStringLiteral("reg_kadr_pd_id"), key.Worker}};
-}
-
 QDate WorkingDate(db::Database& db) {
     const QDate d = GetSystemDate(db);
     return d.isValid() ? d : QDate::currentDate();

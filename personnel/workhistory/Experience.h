@@ -4,6 +4,7 @@
 
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
+#include "personnel/objects/WorkerSql.h"
 #include "personnel/workhistory/ExperienceMath.h"
 
 #include <QDate>
@@ -18,9 +19,8 @@ namespace vc::personnel {
 inline const char* const kExperienceFormat = "років: %d  місяців: %d  днів: %d";
 
 // "dic_oblast_id = :dic_oblast_id and … and reg_kadr_pd_id = :reg_kadr_pd_id", each column with
-// the prefix, and the matching values.
-QString WorkerParamCondition(const QString& prefix = {});
-QVariantMap WorkerParams(const TWorkerKey& key);
+// the prefix (WorkerWhere); WorkerParams gives the matching values.
+inline QString WorkerParamCondition(const QString& prefix = {}) { return WorkerWhere(prefix); }
 
 // Where the computation reads: a connection and the transaction to read in (started when needed).
 struct TExperienceSource {

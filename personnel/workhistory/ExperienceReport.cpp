@@ -1,4 +1,5 @@
 #include "personnel/workhistory/ExperienceReport.h"
+#include "personnel/objects/WorkerSql.h"
 
 #include "core/data/SqlText.h"
 #include "core/db/Database.h"
@@ -157,15 +158,7 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
         auto it = institutionNames.find(k);
         if (it != institutionNames.end())
             return it->second;
-        db::Query q(src.db, src.tr);
-        q.prepare(QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g and "
-                                 "territoriy = :t and nom_ustan = :i"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("i"), k.Institution);
-        q.execute();
-        const QString name = q.next() ? q.value(0).toString() : QString();
+        const QString name = InstitutionFullName(src.db, src.tr, k);
         institutionNames.emplace(k, name);
         return name;
     };

@@ -8,13 +8,8 @@ namespace {
 
 TTableDef plain(const char* name, const char* caption, const char* menu, const char* table, const char* code,
                 const char* base, const char* range, const char* nameFormat, TAddRight right) {
-    TTableDef d;
-    d.name = QString::fromLatin1(name);
-    d.editorName = d.name + QStringLiteral("Ed");
-    d.caption = QString::fromUtf8(caption);
-    d.menuCommand = QString::fromUtf8(menu);
-    d.table = QString::fromLatin1(table);
-    d.codeField = QString::fromLatin1(code);
+    TTableDef d = DictionaryHead(QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromUtf8(menu),
+                                 QString::fromLatin1(table), QString::fromLatin1(code));
     d.baseSql = QString::fromLatin1(base);
     d.rangeFormat = QString::fromLatin1(range);
     d.nameFormat = QString::fromLatin1(nameFormat);
@@ -27,6 +22,18 @@ TTableDef plain(const char* name, const char* caption, const char* menu, const c
 }
 
 } // namespace
+
+TTableDef DictionaryHead(const QString& name, const QString& caption, const QString& menuCommand, const QString& table,
+                         const QString& codeField) {
+    TTableDef d;
+    d.name = name;
+    d.editorName = name + QStringLiteral("Ed");
+    d.caption = caption;
+    d.menuCommand = menuCommand;
+    d.table = table;
+    d.codeField = codeField;
+    return d;
+}
 
 const TTableDef& FormDic_Gitlo() {
     static const TTableDef def =

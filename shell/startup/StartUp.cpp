@@ -122,7 +122,7 @@ bool RunUpdateScripts(db::Database& database, const QString& updateFolder, bool 
     return true;
 }
 
-void ReadLastInstitution(TInstitutionKey& key)
+bool ReadLastInstitution(TInstitutionKey& key)
 {
     IniFile position(workFilePath(QStringLiteral("position.ini")));
     const QString section = QStringLiteral("LastUstan");
@@ -132,9 +132,19 @@ void ReadLastInstitution(TInstitutionKey& key)
         bool ok = false;
         const int v = position.readString(section, QLatin1String(names[i]), QStringLiteral("-2")).trimmed().toInt(&ok);
         if (!ok)
-            return;
+            return false;
         *parts[i] = v;
     }
+    return true;
+}
+
+void WriteLastInstitution(const TInstitutionKey& k)
+{
+    IniFile ini(workFilePath(QStringLiteral("position.ini")));
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("obl_u"), QString::number(k.Region));
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("grp_u"), QString::number(k.Group));
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("ter_u"), QString::number(k.Territory));
+    ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("nom_u"), QString::number(k.Institution));
 }
 
 void MainFormCreate(TFMain& main)

@@ -40,7 +40,10 @@ bool RunUpdateScripts(db::Database& database, const QString& updateFolder, bool 
 
 // position.ini [LastUstan] obl_u, grp_u, ter_u, nom_u (default "-2") into `key` in this order;
 // a value that is not a number stops the reading (the parts not yet read keep their values).
-void ReadLastInstitution(TInstitutionKey& key);
+// True when all four were read.
+bool ReadLastInstitution(TInstitutionKey& key);
+// The institution the registers leave as their last one, into position.ini [LastUstan].
+void WriteLastInstitution(const TInstitutionKey& key);
 
 // Creation of the main window (after TFMain is made): allow.ini, language, settings files,
 // folders, title, the hidden parts of the window. Also sets the first-activation handler.

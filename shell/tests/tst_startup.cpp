@@ -99,20 +99,32 @@ private slots:
     void lastInstitution_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<int>>("key");
-        QTest::newRow("missing") << QByteArray() << QList<int>{-2, -2, -2, -2};
-        QTest::newRow("full") << QByteArray("[LastUstan]\nobl_u=5\ngrp_u=1\nter_u=2\nnom_u=3\n") << QList<int>{5, 1, 2, 3};
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("missing") << QByteArray() << QList<int>{-2, -2, -2, -2} << true;
+        QTest::newRow("full") << QByteArray("[LastUstan]\nobl_u=5\ngrp_u=1\nter_u=2\nnom_u=3\n") << QList<int>{5, 1, 2, 3}
+                              << true;
         QTest::newRow("not a number") << QByteArray("[LastUstan]\nobl_u=5\ngrp_u=x\nter_u=2\nnom_u=3\n")
-                                      << QList<int>{5, 7, 7, 7};
+                                      << QList<int>{5, 7, 7, 7} << false;
     }
     void lastInstitution() {
         QFETCH(QByteArray, content);
         QFETCH(QList<int>, key);
+        QFETCH(bool, whole);
         QFile::remove(workFilePath("position.ini"));
         if (!content.isEmpty())
             writeFile(workFilePath("position.ini"), content);
         TInstitutionKey k{7, 7, 7, 7};
-        ReadLastInstitution(k);
+        QCOMPARE(ReadLastInstitution(k), whole);
         QCOMPARE((QList<int>{k.Region, k.Group, k.Territory, k.Institution}), key);
+    }
+
+    // What the registers write as their last institution is what the start-up reads back.
+    void lastInstitutionWrittenAndRead() {
+        QFile::remove(workFilePath("position.ini"));
+        WriteLastInstitution({3, 1, 2, 0});
+        TInstitutionKey k{7, 7, 7, 7};
+        QVERIFY(ReadLastInstitution(k));
+        QCOMPARE(k, (TInstitutionKey{3, 1, 2, 0}));
     }
 
     void updateScripts() {

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/CourseTabForm.h"
+#include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/DataSet.h"
@@ -59,11 +60,7 @@ void TFormReg_Kadr_Kval::ImportCertificates() {
         db::Query q(database, rt);
         q.prepare(QStringLiteral("select fio, prizvische, imya, pobatkovi from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
                                  "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w"));
-        q.setParam(QStringLiteral("r"), w.key.Institution.Region);
-        q.setParam(QStringLiteral("g"), w.key.Institution.Group);
-        q.setParam(QStringLiteral("t"), w.key.Institution.Territory);
-        q.setParam(QStringLiteral("n"), w.key.Institution.Institution);
-        q.setParam(QStringLiteral("w"), w.key.Worker);
+        BindWorkerKey(q, w.key);
         q.open();
         if (q.next()) {
             w.fio = q.value(0).toString();
@@ -75,11 +72,7 @@ void TFormReg_Kadr_Kval::ImportCertificates() {
         db::Query numbers(database, rt);
         numbers.prepare(QStringLiteral("select certificate_num_k from reg_kadr_kval where dic_oblast_id = :r and gruppa = :g "
                                        "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w and certificate_num_k is not null"));
-        numbers.setParam(QStringLiteral("r"), w.key.Institution.Region);
-        numbers.setParam(QStringLiteral("g"), w.key.Institution.Group);
-        numbers.setParam(QStringLiteral("t"), w.key.Institution.Territory);
-        numbers.setParam(QStringLiteral("n"), w.key.Institution.Institution);
-        numbers.setParam(QStringLiteral("w"), w.key.Worker);
+        BindWorkerKey(numbers, w.key);
         numbers.open();
         while (numbers.next())
             person.knownNumbers << numbers.value(0).toString().trimmed();

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/EducationTabForm.h"
+#include "personnel/cardtabs/CardTabRows.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -296,11 +297,7 @@ std::function<void(db::Transaction&)> TFormReg_Kadr_Obraz::DeleteSteps() {
             db::Query q(tr.database(), tr);
             q.prepare(QStringLiteral("select reg_kadr_obraz_id from reg_kadr_obraz where dic_oblast_id = :r and gruppa = :g "
                                      "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w"));
-            q.setParam(QStringLiteral("r"), worker.Institution.Region);
-            q.setParam(QStringLiteral("g"), worker.Institution.Group);
-            q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-            q.setParam(QStringLiteral("n"), worker.Institution.Institution);
-            q.setParam(QStringLiteral("w"), worker.Worker);
+            BindWorkerKey(q, worker);
             q.open();
             const QVariant only = q.next() ? q.value(0) : QVariant();
             q.close();

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/ExperienceTypes.h"
+#include "shell/framework/PlainDictionaries.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
@@ -25,13 +26,9 @@ const QString kMark = QStringLiteral("MARK");
 
 const TTableDef& FormDic_ExperienceType() {
     static const TTableDef d = [] {
-        TTableDef r;
-        r.name = QStringLiteral("TFormDic_ExperienceType");
-        r.editorName = QStringLiteral("TFormDic_ExperienceTypeEd");
-        r.caption = u(QT_TRANSLATE_NOOP("TableDef", "Вид стажу"));
-        r.menuCommand = r.caption;
-        r.table = QStringLiteral("DIC_EXPERIENCE_TYPE");
-        r.codeField = QStringLiteral("DIC_EXPERIENCE_TYPE_ID");
+        const QString caption = u(QT_TRANSLATE_NOOP("TableDef", "Вид стажу"));
+        TTableDef r = DictionaryHead(QStringLiteral("TFormDic_ExperienceType"), caption, caption, QStringLiteral("DIC_EXPERIENCE_TYPE"),
+                                     QStringLiteral("DIC_EXPERIENCE_TYPE_ID"));
         r.nameField = QStringLiteral("NAME");
         r.addRight = TAddRight::Always;
         // The code stays as New or Copy gave it; names may repeat (the short name may not).

@@ -1,4 +1,5 @@
 #include "personnel/interns/ui/FormRegIntern.h"
+#include "personnel/objects/WorkerSql.h"
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/forms/DialogButtons.h"
 
@@ -78,14 +79,7 @@ QLineEdit* lineEdit(const char* name, int length)
 QString institutionName(db::Database& database, const TInstitutionKey& key)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :i"));
-    q.setParam(QStringLiteral("r"), key.Region);
-    q.setParam(QStringLiteral("g"), key.Group);
-    q.setParam(QStringLiteral("t"), key.Territory);
-    q.setParam(QStringLiteral("i"), key.Institution);
-    const QString name = q.scalar().toString();
+    const QString name = InstitutionFullName(database, tr, key);
     tr.commit();
     return name;
 }

@@ -2,6 +2,7 @@
 // "Тимчасове звільнення та відновлення ": one record of a temporarily vacated post, with the
 // commands that add, edit and remove such records.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 
@@ -11,10 +12,7 @@ class QLineEdit;
 
 namespace vc {
 class TDateEdit;
-namespace db {
-class Database;
 }
-} // namespace vc
 
 namespace vc::personnel {
 

@@ -772,13 +772,7 @@ void TFormPost::PickInternPost() {
     if (!staff::staffRowPicker()(m_db, request, chosen, this) || viewOnly || chosen.Staff <= 0)
         return;
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(m_db, tr);
-    q.prepare(QStringLiteral("select dic_med_prac_id from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
-                             "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :reg_shtat_id"));
-    BindInstitution(q, chosen.Institution);
-    q.setParam(QStringLiteral("reg_shtat_id"), chosen.Staff);
-    const int medType = q.scalar().toInt();
+    const int medType = StaffRowColumn(m_db, tr, chosen, QStringLiteral("dic_med_prac_id")).toInt();
     tr.commit();
     // an intern is sent to a doctor's or a pharmacist's post
     if (medType != 1 && medType != 4 &&

@@ -5,6 +5,7 @@
 // the post's state. "Зберегти" checks the row and stores it in one transaction (PostStore); a
 // refused check puts the focus on the field it names and keeps the editor open.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "orders/LinkedOrderItem.h"
 #include "personnel/posts/PostStore.h"
@@ -25,10 +26,7 @@ class QToolButton;
 
 namespace vc {
 class TDateEdit;
-namespace db {
-class Database;
 }
-} // namespace vc
 
 namespace vc::personnel {
 

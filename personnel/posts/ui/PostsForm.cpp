@@ -129,14 +129,6 @@ const QString kDiscardSelect = QStringLiteral(
     "from reg_kadr_rabota_temp t where t.dic_oblast_id = :dic_oblast_id and t.gruppa = :gruppa and t.territoriy = :territoriy and "
     "t.nom_ustan = :nom_ustan and t.reg_kadr_pd_id = :reg_kadr_pd_id order by t.reg_kadr_rabota_temp_id");
 
-void bindWorker(db::DataSet& ds, const TWorkerKey& w) {
-    ds.setParam(QStringLiteral("dic_oblast_id"), w.Institution.Region);
-    ds.setParam(QStringLiteral("gruppa"), w.Institution.Group);
-    ds.setParam(QStringLiteral("territoriy"), w.Institution.Territory);
-    ds.setParam(QStringLiteral("nom_ustan"), w.Institution.Institution);
-    ds.setParam(QStringLiteral("reg_kadr_pd_id"), w.Worker);
-}
-
 } // namespace
 
 QColor PostRowColour(const QTableView* grid, int row) {
@@ -199,9 +191,9 @@ TPostsForm::TPostsForm(db::Database& database, const TWorkerKey& worker, QWidget
     m_chain = std::make_unique<db::DataSet>(m_db, *m_tr);
     m_discards = std::make_unique<db::DataSet>(m_db, *m_tr);
     m_posts->setSelectSql(kPostSelect);
-    bindWorker(*m_posts, m_worker);
+    BindWorker(*m_posts, m_worker);
     m_discards->setSelectSql(kDiscardSelect);
-    bindWorker(*m_discards, m_worker);
+    BindWorker(*m_discards, m_worker);
     resize(1200, 640);
     buildActions();
     buildLayout();

@@ -92,12 +92,6 @@ void fillOldSide(QFormLayout* form, const QVariantMap& row, const QString& type,
     shown(form, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), QStringLiteral("SrcAccede"), row.value("PRIYIOM_DATE_ON").toDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
-TStaffKey staffOf(const QVariantMap& row) {
-    return {{row.value("ORG_DIC_OBLAST_ID").toInt(), row.value("ORG_GRUPPA").toInt(), row.value("ORG_TERRITORIY").toInt(),
-             row.value("ORG_NOM_USTAN").toInt()},
-            row.value("REG_SHTAT_ID").toInt()};
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- transfer
@@ -420,7 +414,7 @@ void TTransferPostForm::MainWorkerChanged() {
 
 void TTransferPostForm::PickStaff() {
     staff::TStaffPickRequest request;
-    request.current = staffOf(m_new);
+    request.current = StaffOfPostRow(m_new);
     request.institution = request.current.Staff > 0 ? request.current.Institution : m_post.Worker.Institution;
     request.action = staff::TStaffPickAction::Edit;
     TStaffKey chosen;
@@ -431,7 +425,7 @@ void TTransferPostForm::PickStaff() {
     QVariantMap names = StaffPostColumns(m_db, tr, chosen);
     FillWorkerCategory(m_db, tr, names, m_post.Worker, chosen);
     tr.commit();
-    const bool other = !(chosen == staffOf(m_new));
+    const bool other = !(chosen == StaffOfPostRow(m_new));
     for (auto it = names.begin(); it != names.end(); ++it)
         m_new.insert(it.key(), it.value());
     if (other && m_mainWorker->isEnabled())
@@ -476,13 +470,13 @@ bool TTransferPostForm::Save() {
         return false;
     }
     QVariantMap row = newRow();
-    if (PostHasPay(m_db, m_post, false) && !(staffOf(row) == staffOf(m_old)) &&
+    if (PostHasPay(m_db, m_post, false) && !(StaffOfPostRow(row) == StaffOfPostRow(m_old)) &&
         !AskYesNo(QCoreApplication::translate("vc::personnel::TTransferPostForm", "По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть "
                      "закриті.\r\nПродовжити переведення?")))
         return false;
     TAccedeInput in;
     in.worker = m_post.Worker;
-    in.staff = staffOf(row);
+    in.staff = StaffOfPostRow(row);
     in.rate = rateOf(row.value("STAVKA"));
     in.type = row.value("DIC_TIP_SUMIS_ID").toInt();
     in.term = row.value("POSTIYNO").toString();
@@ -584,7 +578,7 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     connect(pick, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
             staff::TStaffPickRequest request;
-            request.current = staffOf(m_firstRow);
+            request.current = StaffOfPostRow(m_firstRow);
             request.institution = request.current.Institution;
             request.action = staff::TStaffPickAction::Edit;
             TStaffKey chosen;

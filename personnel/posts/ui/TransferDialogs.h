@@ -3,6 +3,7 @@
 // "Ротація посад": two workers on posts of equal rates take each other's posts. Both carry the
 // change out in one transaction (WorkerOperations); a refused check keeps the dialog open.
 
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "orders/LinkedOrderItem.h"
 #include "personnel/posts/WorkerOperations.h"
@@ -18,10 +19,7 @@ class QPushButton;
 
 namespace vc {
 class TDateEdit;
-namespace db {
-class Database;
 }
-} // namespace vc
 
 namespace vc::personnel {
 

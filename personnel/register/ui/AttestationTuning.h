@@ -2,6 +2,7 @@
 // "Атестаційний лист": the options of the attestation sheet and of the personal educational
 // portfolio of one worker, and the two prints. The dialog stays open after a print, so both
 // documents, and each again with other options, may be printed in one opening.
+#include "core/db/Forward.h"
 #include "personnel/register/AttestationSheet.h"
 #include "shell/forms/FormBases.h"
 
@@ -16,10 +17,7 @@ class QToolButton;
 
 namespace vc {
 class TDateEdit;
-namespace db {
-class Database;
 }
-} // namespace vc
 
 namespace vc::personnel {
 

@@ -155,12 +155,8 @@ void writeCommitted(db::Transaction& tr, const std::function<void()>& write) {
 
 const cardtabs::TCardTabDef& Reg_Kadr_Trud() {
     static const cardtabs::TCardTabDef def = [] {
-        cardtabs::TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Trud");
-        d.editorName = QStringLiteral("TFormReg_Kadr_TrudEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Трудова книжка"));
-        d.table = QStringLiteral("REG_KADR_TRUD");
-        d.alias = QStringLiteral("t");
+        cardtabs::TCardTabDef d = cardtabs::CardTabOf(QStringLiteral("TFormReg_Kadr_Trud"), u8(QT_TRANSLATE_NOOP("TableDef", "Трудова книжка")),
+                                                      QStringLiteral("REG_KADR_TRUD"), QStringLiteral("t"));
         d.select = QStringLiteral("select t.*, t.reg_kadr_trud_id nom_pp, case t.in_experience when 1 then 'так' else 'ні' "
                                   "end trudtext from reg_kadr_trud t");
         d.filters = {{u8(QT_TRANSLATE_NOOP("TableDef", "Відомості про роб.")), QStringLiteral("t.nazva_vidom_rob")},
@@ -184,12 +180,8 @@ const cardtabs::TCardTabDef& Reg_Kadr_Trud() {
 
 const cardtabs::TCardTabDef& Reg_Kadr_Prizv() {
     static const cardtabs::TCardTabDef def = [] {
-        cardtabs::TCardTabDef d;
-        d.name = QStringLiteral("TFormReg_Kadr_Prizv");
-        d.editorName = QStringLiteral("TFormReg_Kadr_PrizvEd");
-        d.caption = u8(QT_TRANSLATE_NOOP("TableDef", "Зміна прізвища"));
-        d.table = QStringLiteral("REG_KADR_PRIZV");
-        d.alias = QStringLiteral("prizv");
+        cardtabs::TCardTabDef d = cardtabs::CardTabOf(QStringLiteral("TFormReg_Kadr_Prizv"), u8(QT_TRANSLATE_NOOP("TableDef", "Зміна прізвища")),
+                                                      QStringLiteral("REG_KADR_PRIZV"), QStringLiteral("prizv"));
         d.select = QStringLiteral("select prizv.* from reg_kadr_prizv prizv");
         d.filters = {{u8(QT_TRANSLATE_NOOP("TableDef", "Прізвище")), QStringLiteral("prizv.prizv")}};
         d.orderBy = QStringLiteral("prizv.prizv");
