@@ -78,7 +78,7 @@ private slots:
     {
         db::Database& d = VellData()->pFIBDatabase();
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed(),
-                 QStringLiteral("1.0.0.198.1"));
+                 QStringLiteral("1.0.0.198.2"));
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from rdb$indices where rdb$index_name = 'IDX_REG_LOG_DATE_TIME'")).toInt(), 1);
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt(), m_workers);
         service::TArchive point(true);

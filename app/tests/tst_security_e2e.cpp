@@ -11,6 +11,7 @@
 #include "core/connection/DBProperties.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/objects/ApplicationInstance.h"
@@ -22,6 +23,7 @@
 #include "service/security/ui/SecurityWindows.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/settingsui/PrgTuning.h"
 #include "shell/startup/LogOn.h"
 #include "shell/tests/WindowFit.h"
 
@@ -534,6 +536,91 @@ private slots:
         // His institution is the bound one.
         TDBProperties::GetInstance()->FullNameUser();
         QCOMPARE(RegisterState::instance().UserInstitution, m_bound);
+    }
+
+    // "Максимальна кількість записів у лозі" of the settings window trims the audit log of every
+    // workstation: the administrator sets it; the user made above is refused it, in the window
+    // and through SQL on his own attachment alike, with the switch's words, and the size stays.
+    void onlyTheAdministratorSetsTheLogsSize()
+    {
+        QVERIFY(!m_bound.IsEmpty());
+        const QString refused = QStringLiteral("може лише адміністратор (SYSDBA або роль POWERADMIN)");
+        const auto stored = [](db::Database& d) {
+            return apptest::Rows(d, QStringLiteral("select is_reg_log, reg_log_max_count from prg_tuning2"));
+        };
+        // "Системні" → "Системний лог": the box ticked, the size typed, "Зберегти"
+        const auto setSize = [](apptest::TTestProgram& program, const QString& size) {
+            return program.RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+                auto* tuning = qobject_cast<TPrgTuning*>(w);
+                QVERIFY(tuning);
+                tuning->Pages()->setCurrentIndex(TPrgTuning::PageSystem);
+                auto* on = tuning->findChild<QCheckBox*>(QStringLiteral("cbRegLogMaxCount"));
+                auto* count = tuning->findChild<QLineEdit*>(QStringLiteral("dbeRegLogMaxCount"));
+                QVERIFY(on && count);
+                on->setChecked(true);
+                QVERIFY(count->isEnabled());
+                count->setText(size);
+                tuning->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                QCoreApplication::processEvents();
+                if (tuning->isVisible())
+                    tuning->reject();
+            });
+        };
+        {
+            apptest::TTestProgram program(*m_home);
+            QVERIFY(program.Start());
+            program.ClearMessages();
+            QVERIFY2(setSize(program, QStringLiteral("1000")), qPrintable(program.LastFailure()));
+            QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+            QCOMPARE(stored(program.Program().DataModule().pFIBDatabase()), (QList<QVariantList>{{1, 1000}}));
+        }
+        {
+            app::TProgramOptions options = apptest::TTestProgram::TestOptions();
+            options.unattendedLogOn->user = kSecurityClerk;
+            options.unattendedLogOn->password = kSecurityPassword;
+            options.unattendedLogOn->role = QStringLiteral("SIMPLYUSER");
+            apptest::TTestProgram program(*m_home, options);
+            QVERIFY(program.Start());
+            QCOMPARE(TDBProperties::GetInstance()->User(), kSecurityClerk);
+            db::Database& d = program.Program().DataModule().pFIBDatabase();
+            program.ClearMessages();
+            QVERIFY2(setSize(program, QStringLiteral("5")), qPrintable(program.LastFailure()));
+            const QString said = program.Errors().join(u'\n');
+            QVERIFY2(said.contains(refused), qPrintable(said));
+            QCOMPARE(stored(d), (QList<QVariantList>{{1, 1000}}));
+            // an "update" of his own
+            for (const QString& sql : {QStringLiteral("update prg_tuning2 set reg_log_max_count = 1"),
+                                       QStringLiteral("update prg_tuning2 set reg_log_max_count = null")}) {
+                db::Transaction tr(d);
+                tr.start();
+                db::Query q(d, tr);
+                q.prepare(sql);
+                try {
+                    q.execute();
+                    QFAIL(qPrintable(sql + QStringLiteral(": not refused")));
+                } catch (const db::DbError& e) {
+                    QVERIFY2(e.text().contains(refused), qPrintable(e.text()));
+                }
+                tr.rollback();
+            }
+            QCOMPARE(stored(d), (QList<QVariantList>{{1, 1000}}));
+        }
+        // the administrator switches the log off again, as the tests after this one found it
+        {
+            apptest::TTestProgram program(*m_home);
+            QVERIFY(program.Start());
+            QVERIFY2(program.RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+                auto* tuning = qobject_cast<TPrgTuning*>(w);
+                QVERIFY(tuning);
+                tuning->Pages()->setCurrentIndex(TPrgTuning::PageSystem);
+                tuning->findChild<QCheckBox*>(QStringLiteral("cbRegLogMaxCount"))->setChecked(false);
+                tuning->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                QCoreApplication::processEvents();
+                if (tuning->isVisible())
+                    tuning->reject();
+            }), qPrintable(program.LastFailure()));
+            QCOMPARE(apptest::Scalar(program.Program().DataModule().pFIBDatabase(), QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 0);
+        }
     }
 
 private:

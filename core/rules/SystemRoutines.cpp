@@ -1,5 +1,6 @@
 #include "core/rules/SystemRoutines.h"
 
+#include "core/files/AtomicWrite.h"
 #include "core/log/Log.h"
 #include "core/rules/WaitWindow.h"
 
@@ -14,6 +15,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 
@@ -46,7 +48,9 @@ CopyGauge gaugeFor(qint64 size) {
 
 } // namespace
 
-bool CopyFileWithProgress(const QString& source, const QString& target) {
+bool CopyFileWithProgress(const QString& source, const QString& target, int* osError) {
+    if (osError)
+        *osError = 0;
     IWaitWindow* wait = IsUpdateProgressShowing() ? nullptr : WaitWindow();
     QFile in(source);
     // The copy is written beside the target under a name of its own and takes the target's name
@@ -58,6 +62,14 @@ bool CopyFileWithProgress(const QString& source, const QString& target) {
     QFile out(partial);
     bool ok = false;
     bool partialMade = false;
+    // the system's reason of a refused write (a full disk, a quota), for the caller to tell
+    const auto writeFailed = [&](int error) {
+        if (osError) {
+            const int told = SpaceErrorOfText(out.errorString());
+            *osError = told ? told : error;
+        }
+        return std::runtime_error("write error");
+    };
     try {
         if (wait) {
             wait->setCaption(QStringLiteral("Зачекайте, будь ласка. Відбувається копіювання"));
@@ -69,8 +81,11 @@ bool CopyFileWithProgress(const QString& source, const QString& target) {
         const qint64 size = in.size();
         if (size <= 0)
             throw std::runtime_error("Sourse file zero");
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (osError)
+                *osError = errno;
             throw std::runtime_error("target cannot be created");
+        }
         partialMade = true;
         const CopyGauge gauge = gaugeFor(size);
         if (wait)
@@ -86,14 +101,16 @@ bool CopyFileWithProgress(const QString& source, const QString& target) {
                 break;
             }
             if (out.write(buffer) != buffer.size())
-                throw std::runtime_error("write error");
+                throw writeFailed(errno);
             if (wait) {
                 const qint64 blocks = (buffer.size() + CopyBlockSize - 1) / CopyBlockSize;
                 wait->incProgress(1, int(qMin<qint64>(blocks * gauge.step, std::numeric_limits<qint32>::max())));
             }
         }
-        if (!out.flush() || ::fsync(out.handle()) != 0)
-            throw std::runtime_error("write error");
+        if (!out.flush())
+            throw writeFailed(errno);
+        if (::fsync(out.handle()) != 0)
+            throw writeFailed(errno);
         if (out.size() != size)
             throw std::runtime_error("short copy");
         out.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);

@@ -13,8 +13,10 @@ namespace vc {
 // showing; the target receives the source's modification time. The copy is made beside the
 // target, synced to the disk and then renamed over it, so an existing target (a live database
 // file) is replaced in one step. An empty or unreadable source, or any write error, fails: the
-// target stays as it was (or absent) and the result is false.
-bool CopyFileWithProgress(const QString& source, const QString& target);
+// target stays as it was (or absent), the unfinished copy is removed and the result is false;
+// `osError` (when given) then holds the system's reason of a refused write (ENOSPC, EDQUOT,
+// EFBIG, ...), 0 for a failure of another kind.
+bool CopyFileWithProgress(const QString& source, const QString& target, int* osError = nullptr);
 // The block size the gauge counts in.
 inline constexpr qint64 CopyBlockSize = 290;
 

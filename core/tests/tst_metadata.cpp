@@ -488,10 +488,10 @@ private slots:
 
     void checkStructure() {
         // Our release is newer than every listed version: nothing is compared.
-        QCOMPARE(ReadGdbVersion(), QStringLiteral("1.0.0.198.1"));
+        QCOMPARE(ReadGdbVersion(), QStringLiteral("1.0.0.198.2"));
         QVERIFY(GdbVersionAtLeast(196, 26));
-        QVERIFY(GdbVersionAtLeast(198, 1));
-        QVERIFY(!GdbVersionAtLeast(198, 2));
+        QVERIFY(GdbVersionAtLeast(198, 2));
+        QVERIFY(!GdbVersionAtLeast(198, 3));
         QCOMPARE(CheckDatabaseStructure(true), TStructureCheckResult::scUnknownVersion);
         QVERIFY(m_messages.isEmpty());
 

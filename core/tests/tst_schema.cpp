@@ -334,11 +334,11 @@ private slots:
         tr.rollback();
     }
 
-    // The audit-log switch is the administrator's (SYSDBA or the POWERADMIN role): an attachment
-    // under any other role is refused
-    // switching it off, removing its row or adding another (a raw client too, since the database
-    // refuses); a suspension is that of one attachment, and the other attachments' changes are
-    // still logged meanwhile.
+    // The audit-log switch and the log's size are the administrator's (SYSDBA or the POWERADMIN
+    // role): an attachment under any other role is refused switching it off, changing the log's
+    // size, removing its row or adding another (a raw client too, since the database refuses); a
+    // suspension is that of one attachment, and the other attachments' changes are still logged
+    // meanwhile.
     void auditSwitchIsTheAdministrators_data() {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("sql");
@@ -348,6 +348,9 @@ private slots:
             QTest::addRow("%s deletes the row", role) << role << QStringLiteral("delete from prg_tuning2");
             QTest::addRow("%s adds a row", role)
                 << role << QStringLiteral("insert into prg_tuning2 (prg_tuning2_id, is_reg_log) values (7, 0)");
+            // the log is trimmed to its size for every workstation
+            QTest::addRow("%s sets the log's size", role) << role << QStringLiteral("update prg_tuning2 set reg_log_max_count = 5");
+            QTest::addRow("%s clears the log's size", role) << role << QStringLiteral("update prg_tuning2 set reg_log_max_count = null");
         }
     }
     void auditSwitchIsTheAdministrators() {
@@ -357,7 +360,7 @@ private slots:
         {
             Transaction tr(*m_db);
             Query on(*m_db, tr);
-            on.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+            on.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1, reg_log_max_count = 1000"));
             on.execute();
             m_db->executeImmediate(tr, QStringLiteral("grant %1 to %2").arg(role, user));
             tr.commit();
@@ -382,21 +385,57 @@ private slots:
         // the row and the switch as the administrator left them
         Transaction check(*m_db, TransactionParams::readOnly());
         Query q(*m_db, check);
-        q.prepare(QStringLiteral("select count(*), max(is_reg_log) from prg_tuning2"));
+        q.prepare(QStringLiteral("select count(*), max(is_reg_log), max(reg_log_max_count) from prg_tuning2"));
         q.execute();
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toInt(), 1);
+        QCOMPARE(q.value(2).toInt(), 1000);
         check.commit();
-        // the same user's other settings are his to store, the switch left as it is
+        // the same user's other settings are his to store, the switch and the log's size left as
+        // they are (the settings window writes them back unchanged)
         {
             Transaction tr(clerk);
             Query other(clerk, tr);
-            other.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1, reg_log_max_count = 500"));
+            other.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1, reg_log_max_count = 1000, komentar = 'Кам''янець'"));
             other.execute();
             tr.rollback();
         }
         clerk.detach();
+    }
+
+    // The administrator, SYSDBA or a user under the POWERADMIN role, sets the log's size.
+    void auditLogSizeSetByTheAdministrator_data() {
+        QTest::addColumn<QString>("role");
+        QTest::newRow("SYSDBA") << QString();
+        QTest::newRow("POWERADMIN") << QStringLiteral("POWERADMIN");
+    }
+    void auditLogSizeSetByTheAdministrator() {
+        QFETCH(QString, role);
+        ConnectParams p = m_file->params();
+        if (!role.isEmpty()) {
+            const QString user = QStringLiteral("VC_ADMIN_") + role;
+            Transaction tr(*m_db);
+            m_db->executeImmediate(tr, QStringLiteral("grant %1 to %2").arg(role, user));
+            tr.commit();
+            p.user = user;
+            p.role = role;
+        }
+        Database admin(p);
+        admin.attach();
+        for (const int size : {5, 1000}) {
+            Transaction tr(admin);
+            Query q(admin, tr);
+            q.prepare(QStringLiteral("update prg_tuning2 set reg_log_max_count = :n"));
+            q.setParam(QStringLiteral("n"), size);
+            q.execute();
+            tr.commit();
+            Transaction check(*m_db, TransactionParams::readOnly());
+            Query read(*m_db, check);
+            QCOMPARE(read.firstValue(QStringLiteral("select reg_log_max_count from prg_tuning2")).value_or(QVariant()).toInt(), size);
+            check.commit();
+        }
+        admin.detach();
     }
 
     void auditSuspendedForOneAttachment() {

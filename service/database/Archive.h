@@ -235,6 +235,7 @@ private:
     // file-by-file packing: the writer, or the files 7zz packs at the end
     std::unique_ptr<TSevenZipWriter> m_writer;
     void noteWriterError(); // logs the writer's failure and keeps its first account
+    void noteCopyError(int osError); // the copy to the target refused by its disk: its first account
     mutable QMutex m_detailMutex;
     QString m_errorDetail;
     QStringList m_pending;

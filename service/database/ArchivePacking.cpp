@@ -4,6 +4,7 @@
 #include "service/database/Archive.h"
 #include "service/database/SevenZipWriter.h"
 
+#include "core/files/AtomicWrite.h"
 #include "core/log/Log.h"
 #include "core/rules/SystemRoutines.h"
 #include "core/rules/WaitWindow.h"
@@ -255,11 +256,25 @@ bool TArchive::placeArchive(const QString& tempArchive)
                             std::filesystem::path(QFile::encodeName(target.absoluteFilePath()).toStdString()), ec);
     if (!ec)
         return true;
-    if (!CopyFileWithProgress(tempArchive, ArchiveName)) {
+    int osError = 0;
+    if (!CopyFileWithProgress(tempArchive, ArchiveName, &osError)) {
+        noteCopyError(osError);
         ErrorCode = errCreate;
         return false;
     }
     return true;
+}
+
+void TArchive::noteCopyError(int osError)
+{
+    if (!osError)
+        return;
+    // the target's disk refused the copy: the file and the reason in the user's words
+    const QString text = QDir::toNativeSeparators(ArchiveName) + QStringLiteral(": ") + FileErrorReason(osError);
+    WriteLog(QStringLiteral("Archive copy error: ") + text);
+    QMutexLocker lock(&m_detailMutex);
+    if (m_errorDetail.isEmpty())
+        m_errorDetail = text;
 }
 
 bool TArchive::packWithTool(const QString& workDir, const QStringList& names, int gauges)
@@ -307,8 +322,9 @@ bool TArchive::packWithTool(const QString& workDir, const QStringList& names, in
             if (!ok)
                 break;
             const QString dest = VolumSize > 0 ? ArchiveName + part.mid(tempArchive.size()) : ArchiveName;
-            if (!inPlace)
-                ok = CopyFileWithProgress(part, dest);
+            int osError = 0;
+            if (!inPlace && !(ok = CopyFileWithProgress(part, dest, &osError)))
+                noteCopyError(osError);
             VolumeFiles << dest;
         }
         if (ok && VolumSize > 0 && !inPlace) {

@@ -355,6 +355,13 @@ QString keyText(const QStringList& key, const QList<int>& keyFile, const QList<Q
     return parts.join(QStringLiteral(", "));
 }
 
+// A table's caption as a sentence names it: in quotes, unless the caption carries its own around
+// the name (Довідник "Населені пункти", Реєстр "Графіки відпусток"), which are not doubled.
+QString quotedCaption(const QString& caption)
+{
+    return caption.contains(u'"') ? caption : u'"' + caption + u'"';
+}
+
 // Why the database refused a row, in the user's words. A reference to a record the database
 // lacks names the dictionary (its title in the table dictionary) and the values referred to.
 QString refusalText(db::Database& d, const db::DbError& e)
@@ -384,8 +391,8 @@ QString refusalText(db::Database& d, const db::DbError& e)
             QString values = value.match(e.text()).captured(1);
             values.replace(u'"', QString());
             return QCoreApplication::translate("vc::service::TDbImport", "запис посилається на запис, якого немає ні в базі, ні в архіві: "
-                                                                         "таблиця \"%1\" (%2), значення %3")
-                .arg(title.isEmpty() ? master : title, master, values.isEmpty() ? QStringLiteral("?") : values);
+                                                                         "таблиця %1 (%2), значення %3")
+                .arg(quotedCaption(title.isEmpty() ? master : title), master, values.isEmpty() ? QStringLiteral("?") : values);
         }
     }
     const QString known = db::DbErrorUserText(e);
@@ -555,8 +562,8 @@ void TDbImport::checkInstitutionRows(TDbImportRun& run)
                 key << ComparisonText(v);
             m_issues.append({table.key(), QString(),
                              QCoreApplication::translate("vc::service::TDbImport",
-                                                         "після імпорту в таблиці \"%1\" записів закладу %2 лишилось %3, а в архіві їх %4")
-                                 .arg(t && !t->description.isEmpty() ? t->description : table.key(), key.join(u'/'))
+                                                         "після імпорту в таблиці %1 записів закладу %2 лишилось %3, а в архіві їх %4")
+                                 .arg(quotedCaption(t && !t->description.isEmpty() ? t->description : table.key()), key.join(u'/'))
                                  .arg(here)
                                  .arg(inst.rows)});
             WriteLog(QStringLiteral("Import: ") + table.key() + QStringLiteral(" of ") + key.join(u'/') +

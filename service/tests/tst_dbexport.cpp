@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/AtomicWrite.h"
 #include "core/tests/support/FileSizeLimit.h"
+#include "core/rules/WaitWindow.h"
 #include "core/tests/support/TestDatabase.h"
 #include "service/database/Archive.h"
 #include "service/database/Lzma2Coder.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vc;
 using namespace vc::service;
@@ -246,6 +249,74 @@ private slots:
             QCOMPARE(SpaceErrorOfText(QStringLiteral("Не вдалося записати файл REG_KADR_PD.dat: ") + qt_error_string(code)), code);
         QCOMPARE(FileErrorReason(ENOSPC), QStringLiteral("на диску немає вільного місця"));
         QCOMPARE(SpaceErrorOfText(QStringLiteral("Permission denied")), 0);
+    }
+
+    // The target on another disk than the program's temporary folder, which refuses the copy of
+    // the finished archive for its space (the copy's own writes refused as a full disk refuses
+    // them): told as a full disk, the older file of that name as it was, no unfinished copy left
+    // beside it.
+    void fullTargetDiskKeepsTheOlderFile()
+    {
+        struct stat work{};
+        QVERIFY(::stat(QFile::encodeName(dir.path()).constData(), &work) == 0);
+        QString other;
+        for (const char* candidate : {"/dev/shm", "/run", "/var/tmp"}) {
+            struct stat st{};
+            if (::stat(candidate, &st) == 0 && st.st_dev != work.st_dev && ::access(candidate, W_OK) == 0) {
+                other = QString::fromLatin1(candidate);
+                break;
+            }
+        }
+        if (other.isEmpty())
+            QSKIP("no writable folder on a disk other than the temporary folder's");
+        QTemporaryDir targetDir(other + QStringLiteral("/vc-export-XXXXXX"));
+        QVERIFY(targetDir.isValid());
+        const QString path = targetDir.filePath(QStringLiteral("обмін.7z"));
+        {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("older");
+        }
+        // the copy of the finished archive starts by naming itself in the wait window: from then
+        // on no file may grow past a few bytes
+        class CopyRefusingWindow : public IWaitWindow {
+        public:
+            std::unique_ptr<test::FileSizeLimit> limit;
+            bool copied = false;
+            bool isShowing() const override { return false; }
+            int tag() const override { return 0; }
+            void setTag(int) override {}
+            void setProgressCount(int) override {}
+            void setProgressParams(int, int, int) override {}
+            void setProgress(int, int) override {}
+            void incProgress(int, int) override {}
+            void setCaption(const QString& caption) override
+            {
+                if (caption == QStringLiteral("Зачекайте, будь ласка. Відбувається копіювання")) {
+                    copied = true;
+                    limit = std::make_unique<test::FileSizeLimit>(100);
+                }
+            }
+            void show() override {}
+            void close() override { limit.reset(); }
+            bool isCancel() const override { return false; }
+        } window;
+        IWaitWindow* const previous = SetWaitWindow(&window);
+        const auto restore = qScopeGuard([&] {
+            window.limit.reset();
+            SetWaitWindow(previous);
+        });
+        TDbExport e = exporter(path);
+        QVERIFY(!e.DoExport());
+        window.limit.reset();
+        QVERIFY(window.copied);
+        QVERIFY2(e.LastError().startsWith(QStringLiteral("Експорт не виконано: не вдалося записати архів експорту, ")) &&
+                     e.LastError().contains(FileErrorReason(EFBIG)) && e.LastError().contains(QStringLiteral("залишився без змін")),
+                 qPrintable(e.LastError() + u'\n' + logTail()));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("older"));
+        QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("обмін.7z")});
     }
 
     // The tables go into the archive as row files, which the writer codes with its quick preset:

@@ -859,7 +859,8 @@ private slots:
             cases.append({QStringLiteral("impossible date"), a, {}, kMaxExchangeMember, true, QStringLiteral("Неможлива дата")});
         }
         // an institution naming a settlement neither the database nor the archive has: the
-        // institution and the dictionary are named
+        // institution and the dictionary are named, the dictionary's caption with its own
+        // quotes, not doubled
         {
             const QString f = root + QStringLiteral("/settlement");
             copyBase(f);
@@ -869,7 +870,8 @@ private slots:
                                               "order by 1, 2, 3, 4")) == 1);
             const QString a = root + QStringLiteral("/settlement.7z");
             flat(f, a);
-            cases.append({QStringLiteral("unknown settlement"), a, {}, kMaxExchangeMember, true, QStringLiteral("DIC_NAS_PUNKT")});
+            cases.append({QStringLiteral("unknown settlement"), a, {}, kMaxExchangeMember, true,
+                          QStringLiteral("таблиця Довідник \"Населені пункти\" (DIC_NAS_PUNKT), значення ")});
         }
         // an archive of a newer release
         {
@@ -918,6 +920,7 @@ private slots:
                 QVERIFY2(!c.importFails, qPrintable(c.name + QStringLiteral(": ") + message));
             }
             QVERIFY2(ukrainian(message) && message.contains(c.words), qPrintable(c.name + QStringLiteral(": ") + message));
+            QVERIFY2(!message.contains(QStringLiteral("\"\"")), qPrintable(c.name + QStringLiteral(": ") + message));
             QVERIFY2(test::DifferingTables(before, prints(*target)).isEmpty(), qPrintable(c.name));
         }
         // nothing landed outside the extraction folders

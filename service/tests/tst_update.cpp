@@ -169,7 +169,7 @@ class TstUpdate : public QObject {
     std::unique_ptr<TUpdate> driver(db::Database& d, bool dialogs = true)
     {
         auto u = std::make_unique<TUpdate>(d, dialogs);
-        u->AppVersion = QStringLiteral("1.0.198.1");
+        u->AppVersion = QStringLiteral("1.0.198.2");
         u->Gbak().PauseBeforeRestoreMs = 0;
         return u;
     }
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(test::MakeSmallDemo(m_previous));
         db::Database d(test::embeddedParams(m_previous));
         d.attach();
-        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.1"));
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.2"));
         execDdl(d, QStringLiteral("drop index IDX_REG_LOG_DATE_TIME"));
         execDdl(d, QString::fromLatin1(kRelease197AuditProcedure));
         test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.197.0'"));
@@ -225,20 +225,20 @@ private slots:
         // the maintenance tells its reason only to the program's log: a failure shows its end
         QVERIFY2(u->Execute(), qPrintable(u->GetError() + m_errors.join(QLatin1Char('\n')) + QStringLiteral("\nlog: ") + logEnd()));
         QVERIFY(m_errors.isEmpty());
-        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.1"));
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.2"));
         QCOMPARE(indexCount(d), 1);
         QCOMPARE(test::SelectValue(d, QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 1);
         // the maintenance ran before the script
         QCOMPARE(test::SelectValue(d, QStringLiteral("select cast(gbak_last as date) from prg_tuning2")).toDate(),
                  QDate::currentDate());
         // the restore point holds the database before the last script: release 198's own script
-        // run (its index made), the additional script 1 not yet
+        // run (its index made) and its additional script 1, the additional script 2 not yet
         const QString unpacked = m_home.filePath(QStringLiteral("point.fdb"));
         QVERIFY(ArchToGdb(RestorePointPath(), unpacked).Ok);
         {
             db::Database point(test::embeddedParams(unpacked));
             point.attach();
-            QCOMPARE(stamp(point), QStringLiteral("1.0.0.198.0"));
+            QCOMPARE(stamp(point), QStringLiteral("1.0.0.198.1"));
             QCOMPARE(indexCount(point), 1);
         }
         // a suspension is this attachment's alone
@@ -345,7 +345,7 @@ private slots:
         const QString path = freshCopy(QStringLiteral("due.fdb"));
         db::Database d(test::embeddedParams(path));
         d.attach();
-        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.198.1'"));
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.198.2'"));
         test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set gbak_last = null"));
         auto u = driver(d);
         u->StampPrgTuning();
@@ -407,7 +407,7 @@ private slots:
         db::Database d(test::embeddedParams(path));
         d.attach();
         // the program's release, its maintenance done today
-        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.198.1'"));
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.198.2'"));
         test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set gbak_last = current_timestamp"));
         auto u = driver(d);
         int runs = 0;

@@ -18,12 +18,14 @@ BEGIN
   END
 END#
 
-/* The audit-log switch PRG_TUNING2.IS_REG_LOG is the administrator's: another user's attachment
-   may neither switch it off nor remove or add the settings row that holds it. Ending a
+/* The audit-log switch PRG_TUNING2.IS_REG_LOG and the log's largest size REG_LOG_MAX_COUNT (the
+   log is trimmed to it for every workstation) are the administrator's: another user's attachment
+   may neither switch the log off nor change its size, nor remove or add the settings row that
+   holds them. Ending a
    suspension left over (2 back to 1) only switches the log on again and stays open to all. Work
    that must not be logged suspends the log for its own attachment (the session variable
    VC_REG_LOG_SUSPENDED), never here. */
-CREATE EXCEPTION EXC_REG_LOG_SWITCH '<@Вмикати й вимикати системний лог може лише адміністратор (SYSDBA або роль POWERADMIN)@>'#
+CREATE EXCEPTION EXC_REG_LOG_SWITCH '<@Вмикати й вимикати системний лог і змінювати найбільшу кількість його записів може лише адміністратор (SYSDBA або роль POWERADMIN)@>'#
 
 CREATE TRIGGER PRG_TUNING2_AUDIT_SWITCH FOR PRG_TUNING2 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
 BEGIN
@@ -37,6 +39,8 @@ BEGIN
     EXIT;
   END
   IF (NEW.IS_REG_LOG IS DISTINCT FROM OLD.IS_REG_LOG AND NOT (OLD.IS_REG_LOG = 2 AND NEW.IS_REG_LOG = 1)) THEN
+    EXCEPTION EXC_REG_LOG_SWITCH;
+  IF (NEW.REG_LOG_MAX_COUNT IS DISTINCT FROM OLD.REG_LOG_MAX_COUNT) THEN
     EXCEPTION EXC_REG_LOG_SWITCH;
 END#
 GRANT USAGE ON EXCEPTION EXC_REG_LOG_SWITCH TO TRIGGER PRG_TUNING2_AUDIT_SWITCH#

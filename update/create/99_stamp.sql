@@ -14,7 +14,7 @@ SELECT (SELECT COALESCE(MAX(DIC_TABLES_ID), 0) + 1 FROM DIC_TABLES), 'PROCEDURE'
 
 COMMIT#
 
-/* Release 198 with its first additional script (made part of these scripts). */
-UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.1' WHERE PRG_TUNING_ID = 0#
+/* Release 198 with its first two additional scripts (made part of these scripts). */
+UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.2' WHERE PRG_TUNING_ID = 0#
 
 COMMIT#
