@@ -3,6 +3,7 @@
 // showing at start off, and the next start shows nothing.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "shell/tests/WindowFit.h"
 #include "core/data/VellData.h"
@@ -73,8 +74,21 @@ private slots:
                           {{"r", worker[0][0]}, {"g", worker[0][1]}, {"t", worker[0][2]}, {"u", worker[0][3]},
                            {"w", worker[0][4]}, {"text", m_text}});
             TApplicationMessages::instance().Clear(); // what this program read at its start
-            QVERIFY2(program.RunMenuCommand(QStringLiteral("acShowMessages"), [&](QWidget* w) { checkRow(w); }),
-                     qPrintable(program.LastFailure()));
+            QVERIFY2(program.RunMenuCommand(QStringLiteral("acShowMessages"), [&](QWidget* w) {
+                checkRow(w);
+                // a double click on the worker's error opens his personnel card
+                auto* grid = qobject_cast<TMessageForm*>(w)->ErrorsGrid;
+                QString opened;
+                QVERIFY(apptest::WithNextWindow([&] {
+                    const QPoint at = grid->visualItemRect(grid->item(0, 1)).center();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                }, [&](QWidget* card) {
+                    opened = QString::fromLatin1(card->metaObject()->className());
+                    qobject_cast<QDialog*>(card)->reject();
+                }));
+                QVERIFY2(opened.endsWith(QStringLiteral("TFormReg_Kadr_PDEd")), qPrintable(opened));
+            }), qPrintable(program.LastFailure()));
             TSettings::GetInstance()->SetValue(TIniSetting::isAppMessages, true);
         }
         TApplicationMessages::instance().Clear();

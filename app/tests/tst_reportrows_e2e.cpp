@@ -16,6 +16,8 @@
 #include "shell/startup/LogOn.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -141,6 +143,81 @@ private slots:
                                  {{QStringLiteral("r"), report}, {QStringLiteral("k"), code}})
                      .toString(),
                  renamed);
+    }
+
+    // Form 20's table 1100, row 1 (stored as 100), has no statement of its own: its editor shows
+    // "Примітка" unticked over an empty box. Ticked, the box offers table 1100's base statement
+    // (the staff posts of the institutions and subdivisions counted in Form 20), not another
+    // report's; cancelled, the row keeps no statement.
+    void reportRowNoteOffersItsOwnReportsStatement()
+    {
+        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
+        options.unattendedLogOn->user = kHiddenAdministrator;
+        options.unattendedLogOn->password = kPassword;
+        options.unattendedLogOn->role = QStringLiteral("POWERADMIN");
+        apptest::TTestProgram program(*m_home, options);
+        QVERIFY(program.Start());
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        const int table1100 = apptest::Scalar(d, QStringLiteral("select dic_zvit_n_id from dic_zvit_n where nazva = :n"),
+                                              {{QStringLiteral("n"), QStringLiteral("Форма 20. Таблиця 1100")}})
+                                  .toInt();
+        const QVariant code = apptest::Scalar(
+            d, QStringLiteral("select first 1 kod_str from dic_zvit where dic_zvit_id = :r and nom_str = 100 and prim is null "
+                              "order by kod_str"),
+            {{QStringLiteral("r"), table1100}});
+        QVERIFY2(!code.isNull(), "row 1 of table 1100 without a statement of its own");
+        const auto prim = [&] {
+            return apptest::Scalar(d, QStringLiteral("select prim from dic_zvit where dic_zvit_id = :r and kod_str = :k"),
+                                   {{QStringLiteral("r"), table1100}, {QStringLiteral("k"), code}});
+        };
+
+        QString why;
+        QAction* command = apptest::ReachCommand(&program.MainForm(), kReportRows, &why);
+        QVERIFY2(command, qPrintable(why));
+        program.ClearMessages();
+        QPointer<QWidget> names;
+        QTimer closeNamesAgain;
+        closeNamesAgain.setInterval(50);
+        connect(&closeNamesAgain, &QTimer::timeout, this, [&] {
+            if (names && names->isVisible() && QApplication::activeModalWidget() == names.data())
+                qobject_cast<QDialog*>(names.data())->reject();
+        });
+        QString offered;
+        bool shownEmpty = false;
+        const bool ran = apptest::WithWindows([command] { command->trigger(); },
+            {[&](QWidget* w) {
+                 auto* list = qobject_cast<dictionaries::TFormDic_Zvit_N*>(w);
+                 QVERIFY(list);
+                 names = w;
+                 QVERIFY(list->d_s().locate(QStringLiteral("DIC_ZVIT_N_ID"), table1100));
+                 list->Action(QStringLiteral("SelectZ"))->trigger();
+             },
+             [&](QWidget* w) {
+                 auto* list = qobject_cast<dictionaries::TFormDic_Zvit*>(w);
+                 QVERIFY(list);
+                 QVERIFY(list->d_s().locate(QStringLiteral("KOD_STR"), code));
+                 QAction* edit = list->Action(QStringLiteral("EditZ"));
+                 QVERIFY(apptest::WithNextWindow([edit] { edit->trigger(); }, [&](QWidget* e) {
+                     auto* own = e->findChild<QCheckBox*>(QStringLiteral("CBPrim"));
+                     auto* editor = qobject_cast<TTableEditForm*>(e);
+                     QVERIFY(editor);
+                     auto* memo = qobject_cast<QPlainTextEdit*>(editor->Editor(QStringLiteral("PRIM")));
+                     QVERIFY(own && memo);
+                     shownEmpty = !own->isChecked() && memo->toPlainText().isEmpty();
+                     own->setChecked(true);
+                     offered = memo->toPlainText();
+                     qobject_cast<QDialog*>(e)->reject();
+                 }));
+                 closeNamesAgain.start();
+             }});
+        QVERIFY(ran);
+        QVERIFY(shownEmpty);
+        // table 1100: the staff posts, of the institutions and subdivisions counted in Form 20
+        QVERIFY2(offered.startsWith(QStringLiteral("select shtat.*, ustan.povna_nazva povna_nazva, podr.*, \n")), qPrintable(offered));
+        QVERIFY2(offered.endsWith(QStringLiteral("where ustan.f20 = 'так' \n  and podr.f20 = 'так' \n")), qPrintable(offered));
+        QVERIFY2(!offered.contains(QStringLiteral("k_sklad")), qPrintable(offered)); // table 1103's condition
+        QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+        QVERIFY(prim().isNull());
     }
 };
 

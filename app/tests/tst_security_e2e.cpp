@@ -329,6 +329,10 @@ private slots:
         }, [&](QWidget* e1) { qobject_cast<security::TFSecurityEd*>(e1)->SetInstitution(b); });
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY2((program.Errors()[0].contains(QStringLiteral("іншим")) || program.Errors()[0].contains(QStringLiteral("інший"))), qPrintable(program.Errors()[0]));
+        // the editor has closed with the save: the message says the changes are not kept and
+        // that the user is to be opened again
+        QVERIFY2(program.Errors()[0].contains(QStringLiteral("Ваші зміни не збережено")), qPrintable(program.Errors()[0]));
+        QVERIFY2(!program.Errors()[0].contains(QStringLiteral("залишено")), qPrintable(program.Errors()[0]));
         QCOMPARE(denied(), (QList<QVariantList>{{3, 0}, {4, 0}}));
         const QList<QVariantList> unbound = binding();
         QVERIFY(unbound.isEmpty() || (unbound.size() == 1 && unbound[0][0].isNull() && unbound[0][3].isNull()));

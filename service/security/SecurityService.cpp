@@ -398,7 +398,14 @@ void TSecurityService::applyChange(db::Database& d, db::Transaction& tr, const Q
                     original.insert(QLatin1String(kBindingColumns[i]), keyPart(read, i));
                     edited.insert(QLatin1String(kBindingColumns[i]), keyPart(k, i));
                 }
-                db::UpdateStoredRow(d, tr, row, original, edited);
+                try {
+                    db::UpdateStoredRow(d, tr, row, original, edited);
+                } catch (const db::DbError& e) {
+                    // The editor is closed by now: the refusal says the changes are gone, not kept.
+                    if (e.isStaleRow())
+                        userChangedMeanwhile(user);
+                    throw;
+                }
             } else {
                 if (!read.IsEmpty()) // the binding read is gone
                     userChangedMeanwhile(user);
