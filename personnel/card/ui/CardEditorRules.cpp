@@ -445,9 +445,12 @@ bool TFormReg_Kadr_PDEd::storeBeforeCommand() {
 }
 
 void TFormReg_Kadr_PDEd::alterName(const QString& column) {
-    if (m_restricted || !storeBeforeCommand())
+    if (m_restricted)
         return;
-    if (m_card.inserting)
+    // The window declines the stored word and keeps its forms in a table of their own: the card's
+    // typing stays in the card until "Зберегти" or "Скасувати". A new card has no record yet for
+    // the forms to belong to: it is stored first.
+    if (m_card.inserting && (!storeBeforeCommand() || m_card.inserting))
         return;
     TAlterForm::AlterWord(m_card.institution, m_card.key().Worker, QStringLiteral("reg_kadr_pd"), column);
 }
