@@ -216,18 +216,6 @@ void updateCard(db::Database& database, db::Transaction& tr, const TCardRecord& 
 } // namespace
 
 bool StoreCard(db::Database& database, TCardRecord& card) {
-    // The name parts as stored and the short name made of them, whatever way the card is stored
-    // (a command run while the caret is still in the surname stores what was typed there).
-    const QStringList names{QStringLiteral("PRIZVISCHE"), QStringLiteral("IMYA"), QStringLiteral("POBATKOVI")};
-    const QStringList typed = card.changedColumns();
-    if (card.inserting || std::any_of(names.cbegin(), names.cend(), [&typed](const QString& c) { return typed.contains(c); })) {
-        for (const QString& c : names)
-            if (const QString normal = NormalizeNamePart(card.text(c)); normal != card.text(c))
-                card.set(c, normal);
-        const QString fio = ShortFio(card.text("PRIZVISCHE"), card.text("IMYA"), card.text("POBATKOVI"));
-        if (!card.text("PRIZVISCHE").isEmpty() && fio != card.text("FIO"))
-            card.set("FIO", fio);
-    }
     const QStringList changed = card.changedColumns();
     if (!card.inserting && changed.isEmpty())
         return false;

@@ -44,6 +44,12 @@ using namespace cardwindow;
 
 void TFormReg_Kadr_PDEd::namesLeft() {
     pullCurrent();
+    if (normaliseNames())
+        pushAll();
+}
+
+// The three name parts as stored and the short name made of them; true when the row changed.
+bool TFormReg_Kadr_PDEd::normaliseNames() {
     bool changed = false;
     for (const char* c : {"PRIZVISCHE", "IMYA", "POBATKOVI"}) {
         const QString column = QString::fromLatin1(c);
@@ -58,8 +64,7 @@ void TFormReg_Kadr_PDEd::namesLeft() {
         m_card.set("FIO", fio);
         changed = true;
     }
-    if (changed)
-        pushAll();
+    return changed;
 }
 
 void TFormReg_Kadr_PDEd::citizenshipChosen() {
