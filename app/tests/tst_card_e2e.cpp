@@ -26,6 +26,7 @@
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "shell/declension/AlterForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "core/ui/GridRoutines.h"
@@ -1331,6 +1332,62 @@ private slots:
             QCOMPARE(card->focusWidget()->objectName(), focus);
         }));
         QCOMPARE(cardRow(m_key), before);
+    }
+
+    // The declension button "в" beside "Прізвище" opens the forms of the stored surname and stores
+    // nothing of the card: a surname typed before it is dropped by the card's "Скасувати". A surname
+    // stored while the caret is still in its box ("Зберегти", F2) is stored as the name parts are,
+    // and the short name is made of it.
+    void surnameDeclensionAndShortName() {
+        QVERIFY(m_key.Worker > 0);
+        const QVariantMap before = cardRow(m_key);
+        auto restore = qScopeGuard([&] {
+            execute(QStringLiteral("update reg_kadr_pd set prizvische = :s, fio = :f"), m_key,
+                    {{"s", before.value("PRIZVISCHE")}, {"f", before.value("FIO")}});
+        });
+        const QString pd = QStringLiteral("REG_KADR_PD");
+        // typed, the caret left in the box: no "editing finished" yet
+        const auto typeSurname = [&](TFormReg_Kadr_PDEd* card, const QString& text) {
+            auto* surname = field<QLineEdit>(card, pd, "PRIZVISCHE");
+            QVERIFY(surname);
+            surname->setFocus();
+            surname->selectAll();
+            surname->insert(text);
+        };
+        QStringList forms;
+        QVariantMap afterButton;
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        QVERIFY(openCardFromTheRegister(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            typeSurname(card, QStringLiteral("Крива"));
+            auto* button = field<QPushButton>(card, pd, "PRIZVISCHE_ALTER");
+            QVERIFY(button);
+            QVERIFY(apptest::WithNextWindow([button] { button->click(); }, [&](QWidget* w) {
+                auto* alter = qobject_cast<TAlterForm*>(w);
+                QVERIFY(alter);
+                forms = alter->Rows();
+                alter->reject();
+            }));
+            afterButton = cardRow(m_key);
+            QTest::keyClick(card, Qt::Key_Escape);
+        }));
+        m_program->SetAnswerer({});
+        QCOMPARE(forms.value(0), before.value("PRIZVISCHE").toString());
+        QCOMPARE(afterButton, before);
+        QCOMPARE(cardRow(m_key), before);
+
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        QVERIFY(openCardFromTheRegister(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            typeSurname(card, QStringLiteral(" крива "));
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY(!card->isVisible());
+        }));
+        m_program->SetAnswerer({});
+        const QVariantMap stored = cardRow(m_key);
+        QCOMPARE(stored.value("PRIZVISCHE").toString(), QStringLiteral("Крива"));
+        // "Кам'янська Мар'яна О…" → "Крива М.О."
+        QCOMPARE(stored.value("FIO").toString(), QStringLiteral("Крива ") + before.value("IMYA").toString().left(1) +
+                                                     QStringLiteral(".") + before.value("POBATKOVI").toString().left(1) +
+                                                     QStringLiteral("."));
     }
 };
 

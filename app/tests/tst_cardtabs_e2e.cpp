@@ -46,6 +46,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -944,6 +946,92 @@ private slots:
                                              QString::fromLatin1(kWhereCardtabsE2e),
                                          key);
         QVERIFY(numbers.isEmpty() || numbers == QStringList{QStringLiteral("77/к")});
+    }
+
+    // A worker with two military records, the second removed from the register on 01.01.2020:
+    // "Змінити" on each record of the card's "Військовий облік" page shows that record's status
+    // and removal date, and "Зберегти" keeps what each record holds.
+    void militaryRecordsEditedOneByOne() {
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
+        const int first = rows(QStringLiteral("select coalesce(max(reg_kadr_viysk_id), 0) + 1 from reg_kadr_viysk") +
+                               QString::fromLatin1(kWhereCardtabsE2e), key)
+                              .value(0)
+                              .toInt();
+        // the two records as another workstation left them: on the register, and removed
+        const auto insert = [&](int id, const QString& vin, const QString& status, const QVariant& date) {
+            QVariantMap p = key;
+            p.insert(QStringLiteral("id"), id);
+            p.insert(QStringLiteral("vin"), vin);
+            p.insert(QStringLiteral("status"), status);
+            p.insert(QStringLiteral("d"), date);
+            apptest::Exec(databaseCardtabsE2e(),
+                             QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                            "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, vin, kateg_oblik, mp, "
+                                            "reservation, status, oblik_date, viyskomat_dic_oblast_id, address_viyskomat_dic_oblast_id) values "
+                                            "(:r, :g, :t, :u, :w, :id, 1, :vin, '-', '-', 0, :status, :d, :r, :r)"),
+                             p);
+        };
+        insert(first, QStringLiteral("ВО-1"), QStringLiteral("Перебуває на обліку"), QVariant());
+        insert(first + 1, QStringLiteral("ВО-2"), QStringLiteral("Знятий з обліку"), QDate(2020, 1, 1));
+        auto drop = qScopeGuard([&] {
+            QVariantMap p = key;
+            p.insert(QStringLiteral("id"), first);
+            apptest::Exec(databaseCardtabsE2e(),
+                             QStringLiteral("delete from reg_kadr_viysk") + QString::fromLatin1(kWhereCardtabsE2e) +
+                                 QStringLiteral(" and reg_kadr_viysk_id >= :id"),
+                             p);
+        });
+        const QString stored = QStringLiteral("select vin, status, coalesce(oblik_date, '') from reg_kadr_viysk") +
+                               QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and vin starting with 'ВО-' order by vin");
+        const QStringList before = rows(stored, key);
+        QCOMPARE(before, (QStringList{QStringLiteral("ВО-1|Перебуває на обліку|"), QStringLiteral("ВО-2|Знятий з обліку|2020-01-01")}));
+        QStringList shown;
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
+            auto* military = qobject_cast<cardtabs::TFormReg_Kadr_Viysk*>(showTab(card, QStringLiteral("REG_KADR_VIYSK")));
+            QVERIFY(military);
+            QTRY_VERIFY(military->d_s().isOpen());
+            QTableView* grid = military->RxDBGrid1();
+            QAbstractItemModel* model = grid->model();
+            int vinColumn = -1;
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Реєстраційний номер"))
+                    vinColumn = c;
+            QVERIFY(vinColumn >= 0);
+            // each record edited and saved, then each opened again
+            for (const QString& vin : {QStringLiteral("ВО-2"), QStringLiteral("ВО-1"), QStringLiteral("ВО-2"), QStringLiteral("ВО-1")}) {
+                int row = -1;
+                for (int r = 0; r < model->rowCount(); ++r)
+                    if (model->index(r, vinColumn).data().toString() == vin)
+                        row = r;
+                QVERIFY2(row >= 0, qPrintable(vin));
+                // the user's click on the record's row, then "Змінити"
+                grid->scrollTo(model->index(row, vinColumn));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(model->index(row, vinColumn)).center());
+                QString why;
+                QAction* change = apptest::ReachAction(military, QStringLiteral("EditZ"), &why);
+                QVERIFY2(change, qPrintable(why));
+                const bool edited = apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e) {
+                    auto* ed = qobject_cast<TTableEditForm*>(e);
+                    QVERIFY(ed);
+                    const QDate removed = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("OBLIK_DATE")))->date();
+                    shown << vin + QLatin1Char('|') + qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("STATUS")))->currentText() +
+                                 QLatin1Char('|') + (removed.isValid() ? removed.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+                    m_program->ClearMessages();
+                    const bool saved = ed->SaveRecord();
+                    QStringList told;
+                    for (const apptest::TShownMessage& m : m_program->Messages())
+                        told << m.text;
+                    QVERIFY2(saved, qPrintable(shown.join(QLatin1Char(';')) + QStringLiteral(": ") + told.join(QStringLiteral(" | "))));
+                });
+                QVERIFY(edited);
+            }
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        const QStringList asStored{QStringLiteral("ВО-2|Знятий з обліку|01.01.2020"), QStringLiteral("ВО-1|Перебуває на обліку|")};
+        QCOMPARE(shown, asStored + asStored);
+        QCOMPARE(rows(stored, key), before);
     }
 };
 

@@ -109,7 +109,13 @@ const TCardTabDef& Reg_Kadr_Viysk() {
             TFieldDef::text(QStringLiteral("VOS_R"), u8(QT_TRANSLATE_NOOP("TableDef", "Розшифрування")), 20),
             DictionaryField(QStringLiteral("DIC_PRIDATNIST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Придатність до військової служби")),
                             QStringLiteral("TFormDic_Pridatnist")),
-            TFieldDef::code(QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Область ТЦК та СП")), 3),
+            // the office's region goes with its office: none for a person not liable or a conscript
+            [] {
+                TFieldDef f = TFieldDef::code(QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID"),
+                                              u8(QT_TRANSLATE_NOOP("TableDef", "Область ТЦК та СП")), 3);
+                f.required = false;
+                return f;
+            }(),
             TFieldDef::lookupOf(QStringLiteral("DIC_VIYSKOMAT_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "ТЦК та СП за місцем реєстрації")),
                                 &dictionaries::FormDic_Viyskomat()),
             TFieldDef::lookupOf(QStringLiteral("ADDRESS_DIC_VIYSKOMAT_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "за місцем факт. проживання")),

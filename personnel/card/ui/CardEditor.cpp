@@ -672,6 +672,12 @@ bool TFormReg_Kadr_PDEd::ValidateCard() {
 bool TFormReg_Kadr_PDEd::storeNow() {
     if (!m_card.changed())
         return true;
+    // a name part stored while the caret is still in its box: the short name follows it
+    const QStringList typed = m_card.changedColumns();
+    if ((m_card.inserting || typed.contains(QStringLiteral("PRIZVISCHE")) || typed.contains(QStringLiteral("IMYA")) ||
+         typed.contains(QStringLiteral("POBATKOVI"))) &&
+        normaliseNames())
+        pushAll();
     if (!MayChangeWorkers())
         return false;
     try {

@@ -159,6 +159,7 @@ private:
 
     // page rules
     void namesLeft();
+    bool normaliseNames();
     void citizenshipChosen();
     void housingChosen();
     void idCardToggled(bool on);

@@ -44,6 +44,12 @@ using namespace cardwindow;
 
 void TFormReg_Kadr_PDEd::namesLeft() {
     pullCurrent();
+    if (normaliseNames())
+        pushAll();
+}
+
+// The three name parts as stored and the short name made of them; true when the row changed.
+bool TFormReg_Kadr_PDEd::normaliseNames() {
     bool changed = false;
     for (const char* c : {"PRIZVISCHE", "IMYA", "POBATKOVI"}) {
         const QString column = QString::fromLatin1(c);
@@ -58,8 +64,7 @@ void TFormReg_Kadr_PDEd::namesLeft() {
         m_card.set("FIO", fio);
         changed = true;
     }
-    if (changed)
-        pushAll();
+    return changed;
 }
 
 void TFormReg_Kadr_PDEd::citizenshipChosen() {
@@ -445,9 +450,12 @@ bool TFormReg_Kadr_PDEd::storeBeforeCommand() {
 }
 
 void TFormReg_Kadr_PDEd::alterName(const QString& column) {
-    if (m_restricted || !storeBeforeCommand())
+    if (m_restricted)
         return;
-    if (m_card.inserting)
+    // The window declines the stored word and keeps its forms in a table of their own: the card's
+    // typing stays in the card until "Зберегти" or "Скасувати". A new card has no record yet for
+    // the forms to belong to: it is stored first.
+    if (m_card.inserting && (!storeBeforeCommand() || m_card.inserting))
         return;
     TAlterForm::AlterWord(m_card.institution, m_card.key().Worker, QStringLiteral("reg_kadr_pd"), column);
 }
