@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QtMath>
 #include <QTreeView>
 
 namespace vc {
@@ -134,15 +135,18 @@ void AutoSizeCurrentColumn(QTableView* grid) {
 
 int FittedColumnWidth(const QTableView* grid, int column) {
     const QAbstractItemModel* model = grid->model();
-    const QFontMetrics fm(grid->font());
+    // the painter lays a text out in fractions of a pixel: the width is rounded up
+    const QFontMetricsF fm(grid->font());
     const int limit = grid->width() / 2;
-    int width = fm.horizontalAdvance(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    int width = qCeil(fm.horizontalAdvance(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()));
     for (int row = 0; row < model->rowCount(); ++row) {
         const QVariant v = model->data(model->index(row, column), Qt::DisplayRole);
         if (v.isValid() && !v.isNull())
-            width = qMax(width, fm.horizontalAdvance(v.toString()));
+            width = qMax(width, qCeil(fm.horizontalAdvance(v.toString())));
     }
-    return qMin(width, limit) + 6;
+    // the cell's text margins on both sides (as the item painter leaves them) and the grid line
+    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return qMin(width, limit) + qMax(6, 2 * textMargin + (grid->showGrid() ? 1 : 0));
 }
 
 int ColumnTitleWidth(const QTableView* grid, int column) {
