@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace vc;
 using namespace vc::service;
@@ -53,6 +54,9 @@ public:
     QStringList captions;
     bool showing = false;
     int shows = 0;
+    // whether the database was attached at each showing, when `attached` tells it
+    std::function<bool()> attached;
+    QList<bool> attachedAtShow;
     bool isShowing() const override { return showing; }
     int tag() const override { return m_tag; }
     void setTag(int t) override { m_tag = t; }
@@ -69,6 +73,8 @@ public:
     {
         showing = true;
         ++shows;
+        if (attached)
+            attachedAtShow << attached();
     }
     void close() override { showing = false; }
     bool isCancel() const override { return false; }
@@ -135,6 +141,7 @@ private slots:
         const auto before = test::TableFingerprints(d);
         QVERIFY(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt() > 0);
         GBakRecordingWait wait;
+        wait.attached = [&d] { return d.isAttached(); };
         IWaitWindow* const previousWait = SetWaitWindow(&wait);
         const auto restoreWait = qScopeGuard([previousWait] { SetWaitWindow(previousWait); });
         TGBak gbak(d);
@@ -142,8 +149,11 @@ private slots:
         gbak.PauseBeforeRestoreMs = 10;
         QVERIFY(gbak.IsNeedGBak(7));
         QVERIFY2(gbak.Execute(), qPrintable(gbak.GetError() + gbak.Verbose.join(QLatin1Char('\n'))));
-        // no update window: the wait window tells what runs, and is closed at the end
+        // no update window: the wait window tells what runs from the first step (the records
+        // counted on the attached database, before the restore point's archive), and is closed
+        // at the end
         QVERIFY(wait.shows > 0);
+        QVERIFY(!wait.attachedAtShow.isEmpty() && wait.attachedAtShow.first());
         QVERIFY(wait.captions.contains(QStringLiteral("Відбувається корегування бази.")));
         QVERIFY(!wait.showing);
         QCOMPARE(gbak.GetError(), QStringLiteral("Корегування виконано успішно!"));
