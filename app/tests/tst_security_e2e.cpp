@@ -769,6 +769,7 @@ private slots:
                 QTest::keyClick(grid, Qt::Key_F10);
                 QStyleOptionViewItem option;
                 option.initFrom(grid);
+                option.widget = grid;
                 int names = 0;
                 for (int r = 0; r < grid->rowCount(); ++r) {
                     const QModelIndex cell = grid->model()->index(r, 0);
