@@ -254,14 +254,19 @@ private slots:
                              for (QAction* a : tools->actions())
                                  if (!a->isSeparator() && a->isVisible())
                                      commands << a->text();
+                         QStringList labels;
                          for (QLabel* l : page->findChildren<QLabel*>())
-                             if (l->text() == QStringLiteral("Аттестация") || l->text() == QStringLiteral("Атестація"))
-                                 heading = l->text();
-                         QTableView* grid = page->findChildren<QTableView*>().first();
+                             labels << l->text();
+                         heading = labels.contains(QStringLiteral("Аттестация")) ? QStringLiteral("Аттестация") : labels.join(u'|');
+                         // the attestations' list (the page also lists the courses)
+                         QTableView* grid = nullptr;
+                         for (QTableView* g : page->findChildren<QTableView*>())
+                             if (g->model() && FindColumnByField(g, QStringLiteral("KATEGORIYA_TIP")) >= 0)
+                                 grid = g;
+                         QVERIFY(grid);
                          for (int c = 0; c < grid->model()->columnCount(); ++c)
                              titles << grid->model()->headerData(c, Qt::Horizontal).toString();
                          const int kind = FindColumnByField(grid, QStringLiteral("KATEGORIYA_TIP"));
-                         QVERIFY(kind >= 0);
                          for (int r = 0; r < grid->model()->rowCount(); ++r)
                              kinds << grid->model()->index(r, kind).data().toString();
                      }));
