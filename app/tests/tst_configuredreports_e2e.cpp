@@ -327,6 +327,43 @@ private slots:
         QVERIFY2(qAbs(after[2][1].toDouble() - nurses) < 1e-6, qPrintable(after[2][0].toString() + u' ' + after[2][1].toString()));
     }
 
+    // Column titles longer than the widths the configuration gives their columns are read whole:
+    // each title wraps at its spaces within its column, under a header tall enough for the
+    // tallest, none cut on either side.
+    void longColumnTitlesAreReadWhole()
+    {
+        QByteArray json = kTable1000;
+        json.replace(R"("caption": "Посад на {YEAR}", "type": 3)", R"("caption": "Штатні посади на {YEAR}", "width": 40, "type": 3)");
+        json.replace(R"("caption": "Ставок", "type": 6)", R"x("caption": "Зайняті посади (ставки)", "width": 40, "type": 6)x");
+        QVERIFY(json.contains("Зайняті посади"));
+        store(1, QStringLiteral("Таблиця 1000. Штат працівників та кадри"), QString::fromUtf8(json));
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::keyClick(window, Qt::Key_F5);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            QTableWidget* grid = window->Grid();
+            QHeaderView* header = grid->horizontalHeader();
+            QVERIFY(int(header->defaultAlignment()) & Qt::TextWordWrap);
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const QFontMetrics fm = header->fontMetrics();
+            const QString year = QString::number(QDate::currentDate().year());
+            QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Штатні посади на %1р.").arg(year));
+            QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Зайняті посади (ставки)"));
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QString title = grid->horizontalHeaderItem(c)->text();
+                const QRect room(0, 0, header->sectionSize(c) - 2 * margin, header->height() - 2 * margin);
+                // every word whole in the column, the wrapped lines within the header's height
+                for (const QString& word : title.split(u' ', Qt::SkipEmptyParts))
+                    QVERIFY2(fm.horizontalAdvance(word) <= room.width(), qPrintable(word));
+                const QRect wrapped = fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, title);
+                QVERIFY2(room.contains(wrapped), qPrintable(QStringLiteral("%1: %2x%3 in %4x%5").arg(title).arg(wrapped.width())
+                                                                .arg(wrapped.height()).arg(room.width()).arg(room.height())));
+            }
+        }), qPrintable(m_program->LastFailure()));
+    }
+
     void runsDrillsDownAndPrints()
     {
         store(1, QStringLiteral("Таблиця 1000. Штат працівників та кадри"), QString::fromUtf8(kTable1000));

@@ -27,6 +27,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMenuBar>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolBar>
 
 using namespace vc;
 
@@ -205,6 +209,77 @@ private slots:
                  qPrintable(m_program->LastFailure()));
         QCOMPARE(education, QStringLiteral("медицинское"));
         QCOMPARE(attestation, QStringLiteral("подтверждена"));
+    }
+
+    // The card's inner pages in Russian: "Аттестация, квалифик." shows its menus, commands,
+    // heading and column titles in Russian, and the kind of attestation the database keeps in
+    // Ukrainian ("підтверджена") as "подтверждена".
+    void cardPagesInRussian()
+    {
+        db::Database& database = m_program->Program().DataModule().pFIBDatabase();
+        const QList<QVariantList> found = apptest::Rows(database, QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+            "where exists (select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
+            "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id "
+            "and a.kategoriya_tip = 'підтверджена') order by 1, 2, 3, 4, 5"));
+        if (found.isEmpty())
+            QSKIP("the demo has no worker with a confirmed attestation");
+        const QVariantList& k = found.front();
+        const TWorkerKey key{{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+        QStringList menus, commands, titles, kinds;
+        QString heading;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+                     auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
+                     QVERIFY(reg);
+                     reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
+                     reg->KadrFilter();
+                     QVERIFY(reg->LocateWorker(key));
+                     QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                         auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c);
+                         QVERIFY(card);
+                         QTabWidget* pages = card->PageControl1();
+                         int at = -1;
+                         for (int i = 0; i < pages->count(); ++i)
+                             if (pages->tabText(i) == QStringLiteral("Аттестация, квалифик."))
+                                 at = i;
+                         QVERIFY2(at >= 0, "no page \"Аттестация, квалифик.\"");
+                         pages->setCurrentIndex(at);
+                         QWidget* page = pages->currentWidget();
+                         QTRY_VERIFY(!page->findChildren<QTableView*>().isEmpty());
+                         QMenuBar* bar = page->findChild<QMenuBar*>();
+                         QVERIFY(bar);
+                         for (QAction* a : bar->actions())
+                             menus << a->text();
+                         for (QToolBar* tools : page->findChildren<QToolBar*>())
+                             for (QAction* a : tools->actions())
+                                 if (!a->isSeparator() && a->isVisible())
+                                     commands << a->text();
+                         QStringList labels;
+                         for (QLabel* l : page->findChildren<QLabel*>())
+                             labels << l->text();
+                         heading = labels.contains(QStringLiteral("Аттестация")) ? QStringLiteral("Аттестация") : labels.join(u'|');
+                         // the attestations' list (the page also lists the courses)
+                         QTableView* grid = nullptr;
+                         for (QTableView* g : page->findChildren<QTableView*>())
+                             if (g->model() && FindColumnByField(g, QStringLiteral("KATEGORIYA_TIP")) >= 0)
+                                 grid = g;
+                         QVERIFY(grid);
+                         for (int c = 0; c < grid->model()->columnCount(); ++c)
+                             titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+                         const int kind = FindColumnByField(grid, QStringLiteral("KATEGORIYA_TIP"));
+                         for (int r = 0; r < grid->model()->rowCount(); ++r)
+                             kinds << grid->model()->index(r, kind).data().toString();
+                     }));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QCOMPARE(menus, (QStringList{QStringLiteral("Правка"), QStringLiteral("Документы"), QStringLiteral("Вид")}));
+        for (const char* command : {"Новый", "Копия", "Изменить", "Удалить", "Фильтр", "Отменить фильтр", "Печать"})
+            QVERIFY2(commands.contains(QString::fromUtf8(command)), qPrintable(commands.join(u'|')));
+        QCOMPARE(heading, QStringLiteral("Аттестация"));
+        for (const char* title : {"Категория", "Присв./Продл.", "Специальность", "Дата приказа", "Дата аттестации"})
+            QVERIFY2(titles.contains(QString::fromUtf8(title)), qPrintable(titles.join(u'|')));
+        QVERIFY2(kinds.contains(QStringLiteral("подтверждена")), qPrintable(kinds.join(u'|')));
+        QVERIFY2(!kinds.contains(QStringLiteral("підтверджена")), qPrintable(kinds.join(u'|')));
     }
 };
 

@@ -17,7 +17,10 @@
 #include "core/objects/ApplicationInstance.h"
 #include "core/rules/PasswordHash.h"
 #include "core/ui/GridRoutines.h"
+#include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 #include "service/care/ui/AuditLogWindow.h"
 #include "service/care/ui/ProlongAttestationWindow.h"
 #include "service/security/ui/SecurityWindows.h"
@@ -33,6 +36,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +46,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+#include <QScopeGuard>
+#include <QStyleOptionViewItem>
 
 using namespace vc;
 
@@ -823,6 +830,66 @@ private slots:
                 QStringList up = all, down = all;
                 std::reverse(down.begin(), down.end());
                 QVERIFY2((once == up && twice == down) || (once == down && twice == up), qPrintable(once.join(u' ') + QStringLiteral(" | ") + twice.join(u' ')));
+            });
+        }), qPrintable(program.LastFailure()));
+        QVERIFY(opened);
+    }
+
+    // The role list's "Автопідбір ширини колонок" (F10) shows every name and description whole
+    // (each cell as wide as its item painter asks), and "Друк" (F11, and its button on the tool
+    // bar) sends the list as shown to a spreadsheet: the titles, then the roles in the list's order.
+    void roleListFitsAndPrints()
+    {
+        apptest::TTestProgram program(*m_home);
+        QVERIFY(program.Start());
+        const int suite = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+        const auto restore = qScopeGuard([suite] { TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite); });
+        bool opened = false;
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("N118z"), [&](QWidget* users) {
+            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
+            QVERIFY(rolesCommand);
+            opened = apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                auto* grid = w->findChild<QTableWidget*>(QStringLiteral("grRole"));
+                QVERIFY(grid && grid->rowCount() > 0);
+                grid->setColumnWidth(0, 20);
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_F10);
+                QStyleOptionViewItem option;
+                option.initFrom(grid);
+                option.widget = grid;
+                int names = 0;
+                for (int r = 0; r < grid->rowCount(); ++r) {
+                    const QModelIndex cell = grid->model()->index(r, 0);
+                    const int wanted = grid->itemDelegateForIndex(cell)->sizeHint(option, cell).width() + (grid->showGrid() ? 1 : 0);
+                    QVERIFY2(grid->columnWidth(0) >= wanted,
+                             qPrintable(QStringLiteral("%1: %2 < %3").arg(cell.data().toString()).arg(grid->columnWidth(0)).arg(wanted)));
+                    names += cell.data().toString() == QStringLiteral("POWERADMIN");
+                }
+                QCOMPARE(names, 1);
+                QStringList shown;
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    shown << grid->item(r, 0)->text();
+                const QString before = output::lastStoredDocument();
+                QTest::keyClick(grid, Qt::Key_F11);
+                const QString printed = output::lastStoredDocument();
+                QVERIFY2(printed != before && QFileInfo::exists(printed), "F11 stored no document");
+                const test::StoredSheet x = test::readXlsx(printed);
+                QCOMPARE(x.text(0, 0), QStringLiteral("Назва"));
+                QCOMPARE(x.text(1, 0), QStringLiteral("Опис"));
+                for (int r = 0; r < shown.size(); ++r)
+                    QCOMPARE(x.text(0, r + 1), shown[r]);
+                QCOMPARE(x.text(0, int(shown.size()) + 1), QString());
+                // the printer on the tool bar
+                QToolButton* printer = nullptr;
+                for (QToolBar* bar : w->findChildren<QToolBar*>())
+                    for (QAction* a : bar->actions())
+                        if (a->text() == QStringLiteral("Друк"))
+                            printer = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+                QVERIFY(printer && printer->isVisible() && !printer->icon().isNull());
+                QTest::mouseClick(printer, Qt::LeftButton);
+                QVERIFY(output::lastStoredDocument() != printed);
             });
         }), qPrintable(program.LastFailure()));
         QVERIFY(opened);

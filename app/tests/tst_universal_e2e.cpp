@@ -22,6 +22,8 @@
 #include "institutions/ustan/UstanRegister.h"
 #include "orders/ui/OrderEditors.h"
 #include "staff/ui/FormReg_Shtat.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -40,6 +42,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -1587,6 +1590,47 @@ private slots:
                 QVERIFY(list->NameFilter()->text().isEmpty());
                 QCOMPARE(list->Grid()->rowCount(),
                          apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt());
+            }));
+        });
+    }
+
+    // "Друк" (F11) of the list "Завантажити" shows: the saved definitions go to a spreadsheet, the
+    // title "Назва" over the names in the order the list shows them.
+    void definitionListPrints()
+    {
+        SaveDefinition(database(), QStringLiteral("Друк списку А"), Matrix{}, {});
+        SaveDefinition(database(), QStringLiteral("Друк списку Б"), Matrix{}, {});
+        QStringList stored;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select nazva from dic_univers")))
+            stored << r[0].toString().trimmed();
+        stored.sort();
+        const int suite = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+        const auto restore = qScopeGuard([suite] { TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite); });
+        withWindow([&](TUnivers_Sel* w) {
+            QVERIFY(apptest::WithNextWindow([w] { w->findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click(); },
+                                            [&](QWidget* d) {
+                auto* list = qobject_cast<TFormDic_Univers*>(d);
+                QVERIFY(list);
+                QStringList shown;
+                for (int r = 0; r < list->Grid()->rowCount(); ++r)
+                    shown << list->Grid()->item(r, 0)->text().trimmed();
+                QStringList sorted = shown;
+                sorted.sort();
+                QCOMPARE(sorted, stored);
+                const QString before = output::lastStoredDocument();
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                QTest::keyClick(list->Grid(), Qt::Key_F11);
+                const QString printed = output::lastStoredDocument();
+                QVERIFY2(printed != before && QFileInfo::exists(printed), "F11 stored no document");
+                const test::StoredSheet x = test::readXlsx(printed);
+                QCOMPARE(x.text(0, 0), QStringLiteral("Назва"));
+                for (int r = 0; r < shown.size(); ++r)
+                    QCOMPARE(x.text(0, r + 1).trimmed(), shown[r]);
+                QCOMPARE(x.text(0, int(shown.size()) + 1), QString());
+                // the button does the same
+                d->findChild<QPushButton*>(QStringLiteral("PrintZButton"))->click();
+                QVERIFY(output::lastStoredDocument() != printed);
             }));
         });
     }

@@ -1,4 +1,5 @@
 #include "core/ui/GridRoutines.h"
+#include "core/ui/WrappedTitles.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -12,9 +13,11 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QtMath>
 #include <QTreeView>
 
 namespace vc {
@@ -134,15 +137,18 @@ void AutoSizeCurrentColumn(QTableView* grid) {
 
 int FittedColumnWidth(const QTableView* grid, int column) {
     const QAbstractItemModel* model = grid->model();
-    const QFontMetrics fm(grid->font());
+    // the painter lays a text out in fractions of a pixel: the width is rounded up
+    const QFontMetricsF fm(grid->font());
     const int limit = grid->width() / 2;
-    int width = fm.horizontalAdvance(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    int width = qCeil(fm.horizontalAdvance(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()));
     for (int row = 0; row < model->rowCount(); ++row) {
         const QVariant v = model->data(model->index(row, column), Qt::DisplayRole);
         if (v.isValid() && !v.isNull())
-            width = qMax(width, fm.horizontalAdvance(v.toString()));
+            width = qMax(width, qCeil(fm.horizontalAdvance(v.toString())));
     }
-    return qMin(width, limit) + 6;
+    // the cell's text margins on both sides (as the item painter leaves them) and the grid line
+    const int textMargin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return qMin(width, limit) + qMax(6, 2 * textMargin + (grid->showGrid() ? 1 : 0));
 }
 
 int ColumnTitleWidth(const QTableView* grid, int column) {
@@ -167,6 +173,38 @@ void KeepColumnTitlesWhole(QTableView* grid) {
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         if (!grid->isColumnHidden(c) && grid->columnWidth(c) < ColumnTitleWidth(grid, c))
             grid->setColumnWidth(c, ColumnTitleWidth(grid, c));
+}
+
+QRect WrappedTitleRect(const QTableView* grid, int column) {
+    const QHeaderView* header = grid->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString title = grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return header->fontMetrics().boundingRect(QRect(0, 0, qMax(1, grid->columnWidth(column) - 2 * margin - 2), 0xFFFF),
+                                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+}
+
+void WrapColumnTitles(QTableView* grid) {
+    if (!grid || !grid->model())
+        return;
+    QHeaderView* header = grid->horizontalHeader();
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+    const QFontMetrics fm = header->fontMetrics();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int height = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        // a word is not broken: the column holds the title's longest word
+        const QString title = grid->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int longest = 0;
+        for (const QString& word : title.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            longest = qMax(longest, fm.horizontalAdvance(word));
+        if (grid->columnWidth(c) < longest + 2 * margin + 2)
+            grid->setColumnWidth(c, longest + 2 * margin + 2);
+        height = qMax(height, WrappedTitleRect(grid, c).height());
+    }
+    header->setMinimumHeight(qMax(fm.height(), height) + 2 * margin + 2);
 }
 
 void ApplyDescribedColumnWidths(QTableView* grid) {

@@ -1071,8 +1071,8 @@
         <translation>недопустимая длина названия поля %1</translation>
     </message>
     <message>
-        <source>неприпустимий опис поля %1</source>
-        <translation>недопустимое описание поля %1</translation>
+        <source>неприпустимий опис поля № %1 з %2</source>
+        <translation>недопустимое описание поля № %1 из %2</translation>
     </message>
     <message>
         <source>неприпустима назва кодування</source>

@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
+#include "core/ui/WrappedTitles.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
 #include "reports/lists/MilitaryPersons.h"
@@ -426,6 +427,8 @@ void TReportForm::showResult()
         m_grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ColumnTitle(columns[size_t(c)].Title, m_reportDate->date())));
         m_grid->setColumnWidth(c, std::max(24, columns[size_t(c)].Width));
     }
+    // the configured widths are narrower than most titles: the titles are read on several lines
+    WrapColumnTitles(m_grid);
     for (int r = 0; r < int(m_shown.rows.size()); ++r)
         for (int c = 0; c < int(columns.size()); ++c) {
             const QVariant v = m_shown.rows[r].value(c);

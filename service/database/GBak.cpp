@@ -165,11 +165,14 @@ constexpr quint8 kMaintenanceWaitTag = 11;
 void TGBak::doStart()
 {
     m_isUpdateProgressLog = updateWindowShows();
-    if (m_isUpdateProgressLog || m_waitShown)
+    if (m_isUpdateProgressLog)
         return;
-    // without the update window's log the user is told the database is being mended
-    ShowWaitWindow(kMaintenanceWaitTag);
-    if (IWaitWindow* w = WaitWindow(); w && w->isShowing() && w->tag() == kMaintenanceWaitTag) {
+    // without the update window's log the user is told the database is being mended; shown
+    // again when the restore point's archiving closed it meanwhile
+    IWaitWindow* w = WaitWindow();
+    if (!(m_waitShown && w && w->isShowing() && w->tag() == kMaintenanceWaitTag))
+        ShowWaitWindow(kMaintenanceWaitTag);
+    if (w && w->isShowing() && w->tag() == kMaintenanceWaitTag) {
         w->setCaption(QCoreApplication::translate("vc::service::TGBak", "Відбувається корегування бази."));
         m_waitShown = true;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -223,6 +226,9 @@ bool TGBak::Execute()
     }
     ErrorCode = gbOk;
     m_restorePointMade = m_restorePointPutBack = m_liveChanged = m_damageFound = false;
+    // the window shows from the first step: counting the records after a large deletion (the
+    // clean-up's) takes the engine a while, and the program's windows are not painted meanwhile
+    doStart();
     DbConnect();
     const QString gbk = MonthBackupFileName(QDate::currentDate());
     m_before = GetRecordCounts();

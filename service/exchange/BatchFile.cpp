@@ -579,7 +579,8 @@ bool TBatchFileReader::readHeader()
         if (valid && c.scale != 0 && !(isExact(type) && c.scale >= -18 && c.scale < 0))
             valid = false;
         if (!valid)
-            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустимий опис поля %1").arg(c.name));
+            // the field by its place: a name read from a damaged description means nothing to the user
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустимий опис поля № %1 з %2").arg(i + 1).arg(count));
         m_columns.append(c);
     }
     if (!get(4, &b))

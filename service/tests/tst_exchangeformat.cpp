@@ -230,6 +230,18 @@ private slots:
             QVERIFY2(!r.Open(path), k.what);
             QVERIFY2(r.Error().contains(QStringLiteral("пошкоджений")), k.what);
         }
+        // a damaged field description is told by the field's place, not by the name the file gives it
+        {
+            const QString path = dir.filePath(QStringLiteral("DIC_AKRED.dat"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("FIB$BATCH_ROW") + '3' + xfmtI32(2) + xfmtColumn("ID", 496, 0, 0, 4) +
+                    xfmtColumn("NAZVA", 496, 0, 0, 40) + xfmtI32(7) + "WIN1251");
+            f.close();
+            TBatchFileReader r;
+            QVERIFY(!r.Open(path));
+            QCOMPARE(r.Error(), QStringLiteral("Файл DIC_AKRED.dat пошкоджений: неприпустимий опис поля № 2 з 2"));
+        }
         // a BLOB size beyond the file's end
         {
             const QString path = dir.filePath(QStringLiteral("BLOB.dat"));

@@ -26,6 +26,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 using namespace vc;
 using namespace vc::service;
@@ -53,6 +54,9 @@ class GBakRecordingWait : public test::TestWaitWindow {
 public:
     QStringList captions;
     int shows = 0;
+    // whether the database was attached at each showing, when `attached` tells it
+    std::function<bool()> attached;
+    QList<bool> attachedAtShow;
     void setCaption(const QString& caption) override
     {
         if (showing && !caption.isEmpty())
@@ -62,6 +66,8 @@ public:
     {
         showing = true;
         ++shows;
+        if (attached)
+            attachedAtShow << attached();
     }
 };
 
@@ -123,6 +129,7 @@ private slots:
         const auto before = test::TableFingerprints(d);
         QVERIFY(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt() > 0);
         GBakRecordingWait wait;
+        wait.attached = [&d] { return d.isAttached(); };
         IWaitWindow* const previousWait = SetWaitWindow(&wait);
         const auto restoreWait = qScopeGuard([previousWait] { SetWaitWindow(previousWait); });
         TGBak gbak(d);
@@ -130,8 +137,11 @@ private slots:
         gbak.PauseBeforeRestoreMs = 10;
         QVERIFY(gbak.IsNeedGBak(7));
         QVERIFY2(gbak.Execute(), qPrintable(gbak.GetError() + gbak.Verbose.join(QLatin1Char('\n'))));
-        // no update window: the wait window tells what runs, and is closed at the end
+        // no update window: the wait window tells what runs from the first step (the records
+        // counted on the attached database, before the restore point's archive), and is closed
+        // at the end
         QVERIFY(wait.shows > 0);
+        QVERIFY(!wait.attachedAtShow.isEmpty() && wait.attachedAtShow.first());
         QVERIFY(wait.captions.contains(QStringLiteral("Відбувається корегування бази.")));
         QVERIFY(!wait.showing);
         QCOMPARE(gbak.GetError(), QStringLiteral("Корегування виконано успішно!"));

@@ -75,7 +75,7 @@ TFormDic_Univers::TFormDic_Univers(QWidget* parent) : TFParent(parent)
         m_name->clear();
         FilterZ();
     });
-    action("PrintZ", tr("Друк"), QKeySequence(Qt::Key_F11), [this] { ExportGridToOffice(nullptr, m_grid, 0); });
+    action("PrintZ", tr("Друк"), QKeySequence(Qt::Key_F11), [this] { ExportTableToOffice(m_grid); });
     // the column widths, from the grid's context menu or F10
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (auto [name, text, key, fitOne] : {std::tuple{"AutoGridZ", tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10), false},

@@ -620,7 +620,7 @@ TFRole::TFRole(TSecurityService& service, QWidget* parent) : TFParent(parent), m
     });
     bar->addSeparator();
     QAction* print = command(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), "bt_print", [this] {
-        ExportGridToOffice(nullptr, m_grid, 0, windowTitle());
+        ExportTableToOffice(m_grid, 0, windowTitle());
     });
     // the view: tool bar, filter panel, column widths (not on the tool bar)
     QAction* panel = new QAction(tr("Панель інструментів"), this);
