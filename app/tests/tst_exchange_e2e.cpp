@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
+#include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QHeaderView>
@@ -226,6 +228,59 @@ private slots:
                      .toString(),
                  surname);
         service::TGdbImport::ShowSpreadsheet() = [](const QString&) {};
+    }
+
+    // An archive whose table list gives a table more rows than its row file holds (a file whose
+    // writing broke off part-way): the import through the window's defaults goes through and says
+    // which table may be short, instead of plain success.
+    void shortRowFileTold()
+    {
+        QVERIFY(QFile::exists(m_archive));
+        const QString sevenZip = service::TArchive::SevenZipProgram();
+        const QString folder = m_out.filePath(QStringLiteral("short"));
+        QVERIFY(QDir().mkpath(folder));
+        const auto run = [&](const QStringList& args) {
+            QProcess p;
+            p.setWorkingDirectory(folder);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // the password in UTF-8
+            p.setProcessEnvironment(env);
+            p.start(sevenZip, args);
+            p.write(QStringLiteral("Обмін e2e\n").toUtf8());
+            p.closeWriteChannel();
+            return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        QVERIFY(run({QStringLiteral("x"), QStringLiteral("-y"), m_archive})); // the password asked for and read from the input
+        QFile rc(QDir(folder).filePath(QStringLiteral("rc.ini")));
+        QVERIFY(rc.open(QIODevice::ReadOnly));
+        QByteArray text = rc.readAll();
+        rc.close();
+        const int workers = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
+        const QByteArray line = "\r\nREG_KADR_PD=" + QByteArray::number(workers) + "\r\n";
+        QVERIFY2(text.contains(line), text.constData());
+        text.replace(line, "\r\nREG_KADR_PD=" + QByteArray::number(workers + 5) + "\r\n");
+        QVERIFY(rc.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        rc.write(text);
+        rc.close();
+        const QString archive = m_out.filePath(QStringLiteral("short.7z"));
+        QStringList members = QDir(folder).entryList(QDir::Files);
+        QVERIFY(run(QStringList{QStringLiteral("a"), QStringLiteral("-p"), archive} + members));
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TGdbImport*>(w);
+                     QVERIFY(form);
+                     form->eInputFile->setText(archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY(form->OpenArchive());
+                     form->bOk->click();
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+        const QString all = texts().join(u'\n');
+        QVERIFY2(!texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("архів, можливо, записано не повністю")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("рядків %1, а в переліку архіву %2").arg(workers).arg(workers + 5)), qPrintable(all));
     }
 
     // The round trip of one institution as users make it: "Експорт інформації" of the

@@ -408,6 +408,7 @@ bool TDbImport::Execute()
 {
     m_error.clear();
     m_order.clear();
+    m_countMismatches.clear();
     if (!IsAssigned()) {
         m_error = QCoreApplication::translate("vc::service::TDbImport", "Не вказане ім'я файлу");
         return false;

@@ -132,6 +132,9 @@ public:
     void ClearProtocol();
     // The tables written by the last Execute, in order.
     QStringList ImportOrder() const { return m_order; }
+    // Tables of the last Execute whose row file held another number of rows than the archive's
+    // table list gives for them (a file whose writing broke off part-way): what the user is told.
+    QStringList CountMismatches() const { return m_countMismatches; }
 
     // Compares the selected tables with the database (nothing is written): rows the database
     // lacks, rows whose values differ (the audit, photo and mark columns not counted; texts
@@ -175,6 +178,7 @@ private:
     QList<TDbImportIssue> m_issues;
     QList<TDbImportInstitution> m_institutions;
     QStringList m_order;
+    QStringList m_countMismatches;
     QMap<QString, QStringList> m_masters;
     bool m_internPostsRemoved = false;
     bool m_internRefused = false;

@@ -796,8 +796,13 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         run.broken = true;
         return false;
     }
-    if (t.recordCount >= 0 && reader.Rows() != t.recordCount)
+    if (t.recordCount > 0 && reader.Rows() != t.recordCount) {
         WriteLog(QStringLiteral("Import: ") + t.name + QStringLiteral(" rows %1, rc.ini %2").arg(reader.Rows()).arg(t.recordCount));
+        m_countMismatches << QCoreApplication::translate("vc::service::TDbImport", "%1: у файлі архіву рядків %2, а в переліку архіву %3")
+                                 .arg(t.description.isEmpty() ? t.name : t.description)
+                                 .arg(reader.Rows())
+                                 .arg(t.recordCount);
+    }
     t.isProcessed = true;
     return true;
 }

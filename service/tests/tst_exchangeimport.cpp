@@ -231,6 +231,8 @@ private slots:
         imp.EmptyTerritories = true;
         QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
         QVERIFY(!imp.Protocol().isEmpty());
+        // every row file held the rows the archive lists for it
+        QVERIFY2(imp.CountMismatches().isEmpty(), qPrintable(imp.CountMismatches().join(u'\n')));
         const auto after = contentPrints(*target, exported);
         QStringList differing = test::DifferingTables(before, after);
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u',')));
@@ -564,6 +566,10 @@ private slots:
             QVERIFY(imp.Select(QStringLiteral("DIC_MOVA"), true));
             imp.ImportMode = c.mode;
             QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+            // the file holds one row more than the archive's list gives: told, not passed over
+            QCOMPARE(imp.CountMismatches().size(), 1);
+            QVERIFY2(imp.CountMismatches().first().contains(QStringLiteral("рядків %1, а в переліку архіву %2").arg(languages + 1).arg(languages)),
+                     qPrintable(imp.CountMismatches().first()));
             QCOMPARE(test::SelectValue(into, QStringLiteral("select count(*) from dic_mova")).toInt(), languages);
             QCOMPARE(test::SelectValue(into, QStringLiteral("select nazva from dic_mova where dic_mova_id = :i"), {{QStringLiteral("i"), rows.first().at(idAt)}})
                          .toString(),

@@ -389,8 +389,22 @@ bool TGdbImport::Run()
         ShowError(m_engine->GetError());
         return false;
     }
-    ShowInfo(tr("Імпорт виконано успішно"));
+    tellSuccess(m_engine->CountMismatches());
     return true;
+}
+
+// Success, or success with the tables whose row files held another number of rows than the
+// archive lists: the archive may have been written only in part, which the user must know.
+void TGdbImport::tellSuccess(const QStringList& mismatches)
+{
+    if (mismatches.isEmpty()) {
+        ShowInfo(tr("Імпорт виконано успішно"));
+        return;
+    }
+    ShowWarning(tr("Імпорт виконано, але в архіві файли деяких таблиць містять іншу кількість рядків, ніж указано "
+                   "в його переліку: архів, можливо, записано не повністю. Перевірте імпортовані дані або "
+                   "візьміть архів ще раз.") +
+                QStringLiteral("\n\n") + mismatches.join(QLatin1Char('\n')));
 }
 
 bool TGdbImport::execute(const QString& file)
@@ -447,7 +461,7 @@ bool TGdbImport::ImportFiles(const QStringList& files)
     modeChanged();
     m_engine->ImportMode = TDbImportMode::imUpdate;
     bool all = true;
-    QStringList failed;
+    QStringList failed, mismatches;
     for (const QString& file : files) {
         eInputFile->setText(file);
         bool ok = false;
@@ -464,6 +478,9 @@ bool TGdbImport::ImportFiles(const QStringList& files)
         if (!execute(file)) {
             all = false;
             failed << QFileInfo(file).fileName() + QStringLiteral(":\n") + m_engine->GetError();
+        } else {
+            for (const QString& m : m_engine->CountMismatches())
+                mismatches << QFileInfo(file).fileName() + QStringLiteral(", ") + m;
         }
     }
     m_engine->IsMultiImport = false;
@@ -472,7 +489,7 @@ bool TGdbImport::ImportFiles(const QStringList& files)
     showProtocol();
     pcMain->setCurrentIndex(1);
     if (all)
-        ShowInfo(tr("Імпорт виконано успішно"));
+        tellSuccess(mismatches);
     else
         ShowError(tr("Імпорт виконано з помилками.\r\nТаблиці, в яких виникли помилки, відмічені в протоколі червоним кольором") +
                   (failed.isEmpty() ? QString() : QStringLiteral("\n\n") + failed.join(QStringLiteral("\n\n"))));

@@ -71,6 +71,7 @@ private:
     void showProtocol();
     void modeChanged();
     bool execute(const QString& file);
+    void tellSuccess(const QStringList& mismatches);
 
     db::Database& m_db;
     std::unique_ptr<TDbImport> m_engine;
