@@ -27,6 +27,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QToolButton>
+#include <QTreeView>
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QProcess>
@@ -108,6 +110,7 @@ private slots:
         const QVariantList key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
                                                                            "order by 1, 2, 3, 4")).value(0);
         const QString archive = m_out.filePath(QStringLiteral("level-e2e.7z"));
+        const auto previousChooser = service::TFDbExport::LevelChooser();
         service::TFDbExport::LevelChooser() = [&](TInstitutionKey& k) {
             k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
             return true;
@@ -132,7 +135,7 @@ private slots:
                  }),
                  qPrintable(m_program->LastFailure()));
         m_program->SetAnswerer({});
-        service::TFDbExport::LevelChooser() = [](TInstitutionKey& k) { return TInstitutionUtil::Select(k); };
+        service::TFDbExport::LevelChooser() = previousChooser;
         QString error;
         const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -145,6 +148,67 @@ private slots:
                                           {{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}})
                               .toInt());
         QVERIFY(workers < apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
+    }
+
+    // "Організації" → "Вибрати...": the institution register opens as a picker; "Вибрати" on a
+    // region node of its tree picks the region as the level (no group, territory or number), the
+    // list offers that region's institutions, and the export carries those institutions only.
+    void regionPickedInTheRegister()
+    {
+        const QString archive = m_out.filePath(QStringLiteral("region-e2e.7z"));
+        QString regionName;
+        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFDbExport*>(w);
+                     QVERIFY(form);
+                     QCoreApplication::processEvents(); // the lists are filled once shown
+                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
+                     auto* pick = apptest::Find<QPushButton>(w, QStringLiteral("sbSelect"));
+                     QVERIFY(pick);
+                     QVERIFY(apptest::WithNextWindow([&] { pick->click(); }, [&](QWidget* reg) {
+                         QAction* tree = nullptr;
+                         QAction* choose = nullptr;
+                         for (QAction* a : reg->findChildren<QAction*>()) {
+                             if (a->objectName() == QLatin1String("TreeZ"))
+                                 tree = a;
+                             if (a->objectName() == QLatin1String("SelectZ"))
+                                 choose = a;
+                         }
+                         QVERIFY(tree && choose && choose->isVisible());
+                         auto* view = reg->findChild<QTreeView*>(QStringLiteral("TreeView1"));
+                         QVERIFY(view);
+                         if (!view->isVisible())
+                             tree->trigger();
+                         QTRY_VERIFY(view->isVisible() && view->model()->rowCount() > 0);
+                         const QModelIndex region = view->model()->index(0, 0);
+                         view->setCurrentIndex(region);
+                         regionName = region.data().toString().trimmed();
+                         choose->trigger();
+                     }));
+                     QVERIFY(!regionName.isEmpty());
+                     QCOMPARE(form->eRegion->text().trimmed(), regionName);
+                     QVERIFY(form->eGroup->text().isEmpty() && form->eTerritory->text().isEmpty() && form->eInstitution->text().isEmpty());
+                     form->cbInstittutionGrid->setChecked(false);
+                     form->eFilePath->setText(archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+        const QString inRegion = QStringLiteral(" where dic_oblast_id = (select min(dic_oblast_id) from dic_oblast where trim(nazva) = :n)");
+        const int institutions = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan") + inRegion, {{"n", regionName}}).toInt();
+        QVERIFY(institutions > 0);
+        QVERIFY(institutions < apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan")).toInt());
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QMap<QString, int> rows;
+        for (const auto& t : tables)
+            rows[t.name] = int(t.rows.size());
+        QCOMPARE(rows.value(QStringLiteral("REG_KADR_PD")),
+                 apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd") + inRegion, {{"n", regionName}}).toInt());
+        QCOMPARE(rows.value(QStringLiteral("DIC_PODRAZD")),
+                 apptest::Scalar(database(), QStringLiteral("select count(*) from dic_podrazd") + inRegion, {{"n", regionName}}).toInt());
     }
 
     void compareAndImportFromTheMenu()
@@ -296,6 +360,7 @@ private slots:
                                                                            "group by 1, 2, 3, 4 order by count(*) desc, 1, 2, 3, 4")).value(0);
         const QVariantMap k{{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}};
         const QString archive = m_out.filePath(QStringLiteral("round-trip.7z"));
+        const auto previousChooser = service::TFDbExport::LevelChooser();
         service::TFDbExport::LevelChooser() = [&](TInstitutionKey& i) {
             i = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
             return true;
@@ -314,7 +379,7 @@ private slots:
                  }),
                  qPrintable(m_program->LastFailure()));
         m_program->SetAnswerer({});
-        service::TFDbExport::LevelChooser() = [](TInstitutionKey& i) { return TInstitutionUtil::Select(i); };
+        service::TFDbExport::LevelChooser() = previousChooser;
         QString error;
         const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -481,6 +546,7 @@ private slots:
                                                  "matching (dic_rod_stan_id)"));
         const QVariantList key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd "
                                                                            "order by 1, 2, 3, 4")).value(0);
+        const auto previousChooser = service::TFDbExport::LevelChooser();
         service::TFDbExport::LevelChooser() = [&](TInstitutionKey& k) {
             k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
             return true;
@@ -550,7 +616,7 @@ private slots:
                                   .toInt());
         }
         m_program->SetAnswerer({});
-        service::TFDbExport::LevelChooser() = [](TInstitutionKey& k) { return TInstitutionUtil::Select(k); };
+        service::TFDbExport::LevelChooser() = previousChooser;
         apptest::Exec(database(), QStringLiteral("delete from dic_rod_stan where dic_rod_stan_id = 10001"));
     }
 

@@ -418,6 +418,16 @@ bool TInstitutionUtil::Select(TInstitutionKey& akey) {
     return true;
 }
 
+bool TInstitutionUtil::SelectLevel(TInstitutionKey& akey) {
+    RegisterState& state = RegisterState::instance();
+    state.PickedLevel = {-1, -1, -1, -1};
+    TInstitutionKey chosen = akey;
+    if (!Select(chosen))
+        return false;
+    akey = state.PickedLevel.Region >= 0 ? state.PickedLevel : chosen;
+    return true;
+}
+
 QString TInstitutionUtil::GetHeadName(const TInstitutionKey& ainstitution, QString& apost) {
     QString result;
     const SqlCondition c = GetParamCondition(ainstitution);

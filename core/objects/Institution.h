@@ -131,6 +131,10 @@ public:
     // on it, and the key becomes the chosen institution; true when the window closed with OK.
     static bool Select(TInstitution* ainstitution);
     static bool Select(TInstitutionKey& akey);
+    // The same window for a caller that takes a level: the key becomes the node "Вибрати" was
+    // pressed on in the tree view (a region, group or territory node leaves -1 below it), the
+    // chosen institution in the grid view.
+    static bool SelectLevel(TInstitutionKey& akey);
 
     // The head's name shortened to surname and initial ("Іванов П."; Latin letters upper-cased)
     // and, in apost, the head's post title; empty (apost unchanged) when there is no such

@@ -63,6 +63,10 @@ struct TRegisterValues {
     TInstitutionKey CurrentInstitution;
     // The institution bound to the logged-on user's account; all parts -1 when none.
     TInstitutionKey UserInstitution{-1, -1, -1, -1};
+    // The level the institution register's "Вибрати" was pressed on: in the tree view the node
+    // that stood selected (a region node gives the region and -1 for the parts below it), in the
+    // grid view the chosen institution. CurrentInstitution keeps the chosen institution itself.
+    TInstitutionKey PickedLevel{-1, -1, -1, -1};
 
     // The record last chosen in a dictionary picker; -2 at program start; -1 asks the next picker
     // list to position on the record named SelectedRecordName; -200 see picker::FromGivenKey.

@@ -818,8 +818,12 @@ void TFormReg_Ustan::done(int result) {
     TRegisterState& s = TRegisterState::instance();
     aKey = {-1, -1, -1, -1};
     if (result == QDialog::Accepted && Tag == 1) {
-        // Picked: the chosen institution, whatever node of the tree stood selected.
+        // Picked: the chosen institution, whatever node of the tree stood selected; a caller that
+        // takes a level reads the node.
         s.CurrentInstitution = aChosen;
+        s.PickedLevel = aChosen;
+        if (TreeViewOn() && m_treeView->currentIndex().isValid())
+            s.PickedLevel = TUstanTreeModel::KeyOf(m_treeView->currentIndex(), {-1, -1, -1, -1});
     } else if (TreeViewOn()) {
         s.CurrentInstitution = {-1, -1, -1, -1};
         if (m_treeView->currentIndex().isValid())

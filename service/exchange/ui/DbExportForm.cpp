@@ -301,7 +301,7 @@ void TFDbExport::itemClicked(QListWidgetItem* item)
 
 std::function<bool(TInstitutionKey&)>& TFDbExport::LevelChooser()
 {
-    static std::function<bool(TInstitutionKey&)> chooser = [](TInstitutionKey& key) { return TInstitutionUtil::Select(key); };
+    static std::function<bool(TInstitutionKey&)> chooser = [](TInstitutionKey& key) { return TInstitutionUtil::SelectLevel(key); };
     return chooser;
 }
 
