@@ -3,7 +3,8 @@
 "Doc/<name>.doc", "<name>.docx.txt" the Word document "Doc/<name>.docx" (its styles and settings
 taken from the document already there); each text also becomes the page "Doc/<name>.html" that the
 program's help window shows (F1), with an anchor named after each heading. A text's first block is the title; blocks are separated
-by a blank line; a block starting with "## " is a heading, one starting with "- " a list item.
+by a blank line; a block starting with "## " is a heading, one starting with "- " a list: each of its lines that starts
+with "- " begins an item of its own, the lines after it (up to the next "- ") continue that item.
 
     python3 scripts/make-manuals.py            # writes every manual
     python3 scripts/make-manuals.py --check    # fails when a manual in Doc/ differs from its text
@@ -31,13 +32,30 @@ def rtf_text(text: str) -> str:
     return "".join(out)
 
 
-def manual(source: pathlib.Path) -> str:
+def blocks_of(source: pathlib.Path):
+    """The title and the body's paragraphs, headings ("## ...") and list items ("- ..."), each on one line."""
     blocks = [b.strip() for b in source.read_text(encoding="utf-8").split("\n\n") if b.strip()]
-    title, body = blocks[0], blocks[1:]
+    body = []
+    for block in blocks[1:]:
+        if block.startswith("- "):
+            items = []
+            for line in block.splitlines():
+                line = line.strip()
+                if line.startswith("- ") or not items:
+                    items.append(line)
+                else:
+                    items[-1] += " " + line
+            body.extend(" ".join(item.split()) for item in items)
+        else:
+            body.append(" ".join(block.split()))
+    return " ".join(blocks[0].split()), body
+
+
+def manual(source: pathlib.Path) -> str:
+    title, body = blocks_of(source)
     parts = ["{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\uc1\n",
              "{\\pard\\qc\\b\\fs32 %s\\par}\n" % rtf_text(title)]
-    for block in body:
-        line = " ".join(block.split())
+    for line in body:
         if line.startswith("## "):
             parts.append("{\\pard\\b\\fs26\\sb200\\sa120 %s\\par}\n" % rtf_text(line[3:]))
         elif line.startswith("- "):
@@ -46,11 +64,6 @@ def manual(source: pathlib.Path) -> str:
             parts.append("{\\pard\\fs24\\sa120 %s\\par}\n" % rtf_text(line))
     parts.append("}\n")
     return "".join(parts)
-
-
-def blocks_of(source: pathlib.Path):
-    blocks = [" ".join(b.split()) for b in source.read_text(encoding="utf-8").split("\n\n") if b.strip()]
-    return blocks[0], blocks[1:]
 
 
 def docx_paragraph(text: str, size: int, bold=False, center=False, before=0, after=120, indent=False) -> str:

@@ -1,6 +1,7 @@
 // F1 in a window reached through the main menu opens the users' manual at the section about that
-// window, in the program's own help window: the registers, the statistical forms' settings window,
-// form P-5 and the settings window. A report window with its own explanation keeps it.
+// window, in the program's own help window: the registers, the reports' settings window, the work
+// and vacation schedules, form P-5, exchange, verification, pay recalculation and the settings window.
+// A report window with its own explanation keeps it.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -81,8 +82,16 @@ private slots:
         QTest::newRow("Кадри") << "N18z" << "Посібник користувача" << "Кадри і особова картка";
         QTest::newRow("Штатний розпис") << "N14z" << "Посібник користувача" << "Штатний розпис";
         QTest::newRow("Накази") << "N88z" << "Реєстр наказів" << "Наказ";
-        QTest::newRow("Форма 20, табл. 1103") << "zF201103" << "Посібник з формування звітів" << "Статистичні форми МОЗ України";
+        QTest::newRow("Форма 20, табл. 1103") << "zF201103" << "Посібник з формування звітів" << "Вікно налаштування звіту";
+        QTest::newRow("Журнал обліку прийняття") << "N98z" << "Посібник з формування звітів" << "Вікно налаштування звіту";
         QTest::newRow("Форма П-5") << "actFormP5" << "Графік роботи та форма П-5" << "Табель за формою П-5";
+        QTest::newRow("Графік роботи") << "actSchedule" << "Графік роботи та форма П-5" << "Реєстр графіків роботи";
+        QTest::newRow("Графік відпусток") << "actVacationSchedule" << "Посібник користувача" << "Графік відпусток";
+        QTest::newRow("Студенти") << "actIntern" << "Посібник користувача" << "Студенти та інтерни";
+        QTest::newRow("Експорт інформації") << "N79z" << "Посібник користувача" << "Експорт та імпорт інформації";
+        QTest::newRow("Імпорт інформації") << "N80z" << "Посібник користувача" << "Експорт та імпорт інформації";
+        QTest::newRow("Перевірка") << "AVerify" << "Посібник користувача" << "Перевірка даних";
+        QTest::newRow("Розрахунок по оплаті праці") << "actShtatSalaryRecalc" << "Оплата праці. Тарифікація" << "Перерахунок окладів";
         QTest::newRow("Налаштування програми") << "N74z" << "Посібник користувача" << "Налаштування програми";
     }
     void f1OpensTheWindowsSection() {
@@ -134,6 +143,27 @@ private slots:
         QVERIFY2(words > 100, qPrintable(QString::number(words)));
         QVERIFY2(found, qPrintable(heading));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // A list of a manual shows each of its items as an item of its own: the main menu's section of
+    // the full guide names each menu on its own bullet (they ran together into one, " - " between).
+    void listItemsShowEachOnItsOwn() {
+        QStringList items;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actUserGuide"), [&](QWidget* w) {
+                     auto* page = qobject_cast<TFormHelpPage*>(w);
+                     if (!page)
+                         return;
+                     for (QTextBlock b = page->Text()->document()->begin(); b.isValid(); b = b.next())
+                         if (b.textList())
+                             items << b.text();
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        for (const QString& menu : {QStringLiteral("«Довідники» —"), QStringLiteral("«Реєстр» —"), QStringLiteral("«Документи» —"),
+                                    QStringLiteral("«Сервіс» —"), QStringLiteral("«Допомога» —")})
+            QVERIFY2(std::any_of(items.cbegin(), items.cend(), [&](const QString& item) { return item.startsWith(menu); }),
+                     qPrintable(menu));
+        for (const QString& item : items)
+            QVERIFY2(!item.contains(QStringLiteral(" - «")), qPrintable(item));
     }
 
     // The registers that carry the main menu (personnel, staff schedule, orders): their help

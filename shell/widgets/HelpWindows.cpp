@@ -147,7 +147,6 @@ const QString kOrders = QStringLiteral("Реєстр наказів.doc");
 const QString kService = QStringLiteral("Ведення стажів - Трудова книжка.doc");
 const QString kCard = QStringLiteral("Особові документи.doc");
 const QString kPay = QStringLiteral("Оплата праці. Тарифікація.doc");
-const QString kNetwork = QStringLiteral("Iнсталяцiя мережевоi версiї.doc");
 const QString kInstall = QStringLiteral("Інструкція з встановлення та оновлення.doc");
 
 THelpPage guide(const char* section) { return {kGuide, QString::fromUtf8(section)}; }
@@ -172,12 +171,12 @@ const QList<THelpPageEntry>& HelpPageTable() {
         {"TFShtatSalaryRecalc", {kPay, QStringLiteral("Перерахунок окладів")}},
         {"TMinDefaultSalaryForm", {kPay, QStringLiteral("Перерахунок окладів")}},
         {"TFormReg_Kadr_PD", guide("Кадри і особова картка")},
-        {"TPostsForm", guide("Кадри і особова картка")},
-        {"TFormPost", guide("Кадри і особова картка")},
-        {"TTransferPostForm", guide("Кадри і особова картка")},
-        {"TFormZviln_Dek", guide("Кадри і особова картка")},
-        {"TFormZviln_Dek_Ext", guide("Кадри і особова картка")},
-        {"TFormRegIntern", guide("Головне меню")},
+        {"TPostsForm", guide("Посади працівника")},
+        {"TFormPost", guide("Посади працівника")},
+        {"TTransferPostForm", guide("Посади працівника")},
+        {"TFormZviln_Dek", guide("Посади працівника")},
+        {"TFormZviln_Dek_Ext", guide("Посади працівника")},
+        {"TFormRegIntern", guide("Студенти та інтерни")},
         // the personal card and its tabs
         {"TFormReg_Kadr_PDEd", {kCard, QStringLiteral("Паспортні дані та ідентифікація")}},
         {"TFormReg_Kadr_Obraz", {kCard, QStringLiteral("Освіта, атестація, курси")}},
@@ -205,17 +204,17 @@ const QList<THelpPageEntry>& HelpPageTable() {
         {"TFormNakaz_Kadr_Punkt", {kOrders, QStringLiteral("Пункти наказу")}},
         {"TOrderItemForm", {kOrders, QStringLiteral("Пункти наказу")}},
         // vacations, work schedules and P-5
-        {"TFVacationSchedule", guide("Накази, відпустки, графіки")},
-        {"TFVacationScheduleDetails", guide("Накази, відпустки, графіки")},
-        {"TVacationForm", guide("Накази, відпустки, графіки")},
-        {"TFSchedule", {kSchedule, QStringLiteral("Складання графіка")}},
+        {"TFVacationSchedule", guide("Графік відпусток")},
+        {"TFVacationScheduleDetails", guide("Графік відпусток")},
+        {"TVacationForm", guide("Відпустки")},
+        {"TFSchedule", {kSchedule, QStringLiteral("Реєстр графіків роботи")}},
         {"TFScheduleDetails", {kSchedule, QStringLiteral("Складання графіка")}},
-        {"TFScheduleDetailsEd", {kSchedule, QStringLiteral("Складання графіка")}},
+        {"TFScheduleDetailsEd", {kSchedule, QStringLiteral("Зміна графіка")}},
         {"TFWorkType", {kSchedule, QStringLiteral("Види робочого часу")}},
         {"TfP5Tuning", {kSchedule, QStringLiteral("Табель за формою П-5")}},
         {"TSickLeavesForm", {kSchedule, QStringLiteral("Лікарняні листи")}},
         // reports
-        {"TZvitTuning", {kReports, QStringLiteral("Статистичні форми МОЗ України")}},
+        {"TZvitTuning", {kReports, QStringLiteral("Вікно налаштування звіту")}},
         {"TStatReportForm", {kReports, QStringLiteral("Статистичні форми МОЗ України")}},
         {"TForm5PNForm", {kReports, QStringLiteral("Статистичні форми МОЗ України")}},
         {"TReportConditionsForm", {kReports, QStringLiteral("Внутрішні списки")}},
@@ -234,15 +233,15 @@ const QList<THelpPageEntry>& HelpPageTable() {
         {"TFVerifyProtocol", guide("Перевірка даних")},
         {"TFVerifyReport", guide("Перевірка даних")},
         {"TMessageForm", guide("Перевірка даних")},
-        {"TGdbExportForm", guide("Обслуговування бази")},
-        {"TGdbImport", guide("Обслуговування бази")},
-        {"TFDbExport", guide("Обслуговування бази")},
+        {"TGdbExportForm", guide("Експорт та імпорт інформації")},
+        {"TGdbImport", guide("Експорт та імпорт інформації")},
+        {"TFDbExport", guide("Експорт та імпорт інформації")},
         {"TfRegLog", guide("Обслуговування бази")},
         {"TFormGarbageCollector", guide("Обслуговування бази")},
-        {"TFSecurity", {kNetwork, QStringLiteral("Користувачі та права")}},
-        {"TFSecurityEd", {kNetwork, QStringLiteral("Користувачі та права")}},
-        {"TFRole", {kNetwork, QStringLiteral("Користувачі та права")}},
-        {"TFRoleEd", {kNetwork, QStringLiteral("Користувачі та права")}},
+        {"TFSecurity", guide("Користувачі та права")},
+        {"TFSecurityEd", guide("Користувачі та права")},
+        {"TFRole", guide("Користувачі та права")},
+        {"TFRoleEd", guide("Користувачі та права")},
         {"TFUpgrade", {kInstall, QStringLiteral("Оновлення")}},
         // the dictionaries' lists and editors
         {"TTableListForm", guide("Клавіші")},
