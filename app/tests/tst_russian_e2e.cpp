@@ -256,7 +256,7 @@ private slots:
                                      commands << a->text();
                          QStringList labels;
                          for (QLabel* l : page->findChildren<QLabel*>())
-                             labels << l->text();
+                             labels << l->text().trimmed(); // the panel headings stand indented
                          heading = labels.contains(QStringLiteral("Аттестация")) ? QStringLiteral("Аттестация") : labels.join(u'|');
                          // the attestations' list (the page also lists the courses)
                          QTableView* grid = nullptr;

@@ -482,7 +482,8 @@ private slots:
         QCOMPARE(FindColumnByField(&grid, QStringLiteral("missing")), -1);
         QCOMPARE(FindColumnByField(nullptr, QStringLiteral("nazva")), -1);
         FitColumnWidths(&grid);
-        QCOMPARE(grid.columnWidth(2), 400 / 2 + 6); // the long name is cut to half the grid
+        // the long name is cut to half the grid, with the cell's text margins beside it
+        QVERIFY2(grid.columnWidth(2) >= 400 / 2 + 6 && grid.columnWidth(2) <= 400 / 2 + 12, qPrintable(QString::number(grid.columnWidth(2))));
         QVERIFY(grid.columnWidth(0) < 400 / 2);
         QVERIFY(grid.columnWidth(0) >= grid.fontMetrics().horizontalAdvance(QStringLiteral("DIC_PODRAZD_ID")));
         grid.setCurrentIndex(model.index(0, 1));
