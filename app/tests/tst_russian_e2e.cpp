@@ -264,6 +264,7 @@ private slots:
                              if (g->model() && FindColumnByField(g, QStringLiteral("KATEGORIYA_TIP")) >= 0)
                                  grid = g;
                          QVERIFY(grid);
+                         QTRY_VERIFY(grid->model()->rowCount() > 0); // the page reads its rows once shown
                          for (int c = 0; c < grid->model()->columnCount(); ++c)
                              titles << grid->model()->headerData(c, Qt::Horizontal).toString();
                          const int kind = FindColumnByField(grid, QStringLiteral("KATEGORIYA_TIP"));
