@@ -133,6 +133,18 @@ void setDate(QWidget* w, const char* name, const QDate& d) {
     e->setDate(d);
 }
 void ok(QWidget* w) { QTest::mouseClick(apptest::Find<QPushButton>(w, "bOk"), Qt::LeftButton); }
+// The rotation dialog filled as a user fills it: the other post's staff row picked through its
+// button, the other worker chosen by name, the day the posts are left and the day after.
+void fillRotation(QWidget* dialog, int staffRow, const QString& fio, const QDate& left) {
+    QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "BitBtn_All1")->click(); },
+                                    [&](QWidget* picker) { pickStaffRow(picker, staffRow); }));
+    auto* worker = apptest::Find<QComboBox>(dialog, "SecondWorker");
+    const int index = worker->findText(fio);
+    QVERIFY2(index >= 0, qPrintable(fio));
+    worker->setCurrentIndex(index);
+    setDate(dialog, "DiscardDateEditSrc", left);
+    setDate(dialog, "PRIYIOM_DATE_ON", left.addDays(1));
+}
 QVariantMap postParams(const TWorkerKey& w, int post) {
     QVariantMap p = apptest::WorkerKeyParams(w);
     p.insert("p", post);
@@ -939,14 +951,9 @@ private slots:
             QVERIFY(form->LocatePost(postA));
             run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
                 fits(dialog);
-                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "BitBtn_All1")->click(); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, ws[second][2].toInt()); }));
-                auto* worker = apptest::Find<QComboBox>(dialog, "SecondWorker");
-                const int index = worker->findText(fioB);
-                QVERIFY2(index >= 0, qPrintable(fioB));
-                worker->setCurrentIndex(index);
-                setDate(dialog, "DiscardDateEditSrc", left);
-                setDate(dialog, "PRIYIOM_DATE_ON", left.addDays(1));
+                fillRotation(dialog, ws[second][2].toInt(), fioB, left);
+                if (QTest::currentTestFailed())
+                    return;
                 ok(dialog);
                 QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
@@ -1350,14 +1357,9 @@ private slots:
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(postA.Post));
             run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
-                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "BitBtn_All1")->click(); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, ws[second][2].toInt()); }));
-                auto* worker = apptest::Find<QComboBox>(dialog, "SecondWorker");
-                const int index = worker->findText(fioB);
-                QVERIFY2(index >= 0, qPrintable(fioB));
-                worker->setCurrentIndex(index);
-                setDate(dialog, "DiscardDateEditSrc", left);
-                setDate(dialog, "PRIYIOM_DATE_ON", left.addDays(1));
+                fillRotation(dialog, ws[second][2].toInt(), fioB, left);
+                if (QTest::currentTestFailed())
+                    return;
                 // the other workstation, after this dialog read both posts
                 if (deletedThere) {
                     QVERIFY(personnel::RemovePost(other, theirs));
@@ -1663,14 +1665,9 @@ private slots:
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(oldA.Post));
             run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
-                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "BitBtn_All1")->click(); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, ws[b][6].toInt()); }));
-                auto* worker = apptest::Find<QComboBox>(dialog, "SecondWorker");
-                const int index = worker->findText(fioB);
-                QVERIFY2(index >= 0, qPrintable(fioB));
-                worker->setCurrentIndex(index);
-                setDate(dialog, "DiscardDateEditSrc", left);
-                setDate(dialog, "PRIYIOM_DATE_ON", left.addDays(1));
+                fillRotation(dialog, ws[b][6].toInt(), fioB, left);
+                if (QTest::currentTestFailed())
+                    return;
                 m_program->ClearMessages();
                 ok(dialog);
                 QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
