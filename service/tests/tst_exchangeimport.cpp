@@ -1523,6 +1523,9 @@ private slots:
     // nothing, the tables imported before it included, and says so in Ukrainian.
     void largeRowFileDamagedPartWay()
     {
+        // the languages' keys from 920000 are this case's own: a fuzzed archive imported above may
+        // have left a language there (a key made 1000000 or 0x7fffffff)
+        test::ExecuteCommitted(*target, QStringLiteral("delete from dic_mova where dic_mova_id >= 920000"));
         const QString base = path(QStringLiteral("large-base"));
         TRcIni rc;
         makeSmallFolder(base, &rc);
