@@ -220,6 +220,15 @@ struct ComponentRows {
     }
 };
 
+// The worker a component row of reg_kadr_opl belongs to.
+TWorkerKey componentOwner(db::DataSet& ds) {
+    TWorkerKey owner;
+    owner.Institution = {ds.asInt(QStringLiteral("dic_oblast_id")), ds.asInt(QStringLiteral("gruppa")),
+                         ds.asInt(QStringLiteral("territoriy")), ds.asInt(QStringLiteral("nom_ustan"))};
+    owner.Worker = ds.asInt(QStringLiteral("reg_kadr_pd_id"));
+    return owner;
+}
+
 } // namespace
 
 QDate PayWorkingDate() {
@@ -494,10 +503,7 @@ double RecalcWorkerBonusPercents(bool commit, const TPostKey& post, db::Query& q
     for (ds.first(); !ds.eof(); ds.next()) {
         const int kind = ds.asInt(QStringLiteral("dic_opl_id"));
         const double stored = doubleOf(ds.value(QStringLiteral("procent")));
-        TWorkerKey owner;
-        owner.Institution = {ds.asInt(QStringLiteral("dic_oblast_id")), ds.asInt(QStringLiteral("gruppa")),
-                             ds.asInt(QStringLiteral("territoriy")), ds.asInt(QStringLiteral("nom_ustan"))};
-        owner.Worker = ds.asInt(QStringLiteral("reg_kadr_pd_id"));
+        const TWorkerKey owner = componentOwner(ds);
         const int componentRow = ds.asInt(QStringLiteral("reg_kadr_opl_id"));
         const QString kindName = ds.asString(QStringLiteral("tip_name"));
         const int staffRowId = ds.asInt(QStringLiteral("reg_shtat_id"));
@@ -722,6 +728,33 @@ bool settleAmount(db::Decimal amount, const db::Decimal& stored, const QString& 
     return write(amount);
 }
 
+// A recalculation of the amounts of the components `sql` reads (each row with summa, tip_name and
+// its key `keyField`): each component's amount as `amountOf` works it out for the row, settled
+// against the stored one (settleAmount), a changed one written by `write`. The sum of the
+// amounts; 0 when there is no component, -100 when a write failed.
+db::Decimal settleAmounts(db::Transaction& transaction, const QString& sql, const QVariantMap& params,
+                          const QString& keyField, QString& report,
+                          const std::function<db::Decimal(db::DataSet&, int)>& amountOf,
+                          const std::function<bool(db::DataSet&, int, const db::Decimal&)>& write) {
+    ComponentRows rows(transaction, sql, params);
+    db::DataSet& ds = *rows.ds;
+    if (ds.isEmpty())
+        return db::Decimal(0, 2);
+
+    db::Decimal sum(0, 2);
+    for (ds.first(); !ds.eof(); ds.next()) {
+        const db::Decimal stored = decimalOf(ds.value(QStringLiteral("summa")));
+        const int componentRow = ds.asInt(keyField);
+        const QString kindName = ds.asString(QStringLiteral("tip_name"));
+        const db::Decimal amount = RoundBonusAmount(amountOf(ds, componentRow));
+        if (!settleAmount(amount, stored, kindName, sum, report,
+                          [&](const db::Decimal& a) { return write(ds, componentRow, a); }))
+            return db::Decimal(-100, 2);
+    }
+    closeReport(report);
+    return sum.rescaled(2);
+}
+
 } // namespace
 
 db::Decimal SumWorkerPaymentAmount(const TPostKey& post, int payKind, const QDate& date, db::Transaction* tr) {
@@ -772,30 +805,16 @@ db::Decimal RecalcWorkerPaymentAmounts(bool commit, const TPostKey& post, int st
         postComponentsCondition(QStringLiteral("o."), QStringLiteral("_")) + QStringLiteral(" and ") +
         validAt(QStringLiteral("o."), QStringLiteral("sDate")) +
         QStringLiteral(" and o.dic_opl_id = :dic_opl_id order by o.dic_opl_id");
-    ComponentRows rows(transaction, sql, params);
-    db::DataSet& ds = *rows.ds;
-    if (ds.isEmpty())
-        return db::Decimal(0, 2);
-
-    db::Decimal sum(0, 2);
-    for (ds.first(); !ds.eof(); ds.next()) {
-        const db::Decimal stored = decimalOf(ds.value(QStringLiteral("summa")));
-        const int componentRow = ds.asInt(QStringLiteral("reg_kadr_opl_id"));
-        TWorkerKey owner;
-        owner.Institution = {ds.asInt(QStringLiteral("dic_oblast_id")), ds.asInt(QStringLiteral("gruppa")),
-                             ds.asInt(QStringLiteral("territoriy")), ds.asInt(QStringLiteral("nom_ustan"))};
-        owner.Worker = ds.asInt(QStringLiteral("reg_kadr_pd_id"));
-        const QString kindName = ds.asString(QStringLiteral("tip_name"));
-        const db::Decimal amount = RoundBonusAmount(CalcWorkerPaymentAmount(
-            ds.asString(QStringLiteral("calculation_method")), post, componentRow, staffRowId, category,
-            ds.asInt(QStringLiteral("dic_opl_id")), doubleOf(ds.value(QStringLiteral("procent"))), query, transaction));
-        if (!settleAmount(amount, stored, kindName, sum, report, [&](const db::Decimal& a) {
-                return UpdateWorkerPayAmount(query, commit, owner, componentRow, a);
-            }))
-            return db::Decimal(-100, 2);
-    }
-    closeReport(report);
-    return sum.rescaled(2);
+    return settleAmounts(
+        transaction, sql, params, QStringLiteral("reg_kadr_opl_id"), report,
+        [&](db::DataSet& ds, int componentRow) {
+            return CalcWorkerPaymentAmount(ds.asString(QStringLiteral("calculation_method")), post, componentRow, staffRowId,
+                                           category, ds.asInt(QStringLiteral("dic_opl_id")),
+                                           doubleOf(ds.value(QStringLiteral("procent"))), query, transaction);
+        },
+        [&](db::DataSet& ds, int componentRow, const db::Decimal& amount) {
+            return UpdateWorkerPayAmount(query, commit, componentOwner(ds), componentRow, amount);
+        });
 }
 
 db::Decimal RecalcStaffPaymentAmounts(bool commit, const TStaffKey& staffRow, int payKind, const db::Decimal& salary,
@@ -815,35 +834,25 @@ db::Decimal RecalcStaffPaymentAmounts(bool commit, const TStaffKey& staffRow, in
         institutionCondition(QStringLiteral("o."), QStringLiteral("_")) +
         QStringLiteral(" and o.reg_shtat_id = :_reg_shtat_id and ") + validAt(QStringLiteral("o."), QStringLiteral("sDate")) +
         QStringLiteral(" and o.dic_opl_id = :dic_opl_id order by o.dic_opl_id");
-    ComponentRows rows(transaction, sql, params);
-    db::DataSet& ds = *rows.ds;
-    if (ds.isEmpty())
-        return db::Decimal(0, 2);
-
-    db::Decimal sum(0, 2);
-    for (ds.first(); !ds.eof(); ds.next()) {
-        const db::Decimal stored = decimalOf(ds.value(QStringLiteral("summa")));
-        const int componentRow = ds.asInt(QStringLiteral("reg_shtat_opl_id"));
-        const QString kindName = ds.asString(QStringLiteral("tip_name"));
-        SqlCondition from;
-        from.text = QStringLiteral("from reg_shtat_opl k_opl where k_opl.reg_shtat_opl_id <> :k_excluded_id and ") +
-                    institutionCondition(QStringLiteral("k_opl."), QStringLiteral("k_")) +
-                    QStringLiteral(" and k_opl.reg_shtat_id = :k_reg_shtat_id and ") +
-                    validAt(QStringLiteral("k_opl."), QStringLiteral("k_date"));
-        from.params = institutionParams(staffRow.Institution, QStringLiteral("k_"));
-        from.params.insert(QStringLiteral("k_reg_shtat_id"), staffRow.Staff);
-        from.params.insert(QStringLiteral("k_excluded_id"), componentRow);
-        from.params.insert(QStringLiteral("k_date"), dateParam(on));
-        const db::Decimal amount = RoundBonusAmount(CalcStaffPaymentAmount(
-            ds.asString(QStringLiteral("calculation_method")), from, ds.asInt(QStringLiteral("dic_opl_id")), salary,
-            doubleOf(ds.value(QStringLiteral("procent"))), query, transaction, staffRow));
-        if (!settleAmount(amount, stored, kindName, sum, report, [&](const db::Decimal& a) {
-                return UpdateStaffPayAmount(query, commit, staffRow, componentRow, a);
-            }))
-            return db::Decimal(-100, 2);
-    }
-    closeReport(report);
-    return sum.rescaled(2);
+    return settleAmounts(
+        transaction, sql, params, QStringLiteral("reg_shtat_opl_id"), report,
+        [&](db::DataSet& ds, int componentRow) {
+            SqlCondition from;
+            from.text = QStringLiteral("from reg_shtat_opl k_opl where k_opl.reg_shtat_opl_id <> :k_excluded_id and ") +
+                        institutionCondition(QStringLiteral("k_opl."), QStringLiteral("k_")) +
+                        QStringLiteral(" and k_opl.reg_shtat_id = :k_reg_shtat_id and ") +
+                        validAt(QStringLiteral("k_opl."), QStringLiteral("k_date"));
+            from.params = institutionParams(staffRow.Institution, QStringLiteral("k_"));
+            from.params.insert(QStringLiteral("k_reg_shtat_id"), staffRow.Staff);
+            from.params.insert(QStringLiteral("k_excluded_id"), componentRow);
+            from.params.insert(QStringLiteral("k_date"), dateParam(on));
+            return CalcStaffPaymentAmount(ds.asString(QStringLiteral("calculation_method")), from,
+                                          ds.asInt(QStringLiteral("dic_opl_id")), salary,
+                                          doubleOf(ds.value(QStringLiteral("procent"))), query, transaction, staffRow);
+        },
+        [&](db::DataSet&, int componentRow, const db::Decimal& amount) {
+            return UpdateStaffPayAmount(query, commit, staffRow, componentRow, amount);
+        });
 }
 
 // ---- texts
