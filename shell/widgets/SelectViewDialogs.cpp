@@ -29,6 +29,14 @@ std::function<void()>& refilterHook() {
     return h;
 }
 
+// The numbers of a list "1,4,5" (DelimetedCondition's answer).
+QList<int> codesOf(const QString& delimited) {
+    QList<int> codes;
+    for (const QString& s : delimited.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        codes << s.trimmed().toInt();
+    return codes;
+}
+
 TFormSelectViewStatus*& sharedStatus() {
     static TFormSelectViewStatus* d = nullptr;
     return d;
@@ -423,6 +431,8 @@ QString TFormSelectViewStatus::DelimetedCondition(const QString& anames) {
     return dialog.DelimitedIds();
 }
 
+QList<int> TFormSelectViewStatus::Codes(const QString& anames) { return codesOf(DelimetedCondition(anames)); }
+
 TFormSelectViewStatus* TFormSelectViewStatus::FormSelectViewStatus() { return sharedStatus(); }
 
 void TFormSelectViewStatus::FreeFormSelectViewStatus() {
@@ -518,6 +528,8 @@ QString TFormSelectViewMedPrac::DelimetedCondition(const QString& anames) {
     dialog.SetMedPrac(anames);
     return dialog.DelimitedIds();
 }
+
+QList<int> TFormSelectViewMedPrac::Codes(const QString& anames) { return codesOf(DelimetedCondition(anames)); }
 
 } // namespace vc
 

@@ -117,6 +117,8 @@ public:
     static QString Select(const QString& anames, bool aext, QWidget* parent = nullptr);
     static QString Condition(const QString& anames, const QString& afield, const QString& atable);
     static QString DelimetedCondition(const QString& anames);
+    // The codes of the statuses named in the text (empty: every status).
+    static QList<int> Codes(const QString& anames);
     static bool AddWorkerStatus(QComboBox* anames, const QString& anamestext, int astatus);
     // The shared instance of the personnel register and its filter window (made by
     // AddWorkerStatus when empty).
@@ -155,6 +157,8 @@ public:
     static QString Select(const QString& anames, QWidget* parent = nullptr);
     static QString Condition(const QString& anames, const QString& afield, const QString& atable);
     static QString DelimetedCondition(const QString& anames);
+    // The codes of the staff types named in the text (empty: every type).
+    static QList<int> Codes(const QString& anames);
 
 protected:
     void ReadNames() override;

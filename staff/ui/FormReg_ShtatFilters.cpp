@@ -76,14 +76,6 @@ QString totalText(const QVariant& v, bool whole)
     return s;
 }
 
-QList<int> idsOf(const QString& delimited)
-{
-    QList<int> ids;
-    for (const QString& s : delimited.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids << s.trimmed().toInt();
-    return ids;
-}
-
 } // namespace
 
 void TFormReg_Shtat::fillDictionaryBoxes()
@@ -535,7 +527,7 @@ TStaffRowFilter TFormReg_Shtat::CurrentRowFilter() const
     f.speciality = m_speciality->text();
     f.staffKind = m_staffKind->currentText();
     if (!m_medTypes->currentText().trimmed().isEmpty())
-        f.medTypes = idsOf(TFormSelectViewMedPrac::DelimetedCondition(m_medTypes->currentText()));
+        f.medTypes = TFormSelectViewMedPrac::Codes(m_medTypes->currentText());
     if (m_subdivisionMode != TSubdivisionMode::BySubdivision)
         f.subdivisionName = m_subdivisionBox->currentText();
     f.managing = m_managing->currentText();

@@ -443,12 +443,7 @@ QWidget* WorkerStatusLine(QWidget* parent, const QString& editName, const QStrin
     return line;
 }
 
-QList<int> WorkerStatusCodes(const QString& names) {
-    QList<int> out;
-    for (const QString& id : TFormSelectViewStatus::DelimetedCondition(names).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        out << id.trimmed().toInt();
-    return out;
-}
+QList<int> WorkerStatusCodes(const QString& names) { return TFormSelectViewStatus::Codes(names); }
 
 } // namespace vc::vacations
 

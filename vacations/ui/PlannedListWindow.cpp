@@ -272,9 +272,7 @@ bool TfVacationList::BuildList() {
             }
         }
     } else {
-        QList<int> statuses;
-        for (const QString& id : TFormSelectViewStatus::DelimetedCondition(m_status->text()).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            statuses << id.trimmed().toInt();
+        const QList<int> statuses = TFormSelectViewStatus::Codes(m_status->text());
         const QList<TPlannedVacation> parts = ReadPlannedVacations(
             db, tr, k, sub, from, till, m_type == TVacationListType::ByPersonnel && m_byDates->isChecked(), statuses);
         if (m_type == TVacationListType::ByPersonnel)

@@ -71,14 +71,6 @@ QString DefaultPlanStatuses() {
     return QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати");
 }
 
-// The codes of the statuses named in the text (empty: every status).
-QList<int> PlanStatusCodes(const QString& names) {
-    QList<int> codes;
-    for (const QString& id : TFormSelectViewStatus::DelimetedCondition(names).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        codes << id.trimmed().toInt();
-    return codes;
-}
-
 // The subdivisions a scheduler may see, as a condition on the subdivision alias `dp.` (empty for
 // the other roles); the keys are numbers.
 QString accessCondition() {
@@ -491,7 +483,7 @@ void TFVacationScheduleDetails::takeConditions() {
     m_header.kind = TPlanKind(m_kind->currentIndex());
     m_header.sort = TPlanSort(m_sort->currentIndex());
     m_header.statuses = m_statuses->text();
-    m_header.statusCodes = PlanStatusCodes(m_header.statuses);
+    m_header.statusCodes = TFormSelectViewStatus::Codes(m_header.statuses);
     TPlanSigner* signers[3] = {&m_header.responsible, &m_header.head, &m_header.hr};
     for (int i = 0; i < 3; ++i) {
         if (signers[i]->name != m_signerName[i]->text())

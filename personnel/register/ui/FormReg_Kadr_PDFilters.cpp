@@ -106,14 +106,6 @@ QStringList rowsOf(db::Database& database, const QString& sql)
     return out;
 }
 
-QList<int> idsOf(const QString& delimited)
-{
-    QList<int> ids;
-    for (const QString& s : delimited.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids << s.trimmed().toInt();
-    return ids;
-}
-
 } // namespace
 
 void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
@@ -411,9 +403,9 @@ TWorkerListFilter TFormReg_Kadr_PD::CurrentFilter() const
     f.termFrom = m_termFrom->date();
     f.termTo = m_termTo->date();
     f.sex = m_sex->currentData().toString();
-    f.statuses = idsOf(TFormSelectViewStatus::DelimetedCondition(m_status->currentText()));
+    f.statuses = TFormSelectViewStatus::Codes(m_status->currentText());
     f.internalPartTime = m_inner->isChecked();
-    f.medTypes = idsOf(TFormSelectViewMedPrac::DelimetedCondition(m_medType->currentText()));
+    f.medTypes = TFormSelectViewMedPrac::Codes(m_medType->currentText());
     f.subdivision = m_subdivision->currentText();
     f.staffPost = m_staffPost->text();
     f.speciality = m_speciality->text();
