@@ -21,6 +21,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/framework/WindowCommands.h"
 #include "shell/mainwindow/DrillDown.h"
 
 #include <QAbstractItemView>
@@ -333,18 +334,10 @@ void TFormDic_Nas_Punkt::build() {
 
 QAction* TFormDic_Nas_Punkt::makeAction(const QString& name, const QString& caption, const QKeySequence& key,
                                         const QString& picture, std::function<void()> command) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
+    QAction* a = AddWindowCommand(this, name, caption, key, command);
     a->setToolTip(caption);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
     if (!picture.isEmpty())
         a->setIcon(GlyphIcon(picture));
-    if (command)
-        connect(a, &QAction::triggered, this, [this, command] { guarded(command); });
-    addAction(a);
     m_actions.insert(name, a);
     return a;
 }

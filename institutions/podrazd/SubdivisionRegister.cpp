@@ -28,6 +28,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/framework/WindowCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
@@ -342,15 +343,7 @@ void TFormDic_Podrazd::buildFilterPanel(QWidget* panel) {
 
 QAction* TFormDic_Podrazd::addOwnAction(const QString& name, const QString& caption, const QKeySequence& key,
                                         const std::function<void()>& run) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    if (run)
-        connect(a, &QAction::triggered, this, [this, run] { guarded(run); });
-    addAction(a);
+    QAction* a = AddWindowCommand(this, name, caption, key, run);
     m_actions.insert(name, a);
     return a;
 }

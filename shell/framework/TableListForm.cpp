@@ -18,6 +18,7 @@
 #include "shell/framework/MultiSelectModel.h"
 #include "shell/framework/RecordSelect.h"
 #include "shell/framework/TableEditForm.h"
+#include "shell/framework/WindowCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -321,18 +322,11 @@ void TTableListForm::guarded(const std::function<void()>& command) { RunGuarded(
 
 QAction* TTableListForm::makeAction(const QString& name, const QString& caption, const QKeySequence& key,
                                    const QString& picture, void (TTableListForm::*slot)()) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
+    QAction* a = AddWindowCommand(this, name, caption, key, slot ? std::function<void()>([this, slot] { (this->*slot)(); })
+                                                                 : std::function<void()>());
     a->setToolTip(caption);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
     if (!picture.isEmpty())
         a->setIcon(GlyphIcon(picture));
-    if (slot)
-        connect(a, &QAction::triggered, this, [this, slot] { guarded([this, slot] { (this->*slot)(); }); });
-    addAction(a);
     m_actions.insert(name, a);
     return a;
 }

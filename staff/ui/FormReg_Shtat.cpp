@@ -26,6 +26,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/forms/RegisterBars.h"
+#include "shell/framework/WindowCommands.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "staff/ui/ChangeStatementCalls.h"
@@ -475,15 +476,7 @@ QWidget* TFormReg_Shtat::buildFilterPane()
 QAction* TFormReg_Shtat::addAction(const char* name, const QString& caption, const QKeySequence& key,
                                    const std::function<void()>& run)
 {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(QLatin1String(name));
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    if (run)
-        connect(a, &QAction::triggered, this, [this, run] { guarded(run); });
-    QWidget::addAction(a);
+    QAction* a = AddWindowCommand(this, QLatin1String(name), caption, key, run);
     m_actions.insert(QLatin1String(name), a);
     return a;
 }

@@ -27,6 +27,7 @@
 #include "core/files/WorkFolder.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
+#include "shell/framework/WindowCommands.h"
 #include "shell/widgets/DateEdit.h"
 #include "vacations/VacationPlanPrint.h"
 #include "vacations/ui/InstitutionPane.h"
@@ -92,19 +93,6 @@ QComboBox* monthBox(QWidget* parent, const QString& name) {
     for (int m = 1; m <= 12; ++m)
         box->addItem(MonthName(m), m);
     return box;
-}
-
-QAction* command(QWidget* owner, const QString& name, const QString& text, const QKeySequence& key,
-                 const std::function<void()>& run) {
-    auto* a = new QAction(text, owner);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    owner->addAction(a);
-    QObject::connect(a, &QAction::triggered, owner, [owner, run] { RunGuarded(owner, run); });
-    return a;
 }
 
 bool mainKindCountsHolidays(db::Database& db, db::Transaction& tr) {
@@ -421,16 +409,16 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
     pl->addWidget(m_grid, 1);
     m_pages->addTab(page, tr("     Графік           "));
 
-    m_formAction = command(this, QStringLiteral("actForm"), tr("Сформувати"), QKeySequence(), [this] { Form(); });
+    m_formAction = AddWindowCommand(this, QStringLiteral("actForm"), tr("Сформувати"), QKeySequence(), [this] { Form(); });
     connect(formButton, &QPushButton::clicked, m_formAction, &QAction::trigger);
-    m_printAction = command(this, QStringLiteral("actPrint"), tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
-    m_saveAction = command(this, QStringLiteral("actSave"), tr("Зберегти"), QKeySequence(), [this] { SaveSchedule(); });
+    m_printAction = AddWindowCommand(this, QStringLiteral("actPrint"), tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
+    m_saveAction = AddWindowCommand(this, QStringLiteral("actSave"), tr("Зберегти"), QKeySequence(), [this] { SaveSchedule(); });
     m_saveAction->setToolTip(tr("Зберегти зміни до БД"));
-    m_editAction = command(this, QStringLiteral("actEdit"), tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditRow(); });
-    m_splitAction = command(this, QStringLiteral("actSplit"), tr("Розділити"), QKeySequence(), [this] { SplitRow(); });
-    m_clearAction = command(this, QStringLiteral("actClear"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { ClearRow(); });
+    m_editAction = AddWindowCommand(this, QStringLiteral("actEdit"), tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditRow(); });
+    m_splitAction = AddWindowCommand(this, QStringLiteral("actSplit"), tr("Розділити"), QKeySequence(), [this] { SplitRow(); });
+    m_clearAction = AddWindowCommand(this, QStringLiteral("actClear"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { ClearRow(); });
     m_clearAction->setToolTip(tr("Вилучити відпустку"));
-    m_cardAction = command(this, QStringLiteral("actCard"), tr("Картка"), QKeySequence(), [this] { OpenCard(); });
+    m_cardAction = AddWindowCommand(this, QStringLiteral("actCard"), tr("Картка"), QKeySequence(), [this] { OpenCard(); });
     m_cardAction->setToolTip(tr("Особова картка"));
     bar->addActions({m_printAction, m_saveAction});
     bar->addSeparator();
@@ -704,17 +692,17 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     split->setStretchFactor(1, 2);
     split->setSizes({255, 745});
 
-    QAction* add = command(this, QStringLiteral("NewZ"), tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewSchedule(); });
-    QAction* copy = command(this, QStringLiteral("CopyZ"), tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopySchedule(); });
-    QAction* edit = command(this, QStringLiteral("EditZ"), tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditSchedule(); });
-    QAction* del = command(this, QStringLiteral("DeleteZ"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { DeleteSchedule(); });
-    QAction* filter = command(this, QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { ApplyFilter(); });
+    QAction* add = AddWindowCommand(this, QStringLiteral("NewZ"), tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewSchedule(); });
+    QAction* copy = AddWindowCommand(this, QStringLiteral("CopyZ"), tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopySchedule(); });
+    QAction* edit = AddWindowCommand(this, QStringLiteral("EditZ"), tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditSchedule(); });
+    QAction* del = AddWindowCommand(this, QStringLiteral("DeleteZ"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { DeleteSchedule(); });
+    QAction* filter = AddWindowCommand(this, QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { ApplyFilter(); });
     QAction* cancel =
-        command(this, QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
-    QAction* print = command(this, QStringLiteral("PrintZ"), tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
-    QAction* fitAll = command(this, QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10),
+        AddWindowCommand(this, QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
+    QAction* print = AddWindowCommand(this, QStringLiteral("PrintZ"), tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
+    QAction* fitAll = AddWindowCommand(this, QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10),
                               [this] { focusedGrid()->resizeColumnsToContents(); });
-    QAction* fitOne = command(this, QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), QKeySequence(), [this] {
+    QAction* fitOne = AddWindowCommand(this, QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), QKeySequence(), [this] {
         QTableWidget* g = focusedGrid();
         if (g->currentColumn() >= 0)
             g->resizeColumnToContents(g->currentColumn());

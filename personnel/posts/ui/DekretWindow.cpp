@@ -16,6 +16,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/framework/WindowCommands.h"
 #include "staff/ReplacementChains.h"
 
 #include <QAction>
@@ -217,13 +218,7 @@ TFormReg_Dekret::TFormReg_Dekret(db::Database& database, const TWorkerKey& worke
 TFormReg_Dekret::~TFormReg_Dekret() { m_grid->setModel(nullptr); }
 
 QAction* TFormReg_Dekret::addAction(const QString& name, const QString& caption, const QKeySequence& key) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    QWidget::addAction(a);
+    QAction* a = AddWindowCommand(this, name, caption, key);
     m_actions.insert(name, a);
     return a;
 }

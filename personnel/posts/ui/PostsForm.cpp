@@ -20,6 +20,7 @@
 #include "verification/WorkerVerifier.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/framework/WindowCommands.h"
 #include "staff/ReplacementChains.h"
 #include "personnel/posts/EHealthFacing.h"
 
@@ -215,13 +216,7 @@ TPostsForm::~TPostsForm() {
 }
 
 QAction* TPostsForm::addAction(const QString& name, const QString& caption, const QKeySequence& key) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    QWidget::addAction(a);
+    QAction* a = AddWindowCommand(this, name, caption, key);
     m_actions.insert(name, a);
     return a;
 }

@@ -47,6 +47,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/framework/WindowCommands.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/mainwindow/RoleGating.h"
@@ -636,17 +637,9 @@ bool PickWorkersForOrderItem(orders::IOrderItem& item, bool multiWorker, bool mu
 QAction* TFormReg_Kadr_PD::addAction(const char* name, const QString& caption, const QKeySequence& key,
                                      const std::function<void()>& run)
 {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(QLatin1String(name));
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    if (run)
-        connect(a, &QAction::triggered, this, [this, run] { guarded(run); });
-    else
+    QAction* a = AddWindowCommand(this, QLatin1String(name), caption, key, run);
+    if (!run)
         a->setEnabled(false);
-    QWidget::addAction(a);
     m_actions.insert(QLatin1String(name), a);
     return a;
 }

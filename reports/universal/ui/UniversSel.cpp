@@ -30,6 +30,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/framework/WindowCommands.h"
 #include "shell/mainwindow/DrillDown.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
@@ -209,15 +210,7 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
     });
 
     const auto action = [this](const char* name, const QString& text, const QKeySequence& key, auto slot) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(name));
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        connect(a, &QAction::triggered, this, [this, slot] { RunGuarded(this, [&] { slot(); }); });
-        addAction(a);
-        return a;
+        return AddWindowCommand(this, QLatin1String(name), text, key, [slot] { slot(); });
     };
     QAction* run = action("ARun", tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { RunSelection(); });
     QAction* reset = action("AReset", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] {

@@ -1,0 +1,24 @@
+#include "shell/framework/WindowCommands.h"
+
+#include "shell/errors/ExceptionHandler.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace vc {
+
+QAction* AddWindowCommand(QWidget* window, const QString& name, const QString& caption, const QKeySequence& key,
+                          const std::function<void()>& run) {
+    auto* a = new QAction(caption, window);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (run)
+        QObject::connect(a, &QAction::triggered, window, [window, run] { RunGuarded(window, run); });
+    window->addAction(a);
+    return a;
+}
+
+} // namespace vc
