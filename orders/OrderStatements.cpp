@@ -3,6 +3,8 @@
 #include "core/db/Query.h"
 #include "orders/OrderLinks.h"
 
+#include <functional>
+
 namespace vc::orders::statements {
 
 namespace {
@@ -33,6 +35,29 @@ QString linkCondition(const QString& s, bool paragraph, bool item) {
 QString numberExpression(const QString& s) {
     return QStringLiteral("left(cast(:num as varchar(32)) || coalesce(', п.' || reg_nakaz_txt_id") + s +
            QStringLiteral(" || coalesce('.' || reg_nakaz_txt_p_id") + s + QStringLiteral(", ''), ''), 32)");
+}
+
+// The numbers of one level closed up after a deleted row: the rows of `table` within `within`
+// numbered in `column` after the parameter `param` move up by one, in rising order so that no
+// number is taken twice on the way, and so do the links of every linked record (of the same
+// paragraph where `paragraph`), their number copies written anew as `newNumber` gives them for a
+// set's suffix.
+void closeUp(db::Query& q, const QVariantMap& p, const QString& table, const QString& within, const QString& column,
+             const QString& param, bool paragraph, const std::function<QString(const QString&)>& newNumber) {
+    sql::Run(q,
+             QStringLiteral("update ") + table + QStringLiteral(" set ") + column + QStringLiteral(" = ") + column +
+                 QStringLiteral(" - 1 where ") + within + QStringLiteral(" and ") + column + QStringLiteral(" > :") + param +
+                 QStringLiteral(" order by ") + column,
+             p);
+    for (const TOrderLinkSet& set : OrderLinkSets()) {
+        const QString& s = set.suffix;
+        sql::Run(q,
+                 QStringLiteral("update ") + set.table.table + QStringLiteral(" set ") + column + s + QStringLiteral(" = ") +
+                     column + s + QStringLiteral(" - 1, ") + set.table.numberColumn + s + QStringLiteral(" = ") + newNumber(s) +
+                     QStringLiteral(" where ") + linkCondition(s, paragraph, false) + QStringLiteral(" and ") + column + s +
+                     QStringLiteral(" > :") + param,
+                 p);
+    }
 }
 
 } // namespace
@@ -101,21 +126,12 @@ void DeleteItemRow(db::Query& q, const TOrderItemKey& item, const QString& order
              QStringLiteral("delete from reg_nakaz_txt_p where ") + order +
                  QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i"),
              p);
-    // Later items move up, in rising order so that no number is taken twice on the way.
-    sql::Run(q,
-             QStringLiteral("update reg_nakaz_txt_p set reg_nakaz_txt_p_id = reg_nakaz_txt_p_id - 1 where ") + order +
-                 QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id > :i order by reg_nakaz_txt_p_id"),
-             p);
-    for (const TOrderLinkSet& set : OrderLinkSets()) {
-        const QString& s = set.suffix;
-        sql::Run(q,
-                 QStringLiteral("update ") + set.table.table + QStringLiteral(" set reg_nakaz_txt_p_id") + s +
-                     QStringLiteral(" = reg_nakaz_txt_p_id") + s + QStringLiteral(" - 1, ") + set.table.numberColumn + s +
-                     QStringLiteral(" = left(cast(:num as varchar(32)) || ', п.' || reg_nakaz_txt_id") + s +
-                     QStringLiteral(" || '.' || (reg_nakaz_txt_p_id") + s + QStringLiteral(" - 1), 32) where ") +
-                     linkCondition(s, true, false) + QStringLiteral(" and reg_nakaz_txt_p_id") + s + QStringLiteral(" > :i"),
-                 p);
-    }
+    // Later items of the paragraph move up.
+    closeUp(q, p, QStringLiteral("reg_nakaz_txt_p"), order + QStringLiteral(" and reg_nakaz_txt_id = :p"),
+            QStringLiteral("reg_nakaz_txt_p_id"), QStringLiteral("i"), true, [](const QString& s) {
+                return QStringLiteral("left(cast(:num as varchar(32)) || ', п.' || reg_nakaz_txt_id") + s +
+                       QStringLiteral(" || '.' || (reg_nakaz_txt_p_id") + s + QStringLiteral(" - 1), 32)");
+            });
     sql::Run(q,
              QStringLiteral("select count(*) from reg_nakaz_txt_p where ") + order + QStringLiteral(" and reg_nakaz_txt_id = :p"),
              p);
@@ -124,21 +140,12 @@ void DeleteItemRow(db::Query& q, const TOrderItemKey& item, const QString& order
     if (left > 0)
         return;
     sql::Run(q, QStringLiteral("delete from reg_nakaz_txt where ") + order + QStringLiteral(" and reg_nakaz_txt_id = :p"), p);
-    // The paragraph rows carry their items along (the key's cascade).
-    sql::Run(q,
-             QStringLiteral("update reg_nakaz_txt set reg_nakaz_txt_id = reg_nakaz_txt_id - 1 where ") + order +
-                 QStringLiteral(" and reg_nakaz_txt_id > :p order by reg_nakaz_txt_id"),
-             p);
-    for (const TOrderLinkSet& set : OrderLinkSets()) {
-        const QString& s = set.suffix;
-        sql::Run(q,
-                 QStringLiteral("update ") + set.table.table + QStringLiteral(" set reg_nakaz_txt_id") + s +
-                     QStringLiteral(" = reg_nakaz_txt_id") + s + QStringLiteral(" - 1, ") + set.table.numberColumn + s +
-                     QStringLiteral(" = left(cast(:num as varchar(32)) || ', п.' || (reg_nakaz_txt_id") + s +
-                     QStringLiteral(" - 1) || coalesce('.' || reg_nakaz_txt_p_id") + s + QStringLiteral(", ''), 32) where ") +
-                     linkCondition(s, false, false) + QStringLiteral(" and reg_nakaz_txt_id") + s + QStringLiteral(" > :p"),
-                 p);
-    }
+    // Later paragraphs move up; their rows carry their items along (the key's cascade).
+    closeUp(q, p, QStringLiteral("reg_nakaz_txt"), order, QStringLiteral("reg_nakaz_txt_id"), QStringLiteral("p"), false,
+            [](const QString& s) {
+                return QStringLiteral("left(cast(:num as varchar(32)) || ', п.' || (reg_nakaz_txt_id") + s +
+                       QStringLiteral(" - 1) || coalesce('.' || reg_nakaz_txt_p_id") + s + QStringLiteral(", ''), 32)");
+            });
 }
 
 } // namespace vc::orders::statements
