@@ -327,6 +327,26 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     strip->addWidget(ok);
     top->addWidget(m_okStrip);
 
+    // The buttons beside a text box (the ending, the basis), in the box's third column: pick a text
+    // from the dictionary, add the text to the item, reset; named <prefix>SelectButton and so on.
+    struct TextButtons {
+        QPushButton* pick;
+        QPushButton* add;
+        QPushButton* reset;
+    };
+    const auto textButtons = [this](QGridLayout* box, int row, const char* prefix) {
+        const QByteArray name(prefix);
+        const TextButtons b{pointButton(tr("Вибрати (Ctrl+F1)"), (name + "SelectButton").constData()),
+                            pointButton(tr("Додати"), (name + "AddButton").constData()),
+                            pointButton(tr("Зкинути"), (name + "ResetButton").constData())};
+        auto* column = new QVBoxLayout;
+        for (QPushButton* button : {b.pick, b.add, b.reset})
+            column->addWidget(button);
+        column->addStretch(1);
+        box->addLayout(column, row, 2);
+        return b;
+    };
+
     m_editPanel = new QWidget;
     m_editPanel->setObjectName(QStringLiteral("EditPanel"));
     auto* el = new QVBoxLayout(m_editPanel);
@@ -344,15 +364,7 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     m_ending->setObjectName(QStringLiteral("EndingMemo"));
     m_ending->setTabChangesFocus(true);
     eb->addWidget(m_ending, 1, 0, 1, 2);
-    auto* ebb = new QVBoxLayout;
-    QPushButton* pickEnding = pointButton(tr("Вибрати (Ctrl+F1)"), "EndingSelectButton");
-    QPushButton* addEnding = pointButton(tr("Додати"), "EndingAddButton");
-    QPushButton* resetEnding = pointButton(tr("Зкинути"), "EndingResetButton");
-    ebb->addWidget(pickEnding);
-    ebb->addWidget(addEnding);
-    ebb->addWidget(resetEnding);
-    ebb->addStretch(1);
-    eb->addLayout(ebb, 1, 2);
+    const auto [pickEnding, addEnding, resetEnding] = textButtons(eb, 1, "Ending");
     el->addWidget(endingBox, 1);
 
     auto* basisBox = new QGroupBox(tr(" Підстава "));
@@ -361,15 +373,7 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     m_basis->setObjectName(QStringLiteral("BasisMemo"));
     m_basis->setTabChangesFocus(true);
     bb->addWidget(m_basis, 0, 0, 1, 2);
-    auto* bbb = new QVBoxLayout;
-    QPushButton* pickBasis = pointButton(tr("Вибрати (Ctrl+F1)"), "BasisSelectButton");
-    QPushButton* addBasis = pointButton(tr("Додати"), "BasisAddButton");
-    QPushButton* resetBasis = pointButton(tr("Зкинути"), "BasisResetButton");
-    bbb->addWidget(pickBasis);
-    bbb->addWidget(addBasis);
-    bbb->addWidget(resetBasis);
-    bbb->addStretch(1);
-    bb->addLayout(bbb, 0, 2);
+    const auto [pickBasis, addBasis, resetBasis] = textButtons(bb, 0, "Basis");
     m_reasonStd = new QCheckBox(tr("особиста заява від "));
     m_reasonStd->setObjectName(QStringLiteral("ReasonStdCheck"));
     m_noticeDate = new TDateEdit;
