@@ -1,10 +1,13 @@
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/mainwindow/AbsentCommands.h"
 
+#include <QByteArray>
 #include <QSet>
 
 #include <QCoreApplication>
 #include <QHash>
+
+#include <iterator>
 
 namespace vc {
 
@@ -51,6 +54,20 @@ TMenuEntry configured(const char* action, const QString& caption, int report)
     return hinted(W(action, caption, kReportForm, report),
                   QT_TRANSLATE_NOOP("MainMenu", "Звіт за налаштуванням у базі даних (таблиця «Налаштування звітів»); нова база "
                                                 "налаштувань не містить, їх переносять архівом обміну з бази, де звіт налаштовано"));
+}
+
+// A list by staff type: doctors and pharmacists (the action <action>), the secondary staff
+// (<action>S) and the others (<action>I), the staff types passed to the procedure; `after` below.
+Entries byStaffType(const char* action, const char* proc, Entries after = {})
+{
+    const QByteArray name(action);
+    Entries entries{
+        P(name.constData(), QT_TRANSLATE_NOOP("MainMenu", "лікарі, провізори"), proc, QStringLiteral("1, 4")),
+        P((name + "S").constData(), QT_TRANSLATE_NOOP("MainMenu", "середні, фармацевти"), proc, QStringLiteral("2, 5")),
+        P((name + "I").constData(), QT_TRANSLATE_NOOP("MainMenu", "інші"), proc, QStringLiteral("6")),
+    };
+    entries.insert(entries.end(), std::make_move_iterator(after.begin()), std::make_move_iterator(after.end()));
+    return entries;
 }
 
 Entries dictionaries()
@@ -177,7 +194,6 @@ Entries registers()
 
 Entries documents()
 {
-    const QString doctors = QStringLiteral("1, 4"), nurses = QStringLiteral("2, 5"), others = QStringLiteral("6");
     return {
         W("N76z", QT_TRANSLATE_NOOP("MainMenu", "Універсальний звіт"), "TUnivers_Sel"),
         sep(),
@@ -187,23 +203,14 @@ Entries documents()
         P("N101z", QT_TRANSLATE_NOOP("MainMenu", "Укомплектованість"), "BuildStaffingReport"),
         P("N102z", QT_TRANSLATE_NOOP("MainMenu", "Кількість працюючих пенсіонерів"), "BuildWorkingPensionersReport"),
         P("N89z", QT_TRANSLATE_NOOP("MainMenu", "Розподіл по віку"), "BuildAgeDistributionReport"),
-        sub("N103z", QT_TRANSLATE_NOOP("MainMenu", "Атестація"), {
-            P("zAttest", QT_TRANSLATE_NOOP("MainMenu", "лікарі, провізори"), "BuildAttestationList", doctors),
-            P("zAttestS", QT_TRANSLATE_NOOP("MainMenu", "середні, фармацевти"), "BuildAttestationList", nurses),
-            P("zAttestI", QT_TRANSLATE_NOOP("MainMenu", "інші"), "BuildAttestationList", others),
-            sep(),
-            W("acAttestReport", QT_TRANSLATE_NOOP("MainMenu", "Діючі атестації"), kForm6PV, formAttestReport),
-        }),
-        sub("N95z", QT_TRANSLATE_NOOP("MainMenu", "Не атестовані"), {
-            P("zNotAttest", QT_TRANSLATE_NOOP("MainMenu", "лікарі, провізори"), "BuildNotAttestedList", doctors),
-            P("zNotAttestS", QT_TRANSLATE_NOOP("MainMenu", "середні, фармацевти"), "BuildNotAttestedList", nurses),
-            P("zNotAttestI", QT_TRANSLATE_NOOP("MainMenu", "інші"), "BuildNotAttestedList", others),
-        }),
-        sub("N104z", QT_TRANSLATE_NOOP("MainMenu", "Підвищення кваліфікації"), {
-            P("zQualification", QT_TRANSLATE_NOOP("MainMenu", "лікарі, провізори"), "BuildQualificationList", doctors),
-            P("zQualificationS", QT_TRANSLATE_NOOP("MainMenu", "середні, фармацевти"), "BuildQualificationList", nurses),
-            P("zQualificationI", QT_TRANSLATE_NOOP("MainMenu", "інші"), "BuildQualificationList", others),
-        }),
+        sub("N103z", QT_TRANSLATE_NOOP("MainMenu", "Атестація"),
+            byStaffType("zAttest", "BuildAttestationList", {
+                sep(),
+                W("acAttestReport", QT_TRANSLATE_NOOP("MainMenu", "Діючі атестації"), kForm6PV, formAttestReport),
+            })),
+        sub("N95z", QT_TRANSLATE_NOOP("MainMenu", "Не атестовані"), byStaffType("zNotAttest", "BuildNotAttestedList")),
+        sub("N104z", QT_TRANSLATE_NOOP("MainMenu", "Підвищення кваліфікації"),
+            byStaffType("zQualification", "BuildQualificationList")),
         P("actEmployeesAtPartialRates", QT_TRANSLATE_NOOP("MainMenu", "Кількість працівників на неповних ставках"), "BuildEmployeesAtPartialRatesReport"),
         sep(),
         sub("", QT_TRANSLATE_NOOP("MainMenu", "Форми статистичної звітності МОЗ України"), {
