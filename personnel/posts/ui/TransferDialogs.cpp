@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace vc::personnel {
 
@@ -41,6 +42,27 @@ QLineEdit* shown(QFormLayout* form, const QString& caption, const QString& name,
     e->setReadOnly(true);
     form->addRow(caption, e);
     return e;
+}
+
+// The rows of the new post's date of accession (the day after `last`, the last day on the old one)
+// and of the order's number and date, the order's line ending with `button` when there is one.
+std::tuple<TDateEdit*, QLineEdit*, TDateEdit*> accedeAndOrder(QFormLayout* form, const QDate& last, QPushButton* button) {
+    auto* accede = new TDateEdit;
+    accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
+    accede->setDate(last.addDays(1));
+    form->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), accede);
+    auto* orderNo = new QLineEdit;
+    orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
+    orderNo->setMaxLength(32);
+    auto* orderDate = new TDateEdit;
+    orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
+    auto* orderLine = new QHBoxLayout;
+    orderLine->addWidget(orderNo, 1);
+    orderLine->addWidget(orderDate);
+    if (button)
+        orderLine->addWidget(button);
+    form->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
+    return {accede, orderNo, orderDate};
 }
 
 void selectData(QComboBox* c, const QVariant& value) {
@@ -196,22 +218,9 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     m_mainWorker = new QComboBox;
     m_mainWorker->setObjectName(QStringLiteral("REG_KADR_PD_ID_V"));
     r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Основний працівник"), m_mainWorker);
-    m_accede = new TDateEdit;
-    m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
-    m_accede->setDate(discard.addDays(1));
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), m_accede);
-    m_orderNo = new QLineEdit;
-    m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
-    m_orderNo->setMaxLength(32);
-    m_orderDate = new TDateEdit;
-    m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
     m_orderButton = new QPushButton;
     m_orderButton->setObjectName(QStringLiteral("OrderButton"));
-    auto* orderLine = new QHBoxLayout;
-    orderLine->addWidget(m_orderNo, 1);
-    orderLine->addWidget(m_orderDate);
-    orderLine->addWidget(m_orderButton);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
+    std::tie(m_accede, m_orderNo, m_orderDate) = accedeAndOrder(r, discard, m_orderButton);
     {
         // the old post's dismissal order is the new post's hiring order
         orders::TOrderItem accede;
@@ -554,19 +563,7 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
     m_secondPost = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
     m_secondRate = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), QStringLiteral("STAVKA"));
-    m_accede = new TDateEdit;
-    m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
-    m_accede->setDate(date.addDays(1));
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Дата прийому"), m_accede);
-    m_orderNo = new QLineEdit;
-    m_orderNo->setObjectName(QStringLiteral("NAKAZ_NOM"));
-    m_orderNo->setMaxLength(32);
-    m_orderDate = new TDateEdit;
-    m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
-    auto* orderLine = new QHBoxLayout;
-    orderLine->addWidget(m_orderNo, 1);
-    orderLine->addWidget(m_orderDate);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
+    std::tie(m_accede, m_orderNo, m_orderDate) = accedeAndOrder(r, date, nullptr);
     sides->addWidget(right);
     addSaveCancel(this, top, this);
 
