@@ -41,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace vc::personnel {
 
@@ -89,6 +90,23 @@ QLineEdit* readOnlyEdit(const QString& name) {
     e->setObjectName(name);
     e->setReadOnly(true);
     return e;
+}
+
+// A button of the editor that Enter does not press (Enter saves the post).
+QPushButton* editorButton(const QString& caption, const QString& name) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A line of a field and its buttons: the field takes the width the buttons leave.
+QHBoxLayout* fieldLine(QWidget* field, std::initializer_list<QWidget*> buttons) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(field, 1);
+    for (QWidget* button : buttons)
+        line->addWidget(button);
+    return line;
 }
 
 QList<QPair<QString, QVariant>> lookup(db::Database& database, db::Transaction& tr, const QString& sql, bool withEmpty) {
@@ -179,10 +197,7 @@ void TFormPost::build() {
     connect(m_workTypeButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickWorkType(); }); });
     // Ctrl+F1 in the list runs its picker instead of the window's (the staff row's)
     PickerKey(m_workType, m_workTypeButton);
-    auto* workTypeLine = new QHBoxLayout;
-    workTypeLine->addWidget(m_workType, 1);
-    workTypeLine->addWidget(m_workTypeButton);
-    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), workTypeLine);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), fieldLine(m_workType, {m_workTypeButton}));
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Табельний номер"), m_tabNum);
     m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_workTypeButton, m_tabNum};
     auto* left = new QVBoxLayout;
@@ -199,16 +214,10 @@ void TFormPost::build() {
     m_attOrderNo = readOnlyEdit(QStringLiteral("ATTEST_NAKAZ_NOM"));
     m_attOrderDate = readOnlyEdit(QStringLiteral("ATTEST_NAKAZ_DATE"));
     m_attTerm = readOnlyEdit(QStringLiteral("TERMIN_DATE_TO"));
-    m_attOrderButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Перегляд"));
-    m_attOrderButton->setObjectName(QStringLiteral("AttestationOrderButton"));
-    m_attOrderButton->setAutoDefault(false);
+    m_attOrderButton = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Перегляд"), QStringLiteral("AttestationOrderButton"));
     connect(m_attOrderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowAttestationOrder(); }); });
-    auto* attOrderLine = new QHBoxLayout;
-    attOrderLine->addWidget(m_attOrderNo, 1);
-    attOrderLine->addWidget(m_attOrderDate);
-    attOrderLine->addWidget(m_attOrderButton);
     at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Категорія"), m_attCategory);
-    at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), attOrderLine);
+    at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), fieldLine(m_attOrderNo, {m_attOrderDate, m_attOrderButton}));
     at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Термін дії до"), m_attTerm);
     left->addWidget(attestationBox);
 
@@ -219,19 +228,11 @@ void TFormPost::build() {
     auto* in = new QFormLayout(internBox);
     m_internSubdivision = readOnlyEdit(QStringLiteral("INTERN_NAZVA_PODR"));
     m_internPost = readOnlyEdit(QStringLiteral("INTERN_NAZVA_POS_SHTAT"));
-    m_internPick = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"));
-    m_internPick->setObjectName(QStringLiteral("InternPostButton"));
-    m_internPick->setAutoDefault(false);
-    m_internReset = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скинути"));
-    m_internReset->setObjectName(QStringLiteral("InternPostResetButton"));
-    m_internReset->setAutoDefault(false);
+    m_internPick = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"), QStringLiteral("InternPostButton"));
+    m_internReset = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скинути"), QStringLiteral("InternPostResetButton"));
     connect(m_internPick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickInternPost(); }); });
     connect(m_internReset, &QPushButton::clicked, this, [this] { ResetInternPost(); });
-    auto* internLine = new QHBoxLayout;
-    internLine->addWidget(m_internSubdivision, 1);
-    internLine->addWidget(m_internPick);
-    internLine->addWidget(m_internReset);
-    in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), internLine);
+    in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), fieldLine(m_internSubdivision, {m_internPick, m_internReset}));
     in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_internPost);
     // the distribution position is picked, never typed
     for (QLineEdit* shown : {m_internSubdivision, m_internPost})
@@ -250,15 +251,9 @@ void TFormPost::build() {
         number->setMaxLength(32);
         date = new TDateEdit;
         date->setObjectName(QStringLiteral("NAKAZ_DATA") + suffix);
-        auto* line = new QHBoxLayout;
-        line->addWidget(number, 1);
-        line->addWidget(date);
-        button = new QPushButton;
-        button->setObjectName(QStringLiteral("OrderButton") + suffix);
-        button->setAutoDefault(false);
-        line->addWidget(button);
+        button = editorButton(QString(), QStringLiteral("OrderButton") + suffix);
         connect(button, &QPushButton::clicked, this, [this, suffix] { RunGuarded(this, [this, suffix] { OrderButton(suffix); }); });
-        return line;
+        return fieldLine(number, {date, button});
     };
     const auto orderKindRow = [this](QLineEdit*& kind, QToolButton*& button, const char* group, const QString& suffix) {
         kind = readOnlyEdit(QLatin1String(group) + QStringLiteral("OrderKind"));
@@ -269,23 +264,15 @@ void TFormPost::build() {
         connect(button, &QToolButton::clicked, this, [this, suffix] { RunGuarded(this, [this, suffix] { PickOrderKind(suffix); }); });
         // the kind is chosen, never typed
         PickerField(kind, button);
-        auto* line = new QHBoxLayout;
-        line->addWidget(kind, 1);
-        line->addWidget(button);
-        return line;
+        return fieldLine(kind, {button});
     };
     const auto workBookRow = [this](QLineEdit*& note, QPushButton*& button, const char* group, bool discard) {
         note = readOnlyEdit(QLatin1String(group) + QStringLiteral("WorkBookNote"));
-        button = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."));
-        button->setObjectName(QLatin1String(group) + QStringLiteral("WorkBookButton"));
+        button = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), QLatin1String(group) + QStringLiteral("WorkBookButton"));
         button->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, discard] { RunGuarded(this, [this, discard] { WorkBookButton(discard); }); });
         PassFocusToButton(note, button);
-        auto* line = new QHBoxLayout;
-        line->addWidget(note, 1);
-        line->addWidget(button);
-        return line;
+        return fieldLine(note, {button});
     };
 
     // Group 2: hiring.
@@ -341,10 +328,7 @@ void TFormPost::build() {
     m_conditions = valueCombo(QStringLiteral("DIC_SHKIDL_ID"), conditions);
     m_conditions->setMinimumContentsLength(24);
     m_conditions->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    auto* subdivisionLine = new QHBoxLayout;
-    subdivisionLine->addWidget(m_subdivision, 1);
-    subdivisionLine->addWidget(m_staffButton);
-    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), subdivisionLine);
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), fieldLine(m_subdivision, {m_staffButton}));
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада з класифік."), m_postName);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_staffPostName);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Спеціальність осн."), m_speciality);
@@ -364,9 +348,7 @@ void TFormPost::build() {
     auto* foot = new QHBoxLayout;
     foot->addWidget(m_intern);
     foot->addStretch(1);
-    m_filesButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Прикріплені файли"));
-    m_filesButton->setObjectName(QStringLiteral("FilesButton"));
-    m_filesButton->setAutoDefault(false);
+    m_filesButton = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Прикріплені файли"), QStringLiteral("FilesButton"));
     // files are attached to a stored post only
     m_filesButton->setEnabled(!m_inserting);
     connect(m_filesButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowFiles(); }); });
