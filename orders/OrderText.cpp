@@ -73,19 +73,20 @@ struct Token {
     qsizetype start, length;
     QString content;
 };
+// The first bracketed token at or after `from` (none where no "[" has its "]" after it).
+std::optional<Token> nextToken(const QString& text, qsizetype from) {
+    const qsizetype open = text.indexOf(QLatin1Char('['), from);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype close = text.indexOf(QLatin1Char(']'), open + 1);
+    if (close < 0)
+        return std::nullopt;
+    return Token{open, close - open + 1, text.mid(open + 1, close - open - 1)};
+}
 QList<Token> tokens(const QString& text) {
     QList<Token> list;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype open = text.indexOf(QLatin1Char('['), from);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(QLatin1Char(']'), open + 1);
-        if (close < 0)
-            break;
-        list.append({open, close - open + 1, text.mid(open + 1, close - open - 1)});
-        from = close + 1;
-    }
+    for (auto t = nextToken(text, 0); t; t = nextToken(text, t->start + t->length))
+        list.append(*t);
     return list;
 }
 
@@ -318,16 +319,10 @@ QList<Section> sectionsOf(const QString& text, QString* heading) {
     QString work = text;
     QList<bool> gone(text.size(), false);
     qsizetype from = 0;
-    while (true) {
-        const qsizetype open = work.indexOf(QLatin1Char('['), from);
-        if (open < 0)
-            break;
-        const qsizetype close = work.indexOf(QLatin1Char(']'), open + 1);
-        if (close < 0)
-            break;
-        const QString name = work.mid(open + 1, close - open - 1);
+    while (const auto token = nextToken(work, from)) {
+        const QString& name = token->content;
         const QString endToken = QStringLiteral("[") + name + QStringLiteral("End]");
-        const qsizetype contentStart = close + 1;
+        const qsizetype contentStart = token->start + token->length;
         const qsizetype end = work.indexOf(endToken, contentStart);
         const QString content = work.mid(contentStart, end < 0 ? -1 : end - contentStart);
         if (!content.isEmpty() && !name.endsWith(QStringLiteral("End"))) {
@@ -338,7 +333,7 @@ QList<Section> sectionsOf(const QString& text, QString* heading) {
                 list.append({name, content, contentStart});
             from = end < 0 ? work.size() : end + endToken.size();
         } else {
-            from = close + 1;
+            from = contentStart;
         }
     }
     return list;
