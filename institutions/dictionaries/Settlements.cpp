@@ -21,6 +21,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/framework/WindowCommands.h"
 #include "shell/mainwindow/DrillDown.h"
 
@@ -169,15 +170,12 @@ void TFormDic_Nas_Punkt::guarded(const std::function<void()>& command) { RunGuar
 
 void TFormDic_Nas_Punkt::build() {
     resize(900, 560);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    outer->setMenuBar(m_menuBar);
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    const TRegisterBars bars = AddRegisterBars(this);
+    QVBoxLayout* outer = bars.layout;
+    m_menuBar = bars.menuBar;
+    m_toolBar = bars.toolBar;
+    // the tool bar keeps its pictures 16 pixels square whatever the font, as the other lists'
     m_toolBar->setIconSize(QSize(16, 16));
-    outer->addWidget(m_toolBar);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("rxSplitter2"));

@@ -15,6 +15,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/framework/MultiSelectModel.h"
 #include "shell/framework/RecordSelect.h"
 #include "shell/framework/TableEditForm.h"
@@ -107,17 +108,13 @@ TTableListForm::~TTableListForm() {
 
 void TTableListForm::buildWindow() {
     resize(640, 480);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
+    const TRegisterBars bars = AddRegisterBars(this);
+    QVBoxLayout* outer = bars.layout;
     outer->setSpacing(2);
-
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
-    outer->setMenuBar(m_menuBar);
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    m_menuBar = bars.menuBar;
+    m_toolBar = bars.toolBar;
+    // a list's tool bar keeps its pictures 16 pixels square whatever the font
     m_toolBar->setIconSize(QSize(16, 16));
-    outer->addWidget(m_toolBar);
 
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("rxSplitter1"));
