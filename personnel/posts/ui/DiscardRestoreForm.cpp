@@ -73,23 +73,24 @@ TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting,
     form->addRow(tr("Стан запису"), m_state);
     top->addLayout(form);
 
-    auto* discard = new QGroupBox(tr("Тимчасове звільнення"));
-    auto* df = new QFormLayout(discard);
-    m_discardDate = dateEdit("DiscardDateEdit", row.value("DISCARD_DATE"));
-    m_discardNumber = lineEdit("DiscardOrderNumberEdit", row.value("DISCARD_NAKAZ_NOM"), 32);
-    m_discardOrderDate = dateEdit("DiscardOrderDateEdit", row.value("DISCARD_NAKAZ_DATE"));
-    df->addRow(tr("Дата"), m_discardDate);
-    df->addRow(tr("Наказ  №, дата"), pair(m_discardNumber, m_discardOrderDate));
-    top->addWidget(discard);
-
-    auto* recover = new QGroupBox(tr("Відновлення на посаді"));
-    auto* rf = new QFormLayout(recover);
-    m_recoverDate = dateEdit("RecoveryDateEdit", row.value("RECOVER_DATE"));
-    m_recoverNumber = lineEdit("RecoveryOrderNumberEdit", row.value("RECOVER_NAKAZ_NOM"), 32);
-    m_recoverOrderDate = dateEdit("RecoveryOrderDateEdit", row.value("RECOVER_NAKAZ_DATE"));
-    rf->addRow(tr("Дата"), m_recoverDate);
-    rf->addRow(tr("Наказ  №, дата"), pair(m_recoverNumber, m_recoverOrderDate));
-    top->addWidget(recover);
+    // The box of a step (the temporary discharge, the recovery): its date and its order's number
+    // and date, the editors named <name>DateEdit, <name>OrderNumberEdit and <name>OrderDateEdit,
+    // filled from the row's <field>_DATE, <field>_NAKAZ_NOM and <field>_NAKAZ_DATE.
+    const auto stepBox = [&](const QString& title, const QByteArray& name, const QString& field, TDateEdit*& date,
+                             QLineEdit*& number, TDateEdit*& orderDate) {
+        auto* box = new QGroupBox(title);
+        auto* f = new QFormLayout(box);
+        date = dateEdit((name + "DateEdit").constData(), row.value(field + QStringLiteral("_DATE")));
+        number = lineEdit((name + "OrderNumberEdit").constData(), row.value(field + QStringLiteral("_NAKAZ_NOM")), 32);
+        orderDate = dateEdit((name + "OrderDateEdit").constData(), row.value(field + QStringLiteral("_NAKAZ_DATE")));
+        f->addRow(tr("Дата"), date);
+        f->addRow(tr("Наказ  №, дата"), pair(number, orderDate));
+        top->addWidget(box);
+    };
+    stepBox(tr("Тимчасове звільнення"), "Discard", QStringLiteral("DISCARD"), m_discardDate, m_discardNumber,
+            m_discardOrderDate);
+    stepBox(tr("Відновлення на посаді"), "Recovery", QStringLiteral("RECOVER"), m_recoverDate, m_recoverNumber,
+            m_recoverOrderDate);
 
     const auto [ok, cancel] = AddDialogButtons(top);
     connect(ok, &QPushButton::clicked, this, [this] {
