@@ -332,10 +332,7 @@ void TFormDic_Nas_Punkt::build() {
 
 QAction* TFormDic_Nas_Punkt::makeAction(const QString& name, const QString& caption, const QKeySequence& key,
                                         const QString& picture, std::function<void()> command) {
-    QAction* a = AddWindowCommand(this, name, caption, key, command);
-    a->setToolTip(caption);
-    if (!picture.isEmpty())
-        a->setIcon(GlyphIcon(picture));
+    QAction* a = AddPictureCommand(this, name, caption, key, picture, command);
     m_actions.insert(name, a);
     return a;
 }

@@ -319,11 +319,8 @@ void TTableListForm::guarded(const std::function<void()>& command) { RunGuarded(
 
 QAction* TTableListForm::makeAction(const QString& name, const QString& caption, const QKeySequence& key,
                                    const QString& picture, void (TTableListForm::*slot)()) {
-    QAction* a = AddWindowCommand(this, name, caption, key, slot ? std::function<void()>([this, slot] { (this->*slot)(); })
-                                                                 : std::function<void()>());
-    a->setToolTip(caption);
-    if (!picture.isEmpty())
-        a->setIcon(GlyphIcon(picture));
+    QAction* a = AddPictureCommand(this, name, caption, key, picture,
+                                   slot ? std::function<void()>([this, slot] { (this->*slot)(); }) : std::function<void()>());
     m_actions.insert(name, a);
     return a;
 }

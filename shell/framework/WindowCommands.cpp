@@ -1,6 +1,7 @@
 #include "shell/framework/WindowCommands.h"
 
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/Glyphs.h"
 
 #include <QAction>
 #include <QWidget>
@@ -18,6 +19,15 @@ QAction* AddWindowCommand(QWidget* window, const QString& name, const QString& c
     if (run)
         QObject::connect(a, &QAction::triggered, window, [window, run] { RunGuarded(window, run); });
     window->addAction(a);
+    return a;
+}
+
+QAction* AddPictureCommand(QWidget* window, const QString& name, const QString& caption, const QKeySequence& key,
+                           const QString& picture, const std::function<void()>& run) {
+    QAction* a = AddWindowCommand(window, name, caption, key, run);
+    a->setToolTip(caption);
+    if (!picture.isEmpty())
+        a->setIcon(GlyphIcon(picture));
     return a;
 }
 

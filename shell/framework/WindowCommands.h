@@ -16,4 +16,9 @@ namespace vc {
 QAction* AddWindowCommand(QWidget* window, const QString& name, const QString& caption, const QKeySequence& key = {},
                           const std::function<void()>& run = {});
 
+// The same for a list window's tool bar: the caption is also its tool tip, and `picture` (a glyph's
+// name, none when empty) its picture.
+QAction* AddPictureCommand(QWidget* window, const QString& name, const QString& caption, const QKeySequence& key,
+                           const QString& picture, const std::function<void()>& run = {});
+
 } // namespace vc
