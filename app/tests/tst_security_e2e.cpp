@@ -551,7 +551,9 @@ private slots:
 
     // "Максимальна кількість записів у лозі" of the settings window trims the audit log of every
     // workstation: the administrator sets it; the user made above is refused it, in the window
-    // and through SQL on his own attachment alike, with the switch's words, and the size stays.
+    // (the switch and the size shown disabled, the switch's words in their tool tips, and the
+    // window saving his other settings without a refusal) and through SQL on his own attachment
+    // alike, with the switch's words, and the size stays.
     void onlyTheAdministratorSetsTheLogsSize()
     {
         QVERIFY(!m_bound.IsEmpty());
@@ -595,9 +597,29 @@ private slots:
             QCOMPARE(TDBProperties::GetInstance()->User(), kSecurityClerk);
             db::Database& d = program.Program().DataModule().pFIBDatabase();
             program.ClearMessages();
-            QVERIFY2(setSize(program, QStringLiteral("5")), qPrintable(program.LastFailure()));
-            const QString said = program.Errors().join(u'\n');
-            QVERIFY2(said.contains(refused), qPrintable(said));
+            bool closedBySave = false;
+            QVERIFY2(program.RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+                auto* tuning = qobject_cast<TPrgTuning*>(w);
+                QVERIFY(tuning);
+                tuning->Pages()->setCurrentIndex(TPrgTuning::PageSystem);
+                auto* on = tuning->findChild<QCheckBox*>(QStringLiteral("cbRegLogMaxCount"));
+                auto* count = tuning->findChild<QLineEdit*>(QStringLiteral("dbeRegLogMaxCount"));
+                QVERIFY(on && count);
+                QVERIFY(on->isChecked());
+                QCOMPARE(count->text(), QStringLiteral("1000"));
+                QVERIFY(!on->isEnabled());
+                QVERIFY(!count->isEnabled());
+                QVERIFY2(on->toolTip().contains(refused), qPrintable(on->toolTip()));
+                QVERIFY2(count->toolTip().contains(refused), qPrintable(count->toolTip()));
+                // his own settings of the window are saved as ever
+                tuning->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                QCoreApplication::processEvents();
+                closedBySave = !tuning->isVisible();
+                if (tuning->isVisible())
+                    tuning->reject();
+            }), qPrintable(program.LastFailure()));
+            QVERIFY(closedBySave);
+            QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
             QCOMPARE(stored(d), (QList<QVariantList>{{1, 1000}}));
             // an "update" of his own
             for (const QString& sql : {QStringLiteral("update prg_tuning2 set reg_log_max_count = 1"),

@@ -1,7 +1,8 @@
 // F1 in a window reached through the main menu opens the users' manual at the section about that
 // window, in the program's own help window: the registers, the reports' settings window, the work
 // and vacation schedules, form P-5, exchange, verification, pay recalculation and the settings window.
-// A report window with its own explanation keeps it.
+// A report window with its own explanation keeps it. The walk-throughs of the year's work show as
+// numbered steps.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextList>
 #include <QTest>
 
 using namespace vc;
@@ -60,6 +62,37 @@ TShownHelp pressF1(QWidget* window, const QString& heading) {
                                 }
                             },
                             30000);
+    return shown;
+}
+
+// The list under a manual's heading as the help window shows it: each item's number or mark as
+// the list draws it, its text, and whether the list counts its items.
+struct TShownList {
+    QStringList marks;
+    QStringList items;
+    bool numbered = true;
+};
+
+TShownList listUnder(const QTextBrowser* text, const QString& heading) {
+    TShownList shown;
+    bool under = false;
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+        if (!under) {
+            under = b.text() == heading;
+            continue;
+        }
+        if (b.blockFormat().headingLevel() > 0)
+            break; // the next section
+        QTextList* list = b.textList();
+        if (!list) {
+            if (!shown.items.isEmpty())
+                break;
+            continue;
+        }
+        shown.numbered = shown.numbered && list->format().style() == QTextListFormat::ListDecimal;
+        shown.marks << list->itemText(b);
+        shown.items << b.text();
+    }
     return shown;
 }
 
@@ -164,6 +197,69 @@ private slots:
                      qPrintable(menu));
         for (const QString& item : items)
             QVERIFY2(!item.contains(QStringLiteral(" - «")), qPrintable(item));
+    }
+
+    // The year's walk-throughs show as numbered steps ("1.", "2.", ...), one step an item, in the
+    // help window: the full guide from the help menu, and the manuals F1 opens in the work
+    // schedule, the orders, a statistical report and the pay recalculation. The first step and
+    // the number of steps are the manuals' own, counted by hand.
+    void walkThroughsShowNumberedSteps_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("byF1");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("firstStep");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("прийом") << "actUserGuide" << false << "Робота протягом року: прийом працівника"
+                                << "Меню «Реєстр» — «Кадри». Виберіть заклад ліворуч." << 7;
+        QTest::newRow("відпустка") << "actUserGuide" << false << "Робота протягом року: відпустка і наказ про неї"
+                                   << "Складіть графік відпусток на рік" << 5;
+        QTest::newRow("переведення") << "actUserGuide" << false << "Робота протягом року: переведення"
+                                     << "У реєстрі «Кадри» виберіть працівника, команда «Посади»" << 4;
+        QTest::newRow("звільнення") << "actUserGuide" << false << "Робота протягом року: звільнення"
+                                    << "У реєстрі «Кадри» виберіть працівника і натисніть «Звільнити з роботи»" << 5;
+        QTest::newRow("резервування") << "actUserGuide" << false << "Робота протягом року: резервування"
+                                      << "Регулярно (наприклад, щотижня і перед оновленням програми)" << 3;
+        QTest::newRow("обмін") << "actUserGuide" << false << "Робота протягом року: обмін між закладами"
+                               << "У закладі, який передає дані: «Сервіс» — «Експорт інформації»" << 5;
+        QTest::newRow("користувачі") << "actUserGuide" << false << "Робота протягом року: нові користувачі"
+                                     << "Увійдіть як SYSDBA з роллю POWERADMIN." << 4;
+        QTest::newRow("табель П-5") << "actSchedule" << true << "Як скласти табель за місяць"
+                                    << "Перевірте, що на сторінці «Посади» особових карток" << 5;
+        QTest::newRow("наказ") << "N88z" << true << "Як оформити наказ" << "Створіть запис у картці працівника" << 4;
+        QTest::newRow("статистичні звіти") << "zF201103" << true << "Статистичні звіти за рік"
+                                           << "На початку січня перевірте дані" << 6;
+        QTest::newRow("оплата") << "actShtatSalaryRecalc" << true
+                                << "Як перерахувати оплату після зміни мінімальної заробітної плати"
+                                << "Внесіть новий розмір і дату початку дії" << 5;
+    }
+    void walkThroughsShowNumberedSteps() {
+        QFETCH(QString, action);
+        QFETCH(bool, byF1);
+        QFETCH(QString, heading);
+        QFETCH(QString, firstStep);
+        QFETCH(int, steps);
+        TShownList shown;
+        bool opened = false;
+        const auto read = [&](QWidget* w) {
+            if (auto* page = qobject_cast<TFormHelpPage*>(w)) {
+                opened = true;
+                shown = listUnder(page->Text(), heading);
+            }
+        };
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) {
+                     if (byF1)
+                         apptest::WithNextWindow([w] { apptest::PressKey(w, Qt::Key_F1); }, read, 30000);
+                     else
+                         read(w);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY2(opened, qPrintable(action));
+        QStringList marks;
+        for (int n = 1; n <= steps; ++n)
+            marks << QString::number(n) + QLatin1Char('.');
+        QVERIFY2(shown.numbered, qPrintable(shown.marks.join(u' ')));
+        QCOMPARE(shown.marks, marks);
+        QVERIFY2(shown.items.value(0).startsWith(firstStep), qPrintable(shown.items.value(0)));
     }
 
     // The registers that carry the main menu (personnel, staff schedule, orders): their help

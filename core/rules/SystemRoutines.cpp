@@ -18,12 +18,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace vc {
 
 namespace {
 
 std::function<bool()> g_spreadsheetAvailable;
+
+// the wait window's caller number of a file copy
+constexpr quint8 kCopyWaitTag = 13;
 
 // The gauge of a copy: its range and the step per block.
 struct CopyGauge {
@@ -52,6 +56,8 @@ bool CopyFileWithProgress(const QString& source, const QString& target, int* osE
     if (osError)
         *osError = 0;
     IWaitWindow* wait = IsUpdateProgressShowing() ? nullptr : WaitWindow();
+    // the copy's hold: a copy made inside longer work leaves that work's window up
+    std::optional<WaitWindowScope> hold;
     QFile in(source);
     // The copy is written beside the target under a name of its own and takes the target's name
     // only when it is complete on the disk: a failure (a full disk, a broken read) leaves the
@@ -72,9 +78,9 @@ bool CopyFileWithProgress(const QString& source, const QString& target, int* osE
     };
     try {
         if (wait) {
+            hold.emplace(kCopyWaitTag);
             wait->setCaption(QStringLiteral("Зачекайте, будь ласка. Відбувається копіювання"));
             wait->setProgressCount(1);
-            wait->show();
         }
         if (!in.open(QIODevice::ReadOnly))
             throw std::runtime_error("source cannot be read");
@@ -132,7 +138,7 @@ bool CopyFileWithProgress(const QString& source, const QString& target, int* osE
             QFile::remove(partial);
     }
     if (wait) {
-        wait->close();
+        hold.reset();
         wait->setCaption(QString());
     }
     return ok;

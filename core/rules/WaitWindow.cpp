@@ -56,20 +56,26 @@ bool SetWaitWindowQuiet(bool quiet) {
 
 bool IsWaitWindowQuiet() { return g_quiet; }
 
-void ShowWaitWindow(quint8 tag) {
+bool ShowWaitWindow(quint8 tag) {
     IWaitWindow* w = g_window;
     if (!w || g_quiet)
-        return;
-    if (w->isShowing() && w->tag() == tag)
-        return;
-    w->setTag(tag);
+        return false;
+    const bool showing = w->isShowing();
+    if (showing && w->tag() == tag)
+        return false;
+    // shown for other work: the step gets the window's layout, the work that opened it keeps it
+    if (!showing)
+        w->setTag(tag);
     w->setProgressCount(0);
-    try {
-        w->show();
-    } catch (const std::exception&) {
-        // a window that cannot show leaves the work to go on without it
+    if (!showing) {
+        try {
+            w->show();
+        } catch (const std::exception&) {
+            // a window that cannot show leaves the work to go on without it
+        }
     }
     processEvents();
+    return !showing;
 }
 
 void HideWaitWindow(quint8 tag) {
@@ -93,7 +99,7 @@ void RunWhileWaiting(const QString& caption, int steps, const std::function<void
         work([](int) {});
         return;
     }
-    ShowWaitWindow(0);
+    WaitWindowScope wait(0);
     IWaitWindow* window = IsWaitWindowQuiet() ? nullptr : g_window;
     if (window) {
         window->setProgressCount(1);
@@ -121,7 +127,7 @@ void RunWhileWaiting(const QString& caption, int steps, const std::function<void
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     thread.join();
-    HideWaitWindow(0);
+    wait.release();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -66,13 +66,17 @@ IUpdateProgress* SetUpdateProgress(IUpdateProgress* window);
 // The registered window; nullptr when there is none.
 IUpdateProgress* UpdateProgress();
 
-// Shows the wait window for the caller `tag`: nothing when it already shows with that tag;
-// otherwise the tag is set, the progress layout reset to none (0), the window shown (a failure
-// to show is ignored) and pending events processed.
-void ShowWaitWindow(quint8 tag);
-// Closes the wait window when `tag` is 0 or the one it was shown with: the window is closed
+// Shows the wait window for the caller `tag` and returns whether this call opened it. Nothing
+// when it already shows with that tag. When it shows for other work (another tag), the caller's
+// step runs inside that work: the progress layout is reset to none (0) for the step, but the
+// window keeps the tag it was opened with, so that the step's HideWaitWindow leaves it up until
+// the work that opened it ends. Otherwise the tag is set, the layout reset to none, the window
+// shown (a failure to show is ignored) and pending events processed.
+bool ShowWaitWindow(quint8 tag);
+// Closes the wait window when `tag` is 0 or the one it was opened with: the window is closed
 // (a failure ignored), pending events processed, the tag cleared and the layout set back to one
-// gauge. Another tag: nothing.
+// gauge. Another tag: nothing. A step that may run inside other work holds the window through
+// WaitWindowScope instead, which closes it only when the step itself opened it.
 void HideWaitWindow(quint8 tag);
 
 // While quiet, ShowWaitWindow and HideWaitWindow do nothing (work known to be quick, run while
@@ -91,16 +95,32 @@ private:
     bool m_previous;
 };
 
-// Shows the wait window with `tag` for as long as it lives.
+// The wait window held by one step of work, with `tag`, for as long as the scope lives: opened
+// when it does not show, and closed at the end (or at release()) only when this scope opened it.
+// A step run inside longer work (the archive of a restore point during the maintenance, a
+// copy during a backup, a report's export) so leaves the window of that work up: a step never
+// closes a wait window it did not open. The registered window's own show() and close() are for
+// this file's helpers alone.
 class WaitWindowScope {
 public:
-    explicit WaitWindowScope(quint8 tag) : m_tag(tag) { ShowWaitWindow(tag); }
-    ~WaitWindowScope() { HideWaitWindow(m_tag); }
+    explicit WaitWindowScope(quint8 tag) : m_tag(tag), m_opened(ShowWaitWindow(tag)) {}
+    ~WaitWindowScope() { release(); }
     WaitWindowScope(const WaitWindowScope&) = delete;
     WaitWindowScope& operator=(const WaitWindowScope&) = delete;
 
+    // Whether this scope opened the window (it did not show for other work before).
+    bool opened() const { return m_opened; }
+    // Ends the step's hold before the scope ends (a message after the work is not covered):
+    // the window closes when this scope opened it.
+    void release() {
+        if (m_opened)
+            HideWaitWindow(m_tag);
+        m_opened = false;
+    }
+
 private:
     quint8 m_tag;
+    bool m_opened;
 };
 
 } // namespace vc

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/GridRules.h"
+#include "core/rules/RunWhileWaiting.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/DataModuleTest.h"
@@ -26,7 +27,9 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace vc;
 using db::SortField;
@@ -189,6 +192,70 @@ private slots:
         ShowWaitWindow(7);
         HideWaitWindow(0); // 0 closes whoever showed it
         QVERIFY(!m_wait.showing);
+    }
+
+    // A step of longer work (an archive during the maintenance, a copy during a backup, a report's
+    // export, a sort) holds the window through the shared scope or helpers and never closes a
+    // window it did not open: the window stays up, with the tag of the work that opened it, until
+    // that work ends; a step run alone opens and closes it itself.
+    void aStepLeavesTheWindowItDidNotOpen_data() {
+        QTest::addColumn<int>("outerTag"); // -1: no longer work
+        QTest::addColumn<int>("step");     // 0 a scope, 1 a pair of the helpers, 2 a run on a thread
+        QTest::addColumn<int>("stepTag");
+        QTest::newRow("scope 0 in the work of caller 11") << 11 << 0 << 0;
+        QTest::newRow("scope 0 in a scope 0") << 0 << 0 << 0;
+        QTest::newRow("scope 12 in a scope 12") << 12 << 0 << 12;
+        QTest::newRow("scope 12 in the work of caller 11") << 11 << 0 << 12;
+        QTest::newRow("helpers of caller 42 in the work of caller 11") << 11 << 1 << 42;
+        QTest::newRow("run on a thread in the work of caller 11") << 11 << 2 << 0;
+        QTest::newRow("run on a thread in a scope 0") << 0 << 2 << 0;
+        QTest::newRow("scope alone") << -1 << 0 << 12;
+        QTest::newRow("run on a thread alone") << -1 << 2 << 0;
+    }
+    void aStepLeavesTheWindowItDidNotOpen() {
+        QFETCH(int, outerTag);
+        QFETCH(int, step);
+        QFETCH(int, stepTag);
+        m_wait = FakeWaitWindow();
+        std::optional<WaitWindowScope> work;
+        if (outerTag >= 0)
+            work.emplace(quint8(outerTag));
+        const bool showingBefore = m_wait.showing;
+        bool shownDuringStep = false;
+        switch (step) {
+        case 0: {
+            WaitWindowScope s{quint8(stepTag)};
+            QCOMPARE(s.opened(), !showingBefore);
+            shownDuringStep = m_wait.showing;
+            break;
+        }
+        case 1:
+            ShowWaitWindow(quint8(stepTag));
+            shownDuringStep = m_wait.showing;
+            HideWaitWindow(quint8(stepTag));
+            break;
+        default:
+            RunWhileWaiting(QStringLiteral("Видалення застарілих записів"), 2, [&](const std::function<void(int)>& progress) {
+                progress(1);
+                progress(2);
+            });
+            shownDuringStep = m_wait.shows > 0;
+            break;
+        }
+        QVERIFY(shownDuringStep);
+        if (outerTag < 0) {
+            QVERIFY(!m_wait.showing);
+            QCOMPARE(m_wait.shows, 1);
+            QCOMPARE(m_wait.closes, 1);
+            return;
+        }
+        QVERIFY(m_wait.showing);
+        QCOMPARE(m_wait.currentTag, outerTag);
+        QCOMPARE(m_wait.shows, 1);
+        QCOMPARE(m_wait.closes, 0);
+        work.reset();
+        QVERIFY(!m_wait.showing);
+        QCOMPARE(m_wait.closes, 1);
     }
 
     // ---- sorting

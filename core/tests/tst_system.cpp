@@ -131,6 +131,22 @@ private slots:
         QFile::remove(target);
     }
 
+    // A copy made inside longer work (the archive of a backup) leaves that work's wait window up
+    // when it ends; the work closes it.
+    void copyInsideLongerWorkLeavesItsWindow() {
+        const QString source = path(QStringLiteral("inside.gdb"));
+        const QString target = path(QStringLiteral("inside-copy.gdb"));
+        writeFile(source, QByteArray(5000, 'x'));
+        {
+            WaitWindowScope backup(0);
+            QVERIFY(CopyFileWithProgress(source, target));
+            QVERIFY(m_wait.showing);
+            QCOMPARE(m_wait.shows, 1);
+        }
+        QVERIFY(!m_wait.showing);
+        QFile::remove(target);
+    }
+
     void copyingAnEmptyFileFails() {
         const QString source = path(QStringLiteral("empty.gdb"));
         const QString target = path(QStringLiteral("empty-copy.gdb"));

@@ -99,7 +99,7 @@ bool OpenDocument(const QString& fileName) {
         return false;
     }
     bool opened = false;
-    ShowWaitWindow(0);
+    WaitWindowScope wait(0);
     try {
         if (const DocumentOpener& o = opener())
             opened = o(fileName);
@@ -108,7 +108,7 @@ bool OpenDocument(const QString& fileName) {
     } catch (const std::exception&) {
         opened = false;
     }
-    HideWaitWindow(0);
+    wait.release();
     if (!opened)
         ShowError(QCoreApplication::translate("SystemDialogs", "Не вдалося відкрити файл \"%1\"")
                       .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));

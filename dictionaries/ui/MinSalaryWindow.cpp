@@ -268,10 +268,7 @@ bool TFormDic_MinSalary::RecalculateSalaries() {
     {
         // The wait window with one gauge over the grades while the grid is recalculated.
         constexpr quint8 kWaitTag = 91;
-        ShowWaitWindow(kWaitTag);
-        struct Hide {
-            ~Hide() { HideWaitWindow(kWaitTag); }
-        } hide;
+        WaitWindowScope hold(kWaitTag);
         IWaitWindow* wait = WaitWindow();
         if (wait)
             wait->setProgressCount(1);

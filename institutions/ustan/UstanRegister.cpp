@@ -668,12 +668,12 @@ void TFormReg_Ustan::DeleteAll() {
     if (IsDeletionCode(*code)) {
         // One gauge counting the rows; the grid rests while the rows go.
         m_ds->disableControls();
-        IWaitWindow* wait = WaitWindow();
         try {
+            WaitWindowScope hold(0);
+            IWaitWindow* wait = WaitWindow();
             if (wait) {
                 wait->setProgressCount(1);
                 wait->setProgressParams(1, 0, m_ds->recordCount());
-                wait->show();
                 QCoreApplication::processEvents();
             }
             DeleteAllInstitutions(*m_ds, [wait](int done) {
@@ -681,13 +681,9 @@ void TFormReg_Ustan::DeleteAll() {
                     wait->setProgress(1, done);
             });
         } catch (...) {
-            if (wait)
-                wait->close();
             m_ds->enableControls();
             throw;
         }
-        if (wait)
-            wait->close();
         m_ds->enableControls();
     }
     Filter();

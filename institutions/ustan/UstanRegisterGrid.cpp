@@ -291,9 +291,9 @@ void TFormReg_Ustan::Verify() {
         ShowInfo(tr("Помилки не знайдені!"));
         return;
     }
-    ShowWaitWindow(0);
+    WaitWindowScope wait(0);
     QStringList fields;
-    try {
+    {
         m_verify.SetColor(*m_ds);
         TMemoryTable& md = CheckProtocol();
         if (!md.isOpen())
@@ -333,11 +333,8 @@ void TFormReg_Ustan::Verify() {
         m_protocolGrid->setModel(model);
         delete old;
         fields = GridVisibleFields(m_protocolGrid);
-    } catch (...) {
-        HideWaitWindow(0);
-        throw;
     }
-    HideWaitWindow(0);
+    wait.release();
     const int application = TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication);
     if (application == 0 || application == 1) {
         if (!HasGridExportHandler())

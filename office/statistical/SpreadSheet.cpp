@@ -592,13 +592,9 @@ bool ChooseSpreadsheetEngine(std::unique_ptr<TSpreadSheet>& engine) {
         "SpreadSheet",
         "OpenOffice.org Calc в системі не знайдено.\r\n Бажаєте зробити єкспорть в Microsoft Excel ");
     rule.asInformation = true;
-    const bool preferredThere =
-        TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication) == 0 ? rule.microsoftPresent : rule.openOfficePresent;
-    if (!preferredThere)
-        vc::HideWaitWindow(0); // the question or the message is not covered by the wait window
+    // a question or a message is not covered by a wait window of the caller's: the window steps
+    // aside while it shows
     const int side = ChooseSuite(rule);
-    if (!preferredThere)
-        vc::ShowWaitWindow(0);
     if (side == TSuiteRule::Microsoft)
         engine = std::make_unique<TExcel>();
     else if (side == TSuiteRule::OpenOffice)

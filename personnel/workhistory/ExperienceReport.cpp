@@ -137,7 +137,6 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
     if (wait) {
         wait->setProgressCount(4);
         wait->setProgressParams(1, 0, result.sourceRows);
-        wait->show();
     }
     const auto cancelled = [&]() {
         QCoreApplication::processEvents();

@@ -266,7 +266,7 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
             return false;
         }
         built->conditions = c;
-        HideWaitWindow(0); // before the warnings below
+        wait.release(); // before the warnings below
         if (!warning.isEmpty())
             ShowWarning(warning);
         if (!withoutBirthDate.isEmpty())

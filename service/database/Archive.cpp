@@ -28,6 +28,9 @@ QString makePrivateFolder(const QString& base, const QString& pattern)
     return QDir::cleanPath(dir.path());
 }
 
+// the wait window's caller number of the archive's steps
+constexpr quint8 kArchiveWaitTag = 12;
+
 } // namespace
 
 TArchive::TArchive(bool isForExtract) : m_isForExtract(isForExtract)
@@ -143,17 +146,15 @@ void TArchive::showWait(int gauges)
     IWaitWindow* w = WaitWindow();
     if (!w || IsUpdateProgressShowing())
         return;
+    if (!m_wait)
+        m_wait = std::make_unique<WaitWindowScope>(kArchiveWaitTag);
     w->setProgressCount(gauges);
-    w->show();
     m_waitShown = true;
 }
 
 void TArchive::closeWait()
 {
-    if (!m_waitShown)
-        return;
-    if (IWaitWindow* w = WaitWindow())
-        w->close();
+    m_wait.reset();
     m_waitShown = false;
 }
 

@@ -27,6 +27,10 @@
 #include <memory>
 #include <vector>
 
+namespace vc {
+class WaitWindowScope;
+}
+
 namespace vc::service {
 
 class TBackgroundExtract;
@@ -216,6 +220,8 @@ private:
     // The finished archive in TempDirectorySecondary taken to ArchiveName.
     bool placeArchive(const QString& tempArchive);
     QString tempArchivePath() const;
+    // The wait window for a step of the wrapper (opened when it does not show; left to the
+    // work that opened it otherwise), with `gauges` gauges; and the step's end.
     void showWait(int gauges);
     void closeWait();
 
@@ -226,6 +232,7 @@ private:
     bool m_listed = false;
     bool m_listFailed = false;
     bool m_waitShown = false;
+    std::unique_ptr<WaitWindowScope> m_wait; // the step's hold on the wait window
     // After a 7-Zip listing: the packed block of each member of FileList (-1: not told).
     QList<int> m_blocks;
     // StartExtract's runs

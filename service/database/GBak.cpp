@@ -17,9 +17,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace vc::service {
 
@@ -167,26 +169,23 @@ void TGBak::doStart()
     m_isUpdateProgressLog = updateWindowShows();
     if (m_isUpdateProgressLog)
         return;
-    // without the update window's log the user is told the database is being mended; shown
-    // again when the restore point's archiving closed it meanwhile
-    IWaitWindow* w = WaitWindow();
-    if (!(m_waitShown && w && w->isShowing() && w->tag() == kMaintenanceWaitTag))
-        ShowWaitWindow(kMaintenanceWaitTag);
-    if (w && w->isShowing() && w->tag() == kMaintenanceWaitTag) {
+    // without the update window's log the user is told the database is being mended
+    if (!m_wait)
+        m_wait = std::make_unique<WaitWindowScope>(kMaintenanceWaitTag);
+    if (IWaitWindow* w = WaitWindow(); w && w->isShowing()) {
         w->setCaption(QCoreApplication::translate("vc::service::TGBak", "Відбувається корегування бази."));
-        m_waitShown = true;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 
 void TGBak::closeWait()
 {
-    if (!m_waitShown)
+    if (!m_wait)
         return;
-    m_waitShown = false;
-    if (IWaitWindow* w = WaitWindow())
-        w->setCaption(QString());
-    HideWaitWindow(kMaintenanceWaitTag);
+    if (m_wait->opened())
+        if (IWaitWindow* w = WaitWindow())
+            w->setCaption(QString());
+    m_wait.reset();
 }
 
 void TGBak::progressLog(const QString& line)
@@ -227,7 +226,17 @@ bool TGBak::Execute()
     ErrorCode = gbOk;
     m_restorePointMade = m_restorePointPutBack = m_liveChanged = m_damageFound = false;
     // the window shows from the first step: counting the records after a large deletion (the
-    // clean-up's) takes the engine a while, and the program's windows are not painted meanwhile
+    // clean-up's) takes the engine a while, and the program's windows are not painted meanwhile;
+    // it stays up until the cycle ends, through the steps' own ends (the restore point's
+    // archive, the reconnection, the trigger check and the second count after the restore)
+    std::optional<WaitWindowScope> cycleWait;
+    if (!m_isUpdateProgressLog)
+        cycleWait.emplace(kMaintenanceWaitTag);
+    const auto cycleEnd = qScopeGuard([&cycleWait] {
+        if (cycleWait && cycleWait->opened())
+            if (IWaitWindow* w = WaitWindow())
+                w->setCaption(QString());
+    });
     doStart();
     DbConnect();
     const QString gbk = MonthBackupFileName(QDate::currentDate());

@@ -16,6 +16,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+namespace vc {
+class WaitWindowScope;
+}
 
 namespace vc::db {
 class Database;
@@ -112,7 +117,8 @@ private:
     bool isLocalConnect() const;
     db::ServiceParams serviceParams() const;
     // The start and end of a step: the wait window ("Відбувається корегування бази.") while the
-    // update window does not show; the collected lines into "gbak.log".
+    // update window does not show (closed at the end only when the step opened it: within the
+    // whole cycle it stays up); the collected lines into "gbak.log".
     void doStart();
     void doFinish();
     void closeWait();
@@ -132,7 +138,7 @@ private:
     TRecordCounts m_before;
     bool m_haveBefore = false;
     bool m_isUpdateProgressLog = false;
-    bool m_waitShown = false;
+    std::unique_ptr<WaitWindowScope> m_wait; // a step's hold on the wait window
 };
 
 // The command "Корегування бази": runs the cycle, shows its failure; the result.

@@ -69,6 +69,14 @@ public:
         if (attached)
             attachedAtShow << attached();
     }
+    // whether the database was attached at each closing
+    QList<bool> attachedAtClose;
+    void close() override
+    {
+        showing = false;
+        if (attached)
+            attachedAtClose << attached();
+    }
 };
 
 class TstGBak : public QObject {
@@ -138,10 +146,12 @@ private slots:
         QVERIFY(gbak.IsNeedGBak(7));
         QVERIFY2(gbak.Execute(), qPrintable(gbak.GetError() + gbak.Verbose.join(QLatin1Char('\n'))));
         // no update window: the wait window tells what runs from the first step (the records
-        // counted on the attached database, before the restore point's archive), and is closed
-        // at the end
-        QVERIFY(wait.shows > 0);
-        QVERIFY(!wait.attachedAtShow.isEmpty() && wait.attachedAtShow.first());
+        // counted on the attached database, before the restore point's archive), and stays up
+        // through the steps (the restore point's archive, detached, closes nothing) until the
+        // cycle ends, on the database attached again for the second count
+        QCOMPARE(wait.shows, 1);
+        QCOMPARE(wait.attachedAtShow, QList<bool>{true});
+        QCOMPARE(wait.attachedAtClose, QList<bool>{true});
         QVERIFY(wait.captions.contains(QStringLiteral("Відбувається корегування бази.")));
         QVERIFY(!wait.showing);
         QCOMPARE(gbak.GetError(), QStringLiteral("Корегування виконано успішно!"));

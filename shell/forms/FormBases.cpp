@@ -210,6 +210,39 @@ void FitWindowToScreen(QWidget* w, bool keepSize) {
         w->move(outer.topLeft() + inset);
 }
 
+namespace {
+
+// Watches the application's windows as they show; the fitting runs once the showing's own work
+// (the window's and the toolkit's placing) is done.
+class TScreenKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = w->windowType();
+            if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool))
+                QMetaObject::invokeMethod(w, [w] {
+                    if (w->isVisible())
+                        FitWindowToScreen(w, true);
+                }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void KeepEveryWindowOnScreen() {
+    static QPointer<TScreenKeeper> keeper;
+    if (keeper || !qApp)
+        return;
+    keeper = new TScreenKeeper(qApp);
+    qApp->installEventFilter(keeper);
+}
+
 void OpenOverFreeScreen(QWidget* w) {
     QRect free;
     QSize frame;
@@ -223,8 +256,11 @@ void OpenOverFreeScreen(QWidget* w) {
 // --- TFLanguage
 
 // Every list of the program shows its codes whole, whatever width its description or the
-// user's stored layout gives the column.
-TFLanguage::TFLanguage(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { KeepCodesWholeInEveryList(); }
+// user's stored layout gives the column; every window shows wholly on the screen.
+TFLanguage::TFLanguage(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {
+    KeepCodesWholeInEveryList();
+    KeepEveryWindowOnScreen();
+}
 
 bool TFLanguage::IsRussianInterface() {
     try {

@@ -65,6 +65,13 @@ bool HasApplicationMessagesHook();
 // larger than the screen's free area, and wholly on it, frame included.
 void FitWindowToScreen(QWidget* w, bool keepSize);
 
+// Every window of the program (dialogs, message boxes and the program's own windows alike), each
+// time it shows, ends wholly on its screen's free area, whatever placed it: a stored layout, the
+// toolkit centring it over its parent, or the window's own code centring it over another one.
+// Installed once for the application (every window base calls it); popups and tool tips are left
+// where they open.
+void KeepEveryWindowOnScreen();
+
 // Base of list and editor windows and of the main window. The keys F2 (save), Esc (close) and
 // Ctrl+F7 (the working date into a date field) are shortcuts of the window: they reach the
 // window's key handler whatever child has the focus (a grid, a menu bar after its menu closed),

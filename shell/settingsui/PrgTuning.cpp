@@ -574,7 +574,7 @@ void TPrgTuning::buildSystem() {
     QCheckBox* regLog = addCheck(page, form, u"cbRegLogMaxCount"_s, QCoreApplication::translate("vc::TPrgTuning", "Зберігати лог усіх операцій з реєстром"), false);
     QLineEdit* maxCount = addEdit(page, form, u"dbeRegLogMaxCount"_s, QCoreApplication::translate("vc::TPrgTuning", "Максимальна кількість записів у лозі"), 9, false);
     maxCount->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), maxCount));
-    connect(regLog, &QCheckBox::toggled, maxCount, &QWidget::setEnabled);
+    connect(regLog, &QCheckBox::toggled, this, [this] { showAuditLogAccess(); });
 
     addCheck(page, form, u"cbEncodeDatabase"_s, QCoreApplication::translate("vc::TPrgTuning", "Шифрування бази даних"));
     QCheckBox* master = addCheck(page, form, u"cbMaster"_s, QCoreApplication::translate("vc::TPrgTuning", "Увімкнути експорт до системи MASTER"), false);
@@ -1049,7 +1049,7 @@ void TPrgTuning::LoadSettings() {
         Control<QCheckBox>(u"cbRegLogMaxCount"_s)->setChecked(m_db.regLog);
         Control<QLineEdit>(u"dbeRegLogMaxCount"_s)->setText(m_db.regLogMaxCount.toString());
     }
-    Control<QLineEdit>(u"dbeRegLogMaxCount"_s)->setEnabled(Control<QCheckBox>(u"cbRegLogMaxCount"_s)->isChecked());
+    showAuditLogAccess();
     loadOrders();
     if (SettingsStartPage >= 1 && SettingsStartPage < PageCount) {
         m_pages->setCurrentIndex(SettingsStartPage);
@@ -1069,6 +1069,28 @@ void TPrgTuning::LoadSettings() {
     m_pages->setTabVisible(PageTabs, powerAdmin);
     Control<QCheckBox>(u"cbMaster"_s)->setChecked(settings->intValue(Ini::vlMasterExport) == 1);
     m_loading = false;
+}
+
+// The audit log's switch and its largest size are the administrator's: the database refuses
+// anyone else's change of them. Another user sees them disabled, the reason in their tool tips,
+// rather than typing a change the save then refuses. The size (and its caption) is open to the
+// administrator while the switch is ticked.
+void TPrgTuning::showAuditLogAccess() {
+    const bool administrator = settingsui::IsTuningAdministrator();
+    auto* regLog = Control<QCheckBox>(u"cbRegLogMaxCount"_s);
+    auto* maxCount = Control<QLineEdit>(u"dbeRegLogMaxCount"_s);
+    const QString why = administrator ? QString()
+                                      : QCoreApplication::translate("vc::TPrgTuning", "Вмикати й вимикати системний лог і змінювати найбільшу кількість його "
+                                                                                      "записів може лише адміністратор (SYSDBA або роль POWERADMIN)");
+    regLog->setEnabled(administrator);
+    regLog->setToolTip(why);
+    maxCount->setEnabled(administrator && regLog->isChecked());
+    maxCount->setToolTip(why);
+    if (auto* form = qobject_cast<QFormLayout*>(maxCount->parentWidget()->layout()))
+        if (QWidget* label = form->labelForField(maxCount)) {
+            label->setEnabled(maxCount->isEnabled());
+            label->setToolTip(why);
+        }
 }
 
 bool TPrgTuning::SaveSettings() {

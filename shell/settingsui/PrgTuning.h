@@ -100,6 +100,7 @@ private:
     void resolveFolder(QLineEdit* edit, QLabel* label);
     void chooseFolder(QLineEdit* edit, QLabel* label, const QString& title);
     void updateEncryptionBox();
+    void showAuditLogAccess();
     bool askCode(settingsui::ProtectedSwitch which);
     void onProtectedToggled(QCheckBox* box, settingsui::ProtectedSwitch which);
     void onContentClicked(bool header);

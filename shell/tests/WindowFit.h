@@ -44,22 +44,34 @@ inline QString DescribeWidget(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
 }
 
-// What is wrong with the shown window `w`; empty when it fits.
-inline QStringList WindowFitFaults(QWidget* w)
+// Whether the shown window `w` lies wholly on its screen's free area; with `fault`, what is wrong.
+// The window with its frame: where the platform draws none (offscreen), the title bar and borders
+// a desktop adds around the window are counted, so that a title bar above the screen is seen.
+inline bool LiesOnTheScreen(const QWidget* w, QString* fault = nullptr)
 {
-    QStringList faults;
     const QRect screen = w->screen()->availableGeometry();
-    // The window with its frame: where the platform draws none (offscreen), the title bar and
-    // borders a desktop adds around the window are counted, so that a title bar above the screen
-    // is seen.
     const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
     const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
     QRect framed = w->frameGeometry();
     if (framed.size() == w->size())
         framed = w->geometry().adjusted(-border, -(titleBar + border), border, border);
-    if (!screen.contains(framed))
-        faults << QStringLiteral("window %1 x %2 at %3, %4 (with its frame) leaves the screen")
-                      .arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y());
+    if (screen.contains(framed))
+        return true;
+    if (fault)
+        *fault = QStringLiteral("window %1 x %2 at %3, %4 (with its frame) leaves the screen")
+                     .arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y());
+    return false;
+}
+
+// What is wrong with the shown window `w`; empty when it fits.
+inline QStringList WindowFitFaults(QWidget* w)
+{
+    QStringList faults;
+    const QRect screen = w->screen()->availableGeometry();
+    const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    if (QString fault; !LiesOnTheScreen(w, &fault))
+        faults << fault;
     // Up to the screen, less the room a title bar and borders may take.
     QSize frame = w->frameGeometry().size() - w->size();
     if (frame.isEmpty())
