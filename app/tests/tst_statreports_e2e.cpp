@@ -1459,6 +1459,90 @@ private slots:
         });
     }
 
+    // The lists on paper, from their windows' "Друк звіту" in either office suite: no word of the
+    // published blanks' headings, nor the category "Військовозобов'язаний" of the persons on the
+    // military register, is cut across two lines of a column narrower than the word (the tester
+    // read "Військовозо" / "бов'язаний"); a word joined by a dash may break after the dash, so the
+    // halves are looked for. The lists stay one page across.
+    void listWordsWholeOnPaper_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("suite"); // 1 the ODF suite, 0 the other
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("landscape");
+        // the blank of the personal military-registration list and the relation of those on it
+        const QStringList military{
+            QStringLiteral("Військовозобов'язаний"), QStringLiteral("Порядковий"), QStringLiteral("Категорія"),
+            QStringLiteral("військового"), QStringLiteral("обов'язку"), QStringLiteral("Військове"), QStringLiteral("звання"),
+            QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("(за"), QStringLiteral("наявності)"),
+            QStringLiteral("народження"), QStringLiteral("Реєстраційний"), QStringLiteral("облікового"), QStringLiteral("Єдиному"),
+            QStringLiteral("державному"), QStringLiteral("реєстрі"), QStringLiteral("призовників,"),
+            QStringLiteral("військовозобов’язаних"), QStringLiteral("резервістів"), QStringLiteral("облікової"),
+            QStringLiteral("платника"), QStringLiteral("податків"), QStringLiteral("Військово-облікова"),
+            QStringLiteral("спеціальність"), QStringLiteral("військово-облікового"), QStringLiteral("Реквізити"), QStringLiteral("документа"), QStringLiteral("паспорта"),
+            QStringLiteral("громадянина"), QStringLiteral("України"), QStringLiteral("Адреса"),
+            QStringLiteral("задекларованого/зареєстрованого"), QStringLiteral("фактичного"), QStringLiteral("проживання"),
+            QStringLiteral("Найменування"), QStringLiteral("підрозділу"), QStringLiteral("розвідувального"),
+            QStringLiteral("перебуває"), QStringLiteral("військовому"), QStringLiteral("Відомості"), QStringLiteral("відстрочки"),
+            QStringLiteral("перебування"), QStringLiteral("спеціальному"), QStringLiteral("проходження"), QStringLiteral("військової"),
+            QStringLiteral("мобілізаційного"), QStringLiteral("розпорядження"), QStringLiteral("видачі)"),
+            QStringLiteral("призначення"), QStringLiteral("посаду/звільнення"), QStringLiteral("повідомлення")};
+        // the headings of the lists of the education and qualification requirements
+        const QStringList qualification{
+            QStringLiteral("Порядковий"), QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("наявності)"),
+            QStringLiteral("Найменування"), QStringLiteral("(зокрема"), QStringLiteral("зараховано)"), QStringLiteral("Основна"),
+            QStringLiteral("сумісництвом"), QStringLiteral("Диплом"), QStringLiteral("(спеціальність,"), QStringLiteral("виданий)"),
+            QStringLiteral("Посвідчення"), QStringLiteral("присвоєння"), QStringLiteral("(підтвердження)"),
+            QStringLiteral("кваліфікаційної"), QStringLiteral("категорії"), QStringLiteral("категорія)")};
+        // the columns and the rows of form 6-Б's first table
+        const QStringList form6B{
+            QStringLiteral("Професійна"), QStringLiteral("група"), QStringLiteral("рядка"), QStringLiteral("Чисельність"),
+            QStringLiteral("працюючих"), QStringLiteral("Військово-зобов'язаних"), QStringLiteral("офіцерів"),
+            QStringLiteral("сержантів"), QStringLiteral("рядових"), QStringLiteral("Заброньовано"), QStringLiteral("Незаброньовані"),
+            QStringLiteral("мобілізаційних"), QStringLiteral("розпоряджень"), QStringLiteral("Професіонали"),
+            QStringLiteral("Кваліфіковані"), QStringLiteral("господарства,"), QStringLiteral("риборозведення"),
+            QStringLiteral("рибальства"), QStringLiteral("обслуговування,"), QStringLiteral("експлуатації"),
+            QStringLiteral("контролювання"), QStringLiteral("технологічного"), QStringLiteral("устаткування,"),
+            QStringLiteral("Найпростіші")};
+        QTest::newRow("military list, Calc") << "actFormMilitaryRecord" << 1 << military << true;
+        QTest::newRow("military list, Excel") << "actFormMilitaryRecord" << 0 << military << true;
+        QTest::newRow("doctors' qualification, Calc") << "acTestReport" << 1 << qualification << false;
+        QTest::newRow("doctors' qualification, Excel") << "acTestReport" << 0 << qualification << false;
+        QTest::newRow("6-Б table 1, Calc") << "actForm6B" << 1 << form6B << false;
+        QTest::newRow("6-Б table 1, Excel") << "actForm6B" << 0 << form6B << false;
+    }
+    void listWordsWholeOnPaper()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, suite);
+        QFETCH(QStringList, words);
+        QFETCH(bool, landscape);
+        run(action, [&](stat::TStatReportForm* window) {
+            QVERIFY(window->Table().rowCount() > 0);
+            const QString printed = apptest::StoredByPrinting(suite, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY2(printed.endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")), qPrintable(printed));
+            const test::StoredSheet s = suite == 1 ? test::readOds(printed) : test::readXlsx(printed);
+            QCOMPARE(s.pagesWide, 1);
+            const apptest::TPrintedPages paper = apptest::PrintedPagesOf(printed);
+            QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+            QVERIFY(!paper.pages.isEmpty());
+            QCOMPARE(paper.landscape(0), landscape);
+            // the first page holds every column: all the headings' words are read on it (the PDF's
+            // text gives a dash that ends a line as U+FFFE, the word's halves joined)
+            const QStringList onFirst = QString(paper.pages[0]).replace(QChar(0xFFFE), u'-').simplified().split(u' ');
+            QStringList cut;
+            for (const QString& word : words) {
+                const qsizetype dash = word.indexOf(u'-');
+                const bool whole = onFirst.contains(word) ||
+                                   (dash > 0 && dash + 1 < word.size() && onFirst.contains(word.left(dash + 1)) &&
+                                    onFirst.contains(word.mid(dash + 1)));
+                if (!whole)
+                    cut << word;
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut on the page: %1\n%2").arg(cut.join(u' '), onFirst.join(u' ').left(1500))));
+        });
+    }
+
     // The attestations in force: the workers whose main post's attestation is their latest in its
     // speciality and ends after the date given.
     void attestationList()
