@@ -1459,6 +1459,48 @@ private slots:
         });
     }
 
+    // The qualification lists' title, as the blank sets it: one cell over the list's seven columns,
+    // wrapped within them, so that on paper it is read whole inside the page (it ran on from A1
+    // past the last column and was cut at the page's edge).
+    void qualificationTitleWithinThePage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("suite"); // 1 the ODF suite, 0 the other
+        QTest::addColumn<QString>("title");
+        const QString doctors = QStringLiteral("Відомості про відповідність освітнім та кваліфікаційним вимогам лікарів");
+        const QString juniors = QStringLiteral("Відомості про відповідність освітнім та кваліфікаційним вимогам молодших спеціалістів");
+        QTest::newRow("doctors, Calc") << "acTestReport" << 1 << doctors;
+        QTest::newRow("doctors, Excel") << "acTestReport" << 0 << doctors;
+        QTest::newRow("junior specialists, Calc") << "acQualReqNurse" << 1 << juniors;
+        QTest::newRow("junior specialists, Excel") << "acQualReqNurse" << 0 << juniors;
+    }
+    void qualificationTitleWithinThePage()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, suite);
+        QFETCH(QString, title);
+        run(action, [&](stat::TStatReportForm* window) {
+            const QString printed = apptest::StoredByPrinting(suite, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY2(printed.endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")), qPrintable(printed));
+            const test::StoredSheet s = suite == 1 ? test::readOds(printed) : test::readXlsx(printed);
+            QCOMPARE(s.text(0, 0), title);
+            QVERIFY2(s.hasMerge(QStringLiteral("A1:G1")), qPrintable(s.merges.join(u' ')));
+            QVERIFY(s.at(0, 0).wrap);
+            QVERIFY(s.at(0, 0).bold);
+            const apptest::TPrintedPages paper = apptest::PrintedPagesOf(printed);
+            QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+            QVERIFY(!paper.pages.isEmpty());
+            for (int page = 0; page < paper.pages.size(); ++page)
+                QVERIFY2(paper.textOnPage(page), qPrintable(QStringLiteral("page %1: text at (%2, %3) %4 x %5, off the page %6 x %7")
+                                                                .arg(page + 1).arg(paper.textBoxes[page].x()).arg(paper.textBoxes[page].y())
+                                                                .arg(paper.textBoxes[page].width()).arg(paper.textBoxes[page].height())
+                                                                .arg(paper.sizes[page].width()).arg(paper.sizes[page].height())));
+            const QStringList onFirst = paper.pages[0].simplified().split(u' ');
+            for (const QString& word : title.split(u' '))
+                QVERIFY2(onFirst.contains(word), qPrintable(QStringLiteral("\"%1\" of the title not whole: %2").arg(word, onFirst.join(u' ').left(300))));
+        });
+    }
+
     // The lists on paper, from their windows' "Друк звіту" in either office suite: no word of the
     // published blanks' headings, nor the category "Військовозобов'язаний" of the persons on the
     // military register, is cut across two lines of a column narrower than the word (the tester
