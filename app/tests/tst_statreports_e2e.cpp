@@ -969,6 +969,120 @@ private slots:
         });
     }
 
+    // Table 2 prints its table ("Друк таблиці (F11)", the window's only print: it has no document
+    // of its own): F11 in the table sends its shown columns under their titles, the 39 rows by
+    // their numbers and names, and the figures as counted (a zero left blank); F11 in the list of
+    // the persons behind a figure sends that list. Every other report of the window but the
+    // military list has the command too.
+    void form6BTable2PrintsItsTable_data()
+    {
+        QTest::addColumn<int>("suite"); // 1 the ODF suite, 0 the other
+        QTest::newRow("Calc") << 1;
+        QTest::newRow("Excel") << 0;
+    }
+    void form6BTable2PrintsItsTable()
+    {
+        QFETCH(int, suite);
+        const QStringList titles{QStringLiteral("№п/п"), QStringLiteral("Назва спеціальностей і ВОС"),
+                                 QStringLiteral("Всього працюючих"), QStringLiteral("Кількість в/зобов’яз."),
+                                 QStringLiteral("в т.ч.чол."), QStringLiteral("Заброньовано"), QStringLiteral("в т.ч.чол."),
+                                 QStringLiteral("К-ть незабр. без моб.р."), QStringLiteral("К-ть маючих моб.р.")};
+        QList<QPair<QString, QString>> rows{{QStringLiteral("I"), QStringLiteral("Керівний склад (всього)")},
+                                           {QStringLiteral("I"), QStringLiteral("з них лікарів")},
+                                           {QStringLiteral("IV.1"), QStringLiteral("Лікарі (всього)")},
+                                           {QStringLiteral("IV.1"), QStringLiteral("з них Хірурги (всього)")}};
+        for (const auto& [code, speciality] : QList<QPair<const char*, const char*>>{
+                 {"901301", "хір.загальн."}, {"901303", "нейрохірург"}, {"901304", "торок.хірург"},
+                 {"901305", "серд.-судинна хір."}, {"901306", "хірург.леген.-туб."}, {"901307", "хірург.уролог."},
+                 {"901308", "хірург-гінеколог"}, {"901309", "хірург-проктолог"}, {"901310", "хірург-онголог"},
+                 {"901311", "хірург-дитяч."}, {"901312", "хірург.щел. лицев. "}, {"901313", "хірург-травм.ортоп."},
+                 {"901314", "хірург терміч.враж."}, {"902702", "хірург-офтальмолог"}, {"902802", "хірург-лор"},
+                 {"902902", "хірург стоматолог"}})
+            rows << qMakePair(QStringLiteral("IV.1"), QStringLiteral("в т.ч.маючих ВОС: %1 (%2)").arg(QString::fromUtf8(code), QString::fromUtf8(speciality)));
+        rows << qMakePair(QStringLiteral("IV.2"), QStringLiteral("902401 (невропатолог)"))
+             << qMakePair(QStringLiteral("IV.3"), QStringLiteral("902001 (терапевти)"))
+             << qMakePair(QStringLiteral("IV.4"), QStringLiteral("Педіатри"))
+             << qMakePair(QStringLiteral("IV.5"), QStringLiteral("902901 (стоматол. лікувальн.)"))
+             << qMakePair(QStringLiteral("IV.6"), QStringLiteral("901400 (анестез. реанімат.)"))
+             << qMakePair(QStringLiteral("IV.7"), QStringLiteral("905000 (епідеміологи)-всього"))
+             << qMakePair(QStringLiteral("IV.8"), QStringLiteral("905200 (бактеріологи і вірусологи)"))
+             << qMakePair(QStringLiteral("IV.8"), QStringLiteral("- з них маючих ВОС 905300 (ОНІ)"))
+             << qMakePair(QStringLiteral("IV.9"), QStringLiteral("902300 (інфекціоністи)"))
+             << qMakePair(QStringLiteral("IV.9"), QStringLiteral("- з них маючих ВОС 902302 (ОНІ)"))
+             << qMakePair(QStringLiteral("IV.10"), QStringLiteral("904300 (лікарі-лаборанти)"))
+             << qMakePair(QStringLiteral("IV.10"), QStringLiteral("- з них маючих ВОС: 904300 (клін.лаб.)"))
+             << qMakePair(QStringLiteral("IV.10"), QStringLiteral("- з них маючих ВОС: 905500 (бак.лаб.)"))
+             << qMakePair(QStringLiteral("IV.11"), QStringLiteral("в т.ч.маючих ВОС: 904500 (токсикологи)"))
+             << qMakePair(QStringLiteral("IV.12"), QStringLiteral("Інші лікарі"))
+             << qMakePair(QStringLiteral("V"), QStringLiteral("Середній медичний персонал (всього)"))
+             << qMakePair(QStringLiteral("V"), QStringLiteral("в т.ч. 879544 (операц. сестри)"))
+             << qMakePair(QStringLiteral("VI"), QStringLiteral("909000 (провізори )"))
+             << qMakePair(QStringLiteral("VII"), QStringLiteral("879959 (фармацевти)"));
+        QCOMPARE(rows.size(), 39);
+        run(QStringLiteral("actForm6BT2"), [&](stat::TStatReportForm* window) {
+            auto* print = apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton1"));
+            QVERIFY(print && print->isVisible() && print->isEnabled());
+            QCOMPARE(print->text(), QStringLiteral("Друк таблиці (F11)"));
+            QCOMPARE(window->Table().rowCount(), rows.size());
+            window->Grid()->setFocus();
+            const QString printed = apptest::StoredByPrinting(suite, [&] { QTest::keyClick(window->Grid(), Qt::Key_F11); });
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY2(printed.endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")), qPrintable(printed));
+            const test::StoredSheet s = suite == 1 ? test::readOds(printed) : test::readXlsx(printed);
+            for (int c = 0; c < titles.size(); ++c)
+                QCOMPARE(s.text(c, 0), titles[c]);
+            QCOMPARE(s.text(titles.size(), 0), QString());
+            for (int r = 0; r < rows.size(); ++r) {
+                QCOMPARE(s.text(0, 1 + r), rows[r].first);
+                QCOMPARE(s.text(1, 1 + r).trimmed(), rows[r].second);
+                for (int c = 2; c < titles.size(); ++c) {
+                    const int n = window->Table().Rows()[r].value(1 + c).toInt();
+                    if (n == 0)
+                        QCOMPARE(s.text(c, 1 + r), QString());
+                    else
+                        QCOMPARE(s.at(c, 1 + r).number, double(n));
+                }
+            }
+            QCOMPARE(s.rowCount(), 1 + rows.size());
+            // the doctors behind "Лікарі (всього)", printed from their list
+            const QSet<Key> doctors = clickFigure(window, 2, 3);
+            QVERIFY(!doctors.isEmpty());
+            const stat::TPersonList listed = window->Persons();
+            const int name = int(listed.captions.indexOf(QStringLiteral("Прізвище, ім'я, по батькові")));
+            QVERIFY(name >= 0);
+            window->Detail()->setFocus();
+            const QString list = apptest::StoredByPrinting(suite, [&] { QTest::keyClick(window->Detail(), Qt::Key_F11); });
+            QVERIFY2(!list.isEmpty() && list != printed, qPrintable(list));
+            const test::StoredSheet p = suite == 1 ? test::readOds(list) : test::readXlsx(list);
+            QStringList shownTitles, expectedTitles;
+            for (const QString& caption : listed.captions)
+                if (!caption.isEmpty())
+                    expectedTitles << caption;
+            for (int c = 0; c < expectedTitles.size(); ++c)
+                shownTitles << p.text(c, 0);
+            QCOMPARE(shownTitles, expectedTitles);
+            for (const QString& caption : {QStringLiteral("Від. до військ.сл."), QStringLiteral("Склад"), QStringLiteral("Військ. звання"),
+                                           QStringLiteral("Наявність \"СО\",\"МП\""), QStringLiteral("ВОС"), QStringLiteral("Статус")})
+                QVERIFY2(shownTitles.contains(caption), qPrintable(caption));
+            const int nameColumn = int(shownTitles.indexOf(QStringLiteral("Прізвище, ім'я, по батькові")));
+            QCOMPARE(p.rowCount(), 1 + int(listed.rows.size()));
+            for (int r = 0; r < listed.rows.size(); ++r)
+                QCOMPARE(p.text(nameColumn, 1 + r).trimmed(), listed.rows[r].value(name).toString().trimmed());
+        });
+        // the other reports of the window
+        for (const char* action : {"actForm6B", "actForm6PV", "acForm10poi", "acTestReport", "acQualReqNurse", "acWorkerByYear",
+                                   "acAttestReport", "actFormMilitaryRecord"}) {
+            const bool military = QLatin1String(action) == QLatin1String("actFormMilitaryRecord");
+            run(QString::fromLatin1(action), [&](stat::TStatReportForm* window) {
+                auto* print = apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton1"));
+                const bool shown = print && print->isVisible();
+                QVERIFY2(shown == !military, action);
+                if (shown)
+                    QCOMPARE(print->isEnabled(), window->Table().rowCount() > 0);
+            });
+        }
+    }
+
     // Table 2 counts persons: a head of the institution whose card holds, beside his record on the
     // register, an older record taken off the register (liable, booked) is one person of row I,
     // counted by his current record, and is listed once behind the figure.
