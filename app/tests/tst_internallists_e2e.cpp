@@ -6,6 +6,7 @@
 // runs in the report settings window.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
@@ -396,6 +397,65 @@ private slots:
                 QVERIFY(s.at(2, firstRow - 1 + r).color.toLower() != QStringLiteral("#ff0000"));
             }
         }
+    }
+
+    // The lists on paper in either office suite: no word of their headings is cut, neither across
+    // two lines of a column narrower than the word ("укомплектованос" / "ті") nor by the value
+    // beside a label ("ОбластьДонецька"); the lists stay one page across.
+    void headingWordsWholeOnPaper_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("suite"); // 1 ODS, 2 XLSX
+        QTest::addColumn<QStringList>("words");
+        const QStringList head{QStringLiteral("Область:"), QStringLiteral("Група:"), QStringLiteral("Територія:"),
+                               QStringLiteral("Заклад:")};
+        const QStringList staffing = head + QStringList{
+            QStringLiteral("УКОМПЛЕКТОВАНІСТЬ"), QStringLiteral("ШТАТНИХ"), QStringLiteral("Посад"), QStringLiteral("всього"),
+            QStringLiteral("Зайнятих"), QStringLiteral("Вакантних"), QStringLiteral("повних"), QStringLiteral("Дефіцит"),
+            QStringLiteral("(абс.)"), QStringLiteral("укомплектованості")};
+        const QStringList vacant = head + QStringList{
+            QStringLiteral("Вакантні"), QStringLiteral("тимчасово"), QStringLiteral("вільні"), QStringLiteral("Зайняті"),
+            QStringLiteral("сумісництвом"), QStringLiteral("зовнішні"), QStringLiteral("сумісники")};
+        const QStringList pensioners = head + QStringList{
+            QStringLiteral("ПРАЦЮЮЧИХ"), QStringLiteral("ПЕНСІОНЕРІВ"), QStringLiteral("передпенс."), QStringLiteral("пенсіонерів")};
+        const QStringList attestation = head + QStringList{
+            QStringLiteral("АТЕСТАЦІЯ"), QStringLiteral("ЛІКАРІВ,"), QStringLiteral("ПРОВІЗОРІВ"), QStringLiteral("Атестовано")};
+        QTest::newRow("staffing ODS") << "N101z" << 1 << staffing;
+        QTest::newRow("staffing XLSX") << "N101z" << 2 << staffing;
+        QTest::newRow("vacant posts ODS") << "N100z" << 1 << vacant;
+        QTest::newRow("pensioners XLSX") << "N102z" << 2 << pensioners;
+        QTest::newRow("attestation ODS") << "zAttest" << 1 << attestation;
+        // the journal's labels stand in the narrow column of the number, its values beside them
+        QTest::newRow("hiring journal ODS") << "N98z" << 1 << head + QStringList{QStringLiteral("ЖУРНАЛ"), QStringLiteral("ОБЛІКУ"),
+                                                                           QStringLiteral("ПРИЙНЯТТЯ"), QStringLiteral("прийняття")};
+    }
+    void headingWordsWholeOnPaper()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, suite);
+        QFETCH(QStringList, words);
+        QString stored;
+        std::function<void(QWidget*)> period; // a journal's year of the most hirings
+        if (action == QLatin1String("N98z"))
+            period = [this](QWidget* w) {
+                const auto [from, to] = busiestYear(m_institutions[0], "prin_date");
+                apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->setDate(from);
+                apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))->setDate(to);
+            };
+        const reports::TReportTable t = run(action, m_institutions[0], period, &stored, suite);
+        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+        QVERIFY(!t.rows.isEmpty());
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QCOMPARE(s.pagesWide, 1);
+        const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
+        QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+        QVERIFY(!paper.pages.isEmpty());
+        const QStringList onFirst = paper.pages[0].simplified().split(u' ');
+        QStringList cut;
+        for (const QString& word : words)
+            if (!onFirst.contains(word))
+                cut << word;
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut on the page: %1\n%2").arg(cut.join(u' '), onFirst.join(u' ').left(1000))));
     }
 
     // Every person counted once in a band of their sex; the bands add up on every line.

@@ -969,6 +969,120 @@ private slots:
         });
     }
 
+    // Table 2 prints its table ("Друк таблиці (F11)", the window's only print: it has no document
+    // of its own): F11 in the table sends its shown columns under their titles, the 39 rows by
+    // their numbers and names, and the figures as counted (a zero left blank); F11 in the list of
+    // the persons behind a figure sends that list. Every other report of the window but the
+    // military list has the command too.
+    void form6BTable2PrintsItsTable_data()
+    {
+        QTest::addColumn<int>("suite"); // 1 the ODF suite, 0 the other
+        QTest::newRow("Calc") << 1;
+        QTest::newRow("Excel") << 0;
+    }
+    void form6BTable2PrintsItsTable()
+    {
+        QFETCH(int, suite);
+        const QStringList titles{QStringLiteral("№п/п"), QStringLiteral("Назва спеціальностей і ВОС"),
+                                 QStringLiteral("Всього працюючих"), QStringLiteral("Кількість в/зобов’яз."),
+                                 QStringLiteral("в т.ч.чол."), QStringLiteral("Заброньовано"), QStringLiteral("в т.ч.чол."),
+                                 QStringLiteral("К-ть незабр. без моб.р."), QStringLiteral("К-ть маючих моб.р.")};
+        QList<QPair<QString, QString>> rows{{QStringLiteral("I"), QStringLiteral("Керівний склад (всього)")},
+                                           {QStringLiteral("I"), QStringLiteral("з них лікарів")},
+                                           {QStringLiteral("IV.1"), QStringLiteral("Лікарі (всього)")},
+                                           {QStringLiteral("IV.1"), QStringLiteral("з них Хірурги (всього)")}};
+        for (const auto& [code, speciality] : QList<QPair<const char*, const char*>>{
+                 {"901301", "хір.загальн."}, {"901303", "нейрохірург"}, {"901304", "торок.хірург"},
+                 {"901305", "серд.-судинна хір."}, {"901306", "хірург.леген.-туб."}, {"901307", "хірург.уролог."},
+                 {"901308", "хірург-гінеколог"}, {"901309", "хірург-проктолог"}, {"901310", "хірург-онголог"},
+                 {"901311", "хірург-дитяч."}, {"901312", "хірург.щел. лицев. "}, {"901313", "хірург-травм.ортоп."},
+                 {"901314", "хірург терміч.враж."}, {"902702", "хірург-офтальмолог"}, {"902802", "хірург-лор"},
+                 {"902902", "хірург стоматолог"}})
+            rows << qMakePair(QStringLiteral("IV.1"), QStringLiteral("в т.ч.маючих ВОС: %1 (%2)").arg(QString::fromUtf8(code), QString::fromUtf8(speciality)));
+        rows << qMakePair(QStringLiteral("IV.2"), QStringLiteral("902401 (невропатолог)"))
+             << qMakePair(QStringLiteral("IV.3"), QStringLiteral("902001 (терапевти)"))
+             << qMakePair(QStringLiteral("IV.4"), QStringLiteral("Педіатри"))
+             << qMakePair(QStringLiteral("IV.5"), QStringLiteral("902901 (стоматол. лікувальн.)"))
+             << qMakePair(QStringLiteral("IV.6"), QStringLiteral("901400 (анестез. реанімат.)"))
+             << qMakePair(QStringLiteral("IV.7"), QStringLiteral("905000 (епідеміологи)-всього"))
+             << qMakePair(QStringLiteral("IV.8"), QStringLiteral("905200 (бактеріологи і вірусологи)"))
+             << qMakePair(QStringLiteral("IV.8"), QStringLiteral("- з них маючих ВОС 905300 (ОНІ)"))
+             << qMakePair(QStringLiteral("IV.9"), QStringLiteral("902300 (інфекціоністи)"))
+             << qMakePair(QStringLiteral("IV.9"), QStringLiteral("- з них маючих ВОС 902302 (ОНІ)"))
+             << qMakePair(QStringLiteral("IV.10"), QStringLiteral("904300 (лікарі-лаборанти)"))
+             << qMakePair(QStringLiteral("IV.10"), QStringLiteral("- з них маючих ВОС: 904300 (клін.лаб.)"))
+             << qMakePair(QStringLiteral("IV.10"), QStringLiteral("- з них маючих ВОС: 905500 (бак.лаб.)"))
+             << qMakePair(QStringLiteral("IV.11"), QStringLiteral("в т.ч.маючих ВОС: 904500 (токсикологи)"))
+             << qMakePair(QStringLiteral("IV.12"), QStringLiteral("Інші лікарі"))
+             << qMakePair(QStringLiteral("V"), QStringLiteral("Середній медичний персонал (всього)"))
+             << qMakePair(QStringLiteral("V"), QStringLiteral("в т.ч. 879544 (операц. сестри)"))
+             << qMakePair(QStringLiteral("VI"), QStringLiteral("909000 (провізори )"))
+             << qMakePair(QStringLiteral("VII"), QStringLiteral("879959 (фармацевти)"));
+        QCOMPARE(rows.size(), 39);
+        run(QStringLiteral("actForm6BT2"), [&](stat::TStatReportForm* window) {
+            auto* print = apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton1"));
+            QVERIFY(print && print->isVisible() && print->isEnabled());
+            QCOMPARE(print->text(), QStringLiteral("Друк таблиці (F11)"));
+            QCOMPARE(window->Table().rowCount(), rows.size());
+            window->Grid()->setFocus();
+            const QString printed = apptest::StoredByPrinting(suite, [&] { QTest::keyClick(window->Grid(), Qt::Key_F11); });
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY2(printed.endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")), qPrintable(printed));
+            const test::StoredSheet s = suite == 1 ? test::readOds(printed) : test::readXlsx(printed);
+            for (int c = 0; c < titles.size(); ++c)
+                QCOMPARE(s.text(c, 0), titles[c]);
+            QCOMPARE(s.text(titles.size(), 0), QString());
+            for (int r = 0; r < rows.size(); ++r) {
+                QCOMPARE(s.text(0, 1 + r), rows[r].first);
+                QCOMPARE(s.text(1, 1 + r).trimmed(), rows[r].second);
+                for (int c = 2; c < titles.size(); ++c) {
+                    const int n = window->Table().Rows()[r].value(1 + c).toInt();
+                    if (n == 0)
+                        QCOMPARE(s.text(c, 1 + r), QString());
+                    else
+                        QCOMPARE(s.at(c, 1 + r).number, double(n));
+                }
+            }
+            QCOMPARE(s.rowCount(), 1 + rows.size());
+            // the doctors behind "Лікарі (всього)", printed from their list
+            const QSet<Key> doctors = clickFigure(window, 2, 3);
+            QVERIFY(!doctors.isEmpty());
+            const stat::TPersonList listed = window->Persons();
+            const int name = int(listed.captions.indexOf(QStringLiteral("Прізвище, ім'я, по батькові")));
+            QVERIFY(name >= 0);
+            window->Detail()->setFocus();
+            const QString list = apptest::StoredByPrinting(suite, [&] { QTest::keyClick(window->Detail(), Qt::Key_F11); });
+            QVERIFY2(!list.isEmpty() && list != printed, qPrintable(list));
+            const test::StoredSheet p = suite == 1 ? test::readOds(list) : test::readXlsx(list);
+            QStringList shownTitles, expectedTitles;
+            for (const QString& caption : listed.captions)
+                if (!caption.isEmpty())
+                    expectedTitles << caption;
+            for (int c = 0; c < expectedTitles.size(); ++c)
+                shownTitles << p.text(c, 0);
+            QCOMPARE(shownTitles, expectedTitles);
+            for (const QString& caption : {QStringLiteral("Від. до військ.сл."), QStringLiteral("Склад"), QStringLiteral("Військ. звання"),
+                                           QStringLiteral("Наявність \"СО\",\"МП\""), QStringLiteral("ВОС"), QStringLiteral("Статус")})
+                QVERIFY2(shownTitles.contains(caption), qPrintable(caption));
+            const int nameColumn = int(shownTitles.indexOf(QStringLiteral("Прізвище, ім'я, по батькові")));
+            QCOMPARE(p.rowCount(), 1 + int(listed.rows.size()));
+            for (int r = 0; r < listed.rows.size(); ++r)
+                QCOMPARE(p.text(nameColumn, 1 + r).trimmed(), listed.rows[r].value(name).toString().trimmed());
+        });
+        // the other reports of the window
+        for (const char* action : {"actForm6B", "actForm6PV", "acForm10poi", "acTestReport", "acQualReqNurse", "acWorkerByYear",
+                                   "acAttestReport", "actFormMilitaryRecord"}) {
+            const bool military = QLatin1String(action) == QLatin1String("actFormMilitaryRecord");
+            run(QString::fromLatin1(action), [&](stat::TStatReportForm* window) {
+                auto* print = apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton1"));
+                const bool shown = print && print->isVisible();
+                QVERIFY2(shown == !military, action);
+                if (shown)
+                    QCOMPARE(print->isEnabled(), window->Table().rowCount() > 0);
+            });
+        }
+    }
+
     // Table 2 counts persons: a head of the institution whose card holds, beside his record on the
     // register, an older record taken off the register (liable, booked) is one person of row I,
     // counted by his current record, and is listed once behind the figure.
@@ -1456,6 +1570,132 @@ private slots:
                 for (int c = 0; c < 7; ++c)
                     if (c != 0)
                         QCOMPARE(s.text(c, 5 + r), rows[r].value(1 + c).toString());
+        });
+    }
+
+    // The qualification lists' title, as the blank sets it: one cell over the list's seven columns,
+    // wrapped within them, so that on paper it is read whole inside the page (it ran on from A1
+    // past the last column and was cut at the page's edge).
+    void qualificationTitleWithinThePage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("suite"); // 1 the ODF suite, 0 the other
+        QTest::addColumn<QString>("title");
+        const QString doctors = QStringLiteral("Відомості про відповідність освітнім та кваліфікаційним вимогам лікарів");
+        const QString juniors = QStringLiteral("Відомості про відповідність освітнім та кваліфікаційним вимогам молодших спеціалістів");
+        QTest::newRow("doctors, Calc") << "acTestReport" << 1 << doctors;
+        QTest::newRow("doctors, Excel") << "acTestReport" << 0 << doctors;
+        QTest::newRow("junior specialists, Calc") << "acQualReqNurse" << 1 << juniors;
+        QTest::newRow("junior specialists, Excel") << "acQualReqNurse" << 0 << juniors;
+    }
+    void qualificationTitleWithinThePage()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, suite);
+        QFETCH(QString, title);
+        run(action, [&](stat::TStatReportForm* window) {
+            const QString printed = apptest::StoredByPrinting(suite, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY2(printed.endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")), qPrintable(printed));
+            const test::StoredSheet s = suite == 1 ? test::readOds(printed) : test::readXlsx(printed);
+            QCOMPARE(s.text(0, 0), title);
+            QVERIFY2(s.hasMerge(QStringLiteral("A1:G1")), qPrintable(s.merges.join(u' ')));
+            QVERIFY(s.at(0, 0).wrap);
+            QVERIFY(s.at(0, 0).bold);
+            const apptest::TPrintedPages paper = apptest::PrintedPagesOf(printed);
+            QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+            QVERIFY(!paper.pages.isEmpty());
+            for (int page = 0; page < paper.pages.size(); ++page)
+                QVERIFY2(paper.textOnPage(page), qPrintable(QStringLiteral("page %1: text at (%2, %3) %4 x %5, off the page %6 x %7")
+                                                                .arg(page + 1).arg(paper.textBoxes[page].x()).arg(paper.textBoxes[page].y())
+                                                                .arg(paper.textBoxes[page].width()).arg(paper.textBoxes[page].height())
+                                                                .arg(paper.sizes[page].width()).arg(paper.sizes[page].height())));
+            const QStringList onFirst = paper.pages[0].simplified().split(u' ');
+            for (const QString& word : title.split(u' '))
+                QVERIFY2(onFirst.contains(word), qPrintable(QStringLiteral("\"%1\" of the title not whole: %2").arg(word, onFirst.join(u' ').left(300))));
+        });
+    }
+
+    // The lists on paper, from their windows' "Друк звіту" in either office suite: no word of the
+    // published blanks' headings, nor the category "Військовозобов'язаний" of the persons on the
+    // military register, is cut across two lines of a column narrower than the word (the tester
+    // read "Військовозо" / "бов'язаний"); a word joined by a dash may break after the dash, so the
+    // halves are looked for. The lists stay one page across.
+    void listWordsWholeOnPaper_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("suite"); // 1 the ODF suite, 0 the other
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("landscape");
+        // the blank of the personal military-registration list and the relation of those on it
+        const QStringList military{
+            QStringLiteral("Військовозобов'язаний"), QStringLiteral("Порядковий"), QStringLiteral("Категорія"),
+            QStringLiteral("військового"), QStringLiteral("обов'язку"), QStringLiteral("Військове"), QStringLiteral("звання"),
+            QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("(за"), QStringLiteral("наявності)"),
+            QStringLiteral("народження"), QStringLiteral("Реєстраційний"), QStringLiteral("облікового"), QStringLiteral("Єдиному"),
+            QStringLiteral("державному"), QStringLiteral("реєстрі"), QStringLiteral("призовників,"),
+            QStringLiteral("військовозобов’язаних"), QStringLiteral("резервістів"), QStringLiteral("облікової"),
+            QStringLiteral("платника"), QStringLiteral("податків"), QStringLiteral("Військово-облікова"),
+            QStringLiteral("спеціальність"), QStringLiteral("військово-облікового"), QStringLiteral("Реквізити"), QStringLiteral("документа"), QStringLiteral("паспорта"),
+            QStringLiteral("громадянина"), QStringLiteral("України"), QStringLiteral("Адреса"),
+            QStringLiteral("задекларованого/зареєстрованого"), QStringLiteral("фактичного"), QStringLiteral("проживання"),
+            QStringLiteral("Найменування"), QStringLiteral("підрозділу"), QStringLiteral("розвідувального"),
+            QStringLiteral("перебуває"), QStringLiteral("військовому"), QStringLiteral("Відомості"), QStringLiteral("відстрочки"),
+            QStringLiteral("перебування"), QStringLiteral("спеціальному"), QStringLiteral("проходження"), QStringLiteral("військової"),
+            QStringLiteral("мобілізаційного"), QStringLiteral("розпорядження"), QStringLiteral("видачі)"),
+            QStringLiteral("призначення"), QStringLiteral("посаду/звільнення"), QStringLiteral("повідомлення")};
+        // the headings of the lists of the education and qualification requirements
+        const QStringList qualification{
+            QStringLiteral("Порядковий"), QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("наявності)"),
+            QStringLiteral("Найменування"), QStringLiteral("(зокрема"), QStringLiteral("зараховано)"), QStringLiteral("Основна"),
+            QStringLiteral("сумісництвом"), QStringLiteral("Диплом"), QStringLiteral("(спеціальність,"), QStringLiteral("виданий)"),
+            QStringLiteral("Посвідчення"), QStringLiteral("присвоєння"), QStringLiteral("(підтвердження)"),
+            QStringLiteral("кваліфікаційної"), QStringLiteral("категорії"), QStringLiteral("категорія)")};
+        // the columns and the rows of form 6-Б's first table
+        const QStringList form6B{
+            QStringLiteral("Професійна"), QStringLiteral("група"), QStringLiteral("рядка"), QStringLiteral("Чисельність"),
+            QStringLiteral("працюючих"), QStringLiteral("Військово-зобов'язаних"), QStringLiteral("офіцерів"),
+            QStringLiteral("сержантів"), QStringLiteral("рядових"), QStringLiteral("Заброньовано"), QStringLiteral("Незаброньовані"),
+            QStringLiteral("мобілізаційних"), QStringLiteral("розпоряджень"), QStringLiteral("Професіонали"),
+            QStringLiteral("Кваліфіковані"), QStringLiteral("господарства,"), QStringLiteral("риборозведення"),
+            QStringLiteral("рибальства"), QStringLiteral("обслуговування,"), QStringLiteral("експлуатації"),
+            QStringLiteral("контролювання"), QStringLiteral("технологічного"), QStringLiteral("устаткування,"),
+            QStringLiteral("Найпростіші")};
+        QTest::newRow("military list, Calc") << "actFormMilitaryRecord" << 1 << military << true;
+        QTest::newRow("military list, Excel") << "actFormMilitaryRecord" << 0 << military << true;
+        QTest::newRow("doctors' qualification, Calc") << "acTestReport" << 1 << qualification << false;
+        QTest::newRow("doctors' qualification, Excel") << "acTestReport" << 0 << qualification << false;
+        QTest::newRow("6-Б table 1, Calc") << "actForm6B" << 1 << form6B << false;
+        QTest::newRow("6-Б table 1, Excel") << "actForm6B" << 0 << form6B << false;
+    }
+    void listWordsWholeOnPaper()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, suite);
+        QFETCH(QStringList, words);
+        QFETCH(bool, landscape);
+        run(action, [&](stat::TStatReportForm* window) {
+            QVERIFY(window->Table().rowCount() > 0);
+            const QString printed = apptest::StoredByPrinting(suite, [&] { apptest::ClickButton(window, "SpeedButton4"); });
+            QVERIFY2(printed.endsWith(suite == 1 ? QLatin1String(".ods") : QLatin1String(".xlsx")), qPrintable(printed));
+            const test::StoredSheet s = suite == 1 ? test::readOds(printed) : test::readXlsx(printed);
+            QCOMPARE(s.pagesWide, 1);
+            const apptest::TPrintedPages paper = apptest::PrintedPagesOf(printed);
+            QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+            QVERIFY(!paper.pages.isEmpty());
+            QCOMPARE(paper.landscape(0), landscape);
+            // the first page holds every column: all the headings' words are read on it (the PDF's
+            // text gives a dash that ends a line as U+FFFE, the word's halves joined)
+            const QStringList onFirst = QString(paper.pages[0]).replace(QChar(0xFFFE), u'-').simplified().split(u' ');
+            QStringList cut;
+            for (const QString& word : words) {
+                const qsizetype dash = word.indexOf(u'-');
+                const bool whole = onFirst.contains(word) ||
+                                   (dash > 0 && dash + 1 < word.size() && onFirst.contains(word.left(dash + 1)) &&
+                                    onFirst.contains(word.mid(dash + 1)));
+                if (!whole)
+                    cut << word;
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut on the page: %1\n%2").arg(cut.join(u' '), onFirst.join(u' ').left(1500))));
         });
     }
 

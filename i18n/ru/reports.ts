@@ -7873,6 +7873,18 @@
         <source>Не знайдено шаблон документа «%1»</source>
         <translation>Не найден шаблон документа «%1»</translation>
     </message>
+    <message>
+        <source>Друк таблиці (F11)</source>
+        <translation>Печать таблицы (F11)</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
 </context>
 <context>
     <name>vc::universal</name>

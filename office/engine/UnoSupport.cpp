@@ -1,6 +1,7 @@
 #include "office/engine/Templates.h"
 #include "office/engine/OfficeService.h"
 #include "office/engine/SheetOps.h"
+#include "office/engine/WordWidths.h"
 #include "office/engine/WaitWindow.h"
 #include "office/engine/Uno.h"
 #include "office/office/CellValue.h"
@@ -449,6 +450,7 @@ QString DocHolder::show(StoreFormat format, const std::function<void(Env&)>& pre
             runExisting(generation, [&](Env& env) {
                 if (prepare)
                     prepare(env);
+                widenColumnsToWords(env, doc);
                 fitSheetsToPageWidth(doc);
                 dropSilentHeaders(doc);
                 numberDefaultPages(doc);

@@ -10,6 +10,7 @@
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/Templates.h"
+#include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/OpenOffice.h"
 #include "office/office/Word.h"
@@ -149,21 +150,28 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     auto* make = new QPushButton(tr("Сформувати"));
     make->setObjectName(QStringLiteral("btCreate"));
     make->setToolTip(QStringLiteral("F2"));
+    // the table as the window shows it; the military list prints its own document only
+    m_printTable = new QPushButton(tr("Друк таблиці (F11)"));
+    m_printTable->setObjectName(QStringLiteral("SpeedButton1"));
+    m_printTable->setFocusPolicy(Qt::NoFocus); // the grid printed is the one the user is in
+    m_printTable->setVisible(m_report && kind != formMilitaryRecord);
+    m_printTable->setEnabled(false);
     m_print = new QPushButton(tr("Друк звіту"));
     m_print->setObjectName(QStringLiteral("SpeedButton4"));
-    m_print->setToolTip(QStringLiteral("F11"));
     m_print->setVisible(m_report && (m_report->CanPrint() || kind == form6pv || kind == form10poi));
     m_print->setEnabled(false);
     auto* close = new QPushButton(tr("Закрити"));
     close->setObjectName(QStringLiteral("sbCancelForm"));
     close->setToolTip(QStringLiteral("Esc"));
     connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Build(); }); });
+    connect(m_printTable, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintTable(); }); });
     connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintReport(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     m_describe = new QCheckBox(tr("Роз'яснення звіту"));
     m_describe->setObjectName(QStringLiteral("cbDescription"));
     m_describe->setVisible(m_report && m_report->HasDescription());
     buttons->addWidget(make);
+    buttons->addWidget(m_printTable);
     buttons->addWidget(m_print);
     buttons->addWidget(m_describe);
     buttons->addStretch();
@@ -281,6 +289,7 @@ bool TStatReportForm::Build()
     m_persons = {};
     m_detail->setRowCount(0);
     m_detail->setColumnCount(0);
+    m_printTable->setEnabled(false);
     m_print->setEnabled(false);
     m_protocol->clear();
     m_protocol->parentWidget()->setVisible(false);
@@ -319,6 +328,7 @@ bool TStatReportForm::Build()
         return false;
     }
     showColumns();
+    m_printTable->setEnabled(m_table.rowCount() > 0);
     m_print->setEnabled(m_table.rowCount() > 0);
     const QStringList protocol = m_report->Protocol();
     if (!protocol.isEmpty()) {
@@ -387,6 +397,45 @@ bool TStatReportForm::PrintReport()
             uk.toString(m_report->NeedsDate() ? m_date->date() : QDate::currentDate(), QStringLiteral("dd.MM.yyyy")),
         QStringLiteral("<conditions>=")};
     return m_report->Print(replacements);
+}
+
+bool TStatReportForm::PrintTable()
+{
+    if (!m_printTable->isVisible() || !m_printTable->isEnabled())
+        return false;
+    m_printing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_printing};
+    TMemoryGrid grid;
+    QWidget* focus = focusWidget(); // the window's, also while another window is active
+    if (m_detail->isVisible() && m_detail->rowCount() > 0 && focus && (focus == m_detail || m_detail->isAncestorOf(focus))) {
+        // the persons behind the figure, the columns the list shows
+        for (int c = 0; c < m_persons.fields.size(); ++c) {
+            TFieldType type = TFieldType::ftString;
+            for (const QVariantList& row : m_persons.rows)
+                if (const QVariant v = row.value(c); v.isValid()) {
+                    type = v.typeId() == QMetaType::QDate ? TFieldType::ftDate
+                           : v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ? TFieldType::ftInteger
+                                                                                             : TFieldType::ftString;
+                    break;
+                }
+            const QString caption = m_persons.captions.value(c);
+            grid.addField(m_persons.fields[c], type, caption, !caption.isEmpty());
+        }
+        grid.rows = m_persons.rows;
+        grid.current = std::max(0, m_detail->currentRow());
+    } else {
+        if (m_table.rowCount() == 0)
+            return false;
+        for (const TStatField& f : m_table.Fields())
+            grid.addField(f.name, f.type, f.caption, !f.hidden);
+        grid.rows = m_table.Rows();
+        grid.current = std::max(0, m_grid->currentIndex().row());
+    }
+    return output::PrintOrTell([&] { return ExportGridToSpreadsheet(grid, nullptr, 0, tr("Звіт")); },
+                               tr("Помилка під час експорту звіту"));
 }
 
 // The text documents: form 6-ПВ and form 10-ПОІ.
@@ -459,8 +508,7 @@ void TStatReportForm::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (m_print->isVisible() && m_print->isEnabled())
-            RunGuarded(this, [this] { PrintReport(); });
+        RunGuarded(this, [this] { PrintTable(); });
         e->accept();
         return;
     }

@@ -52,6 +52,9 @@ public:
     void Describe(int row, int column);
     // "Друк звіту": false when nothing was printed.
     bool PrintReport();
+    // "Друк таблиці (F11)": the persons' list when it has the focus, else the report's table,
+    // their shown columns into a spreadsheet; false when nothing was printed.
+    bool PrintTable();
 
     // The report year (the kinds counted as of 31 December).
     QSpinBox* YearBox() const { return m_year; }
@@ -91,6 +94,7 @@ private:
     QTableView* m_grid = nullptr;
     QTableWidget* m_detail = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_printTable = nullptr;
     QCheckBox* m_describe = nullptr;
     QWidget* m_detailPane = nullptr;
     bool m_printing = false;
