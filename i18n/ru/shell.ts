@@ -1730,6 +1730,10 @@
 <context>
     <name>vc::TPrgTuning</name>
     <message>
+        <source>Вмикати й вимикати системний лог і змінювати найбільшу кількість його записів може лише адміністратор (SYSDBA або роль POWERADMIN)</source>
+        <translation>Включать и выключать системный лог и изменять наибольшее количество его записей может только администратор (SYSDBA или роль POWERADMIN)</translation>
+    </message>
+    <message>
         <source>так</source>
         <translation>да</translation>
     </message>
