@@ -223,7 +223,10 @@ protected:
         if (e->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
             const Qt::WindowType type = w->windowType();
-            if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool))
+            // the program's windows and dialogs (message boxes and file dialogs among them); a bare
+            // widget shown as a window is a test's or a tool's holder, placed by its owner
+            const bool programWindow = w->inherits("QDialog") || w->inherits("QMainWindow");
+            if (w->isWindow() && programWindow && (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool))
                 QMetaObject::invokeMethod(w, [w] {
                     if (w->isVisible())
                         FitWindowToScreen(w, true);
