@@ -172,7 +172,8 @@ bool holdsValue(const Any& v) {
 // one-line one wider than the column with a neighbour it may not run over.
 struct Cut {
     int col, row;
-    double need; // 1/100 mm
+    double text;    // the widest part or line, 1/100 mm at the cell's size
+    double margins; // the cell's margins and indent
 };
 
 css::table::CellRangeAddress usedArea(const Reference<css::sheet::XSpreadsheet>& sheet) {
@@ -231,7 +232,7 @@ void widenSheet(WordMeter& meter, const Reference<css::lang::XComponent>& doc, c
     Reference<css::container::XIndexAccess> columns(Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getColumns(),
                                                     UNO_QUERY_THROW);
     const int colCount = used.EndColumn + 1;
-    QList<double> width(colCount, 0);
+    QList<double> before(colCount, 0); // the columns' widths as the print laid them out
     QList<bool> shown(colCount, true);
     for (int c = 0; c < colCount; ++c) {
         Reference<css::beans::XPropertySet> column(columns->getByIndex(c), UNO_QUERY_THROW);
@@ -239,17 +240,16 @@ void widenSheet(WordMeter& meter, const Reference<css::lang::XComponent>& doc, c
         bool visible = true;
         column->getPropertyValue("Width") >>= w;
         column->getPropertyValue("IsVisible") >>= visible;
-        width[c] = w;
+        before[c] = w;
         shown[c] = visible;
     }
-    const QList<double> before = width;
 
     auto style = pageStyleOf(doc, sheet);
     const double page = printedWidth(style);
-    // the cell's text area: the column less its margins and the grid line; a print scaled to
-    // the page lays the letters out a little wider than their size, and the stored widths of
-    // either format round a little
-    constexpr double kSlack = 1.10, kLine = 30;
+    // The cell's text area: the column less its margins and the grid line. The stored widths of
+    // either format round a little; a print scaled down to the page sets its letters at a size
+    // rounded to the printer's, up to a tenth wider than their share of the column.
+    constexpr double kLine = 30, kAsLaid = 1.03, kScaled = 1.10;
     QList<Cut> cuts;
     Reference<css::container::XIndexAccess> looks(
         Reference<css::sheet::XUniqueCellFormatRangesSupplier>(area, UNO_QUERY_THROW)->getUniqueCellFormatRanges(),
@@ -285,15 +285,14 @@ void widenSheet(WordMeter& meter, const Reference<css::lang::XComponent>& doc, c
                         for (const QString& line : qs(text).split(u'\n'))
                             widest = std::max(widest, measure(line.trimmed()));
                     }
-                    const double need = std::min(page, widest * kSlack + look.margins + kLine);
-                    if (widest <= 0 || need <= width[c])
+                    if (widest <= 0 || widest * kScaled + look.margins + kLine <= before[c])
                         continue;
                     // a line too long runs on over empty neighbours
                     if (look.kind == Look::OneLine &&
                         !((look.overflows & Look::Right) && c < used.EndColumn && holdsValue(row[c + 1])) &&
                         !((look.overflows & Look::Left) && c > 0 && holdsValue(row[c - 1])))
                         continue;
-                    cuts << Cut{c, r, need};
+                    cuts << Cut{c, r, widest, look.margins};
                 }
             }
         }
@@ -301,36 +300,83 @@ void widenSheet(WordMeter& meter, const Reference<css::lang::XComponent>& doc, c
     if (cuts.isEmpty())
         return;
 
+    // The scale the sheet prints at with columns of a total width: its own, or one page across
+    // (fitSheetsToPageWidth makes it so at the store); a number of pages of its own is taken as
+    // printed as laid out.
+    sal_Int16 across = 0, pages = 0, scale = 100;
+    style->getPropertyValue("ScaleToPagesX") >>= across;
+    style->getPropertyValue("ScaleToPages") >>= pages;
+    style->getPropertyValue("PageScale") >>= scale;
+    auto printScale = [&](const QList<double>& widths) {
+        double total = 0;
+        for (int c = 0; c < colCount; ++c)
+            total += shown[c] ? widths[c] : 0;
+        if (pages > 0 || total <= 0)
+            return 1.0;
+        if (across == 0 && scale != 100)
+            return scale / 100.0;
+        return std::min(1.0, page * std::max<int>(1, across) / total);
+    };
+
     // The widest need of a column first: a cell of its own column widens that column, and the
     // narrower needs of the column are then met; a merged cell's need is met by its columns
     // together, after the others.
-    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.need > b.need; });
-    struct Merged {
-        int first, last;
-        double need;
+    QHash<QPair<int, int>, QPair<int, int>> mergedOver; // a cell → the columns it is merged over
+    auto columnsOf = [&](const Cut& cut) {
+        const QPair<int, int> at{cut.col, cut.row};
+        auto it = mergedOver.find(at);
+        if (it == mergedOver.end()) {
+            Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursorByRange(
+                Reference<css::sheet::XSheetCellRange>(range(sheet, cut.col, cut.row, cut.col, cut.row), UNO_QUERY_THROW));
+            cursor->collapseToMergedArea();
+            const css::table::CellRangeAddress a =
+                Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+            it = mergedOver.insert(at, {a.StartColumn, std::min<int>(a.EndColumn, used.EndColumn)});
+        }
+        return *it;
     };
-    QList<Merged> merged;
-    for (const Cut& cut : cuts) {
-        if (cut.need <= width[cut.col])
-            continue;
-        Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursorByRange(
-            Reference<css::sheet::XSheetCellRange>(range(sheet, cut.col, cut.row, cut.col, cut.row), UNO_QUERY_THROW));
-        cursor->collapseToMergedArea();
-        const css::table::CellRangeAddress a = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
-        if (a.EndColumn > a.StartColumn)
-            merged << Merged{a.StartColumn, std::min<int>(a.EndColumn, used.EndColumn), cut.need};
-        else
-            width[cut.col] = cut.need;
-    }
-    for (const Merged& m : merged) {
-        double sum = 0;
-        for (int c = m.first; c <= m.last; ++c)
-            sum += shown[c] ? width[c] : 0;
-        if (sum <= 0 || sum >= m.need)
-            continue;
-        for (int c = m.first; c <= m.last; ++c)
-            if (shown[c])
-                width[c] *= m.need / sum;
+    auto widened = [&](double allowance, QSet<int>* rows) {
+        auto needOf = [&](const Cut& cut) { return std::min(page, cut.text * allowance + cut.margins + kLine); };
+        QList<Cut> byNeed = cuts;
+        std::sort(byNeed.begin(), byNeed.end(), [&](const Cut& a, const Cut& b) { return needOf(a) > needOf(b); });
+        QList<double> widths = before;
+        struct Merged {
+            int first, last;
+            double need;
+        };
+        QList<Merged> merged;
+        for (const Cut& cut : byNeed) {
+            const double need = needOf(cut);
+            if (need <= before[cut.col])
+                continue;
+            // the rows of the cut words held a line for each half
+            rows->insert(cut.row);
+            if (need <= widths[cut.col])
+                continue;
+            const auto [first, last] = columnsOf(cut);
+            if (last > first)
+                merged << Merged{first, last, need};
+            else
+                widths[cut.col] = need;
+        }
+        for (const Merged& m : merged) {
+            double sum = 0;
+            for (int c = m.first; c <= m.last; ++c)
+                sum += shown[c] ? widths[c] : 0;
+            if (sum <= 0 || sum >= m.need)
+                continue;
+            for (int c = m.first; c <= m.last; ++c)
+                if (shown[c])
+                    widths[c] *= m.need / sum;
+        }
+        return widths;
+    };
+    // as laid out when the sheet prints at its size, and so widened; else for a print scaled down
+    QSet<int> refit;
+    QList<double> width = widened(printScale(before) >= 0.95 ? kAsLaid : kScaled, &refit);
+    if (printScale(width) < 0.95) {
+        refit.clear();
+        width = widened(kScaled, &refit);
     }
     double was = 0, now = 0;
     for (int c = 0; c < colCount; ++c) {
@@ -342,16 +388,8 @@ void widenSheet(WordMeter& meter, const Reference<css::lang::XComponent>& doc, c
             Reference<css::beans::XPropertySet>(columns->getByIndex(c), UNO_QUERY_THROW)
                 ->setPropertyValue("Width", Any(sal_Int32(width[c] + 0.5)));
     }
-    // the rows of the cut words held a line for each half
-    QSet<int> refit;
-    for (const Cut& cut : cuts)
-        refit.insert(cut.row);
     fitRowHeights(sheet, refit);
     // A sheet printed at a scale of its own stays one page across when it was.
-    sal_Int16 across = 0, pages = 0, scale = 100;
-    style->getPropertyValue("ScaleToPagesX") >>= across;
-    style->getPropertyValue("ScaleToPages") >>= pages;
-    style->getPropertyValue("PageScale") >>= scale;
     if (across == 0 && pages == 0 && scale != 100 && was * scale / 100 <= page && now * scale / 100 > page) {
         style->setPropertyValue("ScaleToPagesX", Any(sal_Int16(1)));
         style->setPropertyValue("ScaleToPagesY", Any(sal_Int16(0)));
