@@ -679,8 +679,14 @@ private slots:
         const QList<QVariantList> rows = military(false, &stored, suite);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QCOMPARE(s.text(0, 0), QStringLiteral("Довідка про склад військовозобов'язаних"));
         QCOMPARE(s.text(0, 8), QStringLiteral("(станом на: 01.06.2024р.)"));
         QCOMPARE(s.text(1, 4).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        // the column titles over the counts are the window's own
+        const QStringList titles{QStringLiteral("Категорія"), QStringLiteral("Кількість"), QStringLiteral("Обмежено придатні"),
+                                 QStringLiteral("Офіцери"), QStringLiteral("Рядові")};
+        for (int c = 0; c < titles.size(); ++c)
+            QCOMPARE(s.text(c, 11), titles[c]);
         QVERIFY(!s.text(1, 1).isEmpty());
         QCOMPARE(rows.size(), 6);
         for (int r = 0; r < rows.size(); ++r) {
