@@ -173,6 +173,7 @@ void TGBak::doStart()
     if (!m_wait)
         m_wait = std::make_unique<WaitWindowScope>(kMaintenanceWaitTag);
     if (IWaitWindow* w = WaitWindow(); w && w->isShowing()) {
+        w->setProgressCount(0); // the text alone: the restore point's gauges are done
         w->setCaption(QCoreApplication::translate("vc::service::TGBak", "Відбувається корегування бази."));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -182,7 +183,8 @@ void TGBak::closeWait()
 {
     if (!m_wait)
         return;
-    if (m_wait->opened())
+    // the text goes with the step, unless the whole cycle goes on under the window
+    if (!m_cycleRunning)
         if (IWaitWindow* w = WaitWindow())
             w->setCaption(QString());
     m_wait.reset();
@@ -232,8 +234,11 @@ bool TGBak::Execute()
     std::optional<WaitWindowScope> cycleWait;
     if (!m_isUpdateProgressLog)
         cycleWait.emplace(kMaintenanceWaitTag);
-    const auto cycleEnd = qScopeGuard([&cycleWait] {
-        if (cycleWait && cycleWait->opened())
+    m_cycleRunning = true;
+    // the cycle's text goes with it, also from a window the caller's work keeps up
+    const auto cycleEnd = qScopeGuard([this, &cycleWait] {
+        m_cycleRunning = false;
+        if (cycleWait)
             if (IWaitWindow* w = WaitWindow())
                 w->setCaption(QString());
     });

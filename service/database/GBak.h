@@ -139,6 +139,7 @@ private:
     bool m_haveBefore = false;
     bool m_isUpdateProgressLog = false;
     std::unique_ptr<WaitWindowScope> m_wait; // a step's hold on the wait window
+    bool m_cycleRunning = false;             // Execute's cycle holds the window meanwhile
 };
 
 // The command "Корегування бази": runs the cycle, shows its failure; the result.

@@ -5,6 +5,8 @@
 // alone, which fails the same way at a fraction of the cost); on the private server the same cycle
 // runs for the administrator, telling its heading and steps in the update window, is refused for
 // another user, and the single steps (shutdown, online, attached users) work and are told there.
+// The wait window shows once for the whole cycle; under a caller's wait window (the emergency
+// restore's) the steps leave it up.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Services.h"
@@ -53,12 +55,14 @@ public:
 class GBakRecordingWait : public test::TestWaitWindow {
 public:
     QStringList captions;
+    QString current; // the text it shows now
     int shows = 0;
     // whether the database was attached at each showing, when `attached` tells it
     std::function<bool()> attached;
     QList<bool> attachedAtShow;
     void setCaption(const QString& caption) override
     {
+        current = caption;
         if (showing && !caption.isEmpty())
             captions << caption;
     }
@@ -154,6 +158,7 @@ private slots:
         QCOMPARE(wait.attachedAtClose, QList<bool>{true});
         QVERIFY(wait.captions.contains(QStringLiteral("Відбувається корегування бази.")));
         QVERIFY(!wait.showing);
+        QVERIFY(wait.current.isEmpty()); // the next work's window does not tell the cycle's text
         QCOMPARE(gbak.GetError(), QStringLiteral("Корегування виконано успішно!"));
         QVERIFY(d.isAttached());
         QCOMPARE(test::SelectValue(d, QStringLiteral("select cast(gbak_last as date) from prg_tuning2")).toDate(),
@@ -172,6 +177,32 @@ private slots:
         point.ArchiveName = RestorePointPath();
         QVERIFY(point.IsFileExists(QStringLiteral("VELLUMCARE.GDB")));
         d.detach();
+    }
+
+    // The emergency restore restores a backup under a wait window of its own: the maintenance's
+    // steps tell their text in it, leave it up when they end and take their text away.
+    void restoreInsideTheCallersWaitWindow()
+    {
+        const QString path = freshCopy(QStringLiteral("inside.fdb"), m_registers);
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        GBakRecordingWait wait;
+        IWaitWindow* const previousWait = SetWaitWindow(&wait);
+        const auto restoreWait = qScopeGuard([previousWait] { SetWaitWindow(previousWait); });
+        TGBak gbak(d);
+        gbak.PauseBeforeRestoreMs = 0;
+        const QString gbk = QStringLiteral("inside.gbk");
+        {
+            WaitWindowScope repair(0);
+            QVERIFY2(gbak.ValidateBackup(gbk), qPrintable(gbak.GetError()));
+            QVERIFY2(gbak.ValidateRestore(gbk), qPrintable(gbak.GetError()));
+            QVERIFY(wait.showing);
+            QVERIFY(wait.captions.contains(QStringLiteral("Відбувається корегування бази.")));
+            QVERIFY(wait.current.isEmpty());
+        }
+        QVERIFY(!wait.showing);
+        QCOMPARE(wait.shows, 1);
+        QVERIFY(d.isAttached());
     }
 
     void fullDiskKeepsTheDatabase_data()
