@@ -438,6 +438,14 @@ void TStructPatch::renameStaffTypes() {
     }
 }
 
+namespace {
+// The posts renamed between two writes of the pages they changed (see resyncPostStaffTypeNames):
+// a few dozen pages, which the close writes in a few hundredths of a second. The writes make the
+// resync itself longer (on the 50,000-worker demo, every post outdated: 7-8 s against 5-6 s,
+// whether a step is 256 posts or 1024; 64 posts a step, 12 s), which no one waits for.
+constexpr int kPostsBetweenPageWrites = 256;
+} // namespace
+
 void TStructPatch::resyncPostStaffTypeNames() {
     struct Post {
         QVariant nazva, oblast, gruppa, territoriy, ustan, pd, rabota;
@@ -478,7 +486,17 @@ void TStructPatch::resyncPostStaffTypeNames() {
                 "update reg_kadr_rabota set nazva_med_prac = :nazva where dic_oblast_id = :dic_oblast_id "
                 "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and "
                 "reg_kadr_pd_id = :reg_kadr_pd_id and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
+            // The pages the renames change stay in the engine's cache until the commit, and a
+            // writing broken off leaves them to the database's close, which writes them one by
+            // one (forced writes) before the process can end: on a large database the whole
+            // cache, over a second. Written every few hundred posts, the cache never holds more
+            // than a step's of them; the transaction stays one, rolled back whole.
+            int sinceWritten = 0;
             for (const Post &p : posts) {
+                if (++sinceWritten > kPostsBetweenPageWrites) {
+                    m_db.writeChangedPages();
+                    sinceWritten = 1;
+                }
                 q.setParam(QStringLiteral("nazva"), p.nazva);
                 q.setParam(QStringLiteral("dic_oblast_id"), p.oblast);
                 q.setParam(QStringLiteral("gruppa"), p.gruppa);
