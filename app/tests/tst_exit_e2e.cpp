@@ -199,6 +199,7 @@ private slots:
     {
         QTest::addColumn<bool>("postSavedElsewhere");
         QTest::newRow("waiting for a post saved elsewhere") << true;
+        QTest::newRow("between two renames") << false;
     }
     void exitDuringALargeResync()
     {
