@@ -1486,11 +1486,7 @@ private slots:
             const apptest::TPrintedPages paper = apptest::PrintedPagesOf(output::lastStoredDocument());
             QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
             QVERIFY(!paper.pages.isEmpty());
-            for (int page = 0; page < paper.pages.size(); ++page)
-                QVERIFY2(paper.textOnPage(page), qPrintable(QStringLiteral("page %1: text at (%2, %3) %4 x %5, off the page %6 x %7")
-                                                                .arg(page + 1).arg(paper.textBoxes[page].x()).arg(paper.textBoxes[page].y())
-                                                                .arg(paper.textBoxes[page].width()).arg(paper.textBoxes[page].height())
-                                                                .arg(paper.sizes[page].width()).arg(paper.sizes[page].height())));
+            QVERIFY2(paper.textOffAPage().isEmpty(), qPrintable(paper.textOffAPage()));
             const QStringList words = paper.all().simplified().split(u' ');
             for (const QString& word : {QStringLiteral("Вишиваний"), QStringLiteral("Остап"), QStringLiteral("Дмитрович")})
                 QVERIFY2(words.contains(word), qPrintable(QStringLiteral("\"%1\" not on the pages: %2").arg(word, words.join(u' ').left(600))));
@@ -1604,11 +1600,7 @@ private slots:
             const apptest::TPrintedPages paper = apptest::PrintedPagesOf(printed);
             QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
             QVERIFY(!paper.pages.isEmpty());
-            for (int page = 0; page < paper.pages.size(); ++page)
-                QVERIFY2(paper.textOnPage(page), qPrintable(QStringLiteral("page %1: text at (%2, %3) %4 x %5, off the page %6 x %7")
-                                                                .arg(page + 1).arg(paper.textBoxes[page].x()).arg(paper.textBoxes[page].y())
-                                                                .arg(paper.textBoxes[page].width()).arg(paper.textBoxes[page].height())
-                                                                .arg(paper.sizes[page].width()).arg(paper.sizes[page].height())));
+            QVERIFY2(paper.textOffAPage().isEmpty(), qPrintable(paper.textOffAPage()));
             const QStringList onFirst = paper.pages[0].simplified().split(u' ');
             for (const QString& word : title.split(u' '))
                 QVERIFY2(onFirst.contains(word), qPrintable(QStringLiteral("\"%1\" of the title not whole: %2").arg(word, onFirst.join(u' ').left(300))));

@@ -27,6 +27,18 @@ struct TPrintedPages {
         const QRectF box = textBoxes.value(page);
         return !box.isEmpty() && QRectF(QPointF(0, 0), sizes.value(page)).contains(box);
     }
+    // The first page whose text does not lie on it, told with its text's box and the page's size;
+    // empty when every page's text does.
+    QString textOffAPage() const
+    {
+        for (int page = 0; page < pages.size(); ++page)
+            if (!textOnPage(page))
+                return QStringLiteral("page %1: text at (%2, %3) %4 x %5, off the page %6 x %7")
+                    .arg(page + 1).arg(textBoxes.value(page).x()).arg(textBoxes.value(page).y())
+                    .arg(textBoxes.value(page).width()).arg(textBoxes.value(page).height())
+                    .arg(sizes.value(page).width()).arg(sizes.value(page).height());
+        return {};
+    }
     QString all() const { return pages.join(QLatin1Char('\f')); }
     // The page's lines, trimmed, empty ones left out.
     QStringList lines(int page) const;
