@@ -262,8 +262,10 @@ private slots:
     // included, each prepared and run for its first row (VC_UNIVERSAL_SEED repeats a run).
     void randomCombinationsRun()
     {
-        const quint32 seed = qEnvironmentVariableIsSet("VC_UNIVERSAL_SEED") ? quint32(qEnvironmentVariableIntValue("VC_UNIVERSAL_SEED"))
-                                                                             : QRandomGenerator::global()->generate();
+        // the seed is printed unsigned, and read back the same way (a negative one is taken too)
+        const QByteArray given = qgetenv("VC_UNIVERSAL_SEED");
+        const quint32 seed = given.isEmpty() ? QRandomGenerator::global()->generate()
+                                             : given.startsWith('-') ? quint32(given.toInt()) : given.toUInt();
         QRandomGenerator random(seed);
         const QList<const CriterionRow*> all = tickable();
         QStringList failures;
@@ -402,6 +404,71 @@ private slots:
             QCOMPARE(w->Grid()->rowCount(), int(expected.size()));
             const int last = w->Grid()->columnCount() - 1;
             QCOMPARE(w->Grid()->horizontalHeaderItem(last)->text(), QStringLiteral("Сума ставок"));
+        });
+    }
+
+    // The sum of rates beside a count of children: the count is a subquery over the relatives'
+    // row, and the grouped select still runs, one row a worker with the worker's own rate sum.
+    void totalRateBesideChildrenCount()
+    {
+        // two children and a grandchild of each of two workers who hold more than one post
+        const QList<QVariantList> parents = apptest::Rows(database(), QStringLiteral(
+            "select first 2 w.dic_oblast_id, w.gruppa, w.territoriy, w.nom_ustan, w.reg_kadr_pd_id from reg_kadr_rabota w "
+            "join reg_kadr_pd pd on pd.dic_oblast_id = w.dic_oblast_id and pd.gruppa = w.gruppa and pd.territoriy = w.territoriy "
+            "and pd.nom_ustan = w.nom_ustan and pd.reg_kadr_pd_id = w.reg_kadr_pd_id where pd.dic_stan_zapisi_id = 0 "
+            "group by 1, 2, 3, 4, 5 having count(*) > 1"));
+        QCOMPARE(parents.size(), 2);
+        for (const QVariantList& p : parents)
+            for (int kind : {7, 8, 9})
+                apptest::Exec(database(), QStringLiteral(
+                    "insert into reg_rodyna (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_rodyna_id, "
+                    "dic_chlen_rod_id, prizvische, imya) values (:o, :g, :t, :n, :w, :id, :kind, :surname, :name)"),
+                    {{"o", p[0]}, {"g", p[1]}, {"t", p[2]}, {"n", p[3]}, {"w", p[4]}, {"id", 900 + kind}, {"kind", kind},
+                     {"surname", QStringLiteral("Мар'яненко")}, {"name", QStringLiteral("Мар'яна")}});
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(5);
+            auto* children = w->Criterion(QStringLiteral("CheckRxSpinEdit5_9"));
+            QVERIFY(children);
+            children->CheckBox1()->setChecked(true);
+            const QList<QSpinBox*> counts = children->findChildren<QSpinBox*>();
+            QVERIFY(!counts.isEmpty());
+            counts[0]->setValue(1);
+            if (counts.size() > 1)
+                counts[1]->setValue(20);
+            w->ShowTab(11);
+            auto* rate = w->Criterion(QStringLiteral("CheckRxSpinEdit11_17"));
+            QVERIFY(rate);
+            rate->CheckBox1()->setChecked(true);
+            auto* sum = w->findChild<QCheckBox*>(QStringLiteral("chbGroupStavka"));
+            QVERIFY(sum->isEnabled());
+            sum->setChecked(true);
+            const QList<QDoubleSpinBox*> spins = rate->findChildren<QDoubleSpinBox*>();
+            spins[0]->setValue(0.25);
+            spins[1]->setValue(3);
+            m_program->ClearMessages();
+            run(w);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const QString keys = QStringLiteral("x.dic_oblast_id = pd.dic_oblast_id and x.gruppa = pd.gruppa and x.territoriy = pd.territoriy "
+                                                "and x.nom_ustan = pd.nom_ustan and x.reg_kadr_pd_id = pd.reg_kadr_pd_id");
+            const QList<QVariantList> rows = workers(
+                QStringLiteral("(select count(*) from reg_rodyna x where %1 and x.dic_chlen_rod_id in (7, 8, 9, 10)) between 1 and 20 "
+                               "and (select sum(x.stavka) from reg_kadr_rabota x where %1) between 0.25 and 3").arg(keys));
+            const std::set<WorkerKeyTuple> expected = keysOf(rows);
+            QCOMPARE(expected, keysOf(parents));
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+            QCOMPARE(w->Grid()->rowCount(), int(expected.size()));
+            // each worker's sum is his posts' rates, counted once
+            const int last = w->Grid()->columnCount() - 1;
+            QCOMPARE(w->Grid()->horizontalHeaderItem(last)->text(), QStringLiteral("Сума ставок"));
+            for (int i = 0; i < w->Grid()->rowCount(); ++i) {
+                const QVariant hand = apptest::Scalar(database(),
+                    QStringLiteral("select sum(x.stavka) from reg_kadr_rabota x where x.dic_oblast_id = %1 and x.gruppa = %2 and "
+                                   "x.territoriy = %3 and x.nom_ustan = %4 and x.reg_kadr_pd_id = %5")
+                        .arg(w->Grid()->item(i, 0)->text().toInt()).arg(w->Grid()->item(i, 1)->text().toInt())
+                        .arg(w->Grid()->item(i, 2)->text().toInt()).arg(w->Grid()->item(i, 3)->text().toInt())
+                        .arg(w->Grid()->item(i, 4)->text().toInt()));
+                QCOMPARE(QLocale::c().toDouble(w->Grid()->item(i, last)->text().replace(u',', u'.')), hand.toDouble());
+            }
         });
     }
 

@@ -304,6 +304,7 @@ QString SelectionQuery::Sql() const
         QStringList g;
         for (int p : groupBy)
             g << QString::number(p);
+        g += groupByColumns;
         s += QStringLiteral("\r\ngroup by ") + g.join(QStringLiteral(", "));
         if (!having.text.isEmpty())
             s += QStringLiteral("\r\nhaving ") + having.text;
@@ -697,6 +698,20 @@ struct Builder {
             for (int i = 1; i <= q.columns.size(); ++i)
                 if (i != shown) // the rate sum, the last column shown
                     q.groupBy << i;
+        if (m.isGroupStavka) {
+            // a count of relatives is a subquery over the outer row's keys: those keys are grouped
+            // on too, or the engine refuses the select list
+            static const QRegularExpression outer(QStringLiteral("\\b([A-Z][A-Z_]*(?:m|\\d+)\\.[A-Za-z_]+)\\b"));
+            for (const SqlPart& c : q.columns) {
+                if (!c.text.contains(QLatin1String("(select"), Qt::CaseInsensitive))
+                    continue;
+                for (auto it = outer.globalMatch(c.text); it.hasNext();) {
+                    const QString column = it.next().captured(1);
+                    if (!q.groupByColumns.contains(column, Qt::CaseInsensitive))
+                        q.groupByColumns << column;
+                }
+            }
+        }
         return q;
     }
 };

@@ -84,6 +84,9 @@ public:
     QList<SqlJoin> joins;
     QList<SqlPart> where;
     QList<int> groupBy;
+    // columns grouped on besides the positions: those a subquery of the select list reads from
+    // the outer rows
+    QStringList groupByColumns;
     SqlPart having;
 
     bool HasJoin(const QString& alias) const;
