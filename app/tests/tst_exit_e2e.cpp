@@ -3,12 +3,17 @@
 // posts before it): the program's close breaks the resync off instead of waiting for it, its log
 // says so, and the resync's writing is rolled back whole: every post keeps the name it had, the
 // other workstation's save goes through, and the next log-on brings the names in line.
+// On a larger database the close comes between two of the resync's renames, thousands of posts
+// in: the resync stops there all the same, and it leaves the database's close only a few pages to
+// write (each written and waited for on its own with forced writes, before the process can end).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/Services.h"
+#include "core/db/StatementWatch.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
 #include "core/tests/support/TestDatabase.h"
@@ -19,8 +24,12 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 using namespace vc;
 
@@ -51,12 +60,35 @@ QList<std::pair<QVariantList, QString>> exitPostNames(db::Database& d)
     return out;
 }
 
+// A post's keys as the statements below bind them, and the condition that names the post.
+QVariantMap exitPostKey(const QVariantList& key)
+{
+    return {{QStringLiteral("r"), key.at(0)}, {QStringLiteral("g"), key.at(1)}, {QStringLiteral("t"), key.at(2)},
+            {QStringLiteral("u"), key.at(3)}, {QStringLiteral("pd"), key.at(4)}, {QStringLiteral("id"), key.at(5)}};
+}
+const QString kExitPostWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                              "reg_kadr_pd_id = :pd and reg_kadr_rabota_id = :id");
+
+// The resync's writing waits for a post another attachment is saving, the posts before it renamed
+// in its own transaction (a rename that merely runs at the moment is not taken for the wait).
+bool exitResyncWaitsAfterWrites(db::Database& other)
+{
+    return apptest::Scalar(other, QStringLiteral("select count(*) from mon$statements s join mon$transactions t on "
+                                                 "t.mon$transaction_id = s.mon$transaction_id join mon$record_stats r on "
+                                                 "r.mon$stat_id = t.mon$stat_id where s.mon$state = 1 and "
+                                                 "s.mon$attachment_id <> current_connection and "
+                                                 "s.mon$sql_text starting with 'update reg_kadr_rabota' and "
+                                                 "r.mon$record_updates > 0 and r.mon$record_waits > 0"))
+               .toInt() == 1;
+}
+
 } // namespace
 
 class TstExitE2E : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     QString m_file;
+    QString m_largeFile;
 
 private slots:
     void initTestCase()
@@ -68,6 +100,23 @@ private slots:
                                                       QStringLiteral("--years"), QStringLiteral("2"), m_file},
                                                      kExitAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        m_largeFile = m_dir.filePath(QStringLiteral("large.gdb"));
+        const QString largeFailed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("3000"),
+                                                           QStringLiteral("--years"), QStringLiteral("2"), m_largeFile},
+                                                          kExitAdminPassword);
+        QVERIFY2(largeFailed.isEmpty(), qPrintable(largeFailed));
+        // an older database: every post under a staff-type name the dictionary no longer has; the
+        // posts' old versions swept away, so that a copy starts with nothing for the engine to
+        // collect or write
+        {
+            db::Database d(test::embeddedParams(m_largeFile));
+            d.attach();
+            apptest::Exec(d, QStringLiteral("update reg_kadr_rabota set nazva_med_prac = :n"), {{QStringLiteral("n"), kExitOutdatedName}});
+            d.detach();
+            QString path;
+            db::Services services(db::Services::forMaintenance(test::embeddedParams(m_largeFile), &path));
+            services.sweep(path);
+        }
     }
 
     void exitBreaksOffTheResync()
@@ -84,11 +133,8 @@ private slots:
             QCOMPARE(post.second, kExitOutdatedName);
         // another workstation saving the last of these posts: the resync renames the posts before
         // it and then waits for it
-        const QVariantList held = before.last().first;
-        const QVariantMap heldKey{{QStringLiteral("r"), held.at(0)}, {QStringLiteral("g"), held.at(1)}, {QStringLiteral("t"), held.at(2)},
-                                  {QStringLiteral("u"), held.at(3)}, {QStringLiteral("pd"), held.at(4)}, {QStringLiteral("id"), held.at(5)}};
-        const QString heldWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
-                                                 "reg_kadr_pd_id = :pd and reg_kadr_rabota_id = :id");
+        const QVariantMap heldKey = exitPostKey(before.last().first);
+        const QString heldWhere = kExitPostWhere;
         db::Transaction saving(other);
         saving.start();
         {
@@ -107,16 +153,7 @@ private slots:
 
         // the resync's writing waits for the post being saved, the posts before it renamed in its
         // own transaction
-        const auto waitingAfterWrites = [&other] {
-            return apptest::Scalar(other, QStringLiteral("select count(*) from mon$statements s join mon$transactions t on "
-                                                         "t.mon$transaction_id = s.mon$transaction_id join mon$record_stats r on "
-                                                         "r.mon$stat_id = t.mon$stat_id where s.mon$state = 1 and "
-                                                         "s.mon$attachment_id <> current_connection and "
-                                                         "s.mon$sql_text starting with 'update reg_kadr_rabota' and "
-                                                         "r.mon$record_updates > 0"))
-                       .toInt() == 1;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(waitingAfterWrites(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(exitResyncWaitsAfterWrites(other), 60000);
 
         // "Вихід" from the main menu; the program's end follows the main window's close
         QAction* exit = apptest::ReachCommand(&run.program->MainForm(), {QStringLiteral("Вихід")});
@@ -151,6 +188,109 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(outdated(), 0, 60000);
         QCOMPARE(exitPostNames(other).size(), before.size());
         run.program.reset();
+        other.detach();
+    }
+
+    // The close while the resync of an older database of 3000 workers is at its 3000th rename:
+    // waiting for the post, which another workstation began saving just before (the engine's
+    // cancel breaks the wait off), or held just before the engine runs it until the program has
+    // been closed (no statement of the resync runs when the close comes).
+    void exitDuringALargeResync_data()
+    {
+        QTest::addColumn<bool>("postSavedElsewhere");
+        QTest::newRow("waiting for a post saved elsewhere") << true;
+        QTest::newRow("between two renames") << false;
+    }
+    void exitDuringALargeResync()
+    {
+        QFETCH(bool, postSavedElsewhere);
+        apptest::TProgramRun run;
+        run.home = std::make_unique<apptest::TDemoHome>(m_largeFile);
+        db::Database other(test::embeddedParams(run.home->databasePath()));
+        other.attach();
+        const QList<std::pair<QVariantList, QString>> before = exitPostNames(other);
+        QVERIFY(before.size() > 3000);
+        for (const auto& post : before)
+            QCOMPARE(post.second, kExitOutdatedName);
+
+        // the other workstation, which saves the post of the 3000th rename from the resync's own
+        // thread, just before the engine runs the rename
+        db::Database workstation(test::embeddedParams(run.home->databasePath()));
+        workstation.attach();
+        const QVariant workstationId = apptest::Scalar(workstation, QStringLiteral("select current_connection from rdb$database"));
+        db::Transaction saving(workstation);
+        QVariantMap savedKey;
+        constexpr int kRenamesBeforeTheClose = 3000;
+        std::atomic<int> renames{0};
+        std::atomic<bool> held{false};
+        QSemaphore closed;
+        db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>& values) {
+            if (!sql.startsWith(QStringLiteral("update reg_kadr_rabota set nazva_med_prac")) || ++renames != kRenamesBeforeTheClose)
+                return;
+            if (postSavedElsewhere) {
+                // the rename's values: the name, then the post's keys in the order exitPostKey takes
+                savedKey = exitPostKey(values.mid(1));
+                saving.start();
+                db::Query q(workstation, saving);
+                q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + kExitPostWhere);
+                for (auto it = savedKey.cbegin(); it != savedKey.cend(); ++it)
+                    q.setParam(it.key(), it.value());
+                q.execute();
+                held = q.rowsAffected() == 1;
+                return;
+            }
+            held = true;
+            closed.tryAcquire(1, 300000);
+        });
+        const auto unwatch = qScopeGuard([&closed] {
+            closed.release(1);
+            db::SetStatementWatcher({});
+        });
+
+        const app::TProgramOptions options =
+            apptest::TTestProgram::TestOptionsAs(QStringLiteral("SYSDBA"), kExitAdminPassword, QStringLiteral("POWERADMIN"));
+        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
+        QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(held.load(), 120000);
+        if (postSavedElsewhere)
+            QTRY_VERIFY_WITH_TIMEOUT(exitResyncWaitsAfterWrites(other), 60000);
+
+        QAction* exit = apptest::ReachCommand(&run.program->MainForm(), {QStringLiteral("Вихід")});
+        QVERIFY(exit);
+        exit->trigger();
+        QTRY_VERIFY(!run.program->MainForm().isVisible());
+        run.program.reset();
+        closed.release(1);
+
+        // broken off there, its attachment gone
+        QTRY_VERIFY_WITH_TIMEOUT(exitLogText().contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(apptest::Scalar(other, QStringLiteral("select count(*) from mon$attachments where "
+                                                                       "mon$attachment_id <> current_connection and "
+                                                                       "mon$attachment_id <> :w and mon$system_flag = 0"),
+                                                 {{QStringLiteral("w"), workstationId}})
+                                         .toInt() == 0,
+                                 60000);
+        QVERIFY2(renames.load() <= kRenamesBeforeTheClose + 1, qPrintable(QString::number(renames.load())));
+        // What the database's close has left to write (read before the posts, whose reading
+        // collects the versions the resync left): the pages the resync changed since it last had
+        // them written, a few dozen, not the pages of its 3000 renames (some two hundred and fifty
+        // of the posts' pages and their index's).
+        const qint64 writtenBefore = other.pageWrites();
+        other.writeChangedPages();
+        const qint64 left = other.pageWrites() - writtenBefore;
+        QVERIFY2(left <= 100, qPrintable(QStringLiteral("%1 pages left to write").arg(left)));
+        QVERIFY2(!exitLogText().contains(QStringLiteral("lock time-out")), qPrintable(exitLogText().right(2000)));
+
+        // nothing of the resync kept; the other workstation's save goes through
+        if (saving.isActive())
+            saving.commit();
+        QCOMPARE(exitPostNames(other), before);
+        if (postSavedElsewhere)
+            QCOMPARE(apptest::Scalar(other, QStringLiteral("select stan_zapisi from reg_kadr_rabota") + kExitPostWhere, savedKey)
+                         .toString()
+                         .trimmed(),
+                     QStringLiteral("7"));
+        workstation.detach();
         other.detach();
     }
 };

@@ -169,6 +169,39 @@ void Database::cancelOperation() noexcept {
     }
 }
 
+namespace {
+
+// One number from the engine's answer to a database info request of one item.
+qint64 databaseInfoNumber(Database& db, unsigned char item) {
+    if (!db.handle())
+        throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
+    detail::Status st(db.client());
+    unsigned char answer[64] = {};
+    db.handle()->getInfo(&st, 1, &item, sizeof answer, answer);
+    if (st.failed()) {
+        try {
+            st.check();
+        } catch (const DbError& e) {
+            db.fail(e);
+        }
+    }
+    if (answer[0] != item)
+        return 0;
+    const int length = answer[1] | (answer[2] << 8);
+    qint64 value = 0;
+    for (int i = 0; i < length && i < 8 && 3 + i < int(sizeof answer); ++i)
+        value |= qint64(answer[3 + i]) << (8 * i);
+    return value;
+}
+
+} // namespace
+
+// The engine answers the database's allocation (the pages of its file) only after it has written
+// every changed page of its cache: asking for it is how a client has those pages written.
+void Database::writeChangedPages() { databaseInfoNumber(*this, isc_info_allocation); }
+
+qint64 Database::pageWrites() { return databaseInfoNumber(*this, isc_info_writes); }
+
 void Database::fail(const DbError& e) const {
     if (d->errorHook)
         d->errorHook(e);

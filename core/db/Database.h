@@ -54,6 +54,15 @@ public:
     // thread. Does nothing when nothing runs. The caller keeps the attachment from being detached
     // meanwhile. Never throws.
     void cancelOperation() noexcept;
+    // Has the engine write to the file now every page of the database it keeps changed in its
+    // cache, whichever attachment changed it and whether or not its transaction has ended (as the
+    // database's close would). Nothing is committed or rolled back. A long writing transaction
+    // calls it now and then, so that the cache never holds more of its pages than the close can
+    // write at once: with forced writes every page is written and waited for on its own.
+    void writeChangedPages();
+    // The pages the engine has written to the database's file since it opened it (the engine's
+    // count for the database, all attachments of the process together).
+    qint64 pageWrites();
 
     // A name that goes to a server: a colon not followed by a backslash or slash-less drive
     // ("C:\x", "C:/x" are local Windows-style paths; "host:/x", "host/3051:/x" are remote).

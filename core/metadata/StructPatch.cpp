@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -438,6 +440,22 @@ void TStructPatch::renameStaffTypes() {
     }
 }
 
+namespace {
+// The engine's answer to a statement broken off by cancelOperation.
+constexpr qint64 kCancelled = 335544794; // isc_cancelled
+
+// The posts renamed between two writes of the pages they changed (see resyncPostStaffTypeNames):
+// a few dozen pages, which the close writes in a few hundredths of a second. The writes make the
+// resync itself longer (on the 50,000-worker demo, every post outdated: 7-8 s against 5-6 s,
+// whether a step is 256 posts or 1024; 64 posts a step, 12 s), which no one waits for.
+constexpr int kPostsBetweenPageWrites = 256;
+} // namespace
+
+void TStructPatch::stopIfAsked() const {
+    if (m_stop && m_stop->load())
+        throw db::DbError(QStringLiteral("Операцію перервано"), {kCancelled});
+}
+
 void TStructPatch::resyncPostStaffTypeNames() {
     struct Post {
         QVariant nazva, oblast, gruppa, territoriy, ustan, pd, rabota;
@@ -452,8 +470,10 @@ void TStructPatch::resyncPostStaffTypeNames() {
             "(r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and r.org_territoriy = s.territoriy "
             "and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id) left join dic_med_prac m on "
             "(m.dic_med_prac_id = s.dic_med_prac_id) where r.nazva_med_prac <> m.nazva"));
+        stopIfAsked();
         q.execute();
         while (q.next()) {
+            stopIfAsked();
             posts.append({q.value(QStringLiteral("nazva")), q.value(QStringLiteral("dic_oblast_id")),
                           q.value(QStringLiteral("gruppa")), q.value(QStringLiteral("territoriy")),
                           q.value(QStringLiteral("nom_ustan")), q.value(QStringLiteral("reg_kadr_pd_id")),
@@ -478,7 +498,17 @@ void TStructPatch::resyncPostStaffTypeNames() {
                 "update reg_kadr_rabota set nazva_med_prac = :nazva where dic_oblast_id = :dic_oblast_id "
                 "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and "
                 "reg_kadr_pd_id = :reg_kadr_pd_id and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
+            // The pages the renames change stay in the engine's cache until the commit, and a
+            // writing broken off leaves them to the database's close, which writes them one by
+            // one (forced writes) before the process can end: on a large database the whole
+            // cache, over a second. Written every few hundred posts, the cache never holds more
+            // than a step's of them; the transaction stays one, rolled back whole.
+            int sinceWritten = 0;
             for (const Post &p : posts) {
+                if (++sinceWritten > kPostsBetweenPageWrites) {
+                    m_db.writeChangedPages();
+                    sinceWritten = 1;
+                }
                 q.setParam(QStringLiteral("nazva"), p.nazva);
                 q.setParam(QStringLiteral("dic_oblast_id"), p.oblast);
                 q.setParam(QStringLiteral("gruppa"), p.gruppa);
@@ -486,8 +516,10 @@ void TStructPatch::resyncPostStaffTypeNames() {
                 q.setParam(QStringLiteral("nom_ustan"), p.ustan);
                 q.setParam(QStringLiteral("reg_kadr_pd_id"), p.pd);
                 q.setParam(QStringLiteral("reg_kadr_rabota_id"), p.rabota);
+                stopIfAsked();
                 q.execute();
             }
+            stopIfAsked();
             tr.commit();
             break;
         } catch (const db::DbError &e) {
@@ -602,19 +634,25 @@ std::atomic<bool> &postResyncStopping() {
     static std::atomic<bool> stopping{false};
     return stopping;
 }
-// The thread has run to its end (it is joined then without waiting).
+// The thread has run to its end (it is joined then without waiting); told under the mutex.
 std::atomic<bool> &postResyncEnded() {
     static std::atomic<bool> ended{true};
     return ended;
 }
+std::condition_variable &postResyncEndedSignal() {
+    static std::condition_variable c;
+    return c;
+}
+// How long the application's end gives a broken-off resync to end: it ends as soon as the engine
+// has broken off its statement, rolled back its writing and written the few pages it changed
+// since it last had them written; what takes longer is an attachment to a server that does not
+// answer.
+constexpr std::chrono::seconds kResyncEndWait{5};
 
 void joinPostResync() {
     if (postResyncThread().joinable())
         postResyncThread().join();
 }
-
-// The engine's answer to a statement broken off by cancelOperation.
-constexpr qint64 kCancelled = 335544794; // isc_cancelled
 
 // Breaks off the statement the resync runs (or the wait for a post another user holds); the
 // statements it would run next are not run. Once: a second cancel would break off the rollback of
@@ -634,14 +672,19 @@ void logPostResyncBrokenOff() {
                             "її буде виконано під час наступного входу"));
 }
 
-// At the QApplication's end, the last moment of the program's own code: a resync already broken
-// off at the program's close has ended by now and is joined; one that has not (an attachment to a
-// server that does not answer yet) is left to end by itself, its attachment ended by the engine's
-// own shutdown as the process ends, its writing never committed.
+// At the QApplication's end, the last moment of the program's own code: a resync broken off at
+// the program's close ends within moments and is joined, so that no thread of it runs on while the
+// process ends (the engine's shutdown and the static objects it uses go). One that does not end
+// (an attachment to a server that does not answer yet) is left to end by itself, its attachment
+// ended by the engine's own shutdown as the process ends, its writing never committed.
 void endPostResync() {
     cancelPostResync();
     if (!postResyncThread().joinable())
         return;
+    {
+        std::unique_lock<std::mutex> lock(postResyncMutex());
+        postResyncEndedSignal().wait_for(lock, kResyncEndWait, [] { return postResyncEnded().load(); });
+    }
     if (postResyncEnded()) {
         postResyncThread().join();
         return;
@@ -679,6 +722,7 @@ void StartPostStaffTypeResync(const db::ConnectParams &params) {
                         postResyncAttachment() = &own;
                 }
                 TStructPatch patch(own);
+                patch.SetStopFlag(&postResyncStopping());
                 if (!stopped && patch.PostStaffTypeNamesOutdated() && !postResyncStopping())
                     patch.ResyncPostStaffTypeNames();
             }
@@ -696,7 +740,11 @@ void StartPostStaffTypeResync(const db::ConnectParams &params) {
             postResyncAttachment() = nullptr;
         }
         own.detach();
-        postResyncEnded() = true;
+        {
+            const std::lock_guard<std::mutex> lock(postResyncMutex());
+            postResyncEnded() = true;
+        }
+        postResyncEndedSignal().notify_all();
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <vector>
 
 namespace vc {
@@ -36,6 +37,10 @@ public:
     // by a name no staff type has any more (the names were renamed), so that the resync is needed.
     // With the index on the posts' names it reads one post per name; without it, every post.
     bool PostStaffTypeNamesOutdated();
+    // For the resync on a thread of its own: once `stop` is set (the program's close), the resync
+    // runs no further statement and fails as one the engine broke off does, its writing rolled
+    // back. The engine's cancel of the attachment breaks off only what runs at that moment.
+    void SetStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
 
     // True when the table POSTTRANSFER exists; when it exists and POWERADMIN holds no right on
     // it, grants all rights on it first.
@@ -78,9 +83,12 @@ private:
     void execute(const QStringList &statements); // one transaction, committed
     void noteChange(const QString &what);
 
+    void stopIfAsked() const; // see SetStopFlag
+
     db::Database &m_db;
     QStringList m_changes;
     QString m_error;
+    const std::atomic<bool> *m_stop = nullptr;
 };
 
 // True for the user who may patch the structure at log-on: SYSDBA (in any letter case, as the
@@ -102,8 +110,8 @@ void WaitPostStaffTypeResync();
 // The program's close: breaks off what the resync runs (the statement or the wait for a post
 // another user holds, through the engine's cancel of its attachment; its writing rolled back and
 // logged, done again at the next start) and returns at once, without waiting for its thread. At
-// the application's end a thread that has ended is joined, one that has not is left to end by
-// itself.
+// the application's end the broken-off thread, which ends within moments, is joined; one that does
+// not end (a server that does not answer) is left to end by itself.
 void StopPostStaffTypeResync();
 // On the data module's main connection.
 bool CheckStruct();
