@@ -1845,6 +1845,10 @@
         <translation>Ошибка при пробном восстановлении БД</translation>
     </message>
     <message>
+        <source>Повідомлення сервера бази даних: %1</source>
+        <translation>Сообщение сервера базы данных: %1</translation>
+    </message>
+    <message>
         <source>Помилка під час відновлення БД</source>
         <translation>Ошибка при восстановлении БД</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/DbErrorText.h"
 #include "core/db/Query.h"
 #include "core/db/SelectRows.h"
 #include "core/db/Services.h"
@@ -34,16 +35,33 @@ const char* const kCountedTables[] = {"reg_shtat", "reg_kadr_pd", "reg_kadr_rabo
 
 // The engine's lines of one service run: kept, and a line naming a gbak error fails the run.
 struct LineCollector {
+    explicit LineCollector(QStringList& lines) : verbose(lines) {}
     QStringList& verbose;
     bool gbakError = false;
+    QStringList errorLines;
+    // the engine's words for the failure: its error lines, else the text of the exception
+    QString engineText(const QString& exceptionText) const
+    {
+        const QString text = errorLines.isEmpty() ? exceptionText : errorLines.join(QLatin1Char(' '));
+        return text.simplified().left(400);
+    }
     void operator()(const QString& line)
     {
         verbose << line;
-        if (line.toUpper().contains(QLatin1String("GBAK: ERROR")))
+        if (line.toUpper().contains(QLatin1String("GBAK: ERROR"))) {
             gbakError = true;
+            errorLines << line.mid(int(line.toUpper().indexOf(QLatin1String("GBAK: ERROR"))) + 11).trimmed();
+        }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 };
+
+// The engine's refusal as the user reads it: in the program's words where it has them.
+QString userText(const db::DbError& e)
+{
+    const QString words = db::DbErrorUserText(e);
+    return words.isEmpty() ? e.text() : words;
+}
 
 qint64 countRows(db::Database& d, const char* table)
 {
@@ -109,6 +127,9 @@ QString TGBak::GetError() const
     if (ErrorCode == gbOk)
         return text;
     text += QStringLiteral("\r\n");
+    if (!m_engineText.isEmpty())
+        text += QCoreApplication::translate("vc::service::TGBak", "Повідомлення сервера бази даних: %1").arg(m_engineText) +
+                QStringLiteral("\r\n");
     if (m_restorePointPutBack)
         text += QCoreApplication::translate("vc::service::TGBak", "Базу даних повернуто до стану перед корегуванням (gdb_old.7z).");
     else if (m_liveChanged)
@@ -166,6 +187,7 @@ constexpr quint8 kMaintenanceWaitTag = 11;
 
 void TGBak::doStart()
 {
+    m_engineText.clear();
     m_isUpdateProgressLog = updateWindowShows();
     if (m_isUpdateProgressLog)
         return;
@@ -329,7 +351,7 @@ bool TGBak::Backup(const QString& backupFileName)
 {
     const QString target = BackupPath(backupFileName);
     WriteLog(QStringLiteral("Backup  starting... to ") + target);
-    LineCollector lines{Verbose};
+    LineCollector lines(Verbose);
     try {
         db::Services svc(serviceParams());
         db::BackupOptions o;
@@ -339,10 +361,13 @@ bool TGBak::Backup(const QString& backupFileName)
     } catch (const db::DbError& e) {
         Verbose << e.text();
         lines.gbakError = true;
+        m_engineText = lines.engineText(userText(e));
     }
     if (lines.gbakError) {
+        if (m_engineText.isEmpty())
+            m_engineText = lines.engineText({});
         progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
-        WriteLog(QStringLiteral("Error: Backup completed with errors"));
+        WriteLog(QStringLiteral("Error: Backup completed with errors: ") + m_engineText);
         ErrorCode = gbBackup;
         doFinish();
         return false;
@@ -379,49 +404,67 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
     if (isTest)
         m_trialPassed = false;
     const QString target = isTest ? trial : DatabasePath();
-    WriteLog((isTest ? QStringLiteral("Test Restore starting... from ") : QStringLiteral("Restore starting... from ")) +
-             source + QStringLiteral(" to ") + target);
-    LineCollector lines{Verbose};
     QString message;
-    try {
-        db::Services svc(serviceParams());
-        db::RestoreOptions o;
-        o.replace = true;
-        if (!isTest)
-            m_liveChanged = true; // a database on another computer is restored over in place
-        svc.restore(source, target, o, std::ref(lines));
-    } catch (const db::DbError& e) {
-        message = e.text();
-        Verbose << message;
-        lines.gbakError = true;
-    }
-    if (!lines.gbakError && isTest) {
-        // the new file must open, hold the user triggers and as many records as the live one
-        db::ConnectParams p = m_db.params();
-        const int colon = db::Database::isRemote(p.databaseName) ? int(p.databaseName.indexOf(QLatin1Char(':'))) : -1;
-        p.databaseName = (colon >= 0 ? p.databaseName.left(colon + 1) : QString()) + trial;
-        db::Database restored(p);
+    bool failed = false;
+    // A trial into a file of its own leaves the live database untouched: one that fails is tried
+    // once more from a clean start before the maintenance gives up.
+    for (int attempt = 0;; ++attempt) {
+        WriteLog((isTest ? QStringLiteral("Test Restore starting... from ") : QStringLiteral("Restore starting... from ")) +
+                 source + QStringLiteral(" to ") + target);
+        LineCollector lines(Verbose);
+        message.clear();
         try {
-            restored.attach();
-            if (!checkRestored(restored, m_haveBefore ? &m_before : nullptr)) {
-                progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
-                restored.detach();
-                if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())
-                    QFile::remove(liveFile + QStringLiteral(".bak"));
-                doFinish();
-                return false;
-            }
-            restored.detach();
+            db::Services svc(serviceParams());
+            db::RestoreOptions o;
+            o.replace = true;
+            if (!isTest)
+                m_liveChanged = true; // a database on another computer is restored over in place
+            svc.restore(source, target, o, std::ref(lines));
         } catch (const db::DbError& e) {
-            message = e.text();
+            message = userText(e);
+            Verbose << e.text();
             lines.gbakError = true;
         }
+        if (!lines.gbakError && isTest) {
+            // the new file must open, hold the user triggers and as many records as the live one
+            db::ConnectParams p = m_db.params();
+            const int colon = db::Database::isRemote(p.databaseName) ? int(p.databaseName.indexOf(QLatin1Char(':'))) : -1;
+            p.databaseName = (colon >= 0 ? p.databaseName.left(colon + 1) : QString()) + trial;
+            db::Database restored(p);
+            try {
+                restored.attach();
+                if (!checkRestored(restored, m_haveBefore ? &m_before : nullptr)) {
+                    progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
+                    restored.detach();
+                    if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())
+                        QFile::remove(liveFile + QStringLiteral(".bak"));
+                    doFinish();
+                    return false;
+                }
+                restored.detach();
+            } catch (const db::DbError& e) {
+                message = userText(e);
+                Verbose << e.text();
+                lines.gbakError = true;
+            }
+        }
+        failed = lines.gbakError;
+        if (failed)
+            m_engineText = lines.engineText(message);
+        if (!failed || !isTest || attempt > 0)
+            break;
+        WriteLog(QStringLiteral("Warning: Test Restore failed, tried again: ") + m_engineText);
+        if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())
+            QFile::remove(liveFile + QStringLiteral(".bak"));
+        pause(500);
     }
-    if (!lines.gbakError && isTest)
+    if (!failed && isTest) {
         m_trialPassed = true;
-    if (lines.gbakError) {
+        m_engineText.clear();
+    }
+    if (failed) {
         progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
-        WriteLog(QStringLiteral("Error: Restore completed with errors:") + message);
+        WriteLog(QStringLiteral("Error: Restore completed with errors: ") + m_engineText);
         ErrorCode = isTest ? gbTrialRestore : gbRestore;
         if (isTest)
             if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())

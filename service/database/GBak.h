@@ -134,6 +134,8 @@ private:
     bool m_restorePointPutBack = false;
     bool m_liveChanged = false;
     bool m_damageFound = false;
+    // what the engine said of the step that failed, for the user's message
+    QString m_engineText;
     bool m_trialPassed = false; // "<database>.bak" was restored and checked by this object
     TRecordCounts m_before;
     bool m_haveBefore = false;

@@ -990,9 +990,10 @@ private slots:
         TRcIni rc;
         makeSmallFolder(base, &rc);
         const QStringList tables{QStringLiteral("DIC_MOVA"), QStringLiteral("DIC_OBLAST"), QStringLiteral("REG_USTAN")};
-        bool seeded = false;
-        const quint32 seed = qEnvironmentVariableIsSet("VC_FUZZ_SEED") ? quint32(qEnvironmentVariableIntValue("VC_FUZZ_SEED", &seeded))
-                                                                       : QRandomGenerator::global()->generate();
+        // the seed is printed unsigned and read back the same way (a negative one is taken too)
+        const QByteArray given = qgetenv("VC_FUZZ_SEED");
+        const quint32 seed = given.isEmpty() ? QRandomGenerator::global()->generate()
+                                             : given.startsWith('-') ? quint32(given.toInt()) : given.toUInt();
         qInfo("exchange fuzz seed %u", seed);
         QRandomGenerator rng(seed);
         const int rounds = 200;

@@ -236,6 +236,11 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(gbak.ErrorCode, duringRestore ? int(TGBak::gbTrialRestore) : int(TGBak::gbBackup));
         QVERIFY2(gbak.GetError().endsWith(QStringLiteral("База даних залишилась без змін.")), qPrintable(gbak.GetError()));
+        // the message carries what the engine said, on a line of its own
+        const QStringList lines = gbak.GetError().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Повідомлення сервера бази даних: ")) && lines.at(1).size() > 40,
+                 qPrintable(gbak.GetError()));
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bak")));
         if (!d.isAttached())
             d.attach();
@@ -268,6 +273,7 @@ private slots:
         }
         QVERIFY(!gbak.ValidateRestore(gbk));
         QCOMPARE(gbak.ErrorCode, int(TGBak::gbTrialRestore));
+        QVERIFY2(gbak.GetError().contains(QStringLiteral("\r\nПовідомлення сервера бази даних: ")), qPrintable(gbak.GetError()));
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bak")));
         QVERIFY(d.isAttached());
         QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList());
