@@ -370,27 +370,45 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     pl->addWidget(issuerLabel, 1, 2);
     pl->addWidget(lineEdit(QStringLiteral("PASPORT_VID_KIM"), 1000), 1, 3, 1, 3);
 
-    // the main post, education, attestation and the newest course, each with its button
+    // the main post, education, attestation and the newest course, each with its button; a
+    // field with a caption has it before it (a hint with it where the caption is shortened)
+    struct Shown {
+        const char* name;
+        QString caption;
+        QString hint;
+    };
     auto* summary = new QGroupBox;
     auto* sg = new QGridLayout(summary);
-    auto addSummary = [&](int row, const QString& button, const QString& caption, const QStringList& names) {
+    auto addSummary = [&](int row, const QString& button, const QString& caption, const QList<Shown>& fields) {
         auto* b = new QPushButton(caption);
         b->setObjectName(button);
         connect(b, &QPushButton::clicked, this, [this, button] { RunGuarded(this, [this, button] { quickEdit(button); }); });
         sg->addWidget(b, row, 0);
-        for (int i = 0; i < names.size(); ++i) {
-            QLineEdit* shown = display(names[i]);
+        auto* line = new QHBoxLayout;
+        for (const Shown& f : fields) {
+            if (!f.caption.isEmpty()) {
+                auto* label = new QLabel(f.caption);
+                label->setToolTip(f.hint);
+                line->addWidget(label);
+            }
+            QLineEdit* shown = display(QString::fromLatin1(f.name));
             shownBy(shown, b);
-            sg->addWidget(shown, row, 1 + i);
+            line->addWidget(shown, 1);
         }
+        sg->addLayout(line, row, 1);
     };
     addSummary(0, QStringLiteral("MainPostButton"), tr("Основна посада"),
-               {QStringLiteral("RABOTA_NAZVA_PODR"), QStringLiteral("RABOTA_NAZVA_POS_SHTAT"), QStringLiteral("RABOTA_STAVKA")});
-    addSummary(1, QStringLiteral("EducationButton"), tr("Освіта"), {QStringLiteral("OBRAZ_MED_NOT"), QStringLiteral("RIVEN_NAZVA")});
+               {{"RABOTA_NAZVA_PODR", tr("Підрозділ"), {}}, {"RABOTA_NAZVA_POS_SHTAT", {}, {}},
+                {"RABOTA_STAVKA", tr("ст."), tr("ставка")}});
+    addSummary(1, QStringLiteral("EducationButton"), tr("Освіта"),
+               {{"OBRAZ_MED_NOT", {}, {}}, {"RIVEN_RIVEN_BASE", tr("Базовий рівень"), {}}});
     addSummary(2, QStringLiteral("AttestationButton"), tr("Атестація"),
-               {QStringLiteral("ATTEST_KATEGORIYA_TIP"), QStringLiteral("KATEG_NAZVA"), QStringLiteral("ATTEST_TERMIN_DATE_TO")});
+               {{"ATTEST_KATEGORIYA_TIP", {}, {}}, {"KATEG_NAZVA", tr("Категорія"), {}},
+                {"ATTEST_TERMIN_DATE_TO", tr("Термін атестац. до:"), tr("Термін атестації до:")},
+                {"ATTEST_ATTEST_NAKAZ_NOM", tr("Наказ:"), {}}, {"ATTEST_ATTEST_NAKAZ_DATE", {}, {}}});
     addSummary(3, QStringLiteral("QualificationButton"), tr("Кваліфікація"),
-               {QStringLiteral("KVAL_VID_PIDG"), QStringLiteral("KVAL_PROHOD_DATE_TO")});
+               {{"KVAL_VID_PIDG", {}, {}}, {"KVAL_PROHOD_DATE_TO", {}, {}}});
+    sg->setColumnStretch(1, 1);
     left->addWidget(summary);
     left->addStretch();
 
