@@ -16,6 +16,7 @@
 #include "staff/StaffUtil.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMap>
 #include <functional>
 
@@ -233,11 +234,43 @@ public:
             // the list's total by group
             for (int g : groups.order)
                 out.append(groupRow(g, groups.totals.value(g), true, true));
+            if (m_type == TPaymentReportType::prtTariff)
+                closingLines(out, total, groups);
         }
         if (m_r.SummaryByPayment)
             paymentSummary(out);
         showTotalSalaries(out);
         return out;
+    }
+
+    // The tariff list closes with its rates and pay fund in words of one line each: "Разом: "
+    // with "<rates> ст.,    <fund> грн.", then under "  у т.ч." the same for every group.
+    void closingLines(QList<TReportRow>& out, const TReportRow& total, const Groups& groups)
+    {
+        const auto ratesAndFund = [](const TReportRow& r) {
+            QLocale locale;
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            const db::Decimal rates = DecimalAdd(r.number(QStringLiteral("STAVKA_OSN")), r.number(QStringLiteral("STAVKA_SOVM")));
+            return locale.toString(rates.toDouble(), 'g', QLocale::FloatingPointShortest) +
+                   QCoreApplication::translate("vc::staff::PaymentReport", " ст.,    ") +
+                   locale.toString(r.number(QStringLiteral("FOND")).rescaled(2).toDouble(), 'f', 2) +
+                   QCoreApplication::translate("vc::staff::PaymentReport", " грн.");
+        };
+        const auto line = [&](const QString& caption, const QString& amounts) {
+            TReportRow r;
+            r.text.insert(QStringLiteral("NAZVA_POS"), caption);
+            if (!amounts.isEmpty())
+                r.text.insert(QStringLiteral("PIB"), amounts);
+            out.append(r);
+        };
+        TReportRow sep;
+        sep.style = 2;
+        out.append(sep);
+        line(QCoreApplication::translate("vc::staff::PaymentReport", "Разом: "), ratesAndFund(total));
+        if (!groups.order.isEmpty())
+            line(QCoreApplication::translate("vc::staff::PaymentReport", "  у т.ч."), {});
+        for (int g : groups.order)
+            line(QStringLiteral("  ") + groupName(g) + u':', ratesAndFund(groups.totals.value(g)));
     }
 
     // Total rows show the salaries of their lines (with SalaryAndIncreaseSummaryOnRate each for

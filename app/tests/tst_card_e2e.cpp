@@ -774,6 +774,74 @@ private slots:
         QVERIFY(pressed);
     }
 
+    // The passport page's summary of the main post, education and attestation says what each box
+    // holds: "Підрозділ" and "ст." ("ставка") before the post's subdivision and rate, "Базовий
+    // рівень" before the base level of the main education, "Категорія", "Термін атестац. до:" and
+    // "Наказ:" before the attestation's category, end and the order it was given by.
+    void summaryBoxesWithTheirCaptions() {
+        const QList<QVariantList> found = apptest::Rows(
+            database(), QStringLiteral("select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, "
+                                       "k.reg_kadr_attest_id, k.reg_kadr_obraz_id from reg_kadr_pd k where k.dic_stan_zapisi_id = 0 "
+                                       "and k.reg_kadr_attest_id is not null and k.reg_kadr_obraz_id is not null and exists "
+                                       "(select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = "
+                                       "k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id "
+                                       "= k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) order by 1, 2, 3, 4, 5"));
+        QVERIFY(!found.isEmpty());
+        const QVariantList& w = found.first();
+        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+        // a known order and a level of the base level "2" (secondary special)
+        execute(QStringLiteral("update reg_kadr_attest set attest_nakaz_nom = 'А-17', attest_nakaz_date = '2024-03-12', "
+                               "termin_date_to = '2029-03-11'"),
+                key);
+        execute(QStringLiteral("update reg_kadr_obraz set dic_riven_osvit_id = 3"), key);
+        QVERIFY2(openCardFromTheRegister(key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(pageIndex(card, QStringLiteral("REG_KADR_PD")));
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_PD"));
+            const auto box = [&](const char* name) { return page->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+            // the caption standing just before a box on its line
+            const auto captionOf = [&](QLineEdit* e) -> QLabel* {
+                QLabel* best = nullptr;
+                const QRect r(e->mapTo(page, QPoint(0, 0)), e->size());
+                for (QLabel* l : page->findChildren<QLabel*>()) {
+                    if (!l->isVisible())
+                        continue;
+                    const QRect lr(l->mapTo(page, QPoint(0, 0)), l->size());
+                    if (lr.right() > r.left() || lr.bottom() < r.top() || lr.top() > r.bottom())
+                        continue;
+                    if (!best || lr.right() > best->mapTo(page, QPoint(0, 0)).x() + best->width() - 1)
+                        best = l;
+                }
+                return best;
+            };
+            struct Expected {
+                const char* box;
+                QString caption, hint, text;
+            };
+            const Expected expected[] = {
+                {"RABOTA_NAZVA_PODR", QStringLiteral("Підрозділ"), {}, {}},
+                {"RABOTA_STAVKA", QStringLiteral("ст."), QStringLiteral("ставка"), {}},
+                {"RIVEN_RIVEN_BASE", QStringLiteral("Базовий рівень"), {}, QStringLiteral("середня спеціальна")},
+                {"KATEG_NAZVA", QStringLiteral("Категорія"), {}, {}},
+                {"ATTEST_TERMIN_DATE_TO", QStringLiteral("Термін атестац. до:"), QStringLiteral("Термін атестації до:"),
+                 QStringLiteral("11.03.2029")},
+                {"ATTEST_ATTEST_NAKAZ_NOM", QStringLiteral("Наказ:"), {}, QStringLiteral("А-17")},
+            };
+            for (const Expected& x : expected) {
+                QLineEdit* e = box(x.box);
+                QVERIFY2(e && e->isVisible(), x.box);
+                QLabel* caption = captionOf(e);
+                QVERIFY2(caption, x.box);
+                QCOMPARE(caption->text(), x.caption);
+                QCOMPARE(caption->toolTip(), x.hint);
+                if (!x.text.isEmpty())
+                    QCOMPARE(e->text(), x.text);
+            }
+            QCOMPARE(box("ATTEST_ATTEST_NAKAZ_DATE")->text(), QStringLiteral("12.03.2024"));
+            QVERIFY(!box("RABOTA_STAVKA")->text().isEmpty());
+            card->reject();
+        }), qPrintable(m_program->Errors().join('\n')));
+    }
+
     // The personnel register of the main menu opens the card of its current worker ("Змінити")
     // and a new card ("Новий").
     // Opened on a post, the card's posts page stands on that post (a left post among all rows).

@@ -1108,10 +1108,21 @@ private slots:
         }
     }
 
-    // "Копіювання ОК в інший мед. заклад": a candidate card in the chosen institution with the
-    // chosen tabs, without posts.
+    // "Копіювання ОК в інший мед. заклад": each institution chosen is confirmed by name; "Так"
+    // copies into it (a candidate card with the chosen tabs, without posts) and says so, "Ні"
+    // offers the list again, "Скасувати" copies nothing.
+    void cardCopiedIntoAnotherInstitution_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("yes") << QList<int>{int(mrYes)} << true;
+        QTest::newRow("no, then yes") << QList<int>{int(mrNo), int(mrYes)} << true;
+        QTest::newRow("cancel") << QList<int>{int(mrCancel)} << false;
+    }
     void cardCopiedIntoAnotherInstitution()
     {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, copied);
         const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
@@ -1122,28 +1133,54 @@ private slots:
                         {{QStringLiteral("f"), fio}})[0][0].toInt();
         };
         const int elsewhereBefore = countIn(QStringLiteral("dic_stan_zapisi_id = 8"));
-        QString target;
+        QStringList targets;
+        QVariantList lastKey;
+        QStringList asked;
+        m_program->ClearMessages();
+        m_program->SetAnswerer([&](const MessageRequest& r) {
+            if (!r.text.startsWith(QStringLiteral("Ви дійсно бажаєте скопіювати дані в")))
+                return int(mrOk);
+            asked << r.text;
+            return answers.value(asked.size() - 1, int(mrCancel));
+        });
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
             apptest::ModalHandlers modals({{QStringLiteral("FCopyPersonnelCardTuning"), [](QWidget* win) {
                                        qobject_cast<QDialog*>(win)->accept();
                                    }},
-                                  {QStringLiteral("TargetInstitutionDialog"), [&target](QWidget* win) {
+                                  {QStringLiteral("TargetInstitutionDialog"), [&targets, &lastKey](QWidget* win) {
                                        auto* list = win->findChild<QListWidget*>(QStringLiteral("InstitutionList"));
-                                       target = list->currentItem()->text();
+                                       // a second offer of the list: another institution
+                                       if (!targets.isEmpty() && list->count() > 1)
+                                           list->setCurrentRow((list->currentRow() + 1) % list->count());
+                                       targets << list->currentItem()->text();
+                                       lastKey = list->currentItem()->data(Qt::UserRole).toList();
                                        qobject_cast<QDialog*>(win)->accept();
                                    }}});
             trigger(reg, QStringLiteral("N_35z"));
-            QCOMPARE(modals.seen().size(), 2);
+            QCOMPARE(modals.seen().size(), 1 + answers.size());
         });
-        QVERIFY(!target.isEmpty());
-        QCOMPARE(countIn(QStringLiteral("dic_stan_zapisi_id = 8")), elsewhereBefore + 1);
+        m_program->SetAnswerer({});
+        QCOMPARE(targets.size(), answers.size());
+        QCOMPARE(asked.size(), answers.size());
+        for (int i = 0; i < asked.size(); ++i)
+            QCOMPARE(asked[i], QStringLiteral("Ви дійсно бажаєте скопіювати дані в ") + targets[i]);
+        bool said = false;
+        for (const apptest::TShownMessage& m : m_program->Messages())
+            said = said || m.text == QStringLiteral("Копіювання даних успішно завершене!");
+        QCOMPARE(said, copied);
+        QCOMPARE(countIn(QStringLiteral("dic_stan_zapisi_id = 8")), elsewhereBefore + (copied ? 1 : 0));
+        if (!copied)
+            return;
         const auto copy = apptest::Rows(database(), QStringLiteral(
-            "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
-            "k.fio = :f and k.dic_stan_zapisi_id = 8"), {{QStringLiteral("f"), fio}});
+            "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+            "where k.fio = :f and k.dic_stan_zapisi_id = 8 order by k.reg_kadr_pd_id"), {{QStringLiteral("f"), fio}});
         const TWorkerKey c = keyOf(copy.last());
         QVERIFY(c.Institution != w.Institution);
+        // the institution confirmed last
+        QCOMPARE(lastKey.size(), 4);
+        QCOMPARE(c.Institution, (TInstitutionKey{lastKey[0].toInt(), lastKey[1].toInt(), lastKey[2].toInt(), lastKey[3].toInt()}));
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(c))[0][0].toInt(), 0);
     }
 

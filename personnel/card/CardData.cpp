@@ -320,7 +320,8 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
                 s.postRate = q.value(2).toString();
             });
     if (!isNullValue(card.value("REG_KADR_OBRAZ_ID")))
-        one(QStringLiteral("select o.med_not, r.nazva from reg_kadr_obraz o left join dic_riven_osvit r on "
+        one(QStringLiteral("select o.med_not, case r.riven_base when '1' then 'вища' when '2' then 'середня "
+                           "спеціальна' when '3' then '-' else '' end from reg_kadr_obraz o left join dic_riven_osvit r on "
                            "r.dic_riven_osvit_id = o.dic_riven_osvit_id where ") +
                 WorkerWhere(QStringLiteral("o.")) + QStringLiteral(" and o.reg_kadr_obraz_id = :id"),
             {{"id", card.value("REG_KADR_OBRAZ_ID")}}, [&](db::Query& q) {
@@ -335,9 +336,8 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
                 s.attestKind = q.value(0).toString().trimmed();
                 s.attestCategory = q.value(1).toString().trimmed();
                 s.attestTermTo = q.value(2).toDate();
-                s.attestOrder = q.value(3).toString().trimmed();
-                if (q.value(4).toDate().isValid())
-                    s.attestOrder += QCoreApplication::translate("TFormReg_Kadr_PDEd", " від ") + q.value(4).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+                s.attestOrderNumber = q.value(3).toString().trimmed();
+                s.attestOrderDate = q.value(4).toDate();
             });
     // the newest course: of the main speciality, unless the staff type needs none
     const bool withoutSpeciality = card.value("DIC_MED_PRAC_ID2").toInt() == 2 && !specialityForAttestation;

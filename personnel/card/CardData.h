@@ -85,11 +85,12 @@ struct TCardSummary {
     // the main post
     QString postSubdivision, postName, postRate;
     bool mainPostFound = false;
-    // the main education: medical or not, the base level
+    // the main education: medical or not, the base level of its level ("вища", "середня
+    // спеціальна", "-")
     QString educationKind, educationLevel;
-    // the attestation of the card
-    QString attestKind, attestCategory, attestOrder;
-    QDate attestTermTo;
+    // the attestation of the card, with the order it was given by
+    QString attestKind, attestCategory, attestOrderNumber;
+    QDate attestTermTo, attestOrderDate;
     // the newest qualification course (of the main speciality, unless the staff type needs none)
     QString courseKind;
     QDate courseEnd;

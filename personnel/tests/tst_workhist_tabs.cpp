@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableView>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -123,6 +124,45 @@ private slots:
                  QStringList{QStringLiteral("1|01.02.2020")});
         QVERIFY(tab->Modified());
         QCOMPARE(tab->d_s().recordCount(), 1);
+    }
+
+    // The post-record picker lists each post with its number, employment kind, the hiring order's
+    // kind, probation, staff type and whether the order is signed, in the columns the user knows.
+    void pickerColumns() {
+        f.exec("update reg_kadr_rabota set dic_tip_sumis_id = 0, stavka = 1, viprobuv = '3', nazva_tip_prac = 'лікарі', "
+               "auto_hand = '2' where reg_kadr_rabota_id = 1");
+        auto tab = bookTab();
+        QVERIFY(tab);
+        QStringList headers, row;
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
+            OnNextModal<TFormTrud_Rabota>([&](TFormTrud_Rabota* p) {
+                QAbstractItemModel* m = p->Grid()->model();
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    headers << m->headerData(c, Qt::Horizontal).toString();
+                    row << m->index(0, c).data().toString();
+                }
+                p->reject();
+            });
+            ed->PickPostRecord();
+            ed->reject();
+        });
+        tab->NewRecord();
+        QCOMPARE(headers, (QStringList{QStringLiteral("№ п/п"), QStringLiteral("Вид працевлаштування"), QStringLiteral("Ставка"),
+                                       QStringLiteral("Осн. пос."), QStringLiteral("Тип наказу прийому на посаду"),
+                                       QStringLiteral("З якого часу "), QStringLiteral("По який час"), QStringLiteral("Випробув."),
+                                       QStringLiteral("Назва закладу"), QStringLiteral("Назва підрозділу"),
+                                       QStringLiteral("Тип персоналу"), QStringLiteral("Назва посади в штатному розписі"),
+                                       QStringLiteral("Спеціальність"), QStringLiteral("№ наказу"), QStringLiteral("Підписаний"),
+                                       QStringLiteral("Дата наказу"), QStringLiteral("Статус посади")}));
+        QCOMPARE(row.size(), headers.size());
+        QCOMPARE(row[0], QStringLiteral("1"));
+        QCOMPARE(row[1], QStringLiteral("основне місце роботи"));
+        QCOMPARE(row[4], QStringLiteral("Прийняття на роботу"));
+        QCOMPARE(row[5], QStringLiteral("01.02.2020"));
+        QCOMPARE(row[7], QStringLiteral("3"));
+        QCOMPARE(row[10], QStringLiteral("лікарі"));
+        QCOMPARE(row[14], QStringLiteral("так"));
+        QCOMPARE(row[16], QStringLiteral("діюча"));
     }
 
     // The dismissal of the ended post: its date, order and the article of its kind.

@@ -427,6 +427,8 @@ TConnectFailure DescribeConnectError(const db::DbError& error, const QString& pa
         f.state = 3;
     else if (error.isMissingDatabase())
         f.state = 8; // a file that is not there is not "used by another process"
+    else if (error.hasGds(db::DbError::WrongOds) && IsRemoteDatabasePath(path))
+        f.state = 12; // the server is of a version that cannot open this database
     else if (error.isCorruption())
         f.state = 9;
     else if (code == db::DbError::IoError &&
@@ -455,6 +457,10 @@ TConnectFailure DescribeConnectError(const db::DbError& error, const QString& pa
                 "Немає дозволу на запис у файл бази даних %1.\r\nФайл або його папка доступні лише для "
                 "читання: надайте права на запис і спробуйте ще раз.")
                 .arg(file);
+        break;
+    case 12:
+        f.message = QCoreApplication::translate("LogOn", "Сервер Firebird не підтримує роботу з данною версією бази даних!");
+        f.final = true;
         break;
     case 11:
         f.message =
@@ -623,6 +629,11 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
         }
         if (!success) {
             database.detach();
+            if (failure.final) {
+                ShowErrorWithDetails(failure.message, failure.details);
+                restoreDataModuleHook(database);
+                return TLogOnResult::Failed;
+            }
             if (failure.state > 0) {
                 // a file in use by another program is not offered the repair: it is not damaged, and
                 // a repair would work on a file the other program is writing

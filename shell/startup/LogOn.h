@@ -138,6 +138,9 @@ struct TConnectFailure {
     int state = 0;
     QString message; // what the user reads (Ukrainian)
     QString details; // the engine's own text: the log and "Детальніше" only
+    // No other try can help (the server cannot open a database of this version): the message is
+    // shown and the log-on ends, without the repair question or another pass.
+    bool final = false;
 };
 TConnectFailure DescribeConnectError(const db::DbError& error, const QString& path = QString());
 QString ConnectErrorStateText(int state);

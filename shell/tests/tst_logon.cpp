@@ -229,6 +229,31 @@ private slots:
         QVERIFY2(!f.message.contains(engineText), qPrintable(f.message));
     }
 
+    // A database of another on-disk version: on a server, whose version cannot open it, the
+    // log-on says so and ends (no repair of a file that is not damaged, no other try); a local
+    // file of another version is reported as the file's problem, with the repair offered.
+    void databaseOfAnotherVersion_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("final");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("on a server") << "db-server:/data/base.fdb" << 12 << true
+                                     << "Сервер Firebird не підтримує роботу з данною версією бази даних!";
+        QTest::newRow("local") << "/d/base.fdb" << 9 << false << "пошкоджено";
+    }
+    void databaseOfAnotherVersion() {
+        QFETCH(QString, path);
+        QFETCH(int, state);
+        QFETCH(bool, final);
+        QFETCH(QString, said);
+        const db::DbError e(QStringLiteral("unsupported on-disk structure for file /data/base.fdb; found 11.2, support 12.0"),
+                            {db::DbError::WrongOds});
+        const TConnectFailure f = DescribeConnectError(e, path);
+        QCOMPARE(f.state, state);
+        QCOMPARE(f.final, final);
+        QVERIFY2(f.message.contains(said), qPrintable(f.message));
+    }
+
     void databasePath_data() {
         QTest::addColumn<bool>("inAppDir");
         QTest::addColumn<QString>("setting");

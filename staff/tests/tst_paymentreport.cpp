@@ -15,6 +15,7 @@
 #include "staff/PaymentReport.h"
 #include "staff/tests/StaffTestSupport.h"
 
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -122,11 +123,10 @@ class TstPaymentReport : public QObject {
         const TReportRow& total = rows[totalAt];
         QCOMPARE(total.style, 1);
         db::Decimal groupFund(0, 2);
-        for (int i = totalAt + 1; i < rows.size(); ++i) {
-            QCOMPARE(rows[i].style, 1);
-            groupFund = DecimalAdd(groupFund, rows[i].number(fund));
-        }
-        QVERIFY(totalAt < rows.size() - 1);
+        int groupsEnd = totalAt + 1;
+        for (; groupsEnd < rows.size() && rows[groupsEnd].style == 1; ++groupsEnd)
+            groupFund = DecimalAdd(groupFund, rows[groupsEnd].number(fund));
+        QVERIFY(groupsEnd > totalAt + 1);
         QCOMPARE(groupFund.toString(), total.number(fund).toString());
         db::Decimal totalRates = total.number(rates);
         if (type == TPaymentReportType::prtTariff)
@@ -135,6 +135,31 @@ class TstPaymentReport : public QObject {
         QCOMPARE(totalRates.toString(), allRates.toString());
         QCOMPARE(total.number(fund).toString(), allFund.toString());
         QVERIFY(allFund.units > 0);
+        if (type != TPaymentReportType::prtTariff) {
+            QCOMPARE(groupsEnd, int(rows.size())); // the staff list ends with its groups
+            return;
+        }
+        // the tariff list closes, after a separator, with "Разом: " and the rates and fund in words,
+        // then "  у т.ч." and the same for every group
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        const auto words = [&](const db::Decimal& r, const db::Decimal& f) {
+            return locale.toString(r.toDouble(), 'g', QLocale::FloatingPointShortest) + QStringLiteral(" ст.,    ") +
+                   locale.toString(f.toDouble(), 'f', 2) + QStringLiteral(" грн.");
+        };
+        QCOMPARE(rows.size(), qsizetype(groupsEnd + 3 + (groupsEnd - totalAt - 1)));
+        QCOMPARE(rows[groupsEnd].style, 2);
+        QCOMPARE(rows[groupsEnd + 1].text.value(QStringLiteral("NAZVA_POS")), QStringLiteral("Разом: "));
+        QCOMPARE(rows[groupsEnd + 1].text.value(QStringLiteral("PIB")), words(totalRates, allFund));
+        QCOMPARE(rows[groupsEnd + 2].text.value(QStringLiteral("NAZVA_POS")), QStringLiteral("  у т.ч."));
+        for (int g = totalAt + 1, at = groupsEnd + 3; g < groupsEnd; ++g, ++at) {
+            const TReportRow& group = rows[g];
+            QCOMPARE(rows[at].style, 0);
+            QCOMPARE(rows[at].text.value(QStringLiteral("NAZVA_POS")),
+                     QStringLiteral("  ") + group.text.value(QStringLiteral("NAZVA_POS")).trimmed() + u':');
+            QCOMPARE(rows[at].text.value(QStringLiteral("PIB")),
+                     words(DecimalAdd(group.number(rates), group.number(QStringLiteral("STAVKA_SOVM"))), group.number(fund)));
+        }
     }
 
 private slots:
@@ -203,11 +228,24 @@ private slots:
         QVERIFY(totalRow > 0);
         const SheetCell fund = s.at(fundIndex, totalRow);
         int totalAt = int(rows.size()) - 1;
-        while (totalAt > 0 && rows[totalAt].style != 2)
+        while (totalAt > 0 && !rows[totalAt].text.value(QStringLiteral("NAZVA_POS")).startsWith(QStringLiteral("  Разом по")))
             --totalAt;
-        const double expected = rows[totalAt + 1].number(fundColumn).toDouble();
+        QCOMPARE(rows[totalAt - 1].style, 2);
+        const double expected = rows[totalAt].number(fundColumn).toDouble();
         QVERIFY2(qAbs((fund.isNumber ? fund.number : fund.text.toDouble()) - expected) < 0.005,
                  qPrintable(fund.text));
+        // the tariff list's closing line of rates and fund in words is printed under the total
+        if (!staffList) {
+            const int pibIndex = report.Columns().indexOf(QStringLiteral("PIB"));
+            QVERIFY(pibIndex >= 0);
+            int closing = -1;
+            for (int r = totalRow + 1; r < s.rowCount(); ++r)
+                if (s.text(1, r).trimmed() == QStringLiteral("Разом:"))
+                    closing = r;
+            QVERIFY(closing > totalRow);
+            QVERIFY2(s.text(pibIndex, closing).endsWith(QStringLiteral(" грн.")), qPrintable(s.text(pibIndex, closing)));
+            QVERIFY2(s.text(pibIndex, closing).contains(QStringLiteral(" ст.,")), qPrintable(s.text(pibIndex, closing)));
+        }
         // every heading of the list is on the sheet, in order
         int at = 0;
         for (const TReportRow& r : rows)

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -370,27 +372,64 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     pl->addWidget(issuerLabel, 1, 2);
     pl->addWidget(lineEdit(QStringLiteral("PASPORT_VID_KIM"), 1000), 1, 3, 1, 3);
 
-    // the main post, education, attestation and the newest course, each with its button
+    // the main post, education, attestation and the newest course, each with its button; a
+    // field with a caption has it before it (a hint with it where the caption is shortened)
+    struct Shown {
+        const char* name;
+        QString caption;
+        QString hint;
+        QString widest; // a short box is as wide as this text and does not grow; empty: it grows
+    };
+    const QString aDate = QStringLiteral("00.00.00000");
     auto* summary = new QGroupBox;
     auto* sg = new QGridLayout(summary);
-    auto addSummary = [&](int row, const QString& button, const QString& caption, const QStringList& names) {
+    auto addSummary = [&](int row, const QString& button, const QString& caption, const QList<Shown>& fields) {
         auto* b = new QPushButton(caption);
         b->setObjectName(button);
         connect(b, &QPushButton::clicked, this, [this, button] { RunGuarded(this, [this, button] { quickEdit(button); }); });
-        sg->addWidget(b, row, 0);
-        for (int i = 0; i < names.size(); ++i) {
-            QLineEdit* shown = display(names[i]);
+        sg->addWidget(b, row, 0, Qt::AlignTop);
+        auto* lines = new QVBoxLayout;
+        auto* line = new QHBoxLayout;
+        lines->addLayout(line);
+        for (const Shown& f : fields) {
+            if (!f.name) { // the next boxes on a line of their own
+                line->addStretch();
+                line = new QHBoxLayout;
+                lines->addLayout(line);
+                continue;
+            }
+            if (!f.caption.isEmpty()) {
+                auto* label = new QLabel(f.caption);
+                label->setToolTip(f.hint);
+                line->addWidget(label);
+            }
+            QLineEdit* shown = display(QString::fromLatin1(f.name));
             shownBy(shown, b);
-            sg->addWidget(shown, row, 1 + i);
+            if (!f.widest.isEmpty()) {
+                QStyleOptionFrame frame;
+                frame.initFrom(shown);
+                const QSize text(shown->fontMetrics().horizontalAdvance(f.widest), shown->fontMetrics().height());
+                shown->setFixedWidth(shown->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, shown).width());
+            }
+            line->addWidget(shown, f.widest.isEmpty() ? 1 : 0);
         }
+        line->addStretch();
+        sg->addLayout(lines, row, 1);
     };
     addSummary(0, QStringLiteral("MainPostButton"), tr("Основна посада"),
-               {QStringLiteral("RABOTA_NAZVA_PODR"), QStringLiteral("RABOTA_NAZVA_POS_SHTAT"), QStringLiteral("RABOTA_STAVKA")});
-    addSummary(1, QStringLiteral("EducationButton"), tr("Освіта"), {QStringLiteral("OBRAZ_MED_NOT"), QStringLiteral("RIVEN_NAZVA")});
+               {{"RABOTA_NAZVA_PODR", tr("Підрозділ"), {}, {}}, {"RABOTA_NAZVA_POS_SHTAT", {}, {}, {}},
+                {"RABOTA_STAVKA", tr("ст."), tr("ставка"), QStringLiteral("00.000")}});
+    addSummary(1, QStringLiteral("EducationButton"), tr("Освіта"),
+               {{"OBRAZ_MED_NOT", {}, {}, {}}, {"RIVEN_RIVEN_BASE", tr("Базовий рівень"), {}, {}}});
     addSummary(2, QStringLiteral("AttestationButton"), tr("Атестація"),
-               {QStringLiteral("ATTEST_KATEGORIYA_TIP"), QStringLiteral("KATEG_NAZVA"), QStringLiteral("ATTEST_TERMIN_DATE_TO")});
+               {{"ATTEST_KATEGORIYA_TIP", {}, {}, {}}, {"KATEG_NAZVA", tr("Категорія"), {}, {}},
+                {nullptr, {}, {}, {}},
+                {"ATTEST_TERMIN_DATE_TO", tr("Термін атестац. до:"), tr("Термін атестації до:"), aDate},
+                {"ATTEST_ATTEST_NAKAZ_NOM", tr("Наказ:"), {}, {}},
+                {"ATTEST_ATTEST_NAKAZ_DATE", {}, {}, aDate}});
     addSummary(3, QStringLiteral("QualificationButton"), tr("Кваліфікація"),
-               {QStringLiteral("KVAL_VID_PIDG"), QStringLiteral("KVAL_PROHOD_DATE_TO")});
+               {{"KVAL_VID_PIDG", {}, {}, {}}, {"KVAL_PROHOD_DATE_TO", {}, {}, aDate}});
+    sg->setColumnStretch(1, 1);
     left->addWidget(summary);
     left->addStretch();
 

@@ -377,8 +377,9 @@ void TFormReg_Kadr_PDEd::showSummary() {
     auto date = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     const std::pair<const char*, QString> shown[] = {
         {"RABOTA_NAZVA_PODR", s.postSubdivision}, {"RABOTA_NAZVA_POS_SHTAT", s.postName}, {"RABOTA_STAVKA", s.postRate},
-        {"OBRAZ_MED_NOT", s.educationKind}, {"RIVEN_NAZVA", s.educationLevel}, {"ATTEST_KATEGORIYA_TIP", s.attestKind},
-        {"KATEG_NAZVA", s.attestCategory}, {"ATTEST_TERMIN_DATE_TO", date(s.attestTermTo)}, {"KVAL_VID_PIDG", s.courseKind},
+        {"OBRAZ_MED_NOT", s.educationKind}, {"RIVEN_RIVEN_BASE", s.educationLevel}, {"ATTEST_KATEGORIYA_TIP", s.attestKind},
+        {"KATEG_NAZVA", s.attestCategory}, {"ATTEST_TERMIN_DATE_TO", date(s.attestTermTo)},
+        {"ATTEST_ATTEST_NAKAZ_NOM", s.attestOrderNumber}, {"ATTEST_ATTEST_NAKAZ_DATE", date(s.attestOrderDate)}, {"KVAL_VID_PIDG", s.courseKind},
         {"KVAL_PROHOD_DATE_TO", date(s.courseEnd)}, {"SPEC_NAZVA", s.mainSpeciality}};
     for (const auto& [name, text] : shown)
         if (auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(name))) {

@@ -83,6 +83,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vc::personnel {
 
 using namespace registerwindow;
@@ -191,36 +193,50 @@ void TFormReg_Kadr_PD::CopyCardToInstitution()
     if (!TFCopyPersonnelCardTuning::ShowCopyPersonnelCardTuningForm(m_list->value(QStringLiteral("FIO")).toString(), tabs,
                                                                     true, this))
         return;
-    // The institution the card goes to.
-    QDialog choose(this);
-    choose.setObjectName(QStringLiteral("TargetInstitutionDialog"));
-    choose.setWindowTitle(tr("Оберіть заклад, до якого копіюється картка"));
-    auto* l = new QVBoxLayout(&choose);
-    auto* list = new QListWidget(&choose);
-    list->setObjectName(QStringLiteral("InstitutionList"));
-    for (const Institution& i : m_institutions) {
-        if (i.key == w.Institution)
-            continue;
-        auto* item = new QListWidgetItem(i.name, list);
-        item->setData(Qt::UserRole,
-                      QVariantList{i.key.Region, i.key.Group, i.key.Territory, i.key.Institution});
+    // The institution the card goes to, each choice confirmed: "Ні" offers the list again for
+    // another one, "Скасувати" gives the copy up.
+    int row = 0;
+    QString name;
+    QVariantList key;
+    for (;;) {
+        QDialog choose(this);
+        choose.setObjectName(QStringLiteral("TargetInstitutionDialog"));
+        choose.setWindowTitle(tr("Оберіть заклад, до якого копіюється картка"));
+        auto* l = new QVBoxLayout(&choose);
+        auto* list = new QListWidget(&choose);
+        list->setObjectName(QStringLiteral("InstitutionList"));
+        for (const Institution& i : m_institutions) {
+            if (i.key == w.Institution)
+                continue;
+            auto* item = new QListWidgetItem(i.name, list);
+            item->setData(Qt::UserRole,
+                          QVariantList{i.key.Region, i.key.Group, i.key.Territory, i.key.Institution});
+        }
+        l->addWidget(list);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choose);
+        connect(buttons, &QDialogButtonBox::accepted, &choose, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &choose, &QDialog::reject);
+        connect(list, &QListWidget::itemDoubleClicked, &choose, &QDialog::accept);
+        l->addWidget(buttons);
+        if (list->count() > 0)
+            list->setCurrentRow(std::min(row, list->count() - 1));
+        if (choose.exec() != QDialog::Accepted || !list->currentItem())
+            return;
+        row = list->currentRow();
+        name = list->currentItem()->text();
+        key = list->currentItem()->data(Qt::UserRole).toList();
+        const int answer = MessageDialog(tr("Ви дійсно бажаєте скопіювати дані в") + QLatin1Char(' ') + name,
+                                         TMsgDlgType::mtConfirmation,
+                                         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, 0,
+                                         TMsgDlgBtn::mbYes);
+        if (answer == mrYes)
+            break;
+        if (answer != mrNo)
+            return;
     }
-    l->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &choose);
-    connect(buttons, &QDialogButtonBox::accepted, &choose, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &choose, &QDialog::reject);
-    connect(list, &QListWidget::itemDoubleClicked, &choose, &QDialog::accept);
-    l->addWidget(buttons);
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-    if (choose.exec() != QDialog::Accepted || !list->currentItem())
-        return;
-    const QVariantList key = list->currentItem()->data(Qt::UserRole).toList();
     const TInstitutionKey target{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()};
-    const TWorkerKey copy = CopyWorkerCard(m_db, w, target, tabs);
-    ShowInfo(tr("Особову картку скопійовано до закладу «%1» (кандидат, код %2).")
-                 .arg(list->currentItem()->text())
-                 .arg(copy.Worker));
+    CopyWorkerCard(m_db, w, target, tabs);
+    ShowInfo(tr("Копіювання даних успішно завершене!"));
 }
 
 void TFormReg_Kadr_PD::GarbleSurnames()

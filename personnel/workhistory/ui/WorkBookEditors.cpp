@@ -153,15 +153,23 @@ TFormTrud_Rabota::TFormTrud_Rabota(TExperienceSource src, const TWorkerKey& work
     m_posts->setObjectName(QStringLiteral("pFIBDataSetTrud_Rabota"));
     auto* model = new db::DataSetModel(m_posts.get(), this);
     const QString d = QStringLiteral("dd.MM.yyyy");
-    model->setColumns({{QStringLiteral("STAVKA"), tr("Ставка"), 60},
+    db::DataSetColumn signedOrder(QStringLiteral("AUTO_HAND1"), tr("Підписаний"), 70);
+    signedOrder.texts = {{QStringLiteral("1"), tr("ні")}, {QStringLiteral("2"), tr("так")}};
+    model->setColumns({{QStringLiteral("NOM_PP"), tr("№ п/п"), 40},
+                       {QStringLiteral("SUMIS_NAZVA"), tr("Вид працевлаштування"), 140},
+                       {QStringLiteral("STAVKA"), tr("Ставка"), 60},
                        {QStringLiteral("NOVIY"), tr("Осн. пос."), 60},
+                       {QStringLiteral("DOGOV_NAZVA"), tr("Тип наказу прийому на посаду"), 160},
                        {QStringLiteral("PRIYIOM_DATE_ON"), tr("З якого часу "), 90, d},
                        {QStringLiteral("PRIYIOM_DATE_OFF"), tr("По який час"), 90, d},
+                       {QStringLiteral("VIPROBUV"), tr("Випробув."), 70},
                        {QStringLiteral("NAZVA_ORG"), tr("Назва закладу"), 160},
                        {QStringLiteral("NAZVA_PODR"), tr("Назва підрозділу"), 180},
+                       {QStringLiteral("NAZVA_TIP_PRAC"), tr("Тип персоналу"), 140},
                        {QStringLiteral("NAZVA_POS_SHTAT"), tr("Назва посади в штатному розписі"), 200},
                        {QStringLiteral("NAZVA_SPEC"), tr("Спеціальність"), 160},
                        {QStringLiteral("NAKAZ_NOM"), tr("№ наказу"), 70},
+                       signedOrder,
                        {QStringLiteral("NAKAZ_DATA"), tr("Дата наказу"), 90, d},
                        {QStringLiteral("STAN_TEXT"), tr("Статус посади"), 110}});
     model->setReadOnly(true);
@@ -218,9 +226,16 @@ void TFormTrud_Rabota::ApplyFilter() {
     const QVariant keep = m_posts->isOpen() && !m_posts->isEmpty() ? m_posts->value(QStringLiteral("REG_KADR_RABOTA_ID"))
                                                                    : QVariant();
     // the status texts are bound like any other value
-    QString sql = QStringLiteral("select rabota.*, case when rabota.stan_zapisi = '2' then cast(:stan_done as "
+    // the rows numbered in their order; the names of the employment kind and of the hiring
+    // order's contract type beside the post
+    QString sql = QStringLiteral("select rabota.*, row_number() over (order by rabota.priyiom_date_on, "
+                                 "rabota.reg_kadr_rabota_id) nom_pp, sumis.nazva sumis_nazva, tip_dogov.nazva dogov_nazva, "
+                                 "rabota.auto_hand auto_hand1, case when rabota.stan_zapisi = '2' then cast(:stan_done as "
                                  "varchar(60)) else cast(:stan_active as varchar(60)) end stan_text from reg_kadr_rabota "
-                                 "rabota where ")
+                                 "rabota left join dic_tip_sumis sumis on sumis.dic_tip_sumis_id = rabota.dic_tip_sumis_id "
+                                 "left join dic_tip_dogov tip_dogov on tip_dogov.dic_gr_nakaz_id = rabota.dic_gr_nakaz_id and "
+                                 "tip_dogov.dic_gr_pitan_id = rabota.dic_gr_pitan_id and tip_dogov.dic_tip_dogov_id = "
+                                 "rabota.dic_tip_dogov_id where ")
                   + WorkerParamCondition(QStringLiteral("rabota."));
     if (m_show->currentIndex() == 0)
         sql += QStringLiteral(" and (rabota.stan_zapisi is null or rabota.stan_zapisi <> '2')");

@@ -388,6 +388,7 @@ TFormReg_Kadr_ExperienceEd::TFormReg_Kadr_ExperienceEd(TExperienceSource src, TE
     m_date = new TDateEdit;
     m_date->setObjectName(QStringLiteral("ACCEDEDATE"));
     m_date->setDate(record.date);
+    m_date->setToolTip(tr("дата прийому на роботу"));
     form->addRow(tr("Стаж на дату"), m_date);
     m_speciality = new QLineEdit(record.specialityName);
     m_speciality->setObjectName(QStringLiteral("SPECIALITYNAME"));
