@@ -1257,10 +1257,6 @@
         <translation> г</translation>
     </message>
     <message>
-        <source> від </source>
-        <translation> от </translation>
-    </message>
-    <message>
         <source>Заповніть тип мед.персоналу на закладці &quot;Паспортні дані&quot;</source>
         <translation>Заполните тип мед.персонала на закладке &quot;Паспортные данные&quot;</translation>
     </message>
@@ -5092,6 +5088,10 @@
         <source>днів:</source>
         <translation>дней:</translation>
     </message>
+    <message>
+        <source>дата прийому на роботу</source>
+        <translation>дата приёма на работу</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PD</name>
@@ -5328,10 +5328,6 @@
     <message>
         <source>Оберіть заклад, до якого копіюється картка</source>
         <translation>Выберите учреждение, в которое копируется карточка</translation>
-    </message>
-    <message>
-        <source>Особову картку скопійовано до закладу «%1» (кандидат, код %2).</source>
-        <translation>Личная карточка скопирована в учреждение «%1» (кандидат, код %2).</translation>
     </message>
     <message>
         <source>Ви дійсно бажаєте зіпсувати прізвища?</source>
@@ -5634,6 +5630,14 @@
     <message>
         <source>вибрати ...</source>
         <translation>выбрать ...</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте скопіювати дані в</source>
+        <translation>Вы действительно хотите скопировать данные в</translation>
+    </message>
+    <message>
+        <source>Копіювання даних успішно завершене!</source>
+        <translation>Копирование данных успешно завершено!</translation>
     </message>
 </context>
 <context>
@@ -6188,6 +6192,30 @@
         <source>Свідотство:</source>
         <translation>Свидетельство:</translation>
     </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>ст.</source>
+        <translation>ст.</translation>
+    </message>
+    <message>
+        <source>ставка</source>
+        <translation>ставка</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Термін атестац. до:</source>
+        <translation>Срок аттестац. до:</translation>
+    </message>
+    <message>
+        <source>Термін атестації до:</source>
+        <translation>Срок аттестации до:</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_Prizv</name>
@@ -6513,6 +6541,38 @@
     <message>
         <source>діюча</source>
         <translation>действующая</translation>
+    </message>
+    <message>
+        <source>Підписаний</source>
+        <translation>Подписан</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Тип наказу прийому на посаду</source>
+        <translation>Тип приказа приёма на должность</translation>
+    </message>
+    <message>
+        <source>Випробув.</source>
+        <translation>Испытат.</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
     </message>
 </context>
 <context>

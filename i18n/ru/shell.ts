@@ -180,6 +180,10 @@
         <source>Користувач</source>
         <translation>Пользователь</translation>
     </message>
+    <message>
+        <source>Сервер Firebird не підтримує роботу з данною версією бази даних!</source>
+        <translation>Сервер Firebird не поддерживает работу с данной версией базы данных!</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -332,6 +332,18 @@
         <source>    всього </source>
         <translation>    всего </translation>
     </message>
+    <message>
+        <source> ст.,    </source>
+        <translation> ст.,    </translation>
+    </message>
+    <message>
+        <source>Разом: </source>
+        <translation>Итого: </translation>
+    </message>
+    <message>
+        <source>  у т.ч.</source>
+        <translation>  в т.ч.</translation>
+    </message>
 </context>
 <context>
     <name>vc::staff::PaymentVerification</name>
