@@ -990,6 +990,10 @@
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
+    <message>
+        <source>Звіти. </source>
+        <translation>Отчёты. </translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TOtherTypeEditor</name>
