@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -154,15 +155,30 @@ private slots:
         QVERIFY2(text.contains(QString::number(first + 1)), qPrintable(text));
     }
 
-    // The case options: the lowering's own options and the choice between writing at once and
-    // asking follow their boxes; asked, each lowering names the old and the new name and is
-    // written only after Yes.
+    // The case options stand in their group " Заміна літер " inside " Настройки ": the lowering's
+    // own options and the choice between writing at once and asking follow their boxes; asked,
+    // each lowering names the old and the new name and is written only after Yes.
     void caseLoweringAskedThroughTheWindow() {
         f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450003, 'Судова Медицина')");
         f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450004, 'Спортивна Медицина')");
         TFDicCor_Tuning w(nullptr, f.db);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QGroupBox* settings = nullptr;
+        QGroupBox* caseGroup = nullptr;
+        for (QGroupBox* g : w.findChildren<QGroupBox*>()) {
+            if (g->title() == QStringLiteral(" Настройки ") && g->isAncestorOf(w.Option("CBLRTrim")))
+                settings = g;
+            if (g->title() == QStringLiteral(" Заміна літер "))
+                caseGroup = g;
+        }
+        QVERIFY(settings && caseGroup);
+        QVERIFY(settings->isAncestorOf(caseGroup));
+        for (const char* name : {"CBCase", "CBCorrect", "CBCaseFirst", "CBCaseAbbreviation", "CBCaseDic"})
+            QVERIFY2(caseGroup->isAncestorOf(w.Option(name)), name);
+        QVERIFY(caseGroup->isAncestorOf(w.CaseAsk()));
+        for (const char* name : {"CBLRTrim", "CBDoubleTrim", "CBLDash", "CBPrefix", "CBDuplicate"})
+            QVERIFY2(!caseGroup->isAncestorOf(w.Option(name)), name);
         QVERIFY(!w.Option("CBCase")->isChecked());
         QVERIFY(!w.Option("CBCaseDic")->isEnabled());
         QVERIFY(!w.CaseAsk()->isEnabled());

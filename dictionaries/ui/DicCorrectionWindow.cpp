@@ -173,32 +173,37 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     layout->addWidget(m_corList, 2);
     auto* box = new QGroupBox(tr(" Настройки "), page);
     auto* v = new QVBoxLayout(box);
-    const std::tuple<const char*, QString, bool> options[] = {
-        {"CBLRTrim", tr("Видаляти пробіли в кінці та на початку"), true},
-        {"CBDoubleTrim", tr("Заміняти подвійні пробіли"), true},
-        {"CBLDash", tr("Видаляти тире на початку"), false},
-        {"CBPrefix", tr("Видаляти записи з префіксами, що не використовуються"), true},
-        {"CBDuplicate", tr("Видаляти подвійні записи"), true},
-        {"CBCase", tr("Замінювати великі літери на маленькі"), false},
-        {"CBCorrect", tr("Корегувати помилкові записи"), true},
-        {"CBCaseFirst", tr("Виправляти першу заголовну літеру"), false},
-        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false},
-        {"CBCaseDic", tr("Обробляти довідники, що виділені синім кольором"), false}};
-    for (const auto& [name, caption, on] : options) {
-        auto* c = new QCheckBox(caption, box);
+    // The case of the words has a group of its own inside the settings.
+    auto* caseBox = new QGroupBox(tr(" Заміна літер "), box);
+    caseBox->setObjectName(QStringLiteral("GBCase"));
+    auto* caseLayout = new QVBoxLayout(caseBox);
+    const std::tuple<const char*, QString, bool, QVBoxLayout*> options[] = {
+        {"CBLRTrim", tr("Видаляти пробіли в кінці та на початку"), true, v},
+        {"CBDoubleTrim", tr("Заміняти подвійні пробіли"), true, v},
+        {"CBLDash", tr("Видаляти тире на початку"), false, v},
+        {"CBPrefix", tr("Видаляти записи з префіксами, що не використовуються"), true, v},
+        {"CBDuplicate", tr("Видаляти подвійні записи"), true, v},
+        {"CBCase", tr("Замінювати великі літери на маленькі"), false, caseLayout},
+        {"CBCorrect", tr("Корегувати помилкові записи"), true, caseLayout},
+        {"CBCaseFirst", tr("Виправляти першу заголовну літеру"), false, caseLayout},
+        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false, caseLayout},
+        {"CBCaseDic", tr("Обробляти довідники, що виділені синім кольором"), false, caseLayout}};
+    for (const auto& [name, caption, on, into] : options) {
+        auto* c = new QCheckBox(caption, into == v ? box : caseBox);
         c->setObjectName(QString::fromLatin1(name));
         c->setChecked(on);
-        v->addWidget(c);
+        into->addWidget(c);
         m_options << c;
     }
     // How a lowering is written: at once, or after the user's answer for each record.
-    m_caseAuto = new QRadioButton(tr("Автоматично"), box);
+    m_caseAuto = new QRadioButton(tr("Автоматично"), caseBox);
     m_caseAuto->setObjectName(QStringLiteral("RBCorrectAuto"));
     m_caseAuto->setChecked(true);
-    m_caseAsk = new QRadioButton(tr("По запиту у користувача"), box);
+    m_caseAsk = new QRadioButton(tr("По запиту у користувача"), caseBox);
     m_caseAsk->setObjectName(QStringLiteral("RBCorrectUser"));
-    v->addWidget(m_caseAuto);
-    v->addWidget(m_caseAsk);
+    caseLayout->addWidget(m_caseAuto);
+    caseLayout->addWidget(m_caseAsk);
+    v->addWidget(caseBox);
     connect(Option(QStringLiteral("CBCase")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
     connect(Option(QStringLiteral("CBCorrect")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
     updateCaseOptions();

@@ -795,6 +795,10 @@
         <source>Перезаписувати файл</source>
         <translation>Перезаписывать файл</translation>
     </message>
+    <message>
+        <source> Заміна літер </source>
+        <translation> Замена букв </translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
