@@ -206,6 +206,86 @@ private slots:
         QCOMPARE(f.scalar("select nazva from dic_spec where dic_spec_id = 345450004").toString(), QStringLiteral("Спортивна Медицина"));
     }
 
+    // A correction run shows the wait window "Корегування довідників..." with two gauges: the
+    // second counts the marked dictionaries, the first the records of the dictionary being
+    // corrected; it closes when the run ends. While the progress window shows a longer run, the
+    // run is a line of that window's log and the wait window stays as it was.
+    void correctionRunWaitsWithTwoGauges_data() {
+        QTest::addColumn<bool>("progressShowing");
+        QTest::newRow("progress window hidden") << false;
+        QTest::newRow("progress window showing") << true;
+    }
+    void correctionRunWaitsWithTwoGauges() {
+        QFETCH(bool, progressShowing);
+        struct Wait : test::TestWaitWindow {
+            int shows = 0, closes = 0;
+            QList<int> layouts;
+            QString caption;
+            QHash<int, int> max, value;
+            void show() override { showing = true; ++shows; }
+            void close() override { showing = false; ++closes; }
+            void setProgressCount(int count) override { layouts << count; }
+            void setCaption(const QString& c) override { caption = c; }
+            void setProgressParams(int index, int, int m) override { max[index] = m; value[index] = 0; }
+            void setProgress(int index, int v) override { value[index] = v; }
+        } wait;
+        struct Progress : IUpdateProgress {
+            bool shown = false;
+            QStringList lines;
+            bool isShowing() const override { return shown; }
+            void show() override { shown = true; }
+            void clear() override { lines.clear(); }
+            void log(const QString& line) override { lines << line; }
+            void group(const QString& line) override { lines << line; }
+            void error(const QString& line) override { lines << line; }
+            void startAnimate() override {}
+            void stopAnimate() override {}
+            void enableNextButton() override {}
+            void disableNextButton() override {}
+        } progress;
+        progress.shown = progressShowing;
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // only the texts are cleaned: the records the other cases use stay
+        w.Option("CBPrefix")->setChecked(false);
+        w.Option("CBDuplicate")->setChecked(false);
+        TDicMarkList* list = w.CorrectionList();
+        list->MarkAll(false);
+        for (const QString& table : {QStringLiteral("DIC_GITLO"), QStringLiteral("DIC_MOVA")}) {
+            QVERIFY(list->SetCurrentTable(table));
+            QVERIFY(list->ToggleCurrent());
+        }
+        const QStringList marked = list->MarkedTables();
+        QCOMPARE(marked.size(), 2);
+        // the records of the dictionary corrected last, counted by hand from the database
+        const int lastRecords = f.scalar(QStringLiteral("select count(*) from ") + marked.last()).toInt();
+        QVERIFY(lastRecords > 0);
+        IWaitWindow* previousWait = SetWaitWindow(&wait);
+        IUpdateProgress* previousProgress = SetUpdateProgress(&progress);
+        SetUpdateProgressShowingQuery([&progress] { return progress.shown; });
+        w.RunCorrection();
+        SetUpdateProgressShowingQuery({});
+        SetUpdateProgress(previousProgress);
+        SetWaitWindow(previousWait);
+        if (progressShowing) {
+            QCOMPARE(progress.lines, QStringList{QStringLiteral("Корегування довідників...")});
+            QCOMPARE(wait.shows, 0);
+            QCOMPARE(wait.closes, 0);
+            return;
+        }
+        QVERIFY(progress.lines.isEmpty());
+        QCOMPARE(wait.shows, 1);
+        QCOMPARE(wait.closes, 1);
+        QVERIFY(!wait.showing);
+        QCOMPARE(wait.caption, QStringLiteral("Корегування довідників..."));
+        QVERIFY(wait.layouts.contains(2));
+        QCOMPARE(wait.max.value(2), 2);
+        QCOMPARE(wait.value.value(2), 2);
+        QCOMPARE(wait.max.value(1), lastRecords);
+        QCOMPARE(wait.value.value(1), lastRecords);
+    }
+
     // "Сформувати" on either page: a sheet of local records per dictionary that has some.
     void localRecordsListFromBothPages() {
         auto output = std::make_shared<RecordingOutput>();

@@ -8,6 +8,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
 #include "dictionaries/ui/Pickers.h"
@@ -33,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vc::dictionaries {
 
@@ -60,6 +63,8 @@ std::unique_ptr<db::Database> AttachAsAdministrator(const db::Database& base, co
 }
 
 namespace {
+
+constexpr quint8 kCorrectionWaitTag = 123;
 
 // Asks for an administrator's user name and password.
 bool askCredentials(QWidget* parent, QString* user, QString* password) {
@@ -278,10 +283,36 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
             using Answer = TCorrectionOptions::TCaseAnswer;
             return answer == mrYes ? Answer::Replace : (answer == mrNo ? Answer::Keep : Answer::Cancel);
         };
+    const QStringList tables = m_corList->MarkedTables();
+    // The run's wait window: the second gauge counts the dictionaries, the first the records of
+    // the one being corrected. While the progress window shows a longer run, the run is a line
+    // of its log instead.
+    std::optional<WaitWindowScope> hold;
+    IWaitWindow* wait = nullptr;
+    if (IsUpdateProgressShowing()) {
+        if (IUpdateProgress* log = UpdateProgress())
+            log->log(tr("Корегування довідників..."));
+    } else {
+        hold.emplace(kCorrectionWaitTag);
+        wait = WaitWindow();
+    }
+    if (wait) {
+        wait->setProgressCount(2);
+        wait->setCaption(tr("Корегування довідників..."));
+        wait->setProgressParams(2, 0, int(tables.size()));
+        o.progress = [wait](int done, int count) {
+            if (done == 0)
+                wait->setProgressParams(1, 0, count);
+            else
+                wait->setProgress(1, done);
+        };
+    }
     TDicCorrector corrector(*m_db, o);
     QList<TCorrectionSheet> sheets;
-    for (const QString& table : m_corList->MarkedTables()) {
+    for (const QString& table : tables) {
         sheets << corrector.Correct(table);
+        if (wait)
+            wait->setProgress(2, int(sheets.size()));
         if (sheets.last().cancelled)
             break;
     }

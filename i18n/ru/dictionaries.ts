@@ -799,6 +799,10 @@
         <source> Заміна літер </source>
         <translation> Замена букв </translation>
     </message>
+    <message>
+        <source>Корегування довідників...</source>
+        <translation>Корректировка справочников...</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
