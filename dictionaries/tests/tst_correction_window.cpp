@@ -36,6 +36,8 @@ namespace {
 class RecordingOutput : public ISpreadsheetOutput {
 public:
     QList<THeadedTable> tables;
+    bool available = true; // whether the office the settings choose is there
+    bool IsAvailable() override { return available; }
     bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return true; }
     bool PrintTable(const THeadedTable& table) override {
         tables << table;
@@ -284,6 +286,42 @@ private slots:
         QCOMPARE(wait.value.value(2), 2);
         QCOMPARE(wait.max.value(1), lastRecords);
         QCOMPARE(wait.value.value(1), lastRecords);
+    }
+
+    // "Корегувати" with the office there corrects the marked dictionary and shows its protocol;
+    // without it the run is refused before anything is changed ("Корегування не можливе!").
+    void correctionRefusedWithoutTheOffice_data() {
+        QTest::addColumn<bool>("office");
+        QTest::addColumn<qint64>("code");
+        QTest::newRow("office there") << true << qint64(345450041);
+        QTest::newRow("no office") << false << qint64(345450042);
+    }
+    void correctionRefusedWithoutTheOffice() {
+        QFETCH(bool, office);
+        QFETCH(qint64, code);
+        f.exec(QStringLiteral("insert into dic_spec (dic_spec_id, nazva) values (%1, 'Неврологія дитяча  ')").arg(code));
+        ToldAndPrinted seen;
+        seen.output->available = office;
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Option("CBPrefix")->setChecked(false);
+        w.Option("CBDuplicate")->setChecked(false);
+        markOnly(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
+        seen.told.clear();
+        w.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
+        const QString name =
+            f.scalar(QStringLiteral("select nazva from dic_spec where dic_spec_id = %1").arg(code)).toString();
+        if (office) {
+            QCOMPARE(name, QStringLiteral("Неврологія дитяча"));
+            QVERIFY(!seen.output->tables.isEmpty());
+            QVERIFY2(seen.told.isEmpty(), qPrintable(seen.told.join(u'\n')));
+        } else {
+            QCOMPARE(name, QStringLiteral("Неврологія дитяча  "));
+            QVERIFY(seen.output->tables.isEmpty());
+            QCOMPARE(seen.told,
+                     QStringList{QStringLiteral("Корегування не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc")});
+        }
     }
 
     // "Сформувати" on either page: a sheet of local records per dictionary that has some.

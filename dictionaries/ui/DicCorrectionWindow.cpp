@@ -8,6 +8,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/hooks/SpreadsheetOutput.h"
 #include "core/rules/WaitWindow.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
@@ -216,6 +217,11 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     start->setObjectName(QStringLiteral("BStart"));
     connect(start, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
+            // The protocol goes to a spreadsheet: without the office nothing is corrected.
+            if (!SpreadsheetOutput()->IsAvailable()) {
+                ShowError(tr("Корегування не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc"));
+                return;
+            }
             if (m_corList->MarkedTables().isEmpty()) {
                 ShowInfo(tr("Потрібно відмітити хоча б один довідник"));
                 return;

@@ -803,6 +803,12 @@
         <source>Корегування довідників...</source>
         <translation>Корректировка справочников...</translation>
     </message>
+    <message>
+        <source>Корегування не можливе!<byte value="xd"/>
+В системі не знайдено MS Excel або OpenOffice.org Calc</source>
+        <translation>Корректировка невозможна!<byte value="xd"/>
+В системе не найдено MS Excel или OpenOffice.org Calc</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
