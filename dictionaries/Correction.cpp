@@ -282,9 +282,19 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
             q.setParam(QStringLiteral("K") + QString::number(i), key.at(i));
     };
 
+    const int count = int(records.size());
+    int done = 0;
+    const auto advance = [&] {
+        if (m_options.progress)
+            m_options.progress(++done, count);
+    };
+    if (m_options.progress)
+        m_options.progress(0, count);
+
     // First pass: the texts, each record committed on its own.
     QHash<QString, int> rowOf; // key text -> protocol row
     for (Rec& r : records) {
+        advance();
         TCorrectionRow row;
         row.key = r.key;
         QString text = r.text;
@@ -360,7 +370,11 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
         tr.commit();
     }
     QSet<QString> gone;
+    done = 0;
+    if (m_options.progress)
+        m_options.progress(0, count);
     for (const Rec& r : records) {
+        advance();
         if (!IsLocalCode(t, r.key.last()) || isReference(r.key))
             continue;
         TCorrectionRow result;

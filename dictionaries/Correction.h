@@ -33,6 +33,9 @@ struct TCorrectionOptions {
     // "По запиту у користувача": each lowering is asked first (none: "Автоматично").
     enum class TCaseAnswer { Replace, Keep, Cancel };
     std::function<TCaseAnswer(const QString& before, const QString& after)> askCase;
+    // Told how far the walk over the dictionary's records has gone: (0, count) before each pass,
+    // then after every record; none: nothing is told.
+    std::function<void(int done, int count)> progress;
     // Reference mode (after the reference versions ran): the records of the reference (nine-digit
     // codes beginning with the dictionary's reference prefix) are the standard: they are neither
     // listed, nor merged, nor removed; local twins are merged into them. Empty: no reference.

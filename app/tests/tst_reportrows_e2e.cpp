@@ -2,7 +2,8 @@
 // hidden administrator's: its menu "ADMIN" shows only to the user named QOLY_XEP working under
 // POWERADMIN. The demo's administrator does not see it; he makes that user through "Сервіс" →
 // "Права користувачів", who then logs on, reaches "ADMIN" → "Звіти" → "Звіти", picks a report
-// in "Назва звіту" and edits one of its rows in the list of the report's rows.
+// in "Назва звіту" and edits one of its rows in the list of the report's rows ("Звіти. " and the
+// report's name).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -71,8 +72,9 @@ private slots:
     }
 
     // QOLY_XEP under POWERADMIN reaches "ADMIN" → "Звіти" → "Звіти": "Назва звіту" offers the
-    // reports, the report picked shows its rows, a row's name is changed and stored; closing the
-    // rows brings the report names back, and closing them ends the command.
+    // reports, the report picked shows its rows in a window captioned "Звіти. " and the report's
+    // name, a row's name is changed and stored; closing the rows brings the report names back,
+    // and closing them ends the command.
     void hiddenAdministratorEditsAReportRow()
     {
         apptest::TTestProgram program(
@@ -91,6 +93,9 @@ private slots:
             d, QStringLiteral("select first 1 kod_str, trim(nazva) from dic_zvit where dic_zvit_id = :r order by nom_str, kod_str"),
             {{QStringLiteral("r"), report}});
         const int code = first[0][0].toInt();
+        const QString reportName =
+            apptest::Scalar(d, QStringLiteral("select nazva from dic_zvit_n where dic_zvit_n_id = :r"), {{QStringLiteral("r"), report}})
+                .toString();
         const QString renamed = first[0][1].toString() + QStringLiteral(" (за бланком)");
 
         QString why;
@@ -120,6 +125,8 @@ private slots:
              [&](QWidget* w) {
                  auto* list = qobject_cast<dictionaries::TFormDic_Zvit*>(w);
                  QVERIFY(list);
+                 // the window names the report picked
+                 QCOMPARE(w->windowTitle(), QStringLiteral("Звіти. ") + reportName);
                  QCOMPARE(list->d_s().recordCount(), rows);
                  QVERIFY(list->IsEditingAllowed());
                  QVERIFY(list->d_s().locate(QStringLiteral("KOD_STR"), code));

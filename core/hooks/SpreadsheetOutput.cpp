@@ -15,6 +15,7 @@ public:
     bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return refuse(); }
     bool PrintTable(const THeadedTable&) override { return refuse(); }
     bool ShowSheet(const TPlainSheet&) override { return refuse(); }
+    bool IsAvailable() override { return false; }
 
 private:
     static bool refuse() {

@@ -105,6 +105,9 @@ public:
     virtual bool PrintTable(const THeadedTable& table) = 0;
     // A sheet described cell by cell, shown to the user.
     virtual bool ShowSheet(const TPlainSheet& sheet) = 0;
+    // Whether blocks and tables can be shown at all (the office the settings choose is there),
+    // asked before work whose protocol goes to a spreadsheet; nothing is told.
+    virtual bool IsAvailable() { return true; }
 };
 
 // Sets the output (none: back to the refusing default) and returns the previous one.

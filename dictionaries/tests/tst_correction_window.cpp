@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,8 @@ namespace {
 class RecordingOutput : public ISpreadsheetOutput {
 public:
     QList<THeadedTable> tables;
+    bool available = true; // whether the office the settings choose is there
+    bool IsAvailable() override { return available; }
     bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return true; }
     bool PrintTable(const THeadedTable& table) override {
         tables << table;
@@ -154,15 +157,30 @@ private slots:
         QVERIFY2(text.contains(QString::number(first + 1)), qPrintable(text));
     }
 
-    // The case options: the lowering's own options and the choice between writing at once and
-    // asking follow their boxes; asked, each lowering names the old and the new name and is
-    // written only after Yes.
+    // The case options stand in their group " Заміна літер " inside " Настройки ": the lowering's
+    // own options and the choice between writing at once and asking follow their boxes; asked,
+    // each lowering names the old and the new name and is written only after Yes.
     void caseLoweringAskedThroughTheWindow() {
         f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450003, 'Судова Медицина')");
         f.exec("insert into dic_spec (dic_spec_id, nazva) values (345450004, 'Спортивна Медицина')");
         TFDicCor_Tuning w(nullptr, f.db);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QGroupBox* settings = nullptr;
+        QGroupBox* caseGroup = nullptr;
+        for (QGroupBox* g : w.findChildren<QGroupBox*>()) {
+            if (g->title() == QStringLiteral(" Настройки ") && g->isAncestorOf(w.Option("CBLRTrim")))
+                settings = g;
+            if (g->title() == QStringLiteral(" Заміна літер "))
+                caseGroup = g;
+        }
+        QVERIFY(settings && caseGroup);
+        QVERIFY(settings->isAncestorOf(caseGroup));
+        for (const char* name : {"CBCase", "CBCorrect", "CBCaseFirst", "CBCaseAbbreviation", "CBCaseDic"})
+            QVERIFY2(caseGroup->isAncestorOf(w.Option(name)), name);
+        QVERIFY(caseGroup->isAncestorOf(w.CaseAsk()));
+        for (const char* name : {"CBLRTrim", "CBDoubleTrim", "CBLDash", "CBPrefix", "CBDuplicate"})
+            QVERIFY2(!caseGroup->isAncestorOf(w.Option(name)), name);
         QVERIFY(!w.Option("CBCase")->isChecked());
         QVERIFY(!w.Option("CBCaseDic")->isEnabled());
         QVERIFY(!w.CaseAsk()->isEnabled());
@@ -188,6 +206,122 @@ private slots:
         QVERIFY(asked.contains(QStringLiteral("Замінити \n\"Судова Медицина\"\n на \n\"Судова медицина\"")));
         QCOMPARE(f.scalar("select nazva from dic_spec where dic_spec_id = 345450003").toString(), QStringLiteral("Судова медицина"));
         QCOMPARE(f.scalar("select nazva from dic_spec where dic_spec_id = 345450004").toString(), QStringLiteral("Спортивна Медицина"));
+    }
+
+    // A correction run shows the wait window "Корегування довідників..." with two gauges: the
+    // second counts the marked dictionaries, the first the records of the dictionary being
+    // corrected; it closes when the run ends. While the progress window shows a longer run, the
+    // run is a line of that window's log and the wait window stays as it was.
+    void correctionRunWaitsWithTwoGauges_data() {
+        QTest::addColumn<bool>("progressShowing");
+        QTest::newRow("progress window hidden") << false;
+        QTest::newRow("progress window showing") << true;
+    }
+    void correctionRunWaitsWithTwoGauges() {
+        QFETCH(bool, progressShowing);
+        struct Wait : test::TestWaitWindow {
+            int shows = 0, closes = 0;
+            QList<int> layouts;
+            QString caption;
+            QHash<int, int> max, value;
+            void show() override { showing = true; ++shows; }
+            void close() override { showing = false; ++closes; }
+            void setProgressCount(int count) override { layouts << count; }
+            void setCaption(const QString& c) override { caption = c; }
+            void setProgressParams(int index, int, int m) override { max[index] = m; value[index] = 0; }
+            void setProgress(int index, int v) override { value[index] = v; }
+        } wait;
+        struct Progress : IUpdateProgress {
+            bool shown = false;
+            QStringList lines;
+            bool isShowing() const override { return shown; }
+            void show() override { shown = true; }
+            void clear() override { lines.clear(); }
+            void log(const QString& line) override { lines << line; }
+            void group(const QString& line) override { lines << line; }
+            void error(const QString& line) override { lines << line; }
+            void startAnimate() override {}
+            void stopAnimate() override {}
+            void enableNextButton() override {}
+            void disableNextButton() override {}
+        } progress;
+        progress.shown = progressShowing;
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // only the texts are cleaned: the records the other cases use stay
+        w.Option("CBPrefix")->setChecked(false);
+        w.Option("CBDuplicate")->setChecked(false);
+        TDicMarkList* list = w.CorrectionList();
+        list->MarkAll(false);
+        for (const QString& table : {QStringLiteral("DIC_GITLO"), QStringLiteral("DIC_MOVA")}) {
+            QVERIFY(list->SetCurrentTable(table));
+            QVERIFY(list->ToggleCurrent());
+        }
+        const QStringList marked = list->MarkedTables();
+        QCOMPARE(marked.size(), 2);
+        // the records of the dictionary corrected last, counted by hand from the database
+        const int lastRecords = f.scalar(QStringLiteral("select count(*) from ") + marked.last()).toInt();
+        QVERIFY(lastRecords > 0);
+        IWaitWindow* previousWait = SetWaitWindow(&wait);
+        IUpdateProgress* previousProgress = SetUpdateProgress(&progress);
+        SetUpdateProgressShowingQuery([&progress] { return progress.shown; });
+        w.RunCorrection();
+        SetUpdateProgressShowingQuery({});
+        SetUpdateProgress(previousProgress);
+        SetWaitWindow(previousWait);
+        if (progressShowing) {
+            QCOMPARE(progress.lines, QStringList{QStringLiteral("Корегування довідників...")});
+            QCOMPARE(wait.shows, 0);
+            QCOMPARE(wait.closes, 0);
+            return;
+        }
+        QVERIFY(progress.lines.isEmpty());
+        QCOMPARE(wait.shows, 1);
+        QCOMPARE(wait.closes, 1);
+        QVERIFY(!wait.showing);
+        QCOMPARE(wait.caption, QStringLiteral("Корегування довідників..."));
+        QVERIFY(wait.layouts.contains(2));
+        QCOMPARE(wait.max.value(2), 2);
+        QCOMPARE(wait.value.value(2), 2);
+        QCOMPARE(wait.max.value(1), lastRecords);
+        QCOMPARE(wait.value.value(1), lastRecords);
+    }
+
+    // "Корегувати" with the office there corrects the marked dictionary and shows its protocol;
+    // without it the run is refused before anything is changed ("Корегування не можливе!").
+    void correctionRefusedWithoutTheOffice_data() {
+        QTest::addColumn<bool>("office");
+        QTest::addColumn<qint64>("code");
+        QTest::newRow("office there") << true << qint64(345450041);
+        QTest::newRow("no office") << false << qint64(345450042);
+    }
+    void correctionRefusedWithoutTheOffice() {
+        QFETCH(bool, office);
+        QFETCH(qint64, code);
+        f.exec(QStringLiteral("insert into dic_spec (dic_spec_id, nazva) values (%1, 'Неврологія дитяча  ')").arg(code));
+        ToldAndPrinted seen;
+        seen.output->available = office;
+        TFDicCor_Tuning w(nullptr, f.db);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Option("CBPrefix")->setChecked(false);
+        w.Option("CBDuplicate")->setChecked(false);
+        markOnly(w.CorrectionList(), QStringLiteral("DIC_SPEC"));
+        seen.told.clear();
+        w.findChild<QPushButton*>(QStringLiteral("BStart"))->click();
+        const QString name =
+            f.scalar(QStringLiteral("select nazva from dic_spec where dic_spec_id = %1").arg(code)).toString();
+        if (office) {
+            QCOMPARE(name, QStringLiteral("Неврологія дитяча"));
+            QVERIFY(!seen.output->tables.isEmpty());
+            QVERIFY2(seen.told.isEmpty(), qPrintable(seen.told.join(u'\n')));
+        } else {
+            QCOMPARE(name, QStringLiteral("Неврологія дитяча  "));
+            QVERIFY(seen.output->tables.isEmpty());
+            QCOMPARE(seen.told,
+                     QStringList{QStringLiteral("Корегування не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc")});
+        }
     }
 
     // "Сформувати" on either page: a sheet of local records per dictionary that has some.

@@ -8,6 +8,8 @@
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/hooks/SpreadsheetOutput.h"
+#include "core/rules/WaitWindow.h"
 #include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
 #include "dictionaries/ui/Pickers.h"
@@ -33,6 +35,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vc::dictionaries {
 
@@ -60,6 +64,8 @@ std::unique_ptr<db::Database> AttachAsAdministrator(const db::Database& base, co
 }
 
 namespace {
+
+constexpr quint8 kCorrectionWaitTag = 123;
 
 // Asks for an administrator's user name and password.
 bool askCredentials(QWidget* parent, QString* user, QString* password) {
@@ -173,32 +179,37 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     layout->addWidget(m_corList, 2);
     auto* box = new QGroupBox(tr(" Настройки "), page);
     auto* v = new QVBoxLayout(box);
-    const std::tuple<const char*, QString, bool> options[] = {
-        {"CBLRTrim", tr("Видаляти пробіли в кінці та на початку"), true},
-        {"CBDoubleTrim", tr("Заміняти подвійні пробіли"), true},
-        {"CBLDash", tr("Видаляти тире на початку"), false},
-        {"CBPrefix", tr("Видаляти записи з префіксами, що не використовуються"), true},
-        {"CBDuplicate", tr("Видаляти подвійні записи"), true},
-        {"CBCase", tr("Замінювати великі літери на маленькі"), false},
-        {"CBCorrect", tr("Корегувати помилкові записи"), true},
-        {"CBCaseFirst", tr("Виправляти першу заголовну літеру"), false},
-        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false},
-        {"CBCaseDic", tr("Обробляти довідники, що виділені синім кольором"), false}};
-    for (const auto& [name, caption, on] : options) {
-        auto* c = new QCheckBox(caption, box);
+    // The case of the words has a group of its own inside the settings.
+    auto* caseBox = new QGroupBox(tr(" Заміна літер "), box);
+    caseBox->setObjectName(QStringLiteral("GBCase"));
+    auto* caseLayout = new QVBoxLayout(caseBox);
+    const std::tuple<const char*, QString, bool, QVBoxLayout*> options[] = {
+        {"CBLRTrim", tr("Видаляти пробіли в кінці та на початку"), true, v},
+        {"CBDoubleTrim", tr("Заміняти подвійні пробіли"), true, v},
+        {"CBLDash", tr("Видаляти тире на початку"), false, v},
+        {"CBPrefix", tr("Видаляти записи з префіксами, що не використовуються"), true, v},
+        {"CBDuplicate", tr("Видаляти подвійні записи"), true, v},
+        {"CBCase", tr("Замінювати великі літери на маленькі"), false, caseLayout},
+        {"CBCorrect", tr("Корегувати помилкові записи"), true, caseLayout},
+        {"CBCaseFirst", tr("Виправляти першу заголовну літеру"), false, caseLayout},
+        {"CBCaseAbbreviation", tr("Виправляти абревіатури"), false, caseLayout},
+        {"CBCaseDic", tr("Обробляти довідники, що виділені синім кольором"), false, caseLayout}};
+    for (const auto& [name, caption, on, into] : options) {
+        auto* c = new QCheckBox(caption, into == v ? box : caseBox);
         c->setObjectName(QString::fromLatin1(name));
         c->setChecked(on);
-        v->addWidget(c);
+        into->addWidget(c);
         m_options << c;
     }
     // How a lowering is written: at once, or after the user's answer for each record.
-    m_caseAuto = new QRadioButton(tr("Автоматично"), box);
+    m_caseAuto = new QRadioButton(tr("Автоматично"), caseBox);
     m_caseAuto->setObjectName(QStringLiteral("RBCorrectAuto"));
     m_caseAuto->setChecked(true);
-    m_caseAsk = new QRadioButton(tr("По запиту у користувача"), box);
+    m_caseAsk = new QRadioButton(tr("По запиту у користувача"), caseBox);
     m_caseAsk->setObjectName(QStringLiteral("RBCorrectUser"));
-    v->addWidget(m_caseAuto);
-    v->addWidget(m_caseAsk);
+    caseLayout->addWidget(m_caseAuto);
+    caseLayout->addWidget(m_caseAsk);
+    v->addWidget(caseBox);
     connect(Option(QStringLiteral("CBCase")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
     connect(Option(QStringLiteral("CBCorrect")), &QCheckBox::toggled, this, [this] { updateCaseOptions(); });
     updateCaseOptions();
@@ -206,6 +217,11 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
     start->setObjectName(QStringLiteral("BStart"));
     connect(start, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
+            // The protocol goes to a spreadsheet: without the office nothing is corrected.
+            if (!SpreadsheetOutput()->IsAvailable()) {
+                ShowError(tr("Корегування не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc"));
+                return;
+            }
             if (m_corList->MarkedTables().isEmpty()) {
                 ShowInfo(tr("Потрібно відмітити хоча б один довідник"));
                 return;
@@ -273,10 +289,36 @@ QList<TCorrectionSheet> TFDicCor_Tuning::RunCorrection() {
             using Answer = TCorrectionOptions::TCaseAnswer;
             return answer == mrYes ? Answer::Replace : (answer == mrNo ? Answer::Keep : Answer::Cancel);
         };
+    const QStringList tables = m_corList->MarkedTables();
+    // The run's wait window: the second gauge counts the dictionaries, the first the records of
+    // the one being corrected. While the progress window shows a longer run, the run is a line
+    // of its log instead.
+    std::optional<WaitWindowScope> hold;
+    IWaitWindow* wait = nullptr;
+    if (IsUpdateProgressShowing()) {
+        if (IUpdateProgress* log = UpdateProgress())
+            log->log(tr("Корегування довідників..."));
+    } else {
+        hold.emplace(kCorrectionWaitTag);
+        wait = WaitWindow();
+    }
+    if (wait) {
+        wait->setProgressCount(2);
+        wait->setCaption(tr("Корегування довідників..."));
+        wait->setProgressParams(2, 0, int(tables.size()));
+        o.progress = [wait](int done, int count) {
+            if (done == 0)
+                wait->setProgressParams(1, 0, count);
+            else
+                wait->setProgress(1, done);
+        };
+    }
     TDicCorrector corrector(*m_db, o);
     QList<TCorrectionSheet> sheets;
-    for (const QString& table : m_corList->MarkedTables()) {
+    for (const QString& table : tables) {
         sheets << corrector.Correct(table);
+        if (wait)
+            wait->setProgress(2, int(sheets.size()));
         if (sheets.last().cancelled)
             break;
     }

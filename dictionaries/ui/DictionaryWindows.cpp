@@ -487,6 +487,9 @@ QVariantList TFormDic_Zvit::ParentKeyValues() const { return {RegisterState::ins
 
 void TFormDic_Zvit::showEvent(QShowEvent* e) {
     TTableListForm::showEvent(e);
+    // The rows of the report named by the caller: the report picked in "Назва звіту", or the
+    // window that asks for rows.
+    setWindowTitle(tr("Звіти. ") + RegisterState::instance().SelectedRecordName);
     applyRights();
 }
 

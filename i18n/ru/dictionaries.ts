@@ -795,6 +795,20 @@
         <source>Перезаписувати файл</source>
         <translation>Перезаписывать файл</translation>
     </message>
+    <message>
+        <source> Заміна літер </source>
+        <translation> Замена букв </translation>
+    </message>
+    <message>
+        <source>Корегування довідників...</source>
+        <translation>Корректировка справочников...</translation>
+    </message>
+    <message>
+        <source>Корегування не можливе!<byte value="xd"/>
+В системі не знайдено MS Excel або OpenOffice.org Calc</source>
+        <translation>Корректировка невозможна!<byte value="xd"/>
+В системе не найдено MS Excel или OpenOffice.org Calc</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
@@ -989,6 +1003,10 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Звіти. </source>
+        <translation>Отчёты. </translation>
     </message>
 </context>
 <context>

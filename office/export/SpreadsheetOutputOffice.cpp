@@ -51,6 +51,14 @@ TTreeView HeaderTreeOf(const QList<TSheetHeading>& headings) {
     return tree;
 }
 
+bool TOfficeSpreadsheetOutput::IsAvailable() {
+    switch (TSettings::GetInstance()->intValue(TIniSetting::isPrintApplication)) {
+    case 0: return TExcel::IsInstalled();
+    case 1: return TOpenOffice::IsInstalled();
+    default: return false;
+    }
+}
+
 bool TOfficeSpreadsheetOutput::PrintBlocks(const QList<TSheetBlock>& blocks, const QString& sheetName) {
     const Side side = chosenSide();
     if (side == Side::None)

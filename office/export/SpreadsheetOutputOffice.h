@@ -16,6 +16,7 @@ public:
     bool PrintBlocks(const QList<TSheetBlock>& blocks, const QString& sheetName) override;
     bool PrintTable(const THeadedTable& table) override;
     bool ShowSheet(const TPlainSheet& sheet) override;
+    bool IsAvailable() override;
 };
 
 // The header tree of the table writers for plain headings.

@@ -1,7 +1,8 @@
 // Core's spreadsheet output served by the office: titled blocks and a table under a multi-level
 // head on the side the setting chooses (XLSX or ODS, stored and read back), a described sheet
 // (merges, bold, borders, widths) as a workbook, nothing for a setting of neither side, and the
-// messages when the office is missing.
+// messages when the office is missing; asked beforehand, the output says whether it can show a
+// table at all.
 
 #include "core/tests/support/TestMain.h"
 #include "office/engine/OfficeService.h"
@@ -75,6 +76,7 @@ private slots:
         QFETCH(int, preference);
         QFETCH(QString, suffix);
         preferSuiteSpreadsheetOutput(preference);
+        QVERIFY(SpreadsheetOutput()->IsAvailable());
         auto read = [&] {
             const QString file = output::lastStoredDocument();
             return QFileInfo(file).suffix() == u"ods" ? readOds(file) : readXlsx(file);
@@ -141,6 +143,7 @@ private slots:
     // A setting of neither side: nothing is made and nothing said.
     void neitherSide() {
         preferSuiteSpreadsheetOutput(2);
+        QVERIFY(!SpreadsheetOutput()->IsAvailable());
         const QString before = output::lastStoredDocument();
         QVERIFY(!SpreadsheetOutput()->PrintBlocks(twoBlocks(), "Інформація про ЛПЗ"));
         QVERIFY(!SpreadsheetOutput()->PrintTable(smallTable()));
@@ -162,6 +165,9 @@ private slots:
         struct Restore {
             ~Restore() { output::OfficeService::setProgramPath(QString()); }
         } restore;
+        // asked beforehand, the output says it cannot show a table, and tells nothing
+        QVERIFY(!SpreadsheetOutput()->IsAvailable());
+        QVERIFY(messages.isEmpty());
         const QString before = output::lastStoredDocument();
         QVERIFY(!SpreadsheetOutput()->PrintBlocks(twoBlocks(), "Інформація про ЛПЗ"));
         QVERIFY(!SpreadsheetOutput()->PrintTable(smallTable()));
