@@ -346,6 +346,12 @@ void loadCatalog(db::Database& db, db::Transaction& tr, Catalog& cat, const QDat
     ids(QStringLiteral("dic_diplom"), cat.diplomas);
     ids(QStringLiteral("dic_riven_osvit"), cat.educationLevels);
     ids(QStringLiteral("dic_shkidl"), cat.shkidl);
+    ids(QStringLiteral("dic_chlen_rod"), cat.familyKinds);
+    ids(QStringLiteral("dic_invalidnist"), cat.invalidity);
+    ids(QStringLiteral("dic_mova"), cat.languages);
+    ids(QStringLiteral("dic_poch_zvan"), cat.awards);
+    ids(QStringLiteral("dic_vchen_stup"), cat.scienceRanks);
+    ids(QStringLiteral("dic_vid_nauk"), cat.sciences);
 
     // Public holidays: a day and month that repeat every year within the row's validity (both
     // bounds exclusive); only holidays before 24.02.2022 lengthen a vacation.

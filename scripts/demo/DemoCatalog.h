@@ -83,6 +83,10 @@ struct Catalog {
     QMap<int, QString> kzotArticle, kzotEntry; // DIC_KZOT.NAZVA, .VIDOM_ROB
     QMap<int, QString> maritalMale, maritalFemale; // DIC_ROD_STAN by SEX
     QSet<int> workTypes, statuses, gitlo, diplomas, educationLevels, shkidl;
+    // the entries the personal records of the card pick from: kinds of family members
+    // (DIC_CHLEN_ROD), categories and pensions (DIC_INVALIDNIST), languages (DIC_MOVA), awards
+    // (DIC_POCH_ZVAN), scientific degrees and titles (DIC_VCHEN_STUP), fields of science (DIC_VID_NAUK)
+    QSet<int> familyKinds, invalidity, languages, awards, scienceRanks, sciences;
     std::map<std::tuple<int, int, int>, QString> orderKinds; // DIC_TIP_DOGOV names
     QString experienceShortNames; // short names of the kinds counted by default, for EXPERIENCIES
 

@@ -53,6 +53,10 @@ private:
     void writeWorker(Institution& inst, Worker& w);
     void writeExperience(const Institution& inst, const Worker& w, const QDate& base, int years, int months, int days);
     void writeAbsencesAndMilitary(const Institution& inst, const Worker& w);
+    // the family members (DemoFamily.cpp), given the name of the worker's marital status
+    void writeFamily(const Institution& inst, const Worker& w, const QString& marital);
+    // categories, awards, languages, science, chief specialists (DemoDistinctions.cpp)
+    void writeDistinctions(const Institution& inst, const Worker& w);
 
     bool inHistory(const QDate& d) const { return d.isValid() && d >= m_historyStart && d <= m_today; }
     QString placeOfPost(const Institution& inst, const Post& p) const;

@@ -506,6 +506,8 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
         .insert();
     writeExperience(inst, w, first.on, years, months, days);
     writeAbsencesAndMilitary(inst, w);
+    writeFamily(inst, w, maritalId.isValid() ? marital.value(maritalId.toInt()) : QString());
+    writeDistinctions(inst, w);
 
     TableInserter& edu = m_w.table(QStringLiteral("REG_KADR_OBRAZ"));
     for (const Education& e : w.education) {
