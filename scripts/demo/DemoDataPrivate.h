@@ -48,6 +48,8 @@ private:
     // writing
     void writeInstitution(Institution& inst);
     void writeStudents(const Institution& inst);
+    // accreditation, licences, attestation of subdivisions, elected bodies (DemoInstitutionRecords.cpp)
+    void writeInstitutionRecords(const Institution& inst);
     // the monthly work schedules of the largest subdivision of each institution (DemoSchedules.cpp)
     void writeSchedules(const std::vector<Institution>& plan);
     void writeWorker(Institution& inst, Worker& w);

@@ -275,6 +275,7 @@ void Filler::writeInstitution(Institution& inst) {
     }
     for (Worker& w : inst.workers)
         writeWorker(inst, w);
+    writeInstitutionRecords(inst);
 
     // the orders
     TableInserter& orders = m_w.table(QStringLiteral("REG_NAKAZ"));

@@ -104,6 +104,7 @@ private slots:
     void surnameChangesKeepTheFormerSurname();
     void familyFollowsTheWorker();
     void cardRecordsFollowTheCareer();
+    void institutionRecordsAreCurrent();
     void staffOrdersGrantVacationsWithoutAnOrder();
     void identityCodesAndOrderNumbers();
     void auditLogIsOffWhileFillingAndComesBack();
@@ -360,6 +361,38 @@ void TestDemo::cardRecordsFollowTheCareer() {
              0);
 }
 
+// Each institution holds an accreditation valid on the reference date, its former one ending
+// before it; a licence of medical practice; a trade-union committee with at most one chair; the
+// attestation certificates are of laboratories and X-ray rooms only.
+void TestDemo::institutionRecordsAreCurrent() {
+    Database& db = m_demo->db;
+    const QList<QPair<QString, QVariant>> today = {{QStringLiteral("today"), smallDemo().referenceDate}};
+    const qint64 institutions = count(db, QStringLiteral("select count(*) from reg_ustan"));
+    QVERIFY(institutions > 0);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from reg_ustan u where exists (select 1 from reg_ustan_sert c where "
+                                       "c.dic_oblast_id = u.dic_oblast_id and c.gruppa = u.gruppa and c.territoriy = u.territoriy "
+                                       "and c.nom_ustan = u.nom_ustan and c.sert_date_from <= :today and c.sert_date_to > :today)"),
+                    today)
+                 .toLongLong(),
+             institutions);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_ustan_sert a join reg_ustan_sert b on a.dic_oblast_id = "
+                                      "b.dic_oblast_id and a.gruppa = b.gruppa and a.territoriy = b.territoriy and a.nom_ustan = "
+                                      "b.nom_ustan and a.reg_ustan_sert_id < b.reg_ustan_sert_id where a.sert_date_to >= b.sert_date_from")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(distinct dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || nom_ustan) "
+                                      "from reg_ustan_license where what_licensed = 'Медична практика'")),
+             institutions);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from (select k.dic_oblast_id, k.nom_ustan from reg_kadr_vibir k join "
+                                      "dic_vibir_posada p on p.dic_vibir_posada_id = k.dic_vibir_posada_id where p.nazva = "
+                                      "'голова профспілкового комітету' group by 1, 2 having count(*) > 1)")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_podrazd_sert c join dic_podrazd d on d.dic_oblast_id = "
+                                      "c.dic_oblast_id and d.gruppa = c.gruppa and d.territoriy = c.territoriy and d.nom_ustan = "
+                                      "c.nom_ustan and d.dic_podrazd_id = c.dic_podrazd_id where d.nazva not containing 'абораторі' "
+                                      "and d.nazva not containing 'ентген'")),
+             0);
+}
+
 // Each staff order has one link, to a vacation of its worker that no personnel order granted,
 // dated before the vacation; its own id is its template; numbers are unique per institution.
 void TestDemo::staffOrdersGrantVacationsWithoutAnOrder() {
@@ -494,6 +527,8 @@ void TestDemo::aSecondFillAddsNewInstitutions() {
     // the dictionary rows of the first fill are used again, not made twice
     QCOMPARE(count(db, QStringLiteral("select count(*) from dic_dolgnost")), posts);
     QCOMPARE(count(db, QStringLiteral("select count(*) from dic_gruppa")), 3);
+    // "-" and the three elected posts of the demo
+    QCOMPARE(count(db, QStringLiteral("select count(*) from dic_vibir_posada")), 4);
 }
 
 VC_TEST_GUILESS_MAIN(TestDemo)
