@@ -409,6 +409,8 @@ private slots:
 
     // The sum of rates beside a count of children: the count is a subquery over the relatives'
     // row, and the grouped select still runs, one row a worker with the worker's own rate sum.
+    // The workers shown are those the count and the sum select by hand, the demo's parents with
+    // the two given children here.
     void totalRateBesideChildrenCount()
     {
         // two children and a grandchild of each of two workers who hold more than one post
@@ -454,7 +456,9 @@ private slots:
                 QStringLiteral("(select count(*) from reg_rodyna x where %1 and x.dic_chlen_rod_id in (7, 8, 9, 10)) between 1 and 20 "
                                "and (select sum(x.stavka) from reg_kadr_rabota x where %1) between 0.25 and 3").arg(keys));
             const std::set<WorkerKeyTuple> expected = keysOf(rows);
-            QCOMPARE(expected, keysOf(parents));
+            // the two given children here are among the demo's own parents
+            for (const WorkerKeyTuple& k : keysOf(parents))
+                QVERIFY(expected.count(k) == 1);
             QCOMPARE(shownWorkers(w->Grid()), expected);
             QCOMPARE(w->Grid()->rowCount(), int(expected.size()));
             // each worker's sum is his posts' rates, counted once

@@ -346,6 +346,13 @@ void loadCatalog(db::Database& db, db::Transaction& tr, Catalog& cat, const QDat
     ids(QStringLiteral("dic_diplom"), cat.diplomas);
     ids(QStringLiteral("dic_riven_osvit"), cat.educationLevels);
     ids(QStringLiteral("dic_shkidl"), cat.shkidl);
+    ids(QStringLiteral("dic_chlen_rod"), cat.familyKinds);
+    ids(QStringLiteral("dic_invalidnist"), cat.invalidity);
+    ids(QStringLiteral("dic_mova"), cat.languages);
+    ids(QStringLiteral("dic_poch_zvan"), cat.awards);
+    ids(QStringLiteral("dic_vchen_stup"), cat.scienceRanks);
+    ids(QStringLiteral("dic_vid_nauk"), cat.sciences);
+    ids(QStringLiteral("dic_akred"), cat.accreditors);
 
     // Public holidays: a day and month that repeat every year within the row's validity (both
     // bounds exclusive); only holidays before 24.02.2022 lengthen a vacation.
@@ -637,6 +644,31 @@ void extendCatalog(db::Database& db, BulkWriter& w, Catalog& cat, Random& rnd, i
         reg.terCentreCity = territory(reg.groupCity, reg.terCentreName);
         reg.terDistrict = territory(reg.groupDistrict, reg.terDistrictName);
     }
+
+    // Elected bodies and their posts (the seeded dictionaries have only "-"): the region's council
+    // and the institution's trade-union committee, found by name or made under local codes.
+    const auto organ = [&](const QString& name) {
+        const QVariant v = codeByName(db, tr, QStringLiteral("dic_vibir_organ"), QStringLiteral("dic_vibir_organ_id"), name);
+        if (v.isValid())
+            return v.toInt();
+        const int id = codes.next(QStringLiteral("dic_vibir_organ"), QStringLiteral("dic_vibir_organ_id"));
+        w.table(QStringLiteral("DIC_VIBIR_ORGAN")).set("DIC_VIBIR_ORGAN_ID", id).set("NAZVA", name).insert();
+        return id;
+    };
+    const auto electedPost = [&](const QString& name) {
+        const QVariant v = codeByName(db, tr, QStringLiteral("dic_vibir_posada"), QStringLiteral("dic_vibir_posada_id"), name);
+        if (v.isValid())
+            return v.toInt();
+        const int id = codes.next(QStringLiteral("dic_vibir_posada"), QStringLiteral("dic_vibir_posada_id"));
+        w.table(QStringLiteral("DIC_VIBIR_POSADA")).set("DIC_VIBIR_POSADA_ID", id).set("NAZVA", name).insert();
+        return id;
+    };
+    for (Region& reg : cat.regions)
+        reg.council = organ(reg.name + QStringLiteral(" обласна рада"));
+    cat.tradeUnion = organ(QStringLiteral("Профспілковий комітет первинної профспілкової організації закладу"));
+    cat.deputy = electedPost(QStringLiteral("депутат"));
+    cat.unionChair = electedPost(QStringLiteral("голова профспілкового комітету"));
+    cat.unionMember = electedPost(QStringLiteral("член профспілкового комітету"));
 }
 
 } // namespace vc::demo

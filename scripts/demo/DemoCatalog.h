@@ -56,6 +56,7 @@ struct Region {
     QString groupRegionalName, groupCityName, groupDistrictName;
     QString terCentreName, terDistrictName;
     int nextInstitution = 1; // NOM_USTAN of the next new institution
+    int council = 0;         // DIC_VIBIR_ORGAN: the regional council
 };
 
 // The reference rows the demo relies on, read from the database, and the rows it adds.
@@ -83,11 +84,20 @@ struct Catalog {
     QMap<int, QString> kzotArticle, kzotEntry; // DIC_KZOT.NAZVA, .VIDOM_ROB
     QMap<int, QString> maritalMale, maritalFemale; // DIC_ROD_STAN by SEX
     QSet<int> workTypes, statuses, gitlo, diplomas, educationLevels, shkidl;
+    // the entries the personal records of the card pick from: kinds of family members
+    // (DIC_CHLEN_ROD), categories and pensions (DIC_INVALIDNIST), languages (DIC_MOVA), awards
+    // (DIC_POCH_ZVAN), scientific degrees and titles (DIC_VCHEN_STUP), fields of science (DIC_VID_NAUK)
+    QSet<int> familyKinds, invalidity, languages, awards, scienceRanks, sciences;
+    QSet<int> accreditors; // DIC_AKRED
     std::map<std::tuple<int, int, int>, QString> orderKinds; // DIC_TIP_DOGOV names
     QString experienceShortNames; // short names of the kinds counted by default, for EXPERIENCIES
 
     // installation code prefix of locally made dictionary codes (PRG_TUNING.PA_OBL, PA_NOM_U)
     int prefix = 0;
+
+    // elected bodies and posts made for the demo: the institutions' trade-union committee
+    // (DIC_VIBIR_ORGAN), a deputy, the committee's chair and member (DIC_VIBIR_POSADA)
+    int tradeUnion = 0, deputy = 0, unionChair = 0, unionMember = 0;
 
     std::vector<PostInfo> posts;
     QHash<QString, int> postIndex; // role -> posts

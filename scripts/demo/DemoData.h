@@ -35,7 +35,9 @@ struct DemoStats {
 
 // Fills an attached database made by the creation scripts with demonstration data: institutions
 // of two regions with subdivisions and staff schedules, workers with their posts, education,
-// attestations, courses, vacations, work-record books and the personnel orders behind them.
+// attestations, courses, vacations, work-record books and the personnel orders behind them, their
+// families, categories and pensions, awards, languages, science and elected bodies, and the
+// institutions' accreditation, licences and attestation of subdivisions.
 // Only the seeded reference rows are used, plus the dictionary rows it adds itself under the
 // installation's local codes. Everything is written in one write transaction, committed every
 // `commitRows` rows; the audit log is off meanwhile and gets its former state back afterwards.

@@ -48,11 +48,17 @@ private:
     // writing
     void writeInstitution(Institution& inst);
     void writeStudents(const Institution& inst);
+    // accreditation, licences, attestation of subdivisions, elected bodies (DemoInstitutionRecords.cpp)
+    void writeInstitutionRecords(const Institution& inst);
     // the monthly work schedules of the largest subdivision of each institution (DemoSchedules.cpp)
     void writeSchedules(const std::vector<Institution>& plan);
     void writeWorker(Institution& inst, Worker& w);
     void writeExperience(const Institution& inst, const Worker& w, const QDate& base, int years, int months, int days);
     void writeAbsencesAndMilitary(const Institution& inst, const Worker& w);
+    // the family members (DemoFamily.cpp), given the name of the worker's marital status
+    void writeFamily(const Institution& inst, const Worker& w, const QString& marital);
+    // categories, awards, languages, science, chief specialists (DemoDistinctions.cpp)
+    void writeDistinctions(const Institution& inst, const Worker& w);
 
     bool inHistory(const QDate& d) const { return d.isValid() && d >= m_historyStart && d <= m_today; }
     QString placeOfPost(const Institution& inst, const Post& p) const;

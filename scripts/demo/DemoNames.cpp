@@ -1,5 +1,8 @@
 #include "scripts/demo/DemoNames.h"
 
+#include <QHash>
+#include <utility>
+
 namespace vc::demo {
 
 namespace {
@@ -202,6 +205,11 @@ PersonName NameMaker::make(Sex sex) {
         return p;
     }
     ++m_made;
+    return plain(sex);
+}
+
+PersonName NameMaker::plain(Sex sex) {
+    PersonName p;
     p.sex = sex;
     const SurnamePair& sn = kSurnames[m_rnd.range(0, count(kSurnames) - 1)];
     p.surname = uName(sex == Sex::Male ? sn.male : sn.female);
@@ -209,6 +217,50 @@ PersonName NameMaker::make(Sex sex) {
     const MaleName& father = kMaleNames[m_rnd.range(0, count(kMaleNames) - 1)];
     p.patronymic = uName(sex == Sex::Male ? father.sonOf : father.daughterOf);
     return p;
+}
+
+namespace {
+// The lists by the forms looked up in them, made once.
+struct NameForms {
+    QHash<QString, std::pair<QString, QString>> surnames; // either form -> (man's, woman's)
+    QHash<QString, std::pair<QString, QString>> sons;     // father's name -> (son's, daughter's) patronymic
+    QHash<QString, QString> fathers;                      // either patronymic -> father's name
+};
+const NameForms& nameForms() {
+    static const NameForms forms = [] {
+        NameForms f;
+        for (const SurnamePair& s : kSurnames) {
+            const std::pair<QString, QString> both(uName(s.male), uName(s.female));
+            f.surnames.insert(both.first, both);
+            f.surnames.insert(both.second, both);
+        }
+        for (const MaleName& m : kMaleNames) {
+            f.sons.insert(uName(m.name), {uName(m.sonOf), uName(m.daughterOf)});
+            f.fathers.insert(uName(m.sonOf), uName(m.name));
+            f.fathers.insert(uName(m.daughterOf), uName(m.name));
+        }
+        return f;
+    }();
+    return forms;
+}
+} // namespace
+
+QString familySurname(const QString& surname, Sex sex) {
+    const auto it = nameForms().surnames.constFind(surname);
+    if (it == nameForms().surnames.constEnd())
+        return surname;
+    return sex == Sex::Male ? it->first : it->second;
+}
+
+QString patronymicOf(const QString& fatherName, Sex sex) {
+    const auto it = nameForms().sons.constFind(fatherName);
+    if (it == nameForms().sons.constEnd())
+        return QString();
+    return sex == Sex::Male ? it->first : it->second;
+}
+
+QString fatherOf(const QString& patronymic) {
+    return nameForms().fathers.value(patronymic);
 }
 
 const std::vector<RegionPlaces>& knownRegions() {

@@ -28,6 +28,8 @@ class NameMaker {
 public:
     explicit NameMaker(Random& rnd) : m_rnd(rnd) {}
     PersonName make(Sex sex);
+    // A name of the ordinary lists, never a showcase one (the showcase is for the workers).
+    PersonName plain(Sex sex);
     // The sex of the next name when it is a showcase name; otherwise `wanted`.
     Sex sexFor(Sex wanted) const;
     QString maleName();
@@ -37,6 +39,15 @@ private:
     Random& m_rnd;
     int m_made = 0;
 };
+
+// The surname of the same family in the form of `sex` ("Кам'янська" -> "Кам'янський"); a surname
+// the lists do not know is given back as it is.
+QString familySurname(const QString& surname, Sex sex);
+// The patronymic of a son or daughter of a father named `fatherName`; empty for a name the lists
+// do not know.
+QString patronymicOf(const QString& fatherName, Sex sex);
+// The father's first name a patronymic comes from; empty for one the lists do not know.
+QString fatherOf(const QString& patronymic);
 
 // A region of the demo: its regional centre, one more town with its district.
 struct RegionPlaces {

@@ -275,6 +275,7 @@ void Filler::writeInstitution(Institution& inst) {
     }
     for (Worker& w : inst.workers)
         writeWorker(inst, w);
+    writeInstitutionRecords(inst);
 
     // the orders
     TableInserter& orders = m_w.table(QStringLiteral("REG_NAKAZ"));
@@ -506,6 +507,8 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
         .insert();
     writeExperience(inst, w, first.on, years, months, days);
     writeAbsencesAndMilitary(inst, w);
+    writeFamily(inst, w, maritalId.isValid() ? marital.value(maritalId.toInt()) : QString());
+    writeDistinctions(inst, w);
 
     TableInserter& edu = m_w.table(QStringLiteral("REG_KADR_OBRAZ"));
     for (const Education& e : w.education) {

@@ -62,6 +62,9 @@ QByteArray digest(Database& db) {
         QStringLiteral("select * from reg_kadr_vidp order by 1, 2, 3, 4, 5, 6"),
         QStringLiteral("select * from reg_kadr_attest order by 1, 2, 3, 4, 5, 6"),
         QStringLiteral("select * from reg_nakaz_txt_p order by 1, 2, 3, 4, 5, 6, 7, 8"),
+        QStringLiteral("select * from reg_rodyna order by 1, 2, 3, 4, 5, 6"),
+        QStringLiteral("select * from reg_kadr_kateg order by 1, 2, 3, 4, 5, 6"),
+        QStringLiteral("select * from reg_kadr_mova order by 1, 2, 3, 4, 5, 6"),
         QStringLiteral("select * from dic_dolgnost order by 1"),
     };
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -99,6 +102,9 @@ private slots:
     void orderLinksLeadToOrderItems();
     void datesFollowTheCareer();
     void surnameChangesKeepTheFormerSurname();
+    void familyFollowsTheWorker();
+    void cardRecordsFollowTheCareer();
+    void institutionRecordsAreCurrent();
     void staffOrdersGrantVacationsWithoutAnOrder();
     void identityCodesAndOrderNumbers();
     void auditLogIsOffWhileFillingAndComesBack();
@@ -290,6 +296,103 @@ void TestDemo::surnameChangesKeepTheFormerSurname() {
     QVERIFY(scalar(db, QStringLiteral("select max(nakaz_date) from reg_kadr_prizv")).toDate() <= smallDemo().referenceDate);
 }
 
+// A married worker has one spouse, of the other sex; the unmarried none. Children and
+// grandchildren are born when the worker is of age and by the reference date, a parent before
+// the worker; the children of a man have his name in their patronymic and his surname.
+void TestDemo::familyFollowsTheWorker() {
+    Database& db = m_demo->db;
+    const QString join = QStringLiteral(
+        " from reg_rodyna f join reg_kadr_pd p on p.dic_oblast_id = f.dic_oblast_id and p.gruppa = f.gruppa"
+        " and p.territoriy = f.territoriy and p.nom_ustan = f.nom_ustan and p.reg_kadr_pd_id = f.reg_kadr_pd_id");
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_rodyna where dic_chlen_rod_id in (7, 8)")) > 0);
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_rodyna where dic_chlen_rod_id in (1, 2)")) > 0);
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_rodyna where imya containing '''' or "
+                                     "pobatkovi containing '''' or prizvische containing ''''")) > 0);
+    // marital status 1 and 5 are the married man and woman of the reference rows
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_kadr_pd p where (select count(*) from reg_rodyna f where "
+                                      "f.dic_oblast_id = p.dic_oblast_id and f.gruppa = p.gruppa and f.territoriy = "
+                                      "p.territoriy and f.nom_ustan = p.nom_ustan and f.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                                      "and f.dic_chlen_rod_id in (1, 2)) <> iif(p.dic_rod_stan_id in (1, 5), 1, 0)")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(*)") + join +
+                           QStringLiteral(" where (f.dic_chlen_rod_id = 1 and p.sex <> 'жіноча')"
+                                          " or (f.dic_chlen_rod_id = 2 and p.sex <> 'чоловіча')")),
+             0);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*)") + join +
+                            QStringLiteral(" where f.narodg_date is null or f.narodg_date > :today"
+                                           " or (f.dic_chlen_rod_id between 7 and 10 and f.narodg_date < dateadd(18 year to p.narodg_date))"
+                                           " or (f.dic_chlen_rod_id between 9 and 10 and f.narodg_date < dateadd(36 year to p.narodg_date))"
+                                           " or (f.dic_chlen_rod_id in (3, 4) and f.narodg_date > dateadd(-16 year to p.narodg_date))"),
+                    {{QStringLiteral("today"), smallDemo().referenceDate}})
+                 .toLongLong(),
+             qint64(0));
+    QCOMPARE(count(db, QStringLiteral("select count(*)") + join +
+                           QStringLiteral(" where p.sex = 'чоловіча' and f.dic_chlen_rod_id in (7, 8) and"
+                                          " (f.pobatkovi not starting with substring(p.imya from 1 for 3)"
+                                          " or substring(f.prizvische from 1 for 4) <> substring(p.prizvische from 1 for 4))")),
+             0);
+}
+
+// Nothing of the card's other records is dated after the reference date; a pension by age begins
+// at 60 or later; a scientific degree comes after the career's start; a title after the degree.
+void TestDemo::cardRecordsFollowTheCareer() {
+    Database& db = m_demo->db;
+    const QDate today = smallDemo().referenceDate;
+    for (const QString& sql : {QStringLiteral("select max(inval_date_from) from reg_kadr_kateg"),
+                               QStringLiteral("select max(nagorod_date_from) from reg_kadr_nagorod"),
+                               QStringLiteral("select max(diplom_vid_date) from reg_kadr_vchen"),
+                               QStringLiteral("select max(narodg_date) from reg_rodyna")})
+        QVERIFY2(scalar(db, sql).toDate() <= today, qPrintable(sql));
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_kadr_mova")) > 0);
+    QVERIFY(count(db, QStringLiteral("select count(*) from reg_kadr_kateg")) > 0);
+    const QString key = QStringLiteral(
+        " join reg_kadr_pd p on p.dic_oblast_id = k.dic_oblast_id and p.gruppa = k.gruppa"
+        " and p.territoriy = k.territoriy and p.nom_ustan = k.nom_ustan and p.reg_kadr_pd_id = k.reg_kadr_pd_id");
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_kadr_kateg k") + key +
+                           QStringLiteral(" where k.dic_invalidnist_id = 1 and k.inval_date_from < dateadd(60 year to p.narodg_date)")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_kadr_vchen k") + key +
+                           QStringLiteral(" where k.diplom_vid_date < dateadd(23 year to p.narodg_date)"
+                                          " or k.tip_vchen not in ('ступінь', 'звання')"
+                                          " or (k.tip_vchen = 'звання' and not exists (select 1 from reg_kadr_vchen d where"
+                                          " d.dic_oblast_id = k.dic_oblast_id and d.gruppa = k.gruppa and d.territoriy = k.territoriy"
+                                          " and d.nom_ustan = k.nom_ustan and d.reg_kadr_pd_id = k.reg_kadr_pd_id"
+                                          " and d.tip_vchen = 'ступінь' and d.diplom_vid_date < k.diplom_vid_date))")),
+             0);
+}
+
+// Each institution holds an accreditation valid on the reference date, its former one ending
+// before it; a licence of medical practice; a trade-union committee with at most one chair; the
+// attestation certificates are of laboratories and X-ray rooms only.
+void TestDemo::institutionRecordsAreCurrent() {
+    Database& db = m_demo->db;
+    const QList<QPair<QString, QVariant>> today = {{QStringLiteral("today"), smallDemo().referenceDate}};
+    const qint64 institutions = count(db, QStringLiteral("select count(*) from reg_ustan"));
+    QVERIFY(institutions > 0);
+    QCOMPARE(scalar(db, QStringLiteral("select count(*) from reg_ustan u where exists (select 1 from reg_ustan_sert c where "
+                                       "c.dic_oblast_id = u.dic_oblast_id and c.gruppa = u.gruppa and c.territoriy = u.territoriy "
+                                       "and c.nom_ustan = u.nom_ustan and c.sert_date_from <= :today and c.sert_date_to > :today)"),
+                    today)
+                 .toLongLong(),
+             institutions);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_ustan_sert a join reg_ustan_sert b on a.dic_oblast_id = "
+                                      "b.dic_oblast_id and a.gruppa = b.gruppa and a.territoriy = b.territoriy and a.nom_ustan = "
+                                      "b.nom_ustan and a.reg_ustan_sert_id < b.reg_ustan_sert_id where a.sert_date_to >= b.sert_date_from")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(distinct dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || nom_ustan) "
+                                      "from reg_ustan_license where what_licensed = 'Медична практика'")),
+             institutions);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from (select k.dic_oblast_id, k.nom_ustan from reg_kadr_vibir k join "
+                                      "dic_vibir_posada p on p.dic_vibir_posada_id = k.dic_vibir_posada_id where p.nazva = "
+                                      "'голова профспілкового комітету' group by 1, 2 having count(*) > 1)")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from reg_podrazd_sert c join dic_podrazd d on d.dic_oblast_id = "
+                                      "c.dic_oblast_id and d.gruppa = c.gruppa and d.territoriy = c.territoriy and d.nom_ustan = "
+                                      "c.nom_ustan and d.dic_podrazd_id = c.dic_podrazd_id where d.nazva not containing 'абораторі' "
+                                      "and d.nazva not containing 'ентген'")),
+             0);
+}
+
 // Each staff order has one link, to a vacation of its worker that no personnel order granted,
 // dated before the vacation; its own id is its template; numbers are unique per institution.
 void TestDemo::staffOrdersGrantVacationsWithoutAnOrder() {
@@ -424,6 +527,8 @@ void TestDemo::aSecondFillAddsNewInstitutions() {
     // the dictionary rows of the first fill are used again, not made twice
     QCOMPARE(count(db, QStringLiteral("select count(*) from dic_dolgnost")), posts);
     QCOMPARE(count(db, QStringLiteral("select count(*) from dic_gruppa")), 3);
+    // "-" and the three elected posts of the demo
+    QCOMPARE(count(db, QStringLiteral("select count(*) from dic_vibir_posada")), 4);
 }
 
 VC_TEST_GUILESS_MAIN(TestDemo)
