@@ -13,6 +13,7 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "shell/framework/FieldEditors.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -416,6 +417,36 @@ private slots:
         QVERIFY2(saved, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         const QStringList changed = differences(before, rowOf(database(), select, params));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+    }
+
+    // The subdivision editor names the subdivision's type and its type for Form 20 as their
+    // dictionaries do, for every type the institution's subdivisions have.
+    void subdivisionEditorNamesItsTypes()
+    {
+        const QList<QVariantList> rows = apptest::Rows(database(),
+            QStringLiteral("select min(p.dic_podrazd_id), p.dic_tip_podrazd_id, t.nazva from dic_podrazd p "
+                           "join dic_tip_podrazd t on t.dic_tip_podrazd_id = p.dic_tip_podrazd_id "
+                           "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u group by 2, 3"),
+            keyParams(m_key));
+        QVERIFY(rows.size() > 1);
+        for (const QVariantList& r : rows) {
+            QVERIFY(m_program->RunMenuCommand(QStringLiteral("N11z"), [&](QWidget* w) {
+                auto* reg = qobject_cast<TFormDic_Podrazd*>(w);
+                QVERIFY(reg);
+                QVERIFY(reg->pFIBDataSet1().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan"),
+                                                   QVariantList{m_key.Region, m_key.Group, m_key.Territory, m_key.Institution}));
+                QVERIFY(reg->d_s().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan;dic_podrazd_id"),
+                                          QVariantList{m_key.Region, m_key.Group, m_key.Territory, m_key.Institution, r[0]}));
+                QVERIFY(apptest::WithNextWindow([reg] { reg->EditRecord(); }, [&](QWidget* e) {
+                    auto* ed = qobject_cast<TFormDic_PodrazdEd*>(e);
+                    QVERIFY(ed);
+                    auto* type = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_TIP_PODRAZD_ID")));
+                    QVERIFY(type);
+                    QCOMPARE(type->displayName().trimmed(), r[2].toString().trimmed());
+                    ed->close();
+                }));
+            }));
+        }
     }
 
 private:

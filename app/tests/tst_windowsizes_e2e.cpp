@@ -24,6 +24,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/TableDef.h"
+#include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableListForm.h"
 #include "core/rules/RecordRights.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
@@ -197,7 +198,14 @@ QStringList windowSizesNarrowedCodeFaults(const std::function<bool(const std::fu
 QStringList editorFaults(TTableListForm* list)
 {
     QStringList faults;
-    const auto check = [&](QWidget* editor) { faults << faultsOf(editor, QStringLiteral("editor")); };
+    const auto check = [&](QWidget* editor) {
+        faults << faultsOf(editor, QStringLiteral("editor"));
+        // a lookup field holding a record's code names that record
+        for (const TLookupEdit* lookup : editor->findChildren<TLookupEdit*>())
+            if (lookup->value().isValid() && !lookup->value().isNull() && lookup->displayName().trimmed().isEmpty())
+                faults << QStringLiteral("%1: the lookup %2 holds %3 and shows no name")
+                              .arg(list->Def().name, lookup->objectName(), lookup->value().toString());
+    };
     // A list that is only shown (the tariff grid) has no editor, even with system codes allowed.
     if (QAction* edit = list->Action(QStringLiteral("EditZ")), *add = list->Action(QStringLiteral("NewZ"));
         edit && add && !edit->isEnabled() && !add->isEnabled() && AllowSystemCodes)

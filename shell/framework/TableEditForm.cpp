@@ -23,6 +23,9 @@ namespace vc {
 TTableEditForm::TTableEditForm(const TTableDef& def, db::DataSet& dataSet, const TEditorContext& context,
                                QWidget* parent)
     : TFParentEd(parent), m_def(def), m_ds(dataSet), m_context(context) {
+    // lookup fields read their names where the record itself is read, unless told otherwise
+    if (!m_context.database)
+        m_context.database = &m_ds.database();
     setObjectName(def.editorName.isEmpty() ? def.name + QStringLiteral("Ed") : def.editorName);
     setWindowTitle(TableDefText(def.editorCaption.isEmpty() ? def.caption : def.editorCaption));
     setModal(true);
