@@ -320,6 +320,24 @@ private slots:
                  marksBefore);
     }
 
+    // Esc closes the window from either tab, also with the focus in the result grid.
+    void escapeClosesOnTheResultTab()
+    {
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actEmployeesAtPartialRates"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TZvitTuning*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            apptest::ClickButton<QAbstractButton>(window, "bOk");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            window->ResultGrid()->setFocus();
+            QTest::keyClick(window->ResultGrid(), Qt::Key_Escape);
+            QTRY_VERIFY(!window->isVisible());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
     // The explanation of a count is the persons at that count's rate: a click on the "0,75" cell
     // of the institution lists those whose main-place rates add up to 0.75 and no one else, with
     // their subdivision, speciality, category, post and status; the "0,50" cell those at 0.5; the

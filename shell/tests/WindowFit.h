@@ -7,7 +7,10 @@
 // window's own fonts only, never with pixel counts.
 #include "core/ui/GridRoutines.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -87,6 +90,14 @@ inline QStringList WindowFitFaults(QWidget* w)
         const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
         if (!w->rect().contains(r))
             faults << DescribeWidget(c) + QStringLiteral(" lies outside the window");
+    }
+    // A check box or radio button shows its whole text.
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(w) || b->text().isEmpty() || InsideScrolledContent(b, w) ||
+            !(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)))
+            continue;
+        if (b->width() < b->sizeHint().width())
+            faults << DescribeWidget(b) + QStringLiteral(": its text \"") + b->text() + QStringLiteral("\" is cut");
     }
     // The first page of a paged window, and any form that scrolls, shows whole.
     for (QScrollArea* area : w->findChildren<QScrollArea*>()) {

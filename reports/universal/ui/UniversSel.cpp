@@ -198,9 +198,12 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
     m_checkData = new QCheckBox(tr("вибирати лише ті записи по яким занесено дані в закладках"), this);
     m_checkData->setObjectName(QStringLiteral("CheckBox4"));
     m_checkData->setToolTip(m_checkData->text());
-    bottom->addWidget(m_checkLast);
-    bottom->addWidget(m_checkPercent);
-    bottom->addWidget(m_checkData, 1);
+    // the options on a line of their own: beside the buttons the longest was cut short
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_checkLast);
+    options->addWidget(m_checkPercent);
+    options->addWidget(m_checkData);
+    options->addStretch(1);
     connect(m_checkLast, &QCheckBox::clicked, this, [this](bool on) {
         for (bool& l : SharedMatrix().lastRecord)
             l = on;
@@ -258,7 +261,9 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("Label15"));
     m_count->setMinimumWidth(110);
+    bottom->insertStretch(0, 1);
     bottom->addWidget(m_count);
+    layout->addLayout(options);
     layout->addLayout(bottom);
 
     SharedMatrix() = Matrix();
