@@ -355,6 +355,20 @@
 значению поля &quot;Специальность по диплому&quot;.<byte value="xd"/>
 Корректные значения: </translation>
     </message>
+    <message>
+        <source>Дата видачі диплому повинна бути <byte value="xd"/>
+не більша на 80 років за дату народження. </source>
+        <translation>Дата выдачи диплома должна быть <byte value="xd"/>
+не больше 80 лет от даты рождения. </translation>
+    </message>
+    <message>
+        <source>Вид документу</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>Довідка:</source>
+        <translation>Справка:</translation>
+    </message>
 </context>
 <context>
     <name>Institutions</name>
@@ -3257,6 +3271,10 @@
     <message>
         <source>Для рівня освіти &quot;%1&quot; непотрібно обирати кваліфікацію по диплому.</source>
         <translation>Для уровня образования &quot;%1&quot; не нужно выбирать квалификацию по диплому.</translation>
+    </message>
+    <message>
+        <source>для тих, хто закінчив ВУЗ після 1992 р. за межами України</source>
+        <translation>для окончивших ВУЗ после 1992 г. за пределами Украины</translation>
     </message>
 </context>
 <context>

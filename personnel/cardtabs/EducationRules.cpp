@@ -1,8 +1,11 @@
 #include "personnel/cardtabs/EducationRules.h"
 
+#include "core/rules/Formatting.h"
+
 #include "core/ui/DateBoxChecks.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <initializer_list>
 
@@ -56,6 +59,25 @@ const TFitRow kFit[] = {
 QDate BirthPlusYears(const QDate& birth, int years) {
     // QDate::addYears already moves 29 February to the 28th of a common year.
     return birth.isValid() ? birth.addYears(years) : QDate();
+}
+
+QString IssueDateRefusal(const QDate& birth, const QDate& issued) {
+    if (!birth.isValid() || !issued.isValid())
+        return {};
+    if (issued < BirthPlusYears(birth, 14))
+        return QCoreApplication::translate("EducationRules", "Дата видачі диплому повинна бути \r\nбільша на 14 років за дату народження. ");
+    if (issued > BirthPlusYears(birth, 80))
+        return QCoreApplication::translate("EducationRules", "Дата видачі диплому повинна бути \r\nне більша на 80 років за дату народження. ");
+    return {};
+}
+
+QString DocumentKindLabel(const QString& kindName) {
+    const QString name = kindName.trimmed();
+    if (name.isEmpty())
+        return QCoreApplication::translate("EducationRules", "Вид документу");
+    if (name.toUpper().startsWith(QStringLiteral("ДОВІДКА")))
+        return QCoreApplication::translate("EducationRules", "Довідка:");
+    return UpperFirstChar(name) + u':';
 }
 
 QList<int> AcceptedQualifications(int baseLevel, int speciality) {

@@ -15,6 +15,12 @@ namespace vc::cardtabs {
 // The worker's birth date plus whole years, the day moved back to the month's last day when the
 // month is shorter (29.02 plus 14 years is 28.02 of a common year).
 QDate BirthPlusYears(const QDate& birth, int years);
+// The refusal of a diploma's date of issue as the user leaves the field: before the 14th birthday
+// or after the 80th; empty when the date may stand (or either date is not set).
+QString IssueDateRefusal(const QDate& birth, const QDate& issued);
+// The label of the document's series for a kind of document: "Довідка:" for any certificate,
+// else the kind's name with a capital first letter and a colon; "Вид документу" when none.
+QString DocumentKindLabel(const QString& kindName);
 
 // The qualifications "Зберегти" accepts without asking for a speciality at a base level (1 or 2);
 // empty: any.

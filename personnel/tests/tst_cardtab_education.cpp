@@ -16,6 +16,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -350,6 +351,52 @@ private slots:
         QCOMPARE(offered, (QStringList{QStringLiteral("1"), QStringLiteral("40")}));
         QCOMPARE(code.toInt(), 40);
         QCOMPARE(name, QStringLiteral("Спеціальність 40"));
+    }
+
+    // The editor: the legalisation's note under its box, the series labelled by the kind of
+    // document, and the date of issue refused on leaving it before the 14th birthday or after the
+    // 80th (the worker was born on 01.05.1980).
+    void editorNotesAndTheIssueDateLeft() {
+        f.exec(QStringLiteral("update or insert into dic_diplom (dic_diplom_id, nazva) values (1, 'диплом') matching (dic_diplom_id)"));
+        f.exec(QStringLiteral("update or insert into dic_diplom (dic_diplom_id, nazva) values (7, 'довідка про навчання') matching (dic_diplom_id)"));
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList labels;
+        QString note;
+        QStringList refusals;
+        test::OnNextEditor([&](TTableEditForm* ed) {
+            if (auto* n = ed->findChild<QLabel*>(QStringLiteral("LabelLegalNote")))
+                note = n->text();
+            auto* kind = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_DIPLOM_ID")));
+            auto* series = ed->findChild<QLabel*>(QStringLiteral("lDIPLOM_SER"));
+            for (int k : {1, 7}) {
+                kind->setValue(k);
+                labels << series->text();
+            }
+            auto* issued = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")));
+            const struct {
+                QDate date;
+                const char* refusal; // none: the date stands
+            } cases[] = {{QDate(1994, 4, 30), "більша на 14 років"},
+                         {QDate(1994, 5, 1), nullptr},
+                         {QDate(2060, 5, 1), nullptr},
+                         {QDate(2060, 5, 2), "не більша на 80 років"}};
+            for (const auto& c : cases) {
+                messages.clear();
+                issued->setDate(c.date);
+                emit issued->editingFinished();
+                const QString shown = messages.requests.isEmpty() ? QString() : messages.requests.first().text;
+                refusals << (c.refusal ? (shown.contains(QString::fromUtf8(c.refusal)) ? QStringLiteral("refused") : shown)
+                                       : (shown.isEmpty() ? QStringLiteral("stands") : shown));
+            }
+            ed->reject();
+        });
+        test::PressListKey(*tab, Qt::Key_F7);
+        QCOMPARE(note, QStringLiteral("для тих, хто закінчив ВУЗ після 1992 р. за межами України"));
+        QCOMPARE(labels, (QStringList{QStringLiteral("Диплом: серія"), QStringLiteral("Довідка: серія")}));
+        QCOMPARE(refusals, (QStringList{QStringLiteral("refused"), QStringLiteral("stands"), QStringLiteral("stands"),
+                                        QStringLiteral("refused")}));
     }
 
     // A row of level 0 (the default for non-medical staff) or of a level the dictionary lacks

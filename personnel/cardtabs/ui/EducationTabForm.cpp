@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/EducationRules.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/EducationTab.h"
@@ -18,6 +19,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QToolBar>
@@ -186,6 +189,47 @@ void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
             if (auto* name = qobject_cast<QLineEdit*>(editor->Editor(nameField)))
                 name->setText(r.name);
             return QVariant(r.id);
+        });
+    }
+    // The legalisation concerns diplomas of abroad only: the note under its box says whose.
+    if (QWidget* legal = editor->Editor(QStringLiteral("DIPLOM_LEGAL")))
+        if (auto* form = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"))) {
+            int row = -1;
+            QFormLayout::ItemRole role;
+            form->getWidgetPosition(legal, &row, &role);
+            if (row >= 0) {
+                auto* note = new QLabel(tr("для тих, хто закінчив ВУЗ після 1992 р. за межами України"), editor);
+                note->setObjectName(QStringLiteral("LabelLegalNote"));
+                note->setWordWrap(true);
+                QFont small = note->font();
+                small.setItalic(true);
+                note->setFont(small);
+                form->insertRow(row + 1, QString(), note);
+            }
+        }
+    // The document's series is labelled by the kind of document chosen ("Диплом:", "Довідка:").
+    if (auto* kind = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_DIPLOM_ID"))))
+        if (auto* label = editor->findChild<QLabel*>(QStringLiteral("lDIPLOM_SER"))) {
+            const QString series = label->text();
+            const auto relabel = [kind, label, series] {
+                label->setText(DocumentKindLabel(kind->displayName()) + u' ' + series);
+            };
+            connect(kind, &TLookupEdit::valueChanged, label, relabel);
+            relabel();
+        }
+    // Leaving the date of issue checks it against the birth date at once.
+    if (auto* issued = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("DIPLOM_VID_DATE")))) {
+        const db::DataSet* worker = WorkerRow();
+        connect(issued, &QLineEdit::editingFinished, editor, [issued, worker] {
+            if (IsDateBeforeBirth(issued, worker) || !worker || !worker->isOpen())
+                return;
+            const QDate birth = worker->value(QStringLiteral("NARODG_DATE")).toDate();
+            const QDate date = QDate::fromString(DateBoxText(issued).trimmed(), QStringLiteral("dd.MM.yyyy"));
+            const QString refusal = IssueDateRefusal(birth, date);
+            if (refusal.isEmpty())
+                return;
+            ShowError(refusal);
+            issued->setFocus();
         });
     }
     // The names of the dictionary while typing (the save finds the code of a name typed in full).
