@@ -128,6 +128,15 @@ bool TDicRecoder::RecodeDictionaryKey(const QString& table, const QList<qint64>&
     try {
         TRecodeRun run(m_db);
         recodeIn(run, t, oldKey, newKey, 0);
+        if (!m_nameOfKept.isEmpty()) {
+            const QStringList pk = GetPrimaryKeyFields(t, &run.tr());
+            QVariantMap p{{QStringLiteral("name"), m_nameOfKept}};
+            for (int i = 0; i < int(pk.size()) && i < newKey.size(); ++i)
+                p.insert(QStringLiteral("n") + QString::number(i + 1), newKey.at(i));
+            run.exec(QStringLiteral("update ") + recodingIdent(t) + QStringLiteral(" set NAZVA = :name where ") +
+                         keyCondition(pk, int(newKey.size()), QStringLiteral("n"), QStringLiteral(" and ")),
+                     p);
+        }
         run.commit();
         return true;
     } catch (const db::DbError& e) {
@@ -433,7 +442,9 @@ TRecodeLineResult TDicRecoder::ApplyLine(const QString& rawLine) {
                QStringLiteral(", ") + m.captured(13) + QStringLiteral(" [") + m.captured(15) + QLatin1Char(']');
         break;
     }
+    m_nameOfKept = m_overwriteNames ? nn.value(m_keySize - 1).trimmed() : QString();
     const bool ok = Recode(o, n, on, nn, prefix, false);
+    m_nameOfKept.clear();
     m_protocol << (ok ? QStringLiteral("[+]") : QStringLiteral("[-]")) + body;
     return ok ? TRecodeLineResult::Done : TRecodeLineResult::Failed;
 }

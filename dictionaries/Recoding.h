@@ -63,6 +63,10 @@ public:
     // Carries out the lines of a recode file that concern the current dictionary; each
     // replacement and each record line is its own transaction. True when none failed.
     bool RecodeFromLines(const QStringList& lines);
+    // With it set, a replacement read from a recode file also gives the kept record the new name
+    // the line names (a line without one leaves the name as it is).
+    void SetOverwriteNames(bool on) { m_overwriteNames = on; }
+    bool OverwriteNames() const { return m_overwriteNames; }
     bool RecodeFromFile(const QString& path);
     TRecodeLineResult ApplyLine(const QString& line);
 
@@ -95,6 +99,8 @@ private:
     int m_keySize = 0;
     QStringList m_protocol;
     QString m_lastError;
+    bool m_overwriteNames = false;
+    QString m_nameOfKept; // the name the kept record takes in the recoding under way
 };
 
 } // namespace vc::dictionaries

@@ -540,6 +540,8 @@ private slots:
                                      "[DIC_MOVA] 345450053 [украинская (дубль)] -> 345450052 [українська]\r\n"
                                      "[DIC_GITLO] 345450055 -> 345450054\r\n").toUtf8());
         }
+        f.exec("update dic_spec set nazva = 'Терапія' where dic_spec_id = 905");
+        const QString kept = f.scalar("select nazva from dic_spec where dic_spec_id = 905").toString();
         TFDicCor_Tuning w(nullptr, f.db);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -552,6 +554,23 @@ private slots:
         QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450051").toInt(), 0);
         QCOMPARE(f.scalar("select count(*) from dic_mova where dic_mova_id = 345450053").toInt(), 0);
         QCOMPARE(f.scalar("select count(*) from dic_gitlo where dic_gitlo_id = 345450055").toInt(), 1);
+        // the kept record keeps its name unless "Перезаписувати назву при перекодуванні з файлу" is ticked
+        QCOMPARE(f.scalar("select nazva from dic_spec where dic_spec_id = 905").toString(), kept);
+        auto* overwrite = w.findChild<QCheckBox*>(QStringLiteral("CBOwerwrite"));
+        QVERIFY(overwrite && !overwrite->isChecked());
+        QCOMPARE(overwrite->text(), QStringLiteral("Перезаписувати назву при перекодуванні з файлу"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(QStringLiteral("\xFEFF[DIC_GITLO] 345450055 [Гуртожиток (дубль)] -> 345450054 [Гуртожиток № 2]\r\n").toUtf8());
+        }
+        QVERIFY(w.RecodeList()->SetCurrentTable(QStringLiteral("DIC_GITLO")));
+        QVERIFY(w.RecodeList()->ToggleCurrent());
+        overwrite->setChecked(true);
+        QVERIFY(w.RunRecodeFromFile());
+        QCOMPARE(f.scalar("select count(*) from dic_gitlo where dic_gitlo_id = 345450055").toInt(), 0);
+        QCOMPARE(f.scalar("select nazva from dic_gitlo where dic_gitlo_id = 345450054").toString().trimmed(), QStringLiteral("Гуртожиток № 2"));
+        QCOMPARE(f.scalar("select nazva from dic_spec where dic_spec_id = 905").toString(), kept);
     }
 
     // The reference-version page: a script newer than the database starts ticked (in red), an

@@ -130,6 +130,39 @@ private slots:
             QVERIFY2(line.startsWith("[+]"), qPrintable(line));
     }
 
+    // A recode-file line names the kept record's new name: with the overwrite switched on the kept
+    // record takes it (one, two and three key columns), with it off, or with a line that names
+    // none, the name stays.
+    void fileLinesOverwriteTheKeptName() {
+        struct Case {
+            const char* table;
+            const char* line;
+            bool overwrite;
+            const char* check;
+            const char* name;
+        };
+        const Case cases[] = {
+            {"DIC_SPEC", "[DIC_SPEC] 345450001 [Терапія (місцева)] -> 905 [Терапія загальна]", true,
+             "select nazva from dic_spec where dic_spec_id = 905", "Терапія загальна"},
+            {"DIC_SPEC", "[DIC_SPEC] 345450001 [Терапія (місцева)] -> 905 [Терапія загальна]", false,
+             "select nazva from dic_spec where dic_spec_id = 905", "Терапія"},
+            {"DIC_SPEC", "[DIC_SPEC] 345450001 -> 905", true, "select nazva from dic_spec where dic_spec_id = 905", "Терапія"},
+            {"DIC_RAYON_USTAN", "[DIC_RAYON_USTAN] 1, 345450001 [Барський район] <34545> -> 1, 901 [Барський р-н]", true,
+             "select nazva from dic_rayon_ustan where dic_oblast_id = 1 and dic_rayon_ustan_id = 901", "Барський р-н"},
+            {"DIC_NAS_PUNKT", "[DIC_NAS_PUNKT] 1, 901 [Барський], 345450003 [Бар ] -> 1, 901 [Барський], 555550001 [Бар']", true,
+             "select nazva from dic_nas_punkt where dic_oblast_id = 1 and dic_rayon_ustan_id = 901 and dic_nas_punkt_id = 555550001",
+             "Бар'"},
+        };
+        for (const Case& c : cases) {
+            Db a;
+            TDicRecoder r(a.db);
+            r.SetTable(QString::fromLatin1(c.table));
+            r.SetOverwriteNames(c.overwrite);
+            QVERIFY2(r.RecodeFromLines({QString::fromUtf8(c.line)}), qPrintable(QString::fromUtf8(c.line) + u'\n' + r.LastError()));
+            QCOMPARE(scalarOn(a.db, c.check).toString().trimmed(), QString::fromUtf8(c.name));
+        }
+    }
+
     // The references the schema leaves without a foreign key, found by a scan of the schema: each
     // exists and has no foreign key; they include the staff rows' report codes, the vacations' and
     // the interns' posts and the report rows' speciality and post codes; a recoding moves each of

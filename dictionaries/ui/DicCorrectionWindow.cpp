@@ -374,6 +374,14 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
     });
     form->addRow(tr("Перекодування з файлу"), m_recFile);
     form->addRow(fromFile);
+    auto* settings = new QGroupBox(tr(" Настройки "), page);
+    settings->setObjectName(QStringLiteral("GBRecodeSettings"));
+    auto* sf = new QVBoxLayout(settings);
+    m_overwriteNames = new QCheckBox(tr("Перезаписувати назву при перекодуванні з файлу"), settings);
+    m_overwriteNames->setObjectName(QStringLiteral("CBOwerwrite"));
+    m_overwriteNames->setToolTip(tr("Запис, що залишається, отримує нову назву з рядка файлу"));
+    sf->addWidget(m_overwriteNames);
+    form->addRow(settings);
     m_protocolFile = new QLineEdit(QDir(workFolder()).filePath(QStringLiteral("recode.dic")), page);
     m_protocolFile->setObjectName(QStringLiteral("FESave"));
     auto* protocol = new QGroupBox(tr(" Протокол перекодування "), page);
@@ -533,6 +541,7 @@ bool TFDicCor_Tuning::RunRecodeFromFile() {
     for (const QString& table : tables) {
         TDicRecoder& r = recoder();
         r.SetTable(table);
+        r.SetOverwriteNames(m_overwriteNames->isChecked());
         ok = r.RecodeFromFile(file) && ok;
     }
     recoder();

@@ -116,6 +116,7 @@ private:
     class QRadioButton* m_appendProtocol = nullptr;
     class QRadioButton* m_overwriteProtocol = nullptr;
     QCheckBox* m_saveProtocol = nullptr;
+    QCheckBox* m_overwriteNames = nullptr;
     QTableWidget* m_versions = nullptr;
     QCheckBox* m_versionsAll = nullptr;
     std::unique_ptr<TDicRecoder> m_recoder;

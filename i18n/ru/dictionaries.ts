@@ -809,6 +809,14 @@
         <translation>Корректировка невозможна!<byte value="xd"/>
 В системе не найдено MS Excel или OpenOffice.org Calc</translation>
     </message>
+    <message>
+        <source>Перезаписувати назву при перекодуванні з файлу</source>
+        <translation>Перезаписывать название при перекодировании из файла</translation>
+    </message>
+    <message>
+        <source>Запис, що залишається, отримує нову назву з рядка файлу</source>
+        <translation>Оставшаяся запись получает новое название из строки файла</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
