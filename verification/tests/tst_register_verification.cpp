@@ -341,12 +341,7 @@ class TestRegisterVerification : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        demo::DemoOptions options;
-        options.workers = 60;
-        options.regions = 2;
-        options.historyYears = 2;
-        options.referenceDate = kToday;
-        d = test::AttachDemoCopy(dir, options);
+        d = test::AttachDemoCopy(dir, test::TwoRegionDemo(60, kToday));
         QVERIFY(d);
         test::ExecuteCommitted(*d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
         institutions = test::InstitutionsOf(*d);
