@@ -60,6 +60,17 @@ QVariantList TVerifyChangeNames::row(const QString& sql, const QVariantMap& para
     return out;
 }
 
+QVariantList TVerifyChangeNames::workerRecord(const QList<int>& key, const QString& table, const QString& idColumn,
+                                              const QString& columns, int id) {
+    // the table and column names are the program's own; the key and the number are parameters
+    QVariantMap p = institutionKey(key);
+    p.insert(QStringLiteral("w"), key.value(4));
+    p.insert(QStringLiteral("id"), id);
+    return row(QStringLiteral("select %1 from %2 where ").arg(columns, table) + kOfInstitution +
+                   QStringLiteral(" and reg_kadr_pd_id = :w and %1 = :id").arg(idColumn),
+               p);
+}
+
 QString TVerifyChangeNames::institutionName(const QList<int>& key) {
     const QString id = QStringLiteral("U%1,%2,%3,%4").arg(key.value(0)).arg(key.value(1)).arg(key.value(2)).arg(key.value(3));
     if (!m_names.contains(id)) {
@@ -91,12 +102,8 @@ QString TVerifyChangeNames::post(const QList<int>& key, int postId) {
     const QString id = QStringLiteral("P") + TVerifyResult::MessageKey(key.value(0), key.value(1), key.value(2), key.value(3),
                                                                        key.value(4), postId);
     if (!m_names.contains(id)) {
-        QVariantMap p = institutionKey(key);
-        p.insert(QStringLiteral("w"), key.value(4));
-        p.insert(QStringLiteral("id"), postId);
-        const QVariantList r = row(QStringLiteral("select nazva_pos, nazva_podr, tab_nom from reg_kadr_rabota where ") +
-                                       kOfInstitution + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-                                   p);
+        const QVariantList r = workerRecord(key, QStringLiteral("reg_kadr_rabota"), QStringLiteral("reg_kadr_rabota_id"),
+                                            QStringLiteral("nazva_pos, nazva_podr, tab_nom"), postId);
         QString text;
         if (r.isEmpty())
             text = QCoreApplication::translate("TVerifyChangeNames", "посада, якої вже немає");
@@ -111,24 +118,16 @@ QString TVerifyChangeNames::post(const QList<int>& key, int postId) {
 }
 
 QString TVerifyChangeNames::vacation(const QList<int>& key, int vacationId) {
-    QVariantMap p = institutionKey(key);
-    p.insert(QStringLiteral("w"), key.value(4));
-    p.insert(QStringLiteral("id"), vacationId);
-    const QVariantList r = row(QStringLiteral("select vidp_date_from, vidp_date_to from reg_kadr_vidp where ") + kOfInstitution +
-                                   QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"),
-                               p);
+    const QVariantList r = workerRecord(key, QStringLiteral("reg_kadr_vidp"), QStringLiteral("reg_kadr_vidp_id"),
+                                        QStringLiteral("vidp_date_from, vidp_date_to"), vacationId);
     if (r.isEmpty())
         return QCoreApplication::translate("TVerifyChangeNames", "відпустка, якої вже немає");
     return QCoreApplication::translate("TVerifyChangeNames", "відпустка з %1 по %2").arg(nameCell(r, 0), nameCell(r, 1));
 }
 
 QString TVerifyChangeNames::attestation(const QList<int>& key, int attestationId) {
-    QVariantMap p = institutionKey(key);
-    p.insert(QStringLiteral("w"), key.value(4));
-    p.insert(QStringLiteral("id"), attestationId);
-    const QVariantList r = row(QStringLiteral("select attest_date, nazva_spec from reg_kadr_attest where ") + kOfInstitution +
-                                   QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
-                               p);
+    const QVariantList r = workerRecord(key, QStringLiteral("reg_kadr_attest"), QStringLiteral("reg_kadr_attest_id"),
+                                        QStringLiteral("attest_date, nazva_spec"), attestationId);
     if (r.isEmpty())
         return QCoreApplication::translate("TVerifyChangeNames", "атестація, якої вже немає");
     return joinedParts({QCoreApplication::translate("TVerifyChangeNames", "атестація від %1").arg(nameCell(r, 0)), nameCell(r, 1)});

@@ -46,6 +46,10 @@ private:
     QString dictionaryOf(const QString& table, const QString& column);
     QString dictionaryName(const QString& dictionary, int code);
     QVariantList row(const QString& sql, const QVariantMap& params);
+    // The columns of one of the worker's own records (a post, a vacation...) by its number in
+    // `idColumn`; empty when there is no such record any more.
+    QVariantList workerRecord(const QList<int>& key, const QString& table, const QString& idColumn, const QString& columns,
+                              int id);
 
     db::Database& m_db;
     std::unique_ptr<db::Transaction> m_tr;

@@ -348,10 +348,9 @@ bool HasPeriodOverlap(const TPeriodOverlapQuery& q) {
     return found;
 }
 
-bool HasPeriodOverlap(const QString& table, const QString& idColumn, const QString& fromColumn,
-                      const QString& toColumn, const QDate& dateFrom, const QDate& dateTo, int region, int group,
-                      int territory, int institution, int worker, int excludeId, int vacationKind,
-                      bool onlyNotRecalled, int postId) {
+TPeriodOverlapQuery WorkerPeriodOverlap(const TWorkerKey& worker, const QString& table, const QString& idColumn,
+                                        const QString& fromColumn, const QString& toColumn, const QDate& dateFrom,
+                                        const QDate& dateTo, int excludeId) {
     TPeriodOverlapQuery q;
     q.table = table;
     q.idColumn = idColumn;
@@ -359,12 +358,21 @@ bool HasPeriodOverlap(const QString& table, const QString& idColumn, const QStri
     q.toColumn = toColumn;
     q.dateFrom = dateFrom;
     q.dateTo = dateTo;
-    q.region = region;
-    q.group = group;
-    q.territory = territory;
-    q.institution = institution;
-    q.worker = worker;
+    q.region = worker.Institution.Region;
+    q.group = worker.Institution.Group;
+    q.territory = worker.Institution.Territory;
+    q.institution = worker.Institution.Institution;
+    q.worker = worker.Worker;
     q.excludeId = excludeId;
+    return q;
+}
+
+bool HasPeriodOverlap(const QString& table, const QString& idColumn, const QString& fromColumn,
+                      const QString& toColumn, const QDate& dateFrom, const QDate& dateTo, int region, int group,
+                      int territory, int institution, int worker, int excludeId, int vacationKind,
+                      bool onlyNotRecalled, int postId) {
+    TPeriodOverlapQuery q = WorkerPeriodOverlap({{region, group, territory, institution}, worker}, table, idColumn,
+                                                fromColumn, toColumn, dateFrom, dateTo, excludeId);
     q.vacationKind = vacationKind;
     q.onlyNotRecalled = onlyNotRecalled;
     q.postId = postId;

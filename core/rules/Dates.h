@@ -11,6 +11,8 @@
 // day, but only for holidays before 24.02.2022 (martial law ended the rule); see
 // GetEndDateWithHolidays.
 
+#include "core/keys/Keys.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -159,6 +161,13 @@ struct TPeriodOverlapQuery {
     bool onlyNotRecalled = false;
     int postId = -1; // >= 0: only rows of that post
 };
+
+// The query for a row of one of the worker's own tables (absences, vacations, courses...): the
+// table, its number and period columns, the period being entered and the row being edited (-1:
+// a new row); the vacation conditions stay at "any".
+TPeriodOverlapQuery WorkerPeriodOverlap(const TWorkerKey& worker, const QString& table, const QString& idColumn,
+                                        const QString& fromColumn, const QString& toColumn, const QDate& dateFrom,
+                                        const QDate& dateTo, int excludeId);
 
 // The worker has another row in the table whose period overlaps [dateFrom, dateTo]: a stored
 // period that contains the start, contains the end, or lies within. The table and column names

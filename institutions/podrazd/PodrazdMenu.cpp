@@ -4,6 +4,7 @@
 #include "institutions/ustan/UstanMenu.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuCopy.h"
 #include "shell/mainwindow/MenuTable.h"
 
 #include <QAction>
@@ -49,19 +50,9 @@ void RunPodrazdMenuCommand(const QString& action, QDialog* window) {
 namespace {
 
 void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* window) {
-    for (const TMenuEntry& e : entries) {
-        if (e.family == TCommandFamily::Separator) {
-            menu->addSeparator();
-            continue;
-        }
-        if (e.hidden)
-            continue;
-        if (!e.children.empty()) {
-            QMenu* sub = menu->addMenu(e.caption);
-            sub->setObjectName(e.action);
-            addEntries(sub, e.children, window);
-            continue;
-        }
+    TMenuCopy copy;
+    copy.submenuCaption = [](const TMenuEntry& e) { return e.caption; };
+    copy.command = [window](QMenu* menu, const TMenuEntry& e) {
         QAction* a = menu->addAction(e.caption);
         a->setObjectName(e.action);
         const QString name = e.action;
@@ -72,7 +63,8 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
             a->setChecked(true);
         }
         QObject::connect(a, &QAction::triggered, window, [name, window] { RunPodrazdMenuCommand(name, window); });
-    }
+    };
+    AddMenuCopy(menu, entries, copy);
 }
 
 // The help menu: the manuals of the folder "Doc" under the register's own captions.

@@ -5,6 +5,7 @@
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuCopy.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/widgets/HelpWindows.h"
 
@@ -63,20 +64,9 @@ bool enabledAsInMainMenu(const QString& action, int ownRegisterCode)
 
 void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* window, int ownRegisterCode)
 {
-    for (const TMenuEntry& e : entries) {
-        if (e.family == TCommandFamily::Separator) {
-            menu->addSeparator();
-            continue;
-        }
-        if (e.hidden)
-            continue;
-        if (!e.children.empty()) {
-            QMenu* sub = menu->addMenu(MenuCaption(e.caption));
-            sub->setObjectName(e.action);
-            sub->menuAction()->setVisible(!IsAbsentSubmenu(e));
-            addEntries(sub, e.children, window, ownRegisterCode);
-            continue;
-        }
+    TMenuCopy copy;
+    copy.submenuFilled = [](QMenu* sub, const TMenuEntry& e) { sub->menuAction()->setVisible(!IsAbsentSubmenu(e)); };
+    copy.command = [window, ownRegisterCode](QMenu* menu, const TMenuEntry& e) {
         QAction* a = menu->addAction(MenuCaption(e.caption));
         const QString name = e.action;
         a->setObjectName(name);
@@ -90,7 +80,8 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
         QObject::connect(a, &QAction::triggered, window, [name, window, ownRegisterCode] {
             runEntry(name, window, ownRegisterCode);
         });
-    }
+    };
+    AddMenuCopy(menu, entries, copy);
 }
 
 void addOwn(QMenu* m, const QList<QAction*>& actions)

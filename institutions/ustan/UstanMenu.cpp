@@ -7,6 +7,7 @@
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuCopy.h"
 #include "shell/mainwindow/MenuTable.h"
 
 #include <QAction>
@@ -91,28 +92,18 @@ QAction* commandAction(QMenu* menu, const QString& name, const QString& caption,
 }
 
 void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* window) {
-    for (const TMenuEntry& e : entries) {
-        if (e.family == TCommandFamily::Separator) {
-            menu->addSeparator();
-            continue;
-        }
-        // an entry the main menu hides until the log-on shows it ("Права користувачів") is here
-        // when the main window shows it
-        if (e.hidden && !visibleInMainMenu(e.action))
-            continue;
-        if (!e.children.empty()) {
-            QMenu* sub = menu->addMenu(MenuCaption(e.caption));
-            sub->setObjectName(e.action);
-            sub->menuAction()->setVisible(!IsAbsentSubmenu(e));
-            addEntries(sub, e.children, window);
-            continue;
-        }
+    TMenuCopy copy;
+    // an entry the main menu hides until the log-on shows it ("Права користувачів") is here
+    // when the main window shows it
+    copy.leaveOut = [](const TMenuEntry& e) { return e.hidden && !visibleInMainMenu(e.action); };
+    copy.submenuFilled = [](QMenu* sub, const TMenuEntry& e) { sub->menuAction()->setVisible(!IsAbsentSubmenu(e)); };
+    copy.command = [window](QMenu* menu, const TMenuEntry& e) {
         if (QAction* own = ownAction(window, e.action)) {
             menu->addAction(own);
             if (e.action == QLatin1String("AVerify"))
                 if (QAction* ehealth = ownAction(window, QStringLiteral("zEHealth")))
                     menu->addAction(ehealth);
-            continue;
+            return;
         }
         QAction* a = commandAction(menu, e.action, MenuCaption(e.caption), window);
         a->setEnabled(enabledAsInMainMenu(e.action));
@@ -121,7 +112,8 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
             a->setCheckable(true);
             a->setChecked(true);
         }
-    }
+    };
+    AddMenuCopy(menu, entries, copy);
 }
 
 QMenu* ownMenu(QMenuBar* bar, const QString& name, const QString& caption, QDialog* window,

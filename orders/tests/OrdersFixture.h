@@ -40,23 +40,8 @@ struct OrdersFixture {
              "stavka, stavka_zan, stavka_svob) values (3, 1, 2, 1, 1, 1, 'лікар-терапевт', 2, 0, 2)");
     }
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db);
-        db::Query q(*db, tr);
-        tr.start();
-        orders::sql::Run(q, sql, params);
-        tr.commit();
-    }
-    QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*db, db::TransactionParams::readOnly());
-        db::Query q(*db, tr);
-        tr.start();
-        orders::sql::Run(q, sql, params);
-        QVariant v = q.next() ? q.value(0) : QVariant();
-        q.close();
-        tr.commit();
-        return v;
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { ExecuteCommitted(*db, sql, params); }
+    QVariant scalar(const QString& sql, const QVariantMap& params = {}) { return SelectValue(*db, sql, params); }
     QStringList dump(const QString& sql, const QVariantMap& params = {}) { return DumpRows(*db, sql, params); }
     // Every order row and every linked record of the eight tables (for before/after comparisons).
     QStringList snapshot() {

@@ -75,24 +75,8 @@ class TstCardTabFramework : public QObject {
     db::Database* m_db = nullptr;
     db::Transaction* m_tr = nullptr;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(*m_db);
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        tr.startIfNeeded();
-        q.execute();
-        tr.commit();
-    }
-    QVariant scalar(const QString& sql) {
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        db::Query q(*m_db, tr);
-        q.prepare(sql);
-        const QVariant v = q.scalar();
-        tr.commit();
-        return v;
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
+    QVariant scalar(const QString& sql) { return test::SelectValue(*m_db, sql); }
     // The worker's rows as the database holds them: "id:name:level" in id order.
     QStringList stored(int worker) {
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());

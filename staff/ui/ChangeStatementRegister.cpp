@@ -15,6 +15,7 @@
 #include "office/export/SuiteChoice.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/MenuCopy.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/StaffSql.h"
@@ -65,32 +66,25 @@ bool enabledAsInMainMenu(const QString& action)
 // command code; dictionaries open on top of it. "Відомість замін штатного розпису" is this window.
 void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* window)
 {
-    for (const TMenuEntry& e : entries) {
-        if (e.family == TCommandFamily::Separator) {
-            menu->addSeparator();
-            continue;
-        }
-        if (e.hidden || leftOut().contains(e.action))
-            continue;
-        if (!e.children.empty()) {
-            QMenu* sub = menu->addMenu(MenuCaption(e.caption));
-            sub->setObjectName(e.action);
-            addEntries(sub, e.children, window);
-            if (sub->actions().isEmpty())
-                delete sub->menuAction(), delete sub;
-            continue;
-        }
+    TMenuCopy copy;
+    copy.leaveOut = [](const TMenuEntry& e) { return e.hidden || leftOut().contains(e.action); };
+    copy.submenuFilled = [](QMenu* sub, const TMenuEntry&) {
+        if (sub->actions().isEmpty())
+            delete sub->menuAction(), delete sub;
+    };
+    copy.command = [window](QMenu* menu, const TMenuEntry& e) {
         QAction* a = menu->addAction(MenuCaption(e.caption));
         const QString name = e.action;
         a->setObjectName(name);
         if (name == QLatin1String("N122z")) {
             a->setCheckable(true);
             a->setChecked(true);
-            continue;
+            return;
         }
         a->setEnabled(enabledAsInMainMenu(name));
         QObject::connect(a, &QAction::triggered, window, [name, window] { ustan::RunUstanMenuCommand(name, window); });
-    }
+    };
+    AddMenuCopy(menu, entries, copy);
 }
 
 // The ADMIN menu and its "Звіти" and "Таблиці" shown as the main window shows its own (which

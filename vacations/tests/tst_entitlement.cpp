@@ -6,6 +6,7 @@
 // carrying the deduction once, stable when repeated.
 #include "core/tests/support/TestMain.h"
 #include "vacations/WorkerVacations.h"
+#include "vacations/tests/VacationRecords.h"
 
 #include <QTest>
 
@@ -61,21 +62,6 @@ TPostInfo post(int id, const QDate& hired, const QString& state = QStringLiteral
     return p;
 }
 
-// A vacation record; its days used are the days of its dates (no holidays in the cases below
-// unless said).
-TVacationRecord vacation(int id, int kind, int postId, TVacationPeriod year, QDate from, QDate to, int due) {
-    TVacationRecord r;
-    r.id = id;
-    r.kind = kind;
-    r.postId = postId;
-    r.year = year;
-    r.from = from;
-    r.to = to;
-    r.due = due;
-    r.used = from.isValid() ? int(from.daysTo(to)) + 1 : 0;
-    return r;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(TWorkerVacationData)
@@ -102,10 +88,10 @@ private slots:
             w.posts << post(1, d(1, 6, 2023));
             QTest::newRow("повний рік, нічого не використано") << w << 1 << 1 << y2024 << 24 << 0 << 24;
             // 14 days in July (no holiday): 24 - 14
-            w.records << vacation(1, 1, 1, y2024, d(1, 7, 2024), d(14, 7, 2024), 24);
+            w.records << test::VacationRecord(1, 1, 1, y2024, d(1, 7, 2024), d(14, 7, 2024), 24);
             QTest::newRow("повний рік, 14 днів використано") << w << 1 << 1 << y2024 << 24 << 0 << 10;
             // and the other 10 in September: nothing left
-            w.records << vacation(2, 1, 1, y2024, d(2, 9, 2024), d(11, 9, 2024), 24);
+            w.records << test::VacationRecord(2, 1, 1, y2024, d(2, 9, 2024), d(11, 9, 2024), 24);
             QTest::newRow("повний рік, усе використано") << w << 1 << 1 << y2024 << 24 << 0 << 0;
         }
         {
@@ -115,17 +101,17 @@ private slots:
             const TVacationPeriod y{d(1, 6, 2023), d(31, 5, 2024)};
             TWorkerVacationData w;
             w.posts << post(1, d(1, 6, 2023));
-            w.records << vacation(5, 99, 1, {}, d(1, 2, 2024), d(1, 3, 2024), 0);
+            w.records << test::VacationRecord(5, 99, 1, {}, d(1, 2, 2024), d(1, 3, 2024), 0);
             QTest::newRow("неоплачувана відпустка після 24.12.2023") << w << 1 << 1 << y << 24 << 2 << 22;
             // a record carrying the deduction: 24 - 10 - 2, the deduction not taken again
-            TVacationRecord r = vacation(6, 1, 1, y, d(1, 4, 2024), d(10, 4, 2024), 24);
+            TVacationRecord r = test::VacationRecord(6, 1, 1, y, d(1, 4, 2024), d(10, 4, 2024), 24);
             r.subDays = 2;
             w.records << r;
             QTest::newRow("відрахування враховано один раз") << w << 1 << 1 << y << 24 << 2 << 12;
             // the same leave in a year that ends before the cut-off shortens nothing
             TWorkerVacationData old;
             old.posts << post(1, d(1, 6, 2022));
-            old.records << vacation(7, 99, 1, {}, d(1, 2, 2023), d(1, 3, 2023), 0);
+            old.records << test::VacationRecord(7, 99, 1, {}, d(1, 2, 2023), d(1, 3, 2023), 0);
             QTest::newRow("неоплачувана відпустка до 24.12.2023")
                 << old << 1 << 1 << TVacationPeriod{d(1, 6, 2022), d(31, 5, 2023)} << 24 << 0 << 24;
         }
@@ -135,14 +121,14 @@ private slots:
             TWorkerVacationData w;
             w.posts << post(1, d(1, 3, 2023), QStringLiteral("2")) << post(2, d(1, 9, 2024));
             w.transfers << TPostTransfer{1, 2};
-            w.records << vacation(1, 1, 1, y, d(1, 4, 2024), d(10, 4, 2024), 24);
+            w.records << test::VacationRecord(1, 1, 1, y, d(1, 4, 2024), d(10, 4, 2024), 24);
             QTest::newRow("переведення на іншу посаду") << w << 1 << 2 << y << 24 << 0 << 14;
         }
         {
             // 14 days in July with 3 days of sick leave inside, given back: 24 - 14 + 3
             TWorkerVacationData w;
             w.posts << post(1, d(1, 6, 2023));
-            TVacationRecord r = vacation(1, 1, 1, y2024, d(1, 7, 2024), d(14, 7, 2024), 24);
+            TVacationRecord r = test::VacationRecord(1, 1, 1, y2024, d(1, 7, 2024), d(14, 7, 2024), 24);
             r.addDays = 3;
             w.records << r;
             w.sickLeaves << TLeave{d(10, 7, 2024), d(12, 7, 2024)};
@@ -152,7 +138,7 @@ private slots:
             // 14 days in August, recalled for the last 3 (12–14.08): 24 - 14 + 3
             TWorkerVacationData w;
             w.posts << post(1, d(1, 6, 2023));
-            TVacationRecord r = vacation(1, 1, 1, y2024, d(1, 8, 2024), d(14, 8, 2024), 24);
+            TVacationRecord r = test::VacationRecord(1, 1, 1, y2024, d(1, 8, 2024), d(14, 8, 2024), 24);
             r.recallFrom = d(12, 8, 2024);
             r.recallTo = d(14, 8, 2024);
             r.recallDays = 3;
@@ -161,13 +147,13 @@ private slots:
             // a vacation with 24.08 inside after the cut-off: all 14 days count
             TWorkerVacationData w2;
             w2.posts << post(1, d(1, 6, 2023));
-            w2.records << vacation(1, 1, 1, y2024, d(20, 8, 2024), d(2, 9, 2024), 24);
+            w2.records << test::VacationRecord(1, 1, 1, y2024, d(20, 8, 2024), d(2, 9, 2024), 24);
             QTest::newRow("свято після 24.02.2022 не подовжує") << w2 << 1 << 1 << y2024 << 24 << 0 << 10;
             // before the cut-off 24.08.2021 is left out: 14 calendar days use 13
             const TVacationPeriod y2021{d(1, 6, 2021), d(31, 5, 2022)};
             TWorkerVacationData w3;
             w3.posts << post(1, d(1, 6, 2021));
-            w3.records << vacation(1, 1, 1, y2021, d(20, 8, 2021), d(2, 9, 2021), 24);
+            w3.records << test::VacationRecord(1, 1, 1, y2021, d(20, 8, 2021), d(2, 9, 2021), 24);
             QTest::newRow("свято до 24.02.2022 подовжує") << w3 << 1 << 1 << y2021 << 24 << 0 << 11;
         }
         {
@@ -175,12 +161,12 @@ private slots:
             TWorkerVacationData w;
             w.posts << post(1, d(1, 6, 2023));
             QTest::newRow("вид 10 за штатним розписом") << w << 10 << 1 << y2024 << 7 << 0 << 7;
-            w.records << vacation(1, 11, 1, y2024, d(1, 10, 2024), d(2, 10, 2024), 4);
+            w.records << test::VacationRecord(1, 11, 1, y2024, d(1, 10, 2024), d(2, 10, 2024), 4);
             QTest::newRow("вид 11, 2 дні використано") << w << 11 << 1 << y2024 << 4 << 0 << 2;
-            w.records << vacation(2, 16, 1, y2024, d(7, 10, 2024), d(9, 10, 2024), 3);
+            w.records << test::VacationRecord(2, 16, 1, y2024, d(7, 10, 2024), d(9, 10, 2024), 3);
             QTest::newRow("вид 16, усе використано") << w << 16 << 1 << y2024 << 3 << 0 << 0;
             // unpaid leave after the cut-off does not shorten an additional kind
-            w.records << vacation(3, 99, 1, {}, d(1, 11, 2024), d(30, 11, 2024), 0);
+            w.records << test::VacationRecord(3, 99, 1, {}, d(1, 11, 2024), d(30, 11, 2024), 0);
             QTest::newRow("вид 10 і неоплачувана відпустка") << w << 10 << 1 << y2024 << 7 << 0 << 7;
         }
         {
@@ -188,7 +174,7 @@ private slots:
             const TVacationPeriod y{d(29, 2, 2024), d(27, 2, 2025)};
             TWorkerVacationData w;
             w.posts << post(1, d(29, 2, 2024));
-            w.records << vacation(1, 1, 1, y, d(1, 3, 2024), d(10, 3, 2024), 24);
+            w.records << test::VacationRecord(1, 1, 1, y, d(1, 3, 2024), d(10, 3, 2024), 24);
             QTest::newRow("29 лютого") << w << 1 << 1 << y << 24 << 0 << 14;
         }
         {
@@ -199,7 +185,7 @@ private slots:
             const TVacationPeriod y{d(31, 1, 2023), d(30, 1, 2024)};
             TWorkerVacationData w;
             w.posts << post(1, d(31, 1, 2023));
-            w.records << vacation(1, 99, 1, {}, d(1, 1, 2024), d(20, 1, 2024), 0);
+            w.records << test::VacationRecord(1, 99, 1, {}, d(1, 1, 2024), d(20, 1, 2024), 0);
             QTest::newRow("прийнята 31-го числа") << w << 1 << 1 << y << 24 << 1 << 23;
         }
     }
@@ -239,8 +225,8 @@ private slots:
     void workingYearFromRecords() {
         TWorkerVacationData w;
         w.posts << post(1, d(10, 3, 2015));
-        w.records << vacation(1, 16, 1, {d(10, 3, 2021), d(9, 3, 2022)}, d(1, 4, 2021), d(2, 4, 2021), 2)
-                  << vacation(2, 1, 1, {d(10, 3, 2022), d(9, 3, 2023)}, d(1, 4, 2022), d(2, 4, 2022), 24);
+        w.records << test::VacationRecord(1, 16, 1, {d(10, 3, 2021), d(9, 3, 2022)}, d(1, 4, 2021), d(2, 4, 2021), 2)
+                  << test::VacationRecord(2, 1, 1, {d(10, 3, 2022), d(9, 3, 2023)}, d(1, 4, 2022), d(2, 4, 2022), 24);
         QCOMPARE(WorkingYear(w, 1, d(1, 12, 2024)), (TVacationPeriod{d(10, 3, 2022), d(9, 3, 2023)}));
         // 29.02.2020 and the next working year starts on 28.02.2021
         QCOMPARE(IncPeriod(YearFrom(d(29, 2, 2020))), (TVacationPeriod{d(28, 2, 2021), d(27, 2, 2022)}));
@@ -275,9 +261,9 @@ private slots:
     void recount() {
         const TVacationPeriod y{d(1, 6, 2023), d(31, 5, 2024)};
         QList<TVacationRecord> recs;
-        recs << vacation(3, 1, 1, y, d(1, 4, 2024), d(10, 4, 2024), 24);
-        recs << vacation(2, 1, 1, y, d(1, 7, 2023), d(7, 7, 2023), 0);
-        TVacationRecord recalled = vacation(4, 1, 1, y, d(13, 5, 2024), d(16, 5, 2024), 0);
+        recs << test::VacationRecord(3, 1, 1, y, d(1, 4, 2024), d(10, 4, 2024), 24);
+        recs << test::VacationRecord(2, 1, 1, y, d(1, 7, 2023), d(7, 7, 2023), 0);
+        TVacationRecord recalled = test::VacationRecord(4, 1, 1, y, d(13, 5, 2024), d(16, 5, 2024), 0);
         recalled.recallFrom = d(16, 5, 2024);
         recalled.recallTo = d(16, 5, 2024);
         recalled.recallDays = 1;

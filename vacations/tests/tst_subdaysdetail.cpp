@@ -3,6 +3,7 @@
 // it overlaps, however far it reaches before or after it; other posts' records stay out.
 #include "core/tests/support/TestMain.h"
 #include "vacations/SubdaysDetail.h"
+#include "vacations/tests/VacationRecords.h"
 
 #include <QTest>
 
@@ -14,18 +15,6 @@ Q_DECLARE_METATYPE(QList<TLeave>)
 namespace {
 
 QDate d(int day, int month, int year) { return QDate(year, month, day); }
-
-TVacationRecord record(int id, int kind, int post, const TVacationPeriod& year, const QDate& from, const QDate& to) {
-    TVacationRecord r;
-    r.id = id;
-    r.kind = kind;
-    r.postId = post;
-    r.year = year;
-    r.from = from;
-    r.to = to;
-    r.used = int(from.daysTo(to)) + 1;
-    return r;
-}
 
 } // namespace
 
@@ -63,13 +52,13 @@ private slots:
         data.posts << post;
         post.id = 6;
         data.posts << post;
-        data.records << record(1, 1, 5, year, d(1, 4, 2024), d(24, 4, 2024));
+        data.records << test::VacationRecord(1, 1, 5, year, d(1, 4, 2024), d(24, 4, 2024));
         // the other post's vacation and unpaid leave are not this post's
-        data.records << record(2, 1, 6, year, d(1, 4, 2024), d(24, 4, 2024));
-        data.records << record(3, 99, 6, {}, d(1, 2, 2024), d(10, 2, 2024));
+        data.records << test::VacationRecord(2, 1, 6, year, d(1, 4, 2024), d(24, 4, 2024));
+        data.records << test::VacationRecord(3, 99, 6, {}, d(1, 2, 2024), d(10, 2, 2024));
         int id = 10;
         for (const TLeave& l : unpaid)
-            data.records << record(id++, 90, 5, {}, l.from, l.to);
+            data.records << test::VacationRecord(id++, 90, 5, {}, l.from, l.to);
         data.sickLeaves = sick;
         TVacationKinds kinds;
         const TSubdaysDetail detail = SubdaysDetail(data, kinds, 5, year, 24, QStringLiteral("Лікарняний"));

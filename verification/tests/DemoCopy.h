@@ -26,6 +26,17 @@ inline std::unique_ptr<db::Database> AttachDemoCopy(const QTemporaryDir& dir, co
     return d;
 }
 
+// The demo the register check's tests fill their copy with: `workers` workers in two regions, two
+// years of history up to `referenceDate`.
+inline demo::DemoOptions TwoRegionDemo(int workers, const QDate& referenceDate) {
+    demo::DemoOptions options;
+    options.workers = workers;
+    options.regions = 2;
+    options.historyYears = 2;
+    options.referenceDate = referenceDate;
+    return options;
+}
+
 // Every institution of the database, in the order of their keys.
 inline QList<TInstitutionKey> InstitutionsOf(db::Database& d) {
     QList<TInstitutionKey> out;

@@ -14,6 +14,7 @@
 #include "scripts/demo/DemoData.h"
 #include "verification/ApplicationMessages.h"
 #include "verification/RegisterVerification.h"
+#include "verification/VerifyChangeNames.h"
 #include "verification/VerifyExecution.h"
 #include "verification/PostVerifier.h"
 #include "verification/VerifyPayment.h"
@@ -340,12 +341,7 @@ class TestRegisterVerification : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        demo::DemoOptions options;
-        options.workers = 60;
-        options.regions = 2;
-        options.historyYears = 2;
-        options.referenceDate = kToday;
-        d = test::AttachDemoCopy(dir, options);
+        d = test::AttachDemoCopy(dir, test::TwoRegionDemo(60, kToday));
         QVERIFY(d);
         test::ExecuteCommitted(*d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
         institutions = test::InstitutionsOf(*d);
@@ -2378,6 +2374,54 @@ private slots:
             if (m.id == worker && m.institution.Region == home.Region && m.institution.Institution == home.Institution)
                 QCOMPARE(m.name, fio);
         messages.Clear();
+    }
+    // A change of one of the worker's own records is named in the protocol of changes by the
+    // worker and the record as the user knows them: the post with its subdivision, the vacation
+    // by its dates, the attestation by its date and speciality; a record deleted since, as gone.
+    void changedWorkerRecordsNamed_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columns"); // the record's number, then what names it
+        QTest::addColumn<QString>("format");  // the name from those columns (%1, %2)
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("post") << "REG_KADR_RABOTA" << "reg_kadr_rabota_id, nazva_pos, nazva_podr" << "%1 (%2)"
+                              << "посада, якої вже немає";
+        QTest::newRow("vacation") << "REG_KADR_VIDP" << "reg_kadr_vidp_id, vidp_date_from, vidp_date_to"
+                                  << "відпустка з %1 по %2" << "відпустка, якої вже немає";
+        QTest::newRow("attestation") << "REG_KADR_ATTEST" << "reg_kadr_attest_id, attest_date, nazva_spec"
+                                     << "атестація від %1, %2" << "атестація, якої вже немає";
+    }
+    void changedWorkerRecordsNamed() {
+        QFETCH(QString, table);
+        QFETCH(QString, columns);
+        QFETCH(QString, format);
+        QFETCH(QString, gone);
+        const TInstitutionKey home = institutions.front();
+        const auto found = test::SelectRows(
+            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.prizvische, k.imya, k.pobatkovi, k.tab_nom, x.%1 from %2 x "
+                               "join reg_kadr_pd k on (k.dic_oblast_id = x.dic_oblast_id and k.gruppa = x.gruppa and "
+                               "k.territoriy = x.territoriy and k.nom_ustan = x.nom_ustan and k.reg_kadr_pd_id = "
+                               "x.reg_kadr_pd_id) where x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and "
+                               "x.nom_ustan = :n and k.tab_nom is not null and k.pobatkovi is not null order by 1")
+                       .arg(QString(columns).replace(QStringLiteral(", "), QStringLiteral(", x.")), table),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const QVariantList& r = found[0];
+        const auto cell = [](const QVariant& v) {
+            return v.metaType().id() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString().trimmed();
+        };
+        const QString worker = cell(r[1]) + QLatin1Char(' ') + cell(r[2]) + QLatin1Char(' ') + cell(r[3]) +
+                               QStringLiteral(", таб. № ") + cell(r[4]);
+        const QString of = QStringLiteral("[%1,%2,%3,%4,%5,")
+                               .arg(home.Region)
+                               .arg(home.Group)
+                               .arg(home.Territory)
+                               .arg(home.Institution)
+                               .arg(r[0].toInt());
+        TVerifyChangeNames names(*d);
+        QCOMPARE(names.Describe({table, of + r[5].toString() + QLatin1Char(']'), QStringLiteral("NOTES"), {}, {}}).record,
+                 worker + QStringLiteral(": ") + format.arg(cell(r[6]), cell(r[7])));
+        QCOMPARE(names.Describe({table, of + QStringLiteral("999999]"), QStringLiteral("NOTES"), {}, {}}).record,
+                 worker + QStringLiteral(": ") + gone);
     }
 };
 

@@ -115,12 +115,7 @@ class TestWorkerRepairs : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        demo::DemoOptions options;
-        options.workers = 40;
-        options.regions = 2;
-        options.historyYears = 2;
-        options.referenceDate = kRepairsToday;
-        d = test::AttachDemoCopy(dir, options);
+        d = test::AttachDemoCopy(dir, test::TwoRegionDemo(40, kRepairsToday));
         QVERIFY(d);
         institutions = test::InstitutionsOf(*d);
         QVERIFY(institutions.size() >= 2);

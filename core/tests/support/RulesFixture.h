@@ -57,24 +57,9 @@ public:
             database().executeImmediate(tr, QString::fromUtf8(s));
         tr.commit();
     }
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(database());
-        db::Query q(database(), tr);
-        q.setSql(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            q.setParam(it.key(), it.value());
-        q.execute();
-        tr.commit();
-    }
+    void exec(const QString& sql, const QVariantMap& params = {}) { ExecuteCommitted(database(), sql, params); }
     // The first column of the first row, read in a transaction of its own.
-    QVariant value(const QString& sql, const QVariantMap& params = {}) {
-        db::Transaction tr(database(), db::TransactionParams::readOnly());
-        db::Query q(database(), tr);
-        q.setSql(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            q.setParam(it.key(), it.value());
-        return q.scalar();
-    }
+    QVariant value(const QString& sql, const QVariantMap& params = {}) { return SelectValue(database(), sql, params); }
 
     // The installation prefix from PRG_TUNING (no row when both are null).
     void setPrefix(const QVariant& region, const QVariant& institution) {

@@ -29,24 +29,6 @@ namespace vc::cardtabs {
 
 namespace {
 const QString kAbsenceId = QStringLiteral("REG_KADR_NEPRAC_ID");
-
-TPeriodOverlapQuery overlapOf(const TWorkerKey& w, const QString& table, const QString& id, const QString& from,
-                              const QString& to, const QDate& dateFrom, const QDate& dateTo, int exclude) {
-    TPeriodOverlapQuery q;
-    q.table = table;
-    q.idColumn = id;
-    q.fromColumn = from;
-    q.toColumn = to;
-    q.dateFrom = dateFrom;
-    q.dateTo = dateTo;
-    q.region = w.Institution.Region;
-    q.group = w.Institution.Group;
-    q.territory = w.Institution.Territory;
-    q.institution = w.Institution.Institution;
-    q.worker = w.Worker;
-    q.excludeId = exclude;
-    return q;
-}
 } // namespace
 
 TFormReg_Kadr_Neprac::TFormReg_Kadr_Neprac(QWidget* parent) : TCardTabForm(Reg_Kadr_Neprac(), parent) {
@@ -232,12 +214,12 @@ bool TFormReg_Kadr_Neprac::CheckRow(TTableEditForm* editor) {
     in.workDays = ds.value(QStringLiteral("WORK_DAYS")).toInt();
     if (in.from.isValid()) {
         const int id = ds.value(kAbsenceId).toInt();
-        in.overlapsAbsence = HasPeriodOverlap(overlapOf(worker, QStringLiteral("REG_KADR_NEPRAC"), kAbsenceId,
-                                                        QStringLiteral("NEPRAC_DATE_FROM"), QStringLiteral("NEPRAC_DATE_TO"),
-                                                        in.from, in.to, id));
-        in.overlapsVacation = HasPeriodOverlap(overlapOf(worker, QStringLiteral("REG_KADR_VIDP"), QStringLiteral("REG_KADR_VIDP_ID"),
-                                                         QStringLiteral("VIDP_DATE_FROM"), QStringLiteral("VIDP_DATE_TO"),
-                                                         in.from, in.to, -1));
+        in.overlapsAbsence = HasPeriodOverlap(WorkerPeriodOverlap(worker, QStringLiteral("REG_KADR_NEPRAC"), kAbsenceId,
+                                                                QStringLiteral("NEPRAC_DATE_FROM"), QStringLiteral("NEPRAC_DATE_TO"),
+                                                                in.from, in.to, id));
+        in.overlapsVacation = HasPeriodOverlap(WorkerPeriodOverlap(worker, QStringLiteral("REG_KADR_VIDP"), QStringLiteral("REG_KADR_VIDP_ID"),
+                                                                 QStringLiteral("VIDP_DATE_FROM"), QStringLiteral("VIDP_DATE_TO"),
+                                                                 in.from, in.to, -1));
     }
     for (const TCheckFinding& f : CheckAbsenceRow(in)) {
         if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())

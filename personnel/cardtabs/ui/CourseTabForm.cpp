@@ -312,20 +312,9 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
     const int id = ds.value(kCourseId).toInt();
     in.sameKindCourse = (in.kind == 1 || in.kind == 2) && HasSpecialisationCourse(tx, worker, id, speciality);
     if (in.dateFrom.isValid()) {
-        TPeriodOverlapQuery q;
-        q.table = QStringLiteral("REG_KADR_KVAL");
-        q.idColumn = kCourseId;
-        q.fromColumn = QStringLiteral("PROHOD_DATE_FROM");
-        q.toColumn = QStringLiteral("PROHOD_DATE_TO");
-        q.dateFrom = in.dateFrom;
-        q.dateTo = in.dateTo;
-        q.region = worker.Institution.Region;
-        q.group = worker.Institution.Group;
-        q.territory = worker.Institution.Territory;
-        q.institution = worker.Institution.Institution;
-        q.worker = worker.Worker;
-        q.excludeId = id;
-        in.overlap = HasPeriodOverlap(q);
+        in.overlap = HasPeriodOverlap(WorkerPeriodOverlap(worker, QStringLiteral("REG_KADR_KVAL"), kCourseId,
+                                                          QStringLiteral("PROHOD_DATE_FROM"), QStringLiteral("PROHOD_DATE_TO"),
+                                                          in.dateFrom, in.dateTo, id));
     }
 
     for (const TCheckFinding& f : CheckCourseRow(in)) {
