@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTime>
+
+#include <cstring>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -283,8 +285,12 @@ bool TBatchFileWriter::flushOut()
         return false;
     }
     m_out.resize(0);
-    if (m_out.capacity() < kOutPiece + kOutSlack)
-        m_out.reserve(kOutPiece + kOutSlack);
+    if (m_out.capacity() < kOutPiece + kOutSlack) {
+        // a buffer too small is replaced, not grown: growing it copies the bytes it held
+        QByteArray room;
+        room.reserve(kOutPiece + kOutSlack);
+        m_out.swap(room);
+    }
     return true;
 }
 
@@ -306,6 +312,7 @@ bool TBatchFileWriter::Open(QIODevice* device, const QString& name, const QList<
     m_device = device;
     m_name = name;
     m_columns = columns;
+    m_rawRest.clear();
     m_rows = 0;
     m_failed = false;
     m_error.clear();
@@ -380,57 +387,85 @@ bool TBatchFileWriter::WriteRawRow(const db::Query& q)
 {
     if (m_failed)
         return false;
+    if (m_rawRest.size() != m_columns.size() + 1) {
+        m_rawRest = QList<qsizetype>(m_columns.size() + 1, 0);
+        for (qsizetype i = m_columns.size() - 1; i >= 0; --i) {
+            const TBatchColumn& c = m_columns.at(i);
+            const int type = c.baseType();
+            const qsizetype value = type == btNull ? 0 : type == btVarying ? 2 + c.length : type == btText ? c.length
+                                  : type == btBlob ? 4 : fixedLength(type);
+            m_rawRest[i] = m_rawRest.at(i + 1) + 1 + qMax<qsizetype>(0, value);
+        }
+    }
+    // the row's room at once, the values written into it (the padding of a text of varying
+    // length, most of a row file's bytes, set in one go), the room left over given back at the end
     const char* buf = q.rawRow();
+    qsizetype at = m_out.size();
+    m_out.resize(at + m_rawRest.at(0));
+    char* o = m_out.data();
     for (int i = 0; i < m_columns.size(); ++i) {
         const TBatchColumn& c = m_columns.at(i);
         const db::FieldInfo& f = q.field(i);
         const int type = c.baseType();
         if (type == btNull || qFromUnaligned<qint16>(buf + f.nullOffset) != 0) {
-            m_out.append('\1');
+            o[at++] = '\1';
             continue;
         }
-        m_out.append('\0');
+        o[at++] = '\0';
         const char* p = buf + f.offset;
         switch (type) {
         case btVarying: {
             const quint16 n = qFromUnaligned<quint16>(p);
             if (n > c.length) {
+                m_out.resize(at);
                 m_failed = true;
                 m_error = tooLong(c, n);
                 return false;
             }
-            appendLe<quint16>(m_out, n);
-            m_out.append(p + 2, n);
-            m_out.append(qsizetype(c.length - n), '\0');
+            qToLittleEndian<quint16>(n, o + at);
+            std::memcpy(o + at + 2, p + 2, n);
+            std::memset(o + at + 2 + n, 0, size_t(c.length - n));
+            at += 2 + c.length;
             break;
         }
         case btText:
-            m_out.append(p, c.length);
+            std::memcpy(o + at, p, size_t(c.length));
+            at += c.length;
             break;
         case btBlob: {
+            // its bytes after its size, the room of the columns after it made again behind them
             const QByteArray bytes = q.rawBlob(i);
+            m_out.resize(at);
             appendLe<qint32>(m_out, qint32(bytes.size()));
             m_out.append(bytes);
+            at = m_out.size();
+            m_out.resize(at + m_rawRest.at(i + 1));
+            o = m_out.data();
             break;
         }
         case btShort:
-            appendLe<qint16>(m_out, qFromUnaligned<qint16>(p));
+            qToLittleEndian<qint16>(qFromUnaligned<qint16>(p), o + at);
+            at += 2;
             break;
         case btInt64: case btDouble:
-            appendLe<quint64>(m_out, qFromUnaligned<quint64>(p));
+            qToLittleEndian<quint64>(qFromUnaligned<quint64>(p), o + at);
+            at += 8;
             break;
         case btTimestamp: // the day, then the time of day
-            appendLe<qint32>(m_out, qFromUnaligned<qint32>(p));
-            appendLe<quint32>(m_out, qFromUnaligned<quint32>(p + 4));
+            qToLittleEndian<qint32>(qFromUnaligned<qint32>(p), o + at);
+            qToLittleEndian<quint32>(qFromUnaligned<quint32>(p + 4), o + at + 4);
+            at += 8;
             break;
         case btBoolean:
-            m_out.append(*p ? '\1' : '\0');
+            o[at++] = *p ? '\1' : '\0';
             break;
         default: // the four-byte ones
-            appendLe<quint32>(m_out, qFromUnaligned<quint32>(p));
+            qToLittleEndian<quint32>(qFromUnaligned<quint32>(p), o + at);
+            at += 4;
             break;
         }
     }
+    m_out.resize(at);
     ++m_rows;
     return m_out.size() < kOutPiece || flushOut();
 }

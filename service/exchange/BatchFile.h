@@ -84,6 +84,9 @@ private:
     QString m_name;
     QByteArray m_out; // written in large pieces
     QList<TBatchColumn> m_columns;
+    // (WriteRawRow) the bytes the columns from each one on take at most, a BLOB's without its
+    // data: a row's room is made once and its values written in place
+    QList<qsizetype> m_rawRest;
     QString m_error;
     qint64 m_rows = 0;
     bool m_failed = false;
@@ -137,6 +140,9 @@ private:
     QIODevice* m_device = nullptr; // m_file, or the caller's; null once closed
     QString m_name;
     QList<TBatchColumn> m_columns;
+    // (WriteRawRow) the bytes the columns from each one on take at most, a BLOB's without its
+    // data: a row's room is made once and its values written in place
+    QList<qsizetype> m_rawRest;
     QString m_error;
     qint64 m_rows = 0;
     qint64 m_size = 0;
