@@ -72,6 +72,22 @@ QString keyCondition(const QStringList& columns, int count, const QString& prefi
     return parts.join(glue);
 }
 
+// The dictionary's title as the user knows it, read on the recoder's own connection; the table's
+// name when it has none.
+QString tableTitle(db::Database& database, const QString& table) {
+    try {
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        tr.start();
+        const QList<QVariantList> rows = db::SelectRows(
+            tr, QStringLiteral("select nazva_rus from dic_tables where upper(nazva) = upper(:name)"), {{QStringLiteral("name"), table}});
+        tr.commit();
+        const QString title = rows.isEmpty() ? QString() : rows.first().value(0).toString().trimmed();
+        return title.isEmpty() ? table : title;
+    } catch (const db::DbError&) {
+        return table;
+    }
+}
+
 } // namespace
 
 TDicRecoder::TDicRecoder(db::Database& db) : m_db(db) {}
@@ -109,7 +125,10 @@ bool TDicRecoder::Recode(const QList<qint64>& oldKey, const QList<qint64>& newKe
     }
     if (!MayRecode(oldKey)) {
         // the user reads the dictionary's name; the log keeps the table's
-        m_lastError = QCoreApplication::translate("vc::dictionaries::TDicRecoder", "Довідник «%1»: ").arg(GetTableTitle(m_table)) +
+        // the title may name itself a dictionary already ("Довідник "Житло"")
+        const QString title = tableTitle(m_db, m_table);
+        m_lastError = (title.startsWith(QStringLiteral("Довідник")) ? title + QStringLiteral(": ")
+                                                                    : QCoreApplication::translate("vc::dictionaries::TDicRecoder", "Довідник «%1»: ").arg(title)) +
                       QCoreApplication::translate("vc::dictionaries::TDicRecoder",
                                                   "Ви не маєте прав на заміну запису з кодом ") +
                       codesText(oldKey);
@@ -496,13 +515,21 @@ TRecodeLineResult TDicRecoder::applyRecordLine(const QString& line) {
 }
 
 bool TDicRecoder::RecodeFromLines(const QStringList& lines) {
-    bool ok = true;
+    // the reasons of the lines that failed, each once, for the user's message
+    QStringList reasons;
     for (const QString& line : lines) {
+        m_lastError.clear();
         const TRecodeLineResult r = ApplyLine(line);
-        if (r == TRecodeLineResult::Failed || r == TRecodeLineResult::BadFormat)
-            ok = false;
+        if (r == TRecodeLineResult::BadFormat)
+            reasons << line.trimmed() + QStringLiteral(" - ") +
+                           QCoreApplication::translate("vc::dictionaries::TDicRecoder", "не коректний формат строки для перекодування");
+        else if (r == TRecodeLineResult::Failed && !m_lastError.isEmpty() && !reasons.contains(m_lastError))
+            reasons << m_lastError;
+        else if (r == TRecodeLineResult::Failed && m_lastError.isEmpty())
+            reasons << line.trimmed();
     }
-    return ok;
+    m_lastError = reasons.join(QStringLiteral("\r\n"));
+    return reasons.isEmpty();
 }
 
 QStringList TDicRecoder::ReadRecodeFile(const QString& path, bool* ok) {

@@ -289,6 +289,20 @@ private slots:
         AllowSystemCodes = false;
     }
 
+    // A file line refused for the rights tells why in the recoder's last error (the user's
+    // message), the dictionary named once; the lines that went through stay done.
+    void refusedFileLinesTellWhy() {
+        Db a;
+        execOn(a.db, "update dic_tables set nazva_rus = 'Довідник \"Спеціальності\"' where upper(nazva) = 'DIC_SPEC'");
+        TDicRecoder r(a.db);
+        r.SetTable("DIC_SPEC");
+        AllowSystemCodes = false;
+        QVERIFY(!r.RecodeFromLines({QStringLiteral("[DIC_SPEC] 905 [Терапія] -> 345450001 [Терапія (місцева)]"),
+                                    QStringLiteral("[DIC_SPEC] 345450001 -> 905")}));
+        QCOMPARE(r.LastError(), QStringLiteral("Довідник \"Спеціальності\": Ви не маєте прав на заміну запису з кодом 905"));
+        QCOMPARE(scalarOn(a.db, "select count(*) from dic_spec where dic_spec_id = :s", {{"s", kLocalSpec}}).toInt(), 0);
+    }
+
     void grammar_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("keySize");

@@ -537,16 +537,17 @@ bool TFDicCor_Tuning::RunRecodeFromFile() {
     QStringList tables = m_recList->MarkedTables();
     if (tables.isEmpty() && !m_recList->CurrentTable().isEmpty())
         tables << m_recList->CurrentTable();
-    bool ok = true;
+    QStringList reasons;
     for (const QString& table : tables) {
         TDicRecoder& r = recoder();
         r.SetTable(table);
         r.SetOverwriteNames(m_overwriteNames->isChecked());
-        ok = r.RecodeFromFile(file) && ok;
+        if (!r.RecodeFromFile(file))
+            reasons << r.LastError();
     }
     recoder();
-    if (!ok) {
-        ShowError(tr("Під час перекодування виникли помилки"));
+    if (!reasons.isEmpty()) {
+        ShowError(tr("Під час перекодування виникли помилки") + QStringLiteral(":\r\n") + reasons.join(QStringLiteral("\r\n")));
         return false;
     }
     return true;

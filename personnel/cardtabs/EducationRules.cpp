@@ -73,7 +73,7 @@ QString IssueDateRefusal(const QDate& birth, const QDate& issued) {
 
 QString DocumentKindLabel(const QString& kindName) {
     const QString name = kindName.trimmed();
-    if (name.isEmpty())
+    if (name.isEmpty() || name == QStringLiteral("-")) // no kind chosen
         return QCoreApplication::translate("EducationRules", "Вид документу");
     if (name.toUpper().startsWith(QStringLiteral("ДОВІДКА")))
         return QCoreApplication::translate("EducationRules", "Довідка:");
