@@ -82,6 +82,25 @@ bool exitResyncWaitsAfterWrites(db::Database& other)
                .toInt() == 1;
 }
 
+// The program started on the run's home as the README's administrator.
+void startAsAdministrator(apptest::TProgramRun& run)
+{
+    const app::TProgramOptions options =
+        apptest::TTestProgram::TestOptionsAs(QStringLiteral("SYSDBA"), kExitAdminPassword, QStringLiteral("POWERADMIN"));
+    run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
+    QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
+}
+
+// "Вихід" from the main menu; the program's end follows the main window's close.
+void exitByTheMenu(apptest::TProgramRun& run)
+{
+    QAction* exit = apptest::ReachCommand(&run.program->MainForm(), {QStringLiteral("Вихід")});
+    QVERIFY(exit);
+    exit->trigger();
+    QTRY_VERIFY(!run.program->MainForm().isVisible());
+    run.program.reset();
+}
+
 } // namespace
 
 class TstExitE2E : public QObject {
@@ -146,21 +165,17 @@ private slots:
             QCOMPARE(q.rowsAffected(), quint64(1));
         }
 
-        const app::TProgramOptions options =
-            apptest::TTestProgram::TestOptionsAs(QStringLiteral("SYSDBA"), kExitAdminPassword, QStringLiteral("POWERADMIN"));
-        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
-        QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
+        startAsAdministrator(run);
+        if (QTest::currentTestFailed())
+            return;
 
         // the resync's writing waits for the post being saved, the posts before it renamed in its
         // own transaction
         QTRY_VERIFY_WITH_TIMEOUT(exitResyncWaitsAfterWrites(other), 60000);
 
-        // "Вихід" from the main menu; the program's end follows the main window's close
-        QAction* exit = apptest::ReachCommand(&run.program->MainForm(), {QStringLiteral("Вихід")});
-        QVERIFY(exit);
-        exit->trigger();
-        QTRY_VERIFY(!run.program->MainForm().isVisible());
-        run.program.reset();
+        exitByTheMenu(run);
+        if (QTest::currentTestFailed())
+            return;
 
         // broken off (the engine's cancel, not the 5 s a lock is waited for), and its attachment gone
         QTRY_VERIFY_WITH_TIMEOUT(exitLogText().contains(QStringLiteral("звірку назв посад перервано виходом з програми")), 60000);
@@ -177,8 +192,9 @@ private slots:
                  QStringLiteral("7"));
 
         // the next log-on brings the names in line
-        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
-        QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
+        startAsAdministrator(run);
+        if (QTest::currentTestFailed())
+            return;
         const auto outdated = [&other] {
             int n = 0;
             for (const auto& post : exitPostNames(other))
@@ -247,19 +263,16 @@ private slots:
             db::SetStatementWatcher({});
         });
 
-        const app::TProgramOptions options =
-            apptest::TTestProgram::TestOptionsAs(QStringLiteral("SYSDBA"), kExitAdminPassword, QStringLiteral("POWERADMIN"));
-        run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
-        QVERIFY2(run.program->Start(), qPrintable(run.program->Errors().join(u'\n')));
+        startAsAdministrator(run);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(held.load(), 120000);
         if (postSavedElsewhere)
             QTRY_VERIFY_WITH_TIMEOUT(exitResyncWaitsAfterWrites(other), 60000);
 
-        QAction* exit = apptest::ReachCommand(&run.program->MainForm(), {QStringLiteral("Вихід")});
-        QVERIFY(exit);
-        exit->trigger();
-        QTRY_VERIFY(!run.program->MainForm().isVisible());
-        run.program.reset();
+        exitByTheMenu(run);
+        if (QTest::currentTestFailed())
+            return;
         closed.release(1);
 
         // broken off there, its attachment gone

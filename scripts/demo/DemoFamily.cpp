@@ -181,30 +181,25 @@ void Filler::writeFamily(const Institution& inst, const Worker& w, const QString
     // the parents of the younger workers
     if (age <= 45) {
         const bool maidenName = !male && wasMarried;
-        if (r.chance(0.55)) {
+        // a parent of this kind and sex, older than the worker by `from` to `to` years
+        const auto parent = [&](int kind, Sex sex, int from, int to, const QString& firstName) {
             Member m;
-            m.kind = 4;
-            m.name = names.plain(Sex::Female);
+            m.kind = kind;
+            m.name = names.plain(sex);
+            if (!firstName.isEmpty())
+                m.name.name = firstName;
             if (!maidenName)
-                m.name.surname = familySurname(w.name.surname, Sex::Female);
-            m.birth = w.birth.addYears(-r.range(20, 34)).addDays(r.range(-150, 150));
-            m.place = placeAt(m.birth, Sex::Female);
+                m.name.surname = familySurname(w.name.surname, sex);
+            m.birth = w.birth.addYears(-r.range(from, to)).addDays(r.range(-150, 150));
+            m.place = placeAt(m.birth, sex);
             m.invalidity = invalidityAt(m.birth);
             family.push_back(m);
-        }
+        };
+        if (r.chance(0.55))
+            parent(4, Sex::Female, 20, 34, QString());
         const QString fatherName = fatherOf(w.name.patronymic);
-        if (!fatherName.isEmpty() && r.chance(0.4)) {
-            Member m;
-            m.kind = 3;
-            m.name = names.plain(Sex::Male);
-            m.name.name = fatherName;
-            if (!maidenName)
-                m.name.surname = familySurname(w.name.surname, Sex::Male);
-            m.birth = w.birth.addYears(-r.range(21, 38)).addDays(r.range(-150, 150));
-            m.place = placeAt(m.birth, Sex::Male);
-            m.invalidity = invalidityAt(m.birth);
-            family.push_back(m);
-        }
+        if (!fatherName.isEmpty() && r.chance(0.4))
+            parent(3, Sex::Male, 21, 38, fatherName);
     }
     family.insert(family.end(), kids.begin(), kids.end());
     family.insert(family.end(), grandchildren.begin(), grandchildren.end());
