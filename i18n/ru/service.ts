@@ -505,6 +505,10 @@
         <source>Права ролі %1 тим часом змінив інший адміністратор. Ваші зміни не збережено; відкрийте роль знову, щоб побачити чинні права.</source>
         <translation>Права роли %1 тем временем изменил другой администратор. Ваши изменения не сохранены; откройте роль снова, чтобы увидеть действующие права.</translation>
     </message>
+    <message>
+        <source>Не вдалося прочитати список користувачів.</source>
+        <translation>Не удалось прочитать список пользователей.</translation>
+    </message>
 </context>
 <context>
     <name>vc::security::TFRole</name>
@@ -669,10 +673,6 @@
     <message>
         <source>Відсутні права!</source>
         <translation>Отсутствуют права!</translation>
-    </message>
-    <message>
-        <source>Не вдалося прочитати список користувачів.</source>
-        <translation>Не удалось прочитать список пользователей.</translation>
     </message>
     <message>
         <source>Помилка під час створення користувача</source>

@@ -85,6 +85,20 @@ QAction* addCommand(QWidget* window, QToolBar* bar, const QString& text, const c
     return a;
 }
 
+// Reads the users, roles and descriptions again as they stand, with what other administrators
+// changed meanwhile; a failed read is told and the lists keep what they held.
+bool ReloadSecurityLists(TSecurityService& service)
+{
+    try {
+        service.Reload();
+        return true;
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TFSecurity: ") + QString::fromUtf8(e.what()));
+        ShowError(QCoreApplication::translate("vc::security", "Не вдалося прочитати список користувачів."));
+        return false;
+    }
+}
+
 } // namespace
 
 void RegisterSecurityWindows()
@@ -157,13 +171,8 @@ void TFSecurity::ShowInstance(QWidget* parent)
         ShowError(tr("Відсутні права!"));
         return;
     }
-    try {
-        service.Reload();
-    } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("TFSecurity: ") + QString::fromUtf8(e.what()));
-        ShowError(tr("Не вдалося прочитати список користувачів."));
+    if (!ReloadSecurityLists(service))
         return;
-    }
     TFSecurity window(service, parent);
     window.exec();
 }
@@ -236,6 +245,7 @@ bool TFSecurity::editUser(bool creating)
     const TUserChange change = editor.Change();
     const bool ok = creating ? m_service.AddUser(editor.Login(), editor.Password().value_or(QString()), change)
                              : m_service.ModifyUser(editor.Login(), change);
+    ReloadSecurityLists(m_service);
     fill();
     SelectUser(editor.Login());
     if (ok)
@@ -274,8 +284,14 @@ void TFSecurity::DeleteUser()
 
 void TFSecurity::ShowRoles()
 {
+    // the roles as they stand now: another administrator may have made or removed one since this
+    // window read them
+    ReloadSecurityLists(m_service);
     TFRole window(m_service, this);
     window.exec();
+    // the users' rights may have changed with a role
+    ReloadSecurityLists(m_service);
+    fill();
 }
 
 // ---- the user editor
@@ -746,10 +762,12 @@ bool TFRole::SelectRole(const QString& role)
 void TFRole::NewRole(bool copy)
 {
     TFRoleEd editor(m_service, copy ? CurrentRole() : QString(), true, this);
-    if (editor.exec() == QDialog::Accepted) {
-        fill();
+    const bool made = editor.exec() == QDialog::Accepted;
+    // read again whatever the editor's end: another administrator's roles and descriptions too
+    ReloadSecurityLists(m_service);
+    fill();
+    if (made)
         SelectRole(editor.RoleName());
-    }
 }
 
 void TFRole::EditRole()
@@ -757,8 +775,9 @@ void TFRole::EditRole()
     if (CurrentRole().isEmpty())
         return;
     TFRoleEd editor(m_service, CurrentRole(), false, this);
-    if (editor.exec() == QDialog::Accepted)
-        fill();
+    editor.exec();
+    ReloadSecurityLists(m_service);
+    fill();
 }
 
 void TFRole::DeleteRole()
@@ -772,6 +791,7 @@ void TFRole::DeleteRole()
     }
     if (!m_service.DeleteRole(role))
         ShowError(m_service.LastError());
+    ReloadSecurityLists(m_service);
     fill();
 }
 
