@@ -4,6 +4,7 @@
 // refused in Ukrainian with the database unchanged; an import killed part-way leaving the
 // database as it was; a seeded fuzz of mutated archives, none of
 // which crashes the import or leaves part of it behind.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/files/WorkFolder.h"
@@ -1327,9 +1328,7 @@ private slots:
     // as many rows as it had and no table is told as failed.
     void ownArchiveAddsNothing_data()
     {
-        QTest::addColumn<bool>("institution");
-        QTest::newRow("one institution") << true;
-        QTest::newRow("the whole database") << false;
+        test::BoolRows("institution", {{"one institution", true}, {"the whole database", false}});
     }
     void ownArchiveAddsNothing()
     {
@@ -1388,9 +1387,8 @@ private slots:
     // or a disk already below the space an extraction must leave, is imported whole all the same.
     void importedWhateverTheDiskHolds_data()
     {
-        QTest::addColumn<bool>("belowReserve");
-        QTest::newRow("free space half the unpacked size") << false;
-        QTest::newRow("disk below the reserve") << true;
+        test::BoolRows("belowReserve", {{"free space half the unpacked size", false},
+                                        {"disk below the reserve", true}});
     }
     void importedWhateverTheDiskHolds()
     {

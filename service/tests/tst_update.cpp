@@ -7,6 +7,7 @@
 // additional script of a release a database of another on-disk structure is archived, backed up
 // and restored through the server, each step told in the update window and the program's log;
 // a server of another version, a No and a database on another computer end the start unchanged.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/files/WorkFolder.h"
@@ -267,9 +268,7 @@ private slots:
 
     void brokenAtTheMiddleStatement_data()
     {
-        QTest::addColumn<bool>("restorePoint");
-        QTest::newRow("restore point put back") << true;
-        QTest::newRow("no restore point") << false;
+        test::BoolRows("restorePoint", {{"restore point put back", true}, {"no restore point", false}});
     }
     // The middle statement fails: the script's transaction is rolled back, every table keeps its
     // content (the restore point is put back, or there was none to take), the user is told, and
