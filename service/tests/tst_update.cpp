@@ -175,6 +175,17 @@ class TstUpdate : public QObject {
         return u;
     }
 
+    // The maintenance of a program of release 1.0.198.36 over the database beforeScript36 made,
+    // its scripts read from that database's folder, no backup before them.
+    std::unique_ptr<TUpdate> script36Driver(db::Database& d, const QTemporaryDir& folder)
+    {
+        auto u = driver(d);
+        u->AppVersion = QStringLiteral("1.0.198.36");
+        u->UpdateFileDirectory = folder.path();
+        u->IsGbakBeforeScript = false;
+        return u;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -481,10 +492,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         db::Database d(test::embeddedParams(path));
         d.attach();
-        auto u = driver(d);
-        u->AppVersion = QStringLiteral("1.0.198.36");
-        u->UpdateFileDirectory = folder.path();
-        u->IsGbakBeforeScript = false;
+        auto u = script36Driver(d, folder);
         u->OdsVersion = [] { return QStringLiteral("11.2"); };
         // the start trims the audit log before the rebuild
         u->StampPrgTuning();
@@ -578,10 +586,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         db::Database d(test::embeddedParams(path));
         d.attach();
-        auto u = driver(d);
-        u->AppVersion = QStringLiteral("1.0.198.36");
-        u->UpdateFileDirectory = folder.path();
-        u->IsGbakBeforeScript = false;
+        auto u = script36Driver(d, folder);
         u->OdsVersion = [ods] { return ods; };
         if (!server.isEmpty())
             u->ServerVersion = [server] { return server; };
