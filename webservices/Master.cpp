@@ -89,24 +89,66 @@ TOrderedJson firstPageBody()
     return body;
 }
 
+// The card's own columns (see TMasterRow), copied from one row to another.
+QString TMasterRow::* const kCardColumns[] = {
+    &TMasterRow::ObjectCode,
+    &TMasterRow::PersonalCardNumber,
+    &TMasterRow::OrganizationCode,
+    &TMasterRow::PassportNumber,
+    &TMasterRow::PassportIssuingOrganizationCode,
+    &TMasterRow::HiringType,
+    &TMasterRow::PensionerCategoryCode,
+    &TMasterRow::Grade,
+    &TMasterRow::InsuranceCertificateNumber,
+    &TMasterRow::PensionCertificateSeries,
+    &TMasterRow::PensionCertificateNumber,
+    &TMasterRow::SkypeName,
+    &TMasterRow::Status,
+    &TMasterRow::UserId,
+};
+
 void copyCardColumns(TMasterRow& to, const TMasterRow& card)
 {
-    to.ObjectCode = card.ObjectCode;
-    to.PersonalCardNumber = card.PersonalCardNumber;
-    to.OrganizationCode = card.OrganizationCode;
-    to.PassportNumber = card.PassportNumber;
-    to.PassportIssuingOrganizationCode = card.PassportIssuingOrganizationCode;
-    to.HiringType = card.HiringType;
-    to.PensionerCategoryCode = card.PensionerCategoryCode;
-    to.Grade = card.Grade;
-    to.InsuranceCertificateNumber = card.InsuranceCertificateNumber;
-    to.PensionCertificateSeries = card.PensionCertificateSeries;
-    to.PensionCertificateNumber = card.PensionCertificateNumber;
-    to.SkypeName = card.SkypeName;
-    to.Status = card.Status;
-    to.UserId = card.UserId;
+    for (const auto field : kCardColumns)
+        to.*field = card.*field;
     to.EmployeeId = card.PersonalCardNumber;
 }
+
+// The worker's columns read from the database into the members of the same name.
+#define VC_MASTER_COLUMN(name) {&TMasterRow::name, #name}
+const struct {
+    QString TMasterRow::*field;
+    const char* column;
+} kWorkerTexts[] = {
+    VC_MASTER_COLUMN(IDENT_KOD),
+    VC_MASTER_COLUMN(TAB_NOM),
+    VC_MASTER_COLUMN(PRIZVISCHE),
+    VC_MASTER_COLUMN(IMYA),
+    VC_MASTER_COLUMN(POBATKOVI),
+    VC_MASTER_COLUMN(SEX),
+    VC_MASTER_COLUMN(NARODG_MISCE),
+    VC_MASTER_COLUMN(PASPORT_SER),
+    VC_MASTER_COLUMN(PASPORT_NOM),
+    VC_MASTER_COLUMN(PASPORT_VID_KIM),
+    VC_MASTER_COLUMN(ADRES),
+    VC_MASTER_COLUMN(ADRES_IND),
+    VC_MASTER_COLUMN(PROPISKA),
+    VC_MASTER_COLUMN(PROP_IND),
+    VC_MASTER_COLUMN(TEL_MOB),
+    VC_MASTER_COLUMN(TEL),
+    VC_MASTER_COLUMN(TEL_RAB1),
+    VC_MASTER_COLUMN(EMAIL),
+};
+const struct {
+    QDate TMasterRow::*field;
+    const char* column;
+} kWorkerDates[] = {
+    VC_MASTER_COLUMN(NARODG_DATE),
+    VC_MASTER_COLUMN(PRIN_DATE),
+    VC_MASTER_COLUMN(PASPORT_VID_DATE),
+    VC_MASTER_COLUMN(ZVILN_DATA),
+};
+#undef VC_MASTER_COLUMN
 
 TMasterRow readDatabaseWorker(const db::Query& q)
 {
@@ -114,30 +156,11 @@ TMasterRow readDatabaseWorker(const db::Query& q)
     r.worker = TWorkerKey{{q.asInt(QStringLiteral("DIC_OBLAST_ID")), q.asInt(QStringLiteral("GRUPPA")),
                            q.asInt(QStringLiteral("TERRITORIY")), q.asInt(QStringLiteral("NOM_USTAN"))},
                           q.asInt(QStringLiteral("REG_KADR_PD_ID"))};
-    const auto text = [&](const char* name) { return q.asString(QString::fromLatin1(name)); };
-    r.storedMasterId = text("MASTERID").trimmed();
-    r.IDENT_KOD = text("IDENT_KOD");
-    r.TAB_NOM = text("TAB_NOM");
-    r.PRIZVISCHE = text("PRIZVISCHE");
-    r.IMYA = text("IMYA");
-    r.POBATKOVI = text("POBATKOVI");
-    r.SEX = text("SEX");
-    r.NARODG_DATE = q.asDate(QStringLiteral("NARODG_DATE"));
-    r.NARODG_MISCE = text("NARODG_MISCE");
-    r.PRIN_DATE = q.asDate(QStringLiteral("PRIN_DATE"));
-    r.PASPORT_SER = text("PASPORT_SER");
-    r.PASPORT_NOM = text("PASPORT_NOM");
-    r.PASPORT_VID_KIM = text("PASPORT_VID_KIM");
-    r.PASPORT_VID_DATE = q.asDate(QStringLiteral("PASPORT_VID_DATE"));
-    r.ADRES = text("ADRES");
-    r.ADRES_IND = text("ADRES_IND");
-    r.PROPISKA = text("PROPISKA");
-    r.PROP_IND = text("PROP_IND");
-    r.TEL_MOB = text("TEL_MOB");
-    r.TEL = text("TEL");
-    r.TEL_RAB1 = text("TEL_RAB1");
-    r.EMAIL = text("EMAIL");
-    r.ZVILN_DATA = q.asDate(QStringLiteral("ZVILN_DATA"));
+    r.storedMasterId = q.asString(QStringLiteral("MASTERID")).trimmed();
+    for (const auto& c : kWorkerTexts)
+        r.*c.field = q.asString(QString::fromLatin1(c.column));
+    for (const auto& c : kWorkerDates)
+        r.*c.field = q.asDate(QString::fromLatin1(c.column));
     return r;
 }
 
@@ -266,7 +289,7 @@ bool TMasterImport::LoadObjects()
     return true;
 }
 
-bool TMasterImport::pagedRead(const QString& path, const QString& isSuccess, const std::function<void(const QJsonArray&)>& parse,
+bool TMasterImport::pagedRead(const QString& path, const QString& isSuccess, const std::function<void(const QJsonObject&)>& parse,
                               const QString& message, bool organisations)
 {
     m_errorCode = 0;
@@ -288,7 +311,8 @@ bool TMasterImport::pagedRead(const QString& path, const QString& isSuccess, con
             fail(1, message.isEmpty() ? QString() : message + (a.why.isEmpty() ? QString() : QStringLiteral("\r\n") + a.why));
             return false;
         }
-        parse(masterMember(a.json, QStringLiteral("Data")).toArray());
+        for (const QJsonValue& v : masterMember(a.json, QStringLiteral("Data")).toArray())
+            parse(v.toObject());
         token = masterText(a.json, QStringLiteral("NextToken"));
         if (token.isEmpty())
             return true;
@@ -301,85 +325,94 @@ bool TMasterImport::pagedRead(const QString& path, const QString& isSuccess, con
     }
 }
 
+// A worker's text members as the service names them, each cut to its column's length, and its
+// dates.
+const struct {
+    QString TMasterRow::*field;
+    const char* member;
+    int length;
+} kMasterTexts[] = {
+    {&TMasterRow::MASTERID, "Id", 48},
+    {&TMasterRow::ObjectCode, "ObjectCode", 32},
+    {&TMasterRow::TAB_NOM, "OldCode", 20},
+    {&TMasterRow::PRIZVISCHE, "LastName", 512},
+    {&TMasterRow::IMYA, "FirstName", 512},
+    {&TMasterRow::POBATKOVI, "MiddleName", 512},
+    {&TMasterRow::NARODG_MISCE, "BirthPlace", 1000},
+    {&TMasterRow::PassportNumber, "PassportNumber", 16},
+    {&TMasterRow::PASPORT_SER, "PassportNumber", 6},
+    {&TMasterRow::ADRES, "Address", 1000},
+    {&TMasterRow::PROPISKA, "RegistrationAddress", 1000},
+    {&TMasterRow::ADRES_IND, "PostalCode", 10},
+    {&TMasterRow::PROP_IND, "RegistrationPostalCode", 10},
+    {&TMasterRow::TEL_RAB1, "WorkPhone", 100},
+    {&TMasterRow::TEL, "HomePhone", 100},
+    {&TMasterRow::TEL_MOB, "MobilePhone", 100},
+    {&TMasterRow::EMAIL, "Email", 100},
+    {&TMasterRow::IDENT_KOD, "TaxNumber", 10},
+    {&TMasterRow::OrganizationCode, "OrganizationCode", 16},
+    {&TMasterRow::PersonalCardNumber, "PersonalCardNumber", 16},
+    {&TMasterRow::EmployeeId, "PersonalCardNumber", 48},
+    {&TMasterRow::HiringType, "HiringType", 16},
+    {&TMasterRow::PensionerCategoryCode, "PensionerCategoryCode", 16},
+    {&TMasterRow::Grade, "Grade", 16},
+    {&TMasterRow::InsuranceCertificateNumber, "InsuranceCertificateNumber", 16},
+    {&TMasterRow::PensionCertificateSeries, "PensionCertificateSeries", 16},
+    {&TMasterRow::PensionCertificateNumber, "PensionCertificateNumber", 16},
+    {&TMasterRow::Status, "Status", 16},
+    {&TMasterRow::SkypeName, "SkypeName", 32},
+    {&TMasterRow::UserId, "UserId", 48},
+};
+const struct {
+    QDate TMasterRow::*field;
+    const char* member;
+} kMasterDates[] = {
+    {&TMasterRow::NARODG_DATE, "BirthDate"},
+    {&TMasterRow::PASPORT_VID_DATE, "PassportIssueDate"},
+    {&TMasterRow::PRIN_DATE, "OrganizationWorkStartDate"},
+    {&TMasterRow::ZVILN_DATA, "TerminationDate"},
+};
+
 bool TMasterImport::LoadPersonnel(const QDate&, const QDate&)
 {
     m_master.clear();
-    return pagedRead(QString::fromLatin1(kKdkPath), QStringLiteral("True"), [this](const QJsonArray& data) {
-        for (const QJsonValue& v : data) {
-            const QJsonObject o = v.toObject();
-            if (!masterSameCode(masterText(o, QStringLiteral("ObjectCode")), OrgCode))
-                continue;
-            TMasterRow r;
-            const auto t = [&](const char* n) { return masterText(o, QString::fromLatin1(n)); };
-            r.MASTERID = cut(t("Id"), 48);
-            r.ObjectCode = cut(t("ObjectCode"), 32);
-            r.TAB_NOM = cut(t("OldCode"), 20);
-            r.PRIZVISCHE = cut(t("LastName"), 512);
-            r.IMYA = cut(t("FirstName"), 512);
-            r.POBATKOVI = cut(t("MiddleName"), 512);
-            r.SEX = t("Gender") == QLatin1String("1") ? QStringLiteral("чоловіча") : QStringLiteral("жіноча");
-            r.NARODG_DATE = GetDateFromIso(t("BirthDate"));
-            r.NARODG_MISCE = cut(t("BirthPlace"), 1000);
-            r.PassportNumber = cut(t("PassportNumber"), 16);
-            r.PASPORT_SER = cut(t("PassportNumber"), 6);
-            r.PASPORT_VID_DATE = GetDateFromIso(t("PassportIssueDate"));
-            r.PRIN_DATE = GetDateFromIso(t("OrganizationWorkStartDate"));
-            r.ADRES = cut(t("Address"), 1000);
-            r.PROPISKA = cut(t("RegistrationAddress"), 1000);
-            r.ADRES_IND = cut(t("PostalCode"), 10);
-            r.PROP_IND = cut(t("RegistrationPostalCode"), 10);
-            r.TEL_RAB1 = cut(t("WorkPhone"), 100);
-            r.TEL = cut(t("HomePhone"), 100);
-            r.TEL_MOB = cut(t("MobilePhone"), 100);
-            r.EMAIL = cut(t("Email"), 100);
-            r.ZVILN_DATA = GetDateFromIso(t("TerminationDate"));
-            r.IDENT_KOD = cut(t("TaxNumber"), 10);
-            r.OrganizationCode = cut(t("OrganizationCode"), 16);
-            r.PersonalCardNumber = cut(t("PersonalCardNumber"), 16);
-            r.EmployeeId = cut(t("PersonalCardNumber"), 48);
-            r.HiringType = cut(t("HiringType"), 16);
-            r.PensionerCategoryCode = cut(t("PensionerCategoryCode"), 16);
-            r.Grade = cut(t("Grade"), 16);
-            r.InsuranceCertificateNumber = cut(t("InsuranceCertificateNumber"), 16);
-            r.PensionCertificateSeries = cut(t("PensionCertificateSeries"), 16);
-            r.PensionCertificateNumber = cut(t("PensionCertificateNumber"), 16);
-            r.Status = cut(t("Status"), 16);
-            r.SkypeName = cut(t("SkypeName"), 32);
-            r.UserId = cut(t("UserId"), 48);
-            m_master.append(r);
-        }
+    return pagedRead(QString::fromLatin1(kKdkPath), QStringLiteral("True"), [this](const QJsonObject& o) {
+        if (!masterSameCode(masterText(o, QStringLiteral("ObjectCode")), OrgCode))
+            return;
+        TMasterRow r;
+        const auto t = [&](const char* n) { return masterText(o, QString::fromLatin1(n)); };
+        for (const auto& f : kMasterTexts)
+            r.*f.field = cut(t(f.member), f.length);
+        for (const auto& f : kMasterDates)
+            r.*f.field = GetDateFromIso(t(f.member));
+        r.SEX = t("Gender") == QLatin1String("1") ? QStringLiteral("чоловіча") : QStringLiteral("жіноча");
+        m_master.append(r);
     }, QCoreApplication::translate("vc::webservices", "Не вдалося отримати працівників."), false);
 }
 
 bool TMasterImport::LoadShortPersonnel()
 {
     m_short.clear();
-    return pagedRead(QString::fromLatin1(kKdkPath), QStringLiteral("True"), [this](const QJsonArray& data) {
-        for (const QJsonValue& v : data) {
-            const QJsonObject o = v.toObject();
-            if (masterSameCode(masterText(o, QStringLiteral("ObjectCode")), OrgCode))
-                m_short.append({cut(masterText(o, QStringLiteral("EmployeeId")), 32), cut(masterText(o, QStringLiteral("Id")), 64)});
-        }
+    return pagedRead(QString::fromLatin1(kKdkPath), QStringLiteral("True"), [this](const QJsonObject& o) {
+        if (masterSameCode(masterText(o, QStringLiteral("ObjectCode")), OrgCode))
+            m_short.append({cut(masterText(o, QStringLiteral("EmployeeId")), 32), cut(masterText(o, QStringLiteral("Id")), 64)});
     }, QCoreApplication::translate("vc::webservices", "Не вдалося отримати працівників."), false);
 }
 
 bool TMasterImport::LoadPassport()
 {
     m_passports.clear();
-    return pagedRead(QString::fromLatin1(kKdkdPath), QStringLiteral("True"), [this](const QJsonArray& data) {
-        for (const QJsonValue& v : data) {
-            const QJsonObject o = v.toObject();
-            if (masterText(o, QStringLiteral("KindAdditionalDocument")) != QLatin1String("IP"))
-                continue;
-            TMasterPassport p;
-            p.ID = cut(masterText(o, QStringLiteral("Identifier")), 64);
-            p.WORKERID = cut(masterText(o, QStringLiteral("EmployeeId")), 64);
-            p.SERIES = cut(masterText(o, QStringLiteral("Series")), 32);
-            p.NUMBER = cut(masterText(o, QStringLiteral("Number")), 32);
-            p.ISSUECODE = cut(masterText(o, QStringLiteral("CodeOrganizationThatIssuedDocument")), 32);
-            p.ISSUEDATE = GetDateFromIso(masterText(o, QStringLiteral("DateIssue")));
-            m_passports.append(p);
-        }
+    return pagedRead(QString::fromLatin1(kKdkdPath), QStringLiteral("True"), [this](const QJsonObject& o) {
+        if (masterText(o, QStringLiteral("KindAdditionalDocument")) != QLatin1String("IP"))
+            return;
+        TMasterPassport p;
+        p.ID = cut(masterText(o, QStringLiteral("Identifier")), 64);
+        p.WORKERID = cut(masterText(o, QStringLiteral("EmployeeId")), 64);
+        p.SERIES = cut(masterText(o, QStringLiteral("Series")), 32);
+        p.NUMBER = cut(masterText(o, QStringLiteral("Number")), 32);
+        p.ISSUECODE = cut(masterText(o, QStringLiteral("CodeOrganizationThatIssuedDocument")), 32);
+        p.ISSUEDATE = GetDateFromIso(masterText(o, QStringLiteral("DateIssue")));
+        m_passports.append(p);
     }, QCoreApplication::translate(
            "vc::webservices",
            "Не вдалося отримати дані паспорту. Можливо у вас не встановлено функціональний додаток Master API Salary"), false);
@@ -389,17 +422,14 @@ bool TMasterImport::LoadIssuedOrganization()
 {
     m_issued.clear();
     bool badCode = false;
-    const bool ok = pagedRead(QString::fromLatin1(kOpdPath), QStringLiteral("true"), [this, &badCode](const QJsonArray& data) {
-        for (const QJsonValue& v : data) {
-            const QJsonObject o = v.toObject();
-            bool isNumber = false;
-            const int code = masterText(o, QStringLiteral("Code")).toInt(&isNumber);
-            if (!isNumber) {
-                badCode = true;
-                continue;
-            }
-            m_issued.append({cut(masterText(o, QStringLiteral("Id")), 64), code, cut(masterText(o, QStringLiteral("Name")), 1024)});
+    const bool ok = pagedRead(QString::fromLatin1(kOpdPath), QStringLiteral("true"), [this, &badCode](const QJsonObject& o) {
+        bool isNumber = false;
+        const int code = masterText(o, QStringLiteral("Code")).toInt(&isNumber);
+        if (!isNumber) {
+            badCode = true;
+            return;
         }
+        m_issued.append({cut(masterText(o, QStringLiteral("Id")), 64), code, cut(masterText(o, QStringLiteral("Name")), 1024)});
     }, QString(), true);
     if (ok && badCode) {
         // a code that is no number cannot give the next code

@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -131,7 +132,8 @@ public:
 private:
     struct TAnswer;
     TAnswer send(const QString& path, const QByteArray& body);
-    bool pagedRead(const QString& path, const QString& isSuccess, const std::function<void(const QJsonArray&)>& parse,
+    // each object of every page, in order, to `parse`
+    bool pagedRead(const QString& path, const QString& isSuccess, const std::function<void(const QJsonObject&)>& parse,
                    const QString& message, bool organisations);
     bool exportPassports();
     bool postPackage(const QString& path, const TOrderedJson& package, bool& accepted);

@@ -170,11 +170,7 @@ private slots:
 
     // A stopped office is found out by the liveness check long before the call's bound; the
     // program's events go on meanwhile.
-    void stoppedOfficeFoundOut_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
+    void stoppedOfficeFoundOut_data() { officeKinds(); }
     void stoppedOfficeFoundOut() {
         QFETCH(QString, kind);
         QCOMPARE(office().callTimeout(), 120000);
@@ -271,11 +267,7 @@ private slots:
     }
 
     // The user cancels an export in the wait window: nothing is stored, nothing is told.
-    void cancelledExport_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
+    void cancelledExport_data() { officeKinds(); }
     void cancelledExport() {
         QFETCH(QString, kind);
         CancellingWaitWindow window;

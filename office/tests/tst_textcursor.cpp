@@ -33,11 +33,7 @@ private slots:
     void initTestCase() { env.init(); }
     void cleanupTestCase() { env.cleanup(); }
 
-    void typesAtTheMarker_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
+    void typesAtTheMarker_data() { officeKinds(); }
     void typesAtTheMarker() {
         QFETCH(QString, kind);
         const QString name = appointed();
@@ -123,11 +119,7 @@ private slots:
     // Order printing puts a head file kept as a flat document where its marker stands: through
     // the text pointer on the OpenOffice side and the program's selection on the Word side.
     // The inserted text is there in the stored document, in place, with the text around it.
-    void insertsAFlatDocument_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
+    void insertsAFlatDocument_data() { officeKinds(); }
     void insertsAFlatDocument() {
         QFETCH(QString, kind);
         const QString head = officeData(QStringLiteral("letter.fodt"));

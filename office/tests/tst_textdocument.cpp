@@ -102,11 +102,7 @@ private slots:
             QVERIFY(t.runWith(QStringLiteral("01234567")).bold);
     }
 
-    void replaceBookmark_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
+    void replaceBookmark_data() { officeKinds(); }
     void replaceBookmark() {
         QFETCH(QString, kind);
         bool ok = false, missing = true;
@@ -124,11 +120,7 @@ private slots:
 
     // FillTextTable below one header row; rows are added as needed; one value that is not an
     // array goes to the first data cell (OpenOffice) or the table's first cell (Word).
-    void fillTextTable_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
+    void fillTextTable_data() { officeKinds(); }
     void fillTextTable() {
         QFETCH(QString, kind);
         bool ok = false, single = false, tooFew = true;
@@ -162,11 +154,7 @@ private slots:
         }
     }
 
-    void tableColumnsRowsAndCells_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("OpenOffice") << "odf";
-        QTest::newRow("MS Office") << "ms";
-    }
+    void tableColumnsRowsAndCells_data() { officeKinds(); }
     void tableColumnsRowsAndCells() {
         QFETCH(QString, kind);
         bool col = false, rowsOk = false, cellAppend = false, cellZero = false, cellTooFar = true, noTable = true;

@@ -5,6 +5,7 @@
 // answers are scripted, so the rule that a parent row takes the tallest height so far among its
 // siblings is pinned too. No office is needed.
 
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "office/statistical/SpreadSheet.h"
 #include "office/tests/OfficeFixture.h"
@@ -110,9 +111,7 @@ class TestTreeHat : public QObject {
 
 private slots:
     void engines_data() {
-        QTest::addColumn<bool>("excel");
-        QTest::newRow("Excel") << true;
-        QTest::newRow("Calc") << false;
+        test::BoolRows("excel", {{"Excel", true}, {"Calc", false}});
     }
 
     void treeHat_data() { engines_data(); }

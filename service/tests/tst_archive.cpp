@@ -3,6 +3,7 @@
 // password or a damaged archive refused before anything is extracted, members that would land
 // outside the target folder refused, RAR archives read, an extraction held to the sizes listed
 // and to the disk's space, and the error codes of the callers.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "service/database/Archive.h"
 #include "service/tests/RandomBytes.h"
@@ -473,9 +474,7 @@ private slots:
     // the member named; nothing of it stays, nor of the members written before it.
     void memberLargerThanListedStopped_data()
     {
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("whole archive") << true;
-        QTest::newRow("that member") << false;
+        test::BoolRows("whole", {{"whole archive", true}, {"that member", false}});
     }
     void memberLargerThanListedStopped()
     {

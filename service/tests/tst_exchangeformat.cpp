@@ -3,6 +3,7 @@
 // and more bytes, CHAR padding) and read back; the record counts and the version stamp; the
 // member names and versions an import accepts; the sizes an archive's listing may claim; damaged
 // row files refused.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "core/db/Cp1251.h"
 #include "core/db/Database.h"
@@ -107,9 +108,7 @@ private slots:
     // the same file.
     void rowFileByteForByte_data()
     {
-        QTest::addColumn<bool>("raw");
-        QTest::newRow("converted") << false;
-        QTest::newRow("raw") << true;
+        test::BoolRows("raw", {{"converted", false}, {"raw", true}});
     }
     void rowFileByteForByte()
     {

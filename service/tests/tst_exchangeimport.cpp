@@ -4,6 +4,7 @@
 // refused in Ukrainian with the database unchanged; an import killed part-way leaving the
 // database as it was; a seeded fuzz of mutated archives, none of
 // which crashes the import or leaves part of it behind.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/files/WorkFolder.h"
@@ -38,6 +39,7 @@
 #include <QtEndian>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <limits>
 
 using namespace vc;
@@ -738,6 +740,16 @@ private slots:
             QString words;            // a part of the message
         };
         QList<Case> cases;
+        // the case of a copy of the base folder under `folder`, changed by `harm`, packed flat
+        const auto harmed = [&](const char* folder, const QString& name, bool importFails, const QString& words,
+                                const std::function<void(const QString&)>& harm) {
+            const QString f = root + QLatin1Char('/') + QLatin1String(folder);
+            copyBase(f);
+            harm(f);
+            const QString a = f + QStringLiteral(".7z");
+            flat(f, a);
+            cases.append({name, a, {}, kMaxExchangeMember, importFails, words});
+        };
         // a member that climbs out of the folder, and one with an absolute path
         {
             const QString f = root + QStringLiteral("/parent");
@@ -753,38 +765,23 @@ private slots:
             cases.append({QStringLiteral("absolute"), b, {}, kMaxExchangeMember, false, QStringLiteral("недопустимий файл")});
         }
         // a table name with a quote in rc.ini
-        {
-            const QString f = root + QStringLiteral("/quote");
-            copyBase(f);
+        harmed("quote", QStringLiteral("quote"), false, QStringLiteral("назва таблиці"), [&](const QString& f) {
             writeFile(f + QStringLiteral("/rc.ini"), "[REC_COUNT]\r\nREG_USTAN\" where 1=1; delete from reg_ustan; --=2\r\n");
-            const QString a = root + QStringLiteral("/quote.7z");
-            flat(f, a);
-            cases.append({QStringLiteral("quote"), a, {}, kMaxExchangeMember, false, QStringLiteral("назва таблиці")});
-        }
+        });
         // a row file cut short: the tables before it in the same import are not kept either
-        {
-            const QString f = root + QStringLiteral("/truncated");
-            copyBase(f);
+        harmed("truncated", QStringLiteral("truncated"), true, QStringLiteral("пошкоджений"), [&](const QString& f) {
             QFile dat(f + QStringLiteral("/REG_USTAN.dat"));
             QVERIFY(dat.resize(dat.size() - 3));
-            const QString a = root + QStringLiteral("/truncated.7z");
-            flat(f, a);
-            cases.append({QStringLiteral("truncated"), a, {}, kMaxExchangeMember, true, QStringLiteral("пошкоджений")});
-        }
+        });
         // a text longer than its column: listed, nothing cut, nothing kept
-        {
-            const QString f = root + QStringLiteral("/long");
-            copyBase(f);
+        harmed("long", QStringLiteral("long text"), true, QStringLiteral("довший за поле"), [&](const QString& f) {
             TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 496, 0, 0, 4}, name{QStringLiteral("NAZVA"), 449, 52, 0, 2000};
             TBatchFileWriter w;
             QVERIFY(w.Open(f + QStringLiteral("/DIC_MOVA.dat"), {id, name}));
             QVERIFY(w.WriteRow({900001, QStringLiteral("коротка")}));
             QVERIFY(w.WriteRow({900002, QString(1001, QChar(u'ї'))}));
             QVERIFY(w.Close());
-            const QString a = root + QStringLiteral("/long.7z");
-            flat(f, a);
-            cases.append({QStringLiteral("long text"), a, {}, kMaxExchangeMember, true, QStringLiteral("довший за поле")});
-        }
+        });
         // a table's packed data damaged on the way (rc.ini, read first, is whole): the archive
         // opens, and the import finds the damage as it reads that table and keeps nothing
         {
@@ -823,21 +820,14 @@ private slots:
         }
         // a column of another type than the table's (a text where the key is a number), and a
         // date no calendar has: told in Ukrainian, nothing kept
-        {
-            const QString f = root + QStringLiteral("/types");
-            copyBase(f);
+        harmed("types", QStringLiteral("wrong type"), true, QStringLiteral("не відповідає типу"), [&](const QString& f) {
             TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 449, 52, 0, 20}, name{QStringLiteral("NAZVA"), 449, 52, 0, 40};
             TBatchFileWriter w;
             QVERIFY(w.Open(f + QStringLiteral("/DIC_MOVA.dat"), {id, name}));
             QVERIFY(w.WriteRow({QStringLiteral("дев'ять"), QStringLiteral("мова")}));
             QVERIFY(w.Close());
-            const QString a = root + QStringLiteral("/types.7z");
-            flat(f, a);
-            cases.append({QStringLiteral("wrong type"), a, {}, kMaxExchangeMember, true, QStringLiteral("не відповідає типу")});
-        }
-        {
-            const QString f = root + QStringLiteral("/date");
-            copyBase(f);
+        });
+        harmed("date", QStringLiteral("impossible date"), true, QStringLiteral("Неможлива дата"), [&](const QString& f) {
             TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 496, 0, 0, 4}, name{QStringLiteral("NAZVA"), 449, 52, 0, 40},
                 when{QStringLiteral("C_DATE"), 511, 0, 0, 8};
             QByteArray bytes;
@@ -854,34 +844,21 @@ private slots:
             const qint32 day = qToLittleEndian<qint32>(3000000);
             QVERIFY(dat.write(reinterpret_cast<const char*>(&day), 4) == 4);
             dat.close();
-            const QString a = root + QStringLiteral("/date.7z");
-            flat(f, a);
-            cases.append({QStringLiteral("impossible date"), a, {}, kMaxExchangeMember, true, QStringLiteral("Неможлива дата")});
-        }
+        });
         // an institution naming a settlement neither the database nor the archive has: the
         // institution and the dictionary are named, the dictionary's caption with its own
         // quotes, not doubled
-        {
-            const QString f = root + QStringLiteral("/settlement");
-            copyBase(f);
+        harmed("settlement", QStringLiteral("unknown settlement"), true,
+               QStringLiteral("таблиця Довідник \"Населені пункти\" (DIC_NAS_PUNKT), значення "), [&](const QString& f) {
             QVERIFY(writeTable(f, QStringLiteral("REG_USTAN"),
                                QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva, dic_oblast_nas_id, "
                                               "dic_rayon_ustan_id, 999999 as dic_nas_punkt_id from reg_ustan where dic_nas_punkt_id is not null "
                                               "order by 1, 2, 3, 4")) == 1);
-            const QString a = root + QStringLiteral("/settlement.7z");
-            flat(f, a);
-            cases.append({QStringLiteral("unknown settlement"), a, {}, kMaxExchangeMember, true,
-                          QStringLiteral("таблиця Довідник \"Населені пункти\" (DIC_NAS_PUNKT), значення ")});
-        }
+        });
         // an archive of a newer release
-        {
-            const QString f = root + QStringLiteral("/newer");
-            copyBase(f);
+        harmed("newer", QStringLiteral("newer"), false, QStringLiteral("новіша"), [&](const QString& f) {
             writeFile(f + QStringLiteral("/version.xml"), VersionXmlBytes(QStringLiteral("1.0.0.999.0")));
-            const QString a = root + QStringLiteral("/newer.7z");
-            flat(f, a);
-            cases.append({QStringLiteral("newer"), a, {}, kMaxExchangeMember, false, QStringLiteral("новіша")});
-        }
+        });
         // a wrong password, none, and a member above the size limit (lowered here: a member over
         // the real ceiling is refused the same way, by the listing, before anything is read)
         cases.append({QStringLiteral("wrong password"), fullArchive, QStringLiteral("не той"), kMaxExchangeMember, false, QStringLiteral("пароль")});
@@ -1351,9 +1328,7 @@ private slots:
     // as many rows as it had and no table is told as failed.
     void ownArchiveAddsNothing_data()
     {
-        QTest::addColumn<bool>("institution");
-        QTest::newRow("one institution") << true;
-        QTest::newRow("the whole database") << false;
+        test::BoolRows("institution", {{"one institution", true}, {"the whole database", false}});
     }
     void ownArchiveAddsNothing()
     {
@@ -1412,9 +1387,8 @@ private slots:
     // or a disk already below the space an extraction must leave, is imported whole all the same.
     void importedWhateverTheDiskHolds_data()
     {
-        QTest::addColumn<bool>("belowReserve");
-        QTest::newRow("free space half the unpacked size") << false;
-        QTest::newRow("disk below the reserve") << true;
+        test::BoolRows("belowReserve", {{"free space half the unpacked size", false},
+                                        {"disk below the reserve", true}});
     }
     void importedWhateverTheDiskHolds()
     {

@@ -7,6 +7,7 @@
 // another user, and the single steps (shutdown, online, attached users) work and are told there.
 // The wait window shows once for the whole cycle; under a caller's wait window (the emergency
 // restore's) the steps leave it up.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Services.h"
@@ -207,9 +208,7 @@ private slots:
 
     void fullDiskKeepsTheDatabase_data()
     {
-        QTest::addColumn<bool>("duringRestore");
-        QTest::newRow("during the backup") << false;
-        QTest::newRow("during the restore") << true;
+        test::BoolRows("duringRestore", {{"during the backup", false}, {"during the restore", true}});
     }
     // A disk that fills up while the backup or the restore is written: the step fails, the live
     // database keeps its content and the user is told so.

@@ -5,6 +5,7 @@
 // server, for a database the server serves from this computer. The user's own backups: packed
 // under the same member name, put back only once the unpacked file has passed the engine's
 // validation.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -284,9 +285,8 @@ private slots:
 
     void abandonedRestoreFolders_data()
     {
-        QTest::addColumn<bool>("restoreRuns");
-        QTest::newRow("left by a killed restore: removed") << false;
-        QTest::newRow("a restore runs: kept") << true;
+        test::BoolRows("restoreRuns", {{"left by a killed restore: removed", false},
+                                       {"a restore runs: kept", true}});
     }
     // A restore killed midway leaves its folder with the unpacked copy beside the database file:
     // the next start removes it and logs it, unless a restore of that folder is running (it holds

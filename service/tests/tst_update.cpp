@@ -7,6 +7,7 @@
 // additional script of a release a database of another on-disk structure is archived, backed up
 // and restored through the server, each step told in the update window and the program's log;
 // a server of another version, a No and a database on another computer end the start unchanged.
+#include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/files/WorkFolder.h"
@@ -174,6 +175,17 @@ class TstUpdate : public QObject {
         return u;
     }
 
+    // The maintenance of a program of release 1.0.198.36 over the database beforeScript36 made,
+    // its scripts read from that database's folder, no backup before them.
+    std::unique_ptr<TUpdate> script36Driver(db::Database& d, const QTemporaryDir& folder)
+    {
+        auto u = driver(d);
+        u->AppVersion = QStringLiteral("1.0.198.36");
+        u->UpdateFileDirectory = folder.path();
+        u->IsGbakBeforeScript = false;
+        return u;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -267,9 +279,7 @@ private slots:
 
     void brokenAtTheMiddleStatement_data()
     {
-        QTest::addColumn<bool>("restorePoint");
-        QTest::newRow("restore point put back") << true;
-        QTest::newRow("no restore point") << false;
+        test::BoolRows("restorePoint", {{"restore point put back", true}, {"no restore point", false}});
     }
     // The middle statement fails: the script's transaction is rolled back, every table keeps its
     // content (the restore point is put back, or there was none to take), the user is told, and
@@ -482,10 +492,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         db::Database d(test::embeddedParams(path));
         d.attach();
-        auto u = driver(d);
-        u->AppVersion = QStringLiteral("1.0.198.36");
-        u->UpdateFileDirectory = folder.path();
-        u->IsGbakBeforeScript = false;
+        auto u = script36Driver(d, folder);
         u->OdsVersion = [] { return QStringLiteral("11.2"); };
         // the start trims the audit log before the rebuild
         u->StampPrgTuning();
@@ -579,10 +586,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         db::Database d(test::embeddedParams(path));
         d.attach();
-        auto u = driver(d);
-        u->AppVersion = QStringLiteral("1.0.198.36");
-        u->UpdateFileDirectory = folder.path();
-        u->IsGbakBeforeScript = false;
+        auto u = script36Driver(d, folder);
         u->OdsVersion = [ods] { return ods; };
         if (!server.isEmpty())
             u->ServerVersion = [server] { return server; };

@@ -13,6 +13,23 @@ namespace vc::webservices {
 namespace {
 QString val(const QVariantMap& row, const char* name) { return row.value(QString::fromLatin1(name)).toString().trimmed(); }
 QString isoDay(const QVariant& v) { return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
+
+// An address of the institution's row, its columns named with `prefix` ("" the registration,
+// "REAL_" the actual address) but the street's; the settlement resolved when asked.
+void readAddress(db::Database& database, const QVariantMap& r, const char* prefix, const char* streetColumn, bool resolve,
+                 TEHealthAddress& a)
+{
+    const auto column = [&](const char* name) { return QLatin1String(prefix) + QLatin1String(name); };
+    const auto text = [&](const char* name) { return r.value(column(name)).toString().trimmed(); };
+    if (resolve)
+        EHealthResolveSettlement(database, r.value(column("DIC_OBLAST_NAS_ID")), r.value(column("DIC_RAYON_USTAN_ID")),
+                                 r.value(column("DIC_NAS_PUNKT_ID")), a);
+    a.zip = text("ZIP_CODE");
+    a.street = r.value(QString::fromLatin1(streetColumn)).toString();
+    a.building = text("BUILDING");
+    a.apartment = text("APARTMENT");
+    a.streetTypeName = text("STREET_TYPE_NAME");
+}
 } // namespace
 
 QString EHealthConsentText()
@@ -74,21 +91,9 @@ bool EHealthLoadLegalEntity(db::Database& database, const TInstitutionKey& key, 
     if (it.hasNext())
         d.kved2 = it.next().captured();
     d.addressEquals = r.value(QStringLiteral("ADDRESS_EQUALS")).isValid() ? r.value(QStringLiteral("ADDRESS_EQUALS")).toInt() : 1;
-    EHealthResolveSettlement(database, r.value(QStringLiteral("DIC_OBLAST_NAS_ID")), r.value(QStringLiteral("DIC_RAYON_USTAN_ID")),
-                             r.value(QStringLiteral("DIC_NAS_PUNKT_ID")), d.registration);
-    d.registration.zip = val(r, "ZIP_CODE");
-    d.registration.street = r.value(QStringLiteral("ADRES")).toString();
-    d.registration.building = val(r, "BUILDING");
-    d.registration.apartment = val(r, "APARTMENT");
-    d.registration.streetTypeName = val(r, "STREET_TYPE_NAME");
-    if (d.registration.found)
-        EHealthResolveSettlement(database, r.value(QStringLiteral("REAL_DIC_OBLAST_NAS_ID")), r.value(QStringLiteral("REAL_DIC_RAYON_USTAN_ID")),
-                                 r.value(QStringLiteral("REAL_DIC_NAS_PUNKT_ID")), d.actual);
-    d.actual.zip = val(r, "REAL_ZIP_CODE");
-    d.actual.street = r.value(QStringLiteral("REAL_STREET_NAME")).toString();
-    d.actual.building = val(r, "REAL_BUILDING");
-    d.actual.apartment = val(r, "REAL_APARTMENT");
-    d.actual.streetTypeName = val(r, "REAL_STREET_TYPE_NAME");
+    readAddress(database, r, "", "ADRES", true, d.registration);
+    // the actual address's settlement is looked up only once the registration's is found
+    readAddress(database, r, "REAL_", "REAL_STREET_NAME", d.registration.found, d.actual);
 
     // the head
     TEHealthHead& h = d.head;

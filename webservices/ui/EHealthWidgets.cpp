@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +24,42 @@ QWidget* EHealthParentWindow()
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     return QApplication::activeWindow();
+}
+
+QDialogButtonBox* EHealthEditorButtons(QDialog* editor, const QString& actionText, const QString& cancelText,
+                                       const std::function<void()>& run, QPushButton** action)
+{
+    auto* buttons = new QDialogButtonBox(editor);
+    auto* ok = buttons->addButton(actionText, QDialogButtonBox::ActionRole);
+    ok->setObjectName(QStringLiteral("bOk"));
+    buttons->addButton(cancelText, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("bCancel"));
+    QObject::connect(ok, &QPushButton::clicked, editor, run);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, editor, &QDialog::reject);
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F2), editor), &QShortcut::activated, editor, run);
+    if (action)
+        *action = ok;
+    return buttons;
+}
+
+void TEHealthRequired::mark(QLabel* label, bool filled)
+{
+    if (!label)
+        return;
+    if (!filled) {
+        label->setStyleSheet(QStringLiteral("color: red"));
+        missing = true;
+    } else if (!missing)
+        label->setStyleSheet(QString());
+}
+
+void TEHealthRequired::mark(QLabel* label, const QWidget* field)
+{
+    bool filled = true;
+    if (auto* e = qobject_cast<const QLineEdit*>(field))
+        filled = !e->text().trimmed().isEmpty();
+    else if (auto* c = qobject_cast<const QComboBox*>(field))
+        filled = c->currentIndex() >= 0;
+    mark(label, filled);
 }
 
 bool EHealthFillComboBox(QComboBox* combo, const QString& dictionary, const QString& selectId, const QString& selectText)

@@ -10,7 +10,9 @@
 #include <functional>
 
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QTableWidget;
 
@@ -62,6 +64,21 @@ private:
     QLineEdit* m_settlement = nullptr;
     QTableWidget* m_grid = nullptr;
     QList<TEHealthSettlement> m_rows;
+};
+
+// An eHealth editor's buttons: the action (bOk, run by F2 as well) and the cancel (bCancel); the
+// action button is returned through `action` when asked for.
+QDialogButtonBox* EHealthEditorButtons(QDialog* editor, const QString& actionText, const QString& cancelText,
+                                       const std::function<void()>& run, QPushButton** action = nullptr);
+
+// The labels of an editor's required fields, red where the field is empty. A label is cleared
+// only while no field marked before it was found empty.
+struct TEHealthRequired {
+    bool missing = false;
+    void mark(QLabel* label, bool filled);
+    // filled: a line with text other than spaces, a list with a choice (any other field counts as
+    // filled)
+    void mark(QLabel* label, const QWidget* field);
 };
 
 // The parent of the eHealth windows: the active window.

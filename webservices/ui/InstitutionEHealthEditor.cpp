@@ -157,15 +157,8 @@ TFormReg_Ustan_EHealth_Ed::TFormReg_Ustan_EHealth_Ed(db::Database& database, con
     g2->addWidget(m_licences, 2, 0, 1, 6);
     m_pages->addTab(second, QCoreApplication::translate("vc::webservices::TFormReg_Ustan_EHealth_Ed", "Акредитація та ліцензії"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Ustan_EHealth_Ed", "Згенерувати"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("bOk"));
-    auto* cancel = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Ustan_EHealth_Ed", "Скасувати"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    connect(ok, &QPushButton::clicked, this, &TFormReg_Ustan_EHealth_Ed::Generate);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TFormReg_Ustan_EHealth_Ed::Generate);
-    top->addWidget(buttons);
+    top->addWidget(EHealthEditorButtons(this, QCoreApplication::translate("vc::webservices::TFormReg_Ustan_EHealth_Ed", "Згенерувати"),
+                                        QCoreApplication::translate("vc::webservices::TFormReg_Ustan_EHealth_Ed", "Скасувати"), [this] { Generate(); }));
 
     // loading
     if (!EHealthLoadLegalEntity(m_db, key, m_data))
@@ -262,17 +255,10 @@ void TFormReg_Ustan_EHealth_Ed::SearchSettlement(bool actual)
 
 bool TFormReg_Ustan_EHealth_Ed::check()
 {
-    bool missing = false;
+    TEHealthRequired required;
     auto look = [&](QWidget* w, bool filled) {
         const QString name = w->objectName();
-        const QString l = QStringLiteral("l") + name.mid(name.startsWith(QLatin1String("de")) ? 2 : 1);
-        if (!label(l))
-            return;
-        if (!filled) {
-            red(l);
-            missing = true;
-        } else if (!missing)
-            label(l)->setStyleSheet(QString());
+        required.mark(label(QStringLiteral("l") + name.mid(name.startsWith(QLatin1String("de")) ? 2 : 1)), filled);
     };
     for (QLineEdit* e : {eEDRPOU, eEmail, ePhone, eRegion, ePlace, eStreet, eBuilding, eRealRegion, eRealPlace, eRealBuilding, eLastName,
                          eFirstName, eOwnerEmail, eTaxNumber, ePassport})
@@ -285,7 +271,7 @@ bool TFormReg_Ustan_EHealth_Ed::check()
         ShowError(text);
         return false;
     };
-    if (missing)
+    if (required.missing)
         return stop(QCoreApplication::translate("vc::webservices::TFormReg_Ustan_EHealth_Ed", "Заповніть усі необхідні поля.\r\nЯкщо поле не доступне для вводу даних\r\n"
                                                       "то необхідно заповненити його в реєстрі медичних закладів."),
                     0);

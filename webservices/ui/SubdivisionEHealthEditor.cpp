@@ -103,17 +103,11 @@ TFormReg_Podrazd_EHealth_Ed::TFormReg_Podrazd_EHealth_Ed(db::Database& database,
     g->addWidget(coords, row++, 0, 1, 4);
     LatitudeEdit = edit(QStringLiteral("LatitudeEdit"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Широта"));
     LongitudeEdit = edit(QStringLiteral("LongitudeEdit"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Довгота"));
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Експорт"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("bOk"));
+    QPushButton* ok = nullptr;
+    g->addWidget(EHealthEditorButtons(this, QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Експорт"),
+                                      QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Скасувати"), [this] { Send(); }, &ok),
+                 row, 0, 1, 4);
     ok->setToolTip(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Згенерувати файл для накладання підпису"));
-    auto* cancel = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Скасувати"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    connect(ok, &QPushButton::clicked, this, &TFormReg_Podrazd_EHealth_Ed::Send);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, &TFormReg_Podrazd_EHealth_Ed::Send);
-    g->addWidget(buttons, row, 0, 1, 4);
     resize(640, sizeHint().height());
 
     // the subdivision, its address resolved in the national register
@@ -162,24 +156,10 @@ void TFormReg_Podrazd_EHealth_Ed::SearchSettlement()
 
 bool TFormReg_Podrazd_EHealth_Ed::check()
 {
-    bool missing = false;
-    const QList<QWidget*> required = {eName, eClinic, bType, eRealRegion, eRealPlace, eRealBuilding, eEmail, ePhone};
-    for (QWidget* w : required) {
-        bool filled = true;
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            filled = !e->text().trimmed().isEmpty();
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            filled = c->currentIndex() >= 0;
-        QLabel* l = label(w->objectName());
-        if (!l)
-            continue;
-        if (!filled) {
-            l->setStyleSheet(QStringLiteral("color: red"));
-            missing = true;
-        } else if (!missing)
-            l->setStyleSheet(QString());
-    }
-    if (missing) {
+    TEHealthRequired required;
+    for (QWidget* w : QList<QWidget*>{eName, eClinic, bType, eRealRegion, eRealPlace, eRealBuilding, eEmail, ePhone})
+        required.mark(label(w->objectName()), w);
+    if (required.missing) {
         ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Заповніть усі необхідні поля"));
         return false;
     }

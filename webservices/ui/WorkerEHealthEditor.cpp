@@ -149,15 +149,8 @@ TFormReg_Kadr_EHealth_Ed::TFormReg_Kadr_EHealth_Ed(db::Database& database, const
                              attestPage));
     m_pages->addTab(attestPage, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Атестації"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Експорт"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("bOk"));
-    auto* cancel = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Скасувати"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    connect(ok, &QPushButton::clicked, this, &TFormReg_Kadr_EHealth_Ed::Send);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TFormReg_Kadr_EHealth_Ed::Send);
-    top->addWidget(buttons);
+    top->addWidget(EHealthEditorButtons(this, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Експорт"),
+                                        QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Скасувати"), [this] { Send(); }));
 
     // loading
     if (!EHealthLoadWorker(m_db, worker, m_data))
@@ -259,34 +252,16 @@ void TFormReg_Kadr_EHealth_Ed::fillGrids()
 
 bool TFormReg_Kadr_EHealth_Ed::check()
 {
-    bool missing = false;
-    auto mark = [&](QWidget* w, bool filled) {
-        QLabel* l = label(w->objectName());
-        if (!l)
-            return;
-        if (!filled) {
-            l->setStyleSheet(QStringLiteral("color: red"));
-            missing = true;
-        } else if (!missing)
-            l->setStyleSheet(QString());
-    };
+    TEHealthRequired required;
     for (QWidget* w : QList<QWidget*>{bPost1, eClinic, bPost, eStartDate, bEmployeeType, eLastName, eFirstName, eEmail, eTaxNumber,
-                                      eBirthDate, bGender, bPhone1, ePhone1, ePassport}) {
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            mark(w, !e->text().trimmed().isEmpty());
-        else if (auto* c = qobject_cast<QComboBox*>(w))
-            mark(w, c->currentIndex() >= 0);
-    }
+                                      eBirthDate, bGender, bPhone1, ePhone1, ePassport})
+        required.mark(label(w->objectName()), w);
     const bool science = !(eInstitution->text().isEmpty() && bDegree->currentIndex() < 0 && eDiplomaNumber->text().trimmed().isEmpty() &&
                            eSpeciality->text().trimmed().isEmpty() && eIssuedDate->text().isEmpty());
     if (science)
-        for (QWidget* w : QList<QWidget*>{eInstitution, bDegree, eDiplomaNumber, eSpeciality}) {
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                mark(w, !e->text().trimmed().isEmpty());
-            else if (auto* c = qobject_cast<QComboBox*>(w))
-                mark(w, c->currentIndex() >= 0);
-        }
-    if (missing) {
+        for (QWidget* w : QList<QWidget*>{eInstitution, bDegree, eDiplomaNumber, eSpeciality})
+            required.mark(label(w->objectName()), w);
+    if (required.missing) {
         m_pages->setCurrentIndex(0);
         ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Заповніть усі необхідні поля.\r\nЯкщо поле не доступне для вводу даних\r\n"
                                                     "то необхідно заповненити його у відповідному реєстрі."));

@@ -9,6 +9,7 @@
 #include "core/state/RegisterState.h"
 #include "service/database/GBak.h"
 #include "service/ui/BackupRestore.h"
+#include "service/ui/NamedButtons.h"
 #include "shell/errors/ErrorMessages.h"
 
 #include <QButtonGroup>
@@ -53,8 +54,7 @@ TFormGarbageCollector::TFormGarbageCollector(QWidget* parent) : QDialog(parent)
     }
     m_current = new QRadioButton(tr("Поточний заклад: %1").arg(name), scopeBox);
     m_current->setObjectName(QStringLiteral("rbCurrent"));
-    m_all = new QRadioButton(tr("Всі заклади"), scopeBox);
-    m_all->setObjectName(QStringLiteral("rbAll"));
+    m_all = service::NamedButton<QRadioButton>(tr("Всі заклади"), QStringLiteral("rbAll"), scopeBox);
     m_current->setEnabled(!m_institution.IsEmpty());
     (m_institution.IsEmpty() ? m_all : m_current)->setChecked(true);
     scopeLayout->addWidget(m_current);
@@ -102,12 +102,9 @@ TFormGarbageCollector::TFormGarbageCollector(QWidget* parent) : QDialog(parent)
     period->addWidget(m_till);
     layout->addLayout(period);
 
-    m_arc = new QCheckBox(tr("Резервувати базу перед чисткою"), this);
-    m_arc->setObjectName(QStringLiteral("cbArc"));
-    m_arc->setChecked(true);
-    m_gbak = new QCheckBox(tr("Проводити корегування після чистки"), this);
-    m_gbak->setObjectName(QStringLiteral("cbGbak"));
-    m_gbak->setChecked(true);
+    m_arc = service::NamedButton<QCheckBox>(tr("Резервувати базу перед чисткою"), QStringLiteral("cbArc"), this, true);
+    m_gbak = service::NamedButton<QCheckBox>(tr("Проводити корегування після чистки"),
+                                             QStringLiteral("cbGbak"), this, true);
     layout->addWidget(m_arc);
     layout->addWidget(m_gbak);
 

@@ -9,6 +9,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
+#include "service/ui/NamedButtons.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QCheckBox>
@@ -90,10 +91,10 @@ TFDuplicateIDCode::TFDuplicateIDCode(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Пошук карток з однаковими ідентифікаційними кодами"), this));
     layout->addWidget(new QLabel(tr("(пошук виконується по всім медичним закладам)"), this));
-    m_external = new QCheckBox(tr("Перевіряти зовнішніх сумісників"), this);
-    m_external->setObjectName(QStringLiteral("CBZovSum"));
-    m_dismissed = new QCheckBox(tr("Перевіряти звільнених працівників"), this);
-    m_dismissed->setObjectName(QStringLiteral("CBZviln"));
+    m_external = service::NamedButton<QCheckBox>(tr("Перевіряти зовнішніх сумісників"),
+                                                 QStringLiteral("CBZovSum"), this);
+    m_dismissed = service::NamedButton<QCheckBox>(tr("Перевіряти звільнених працівників"),
+                                                  QStringLiteral("CBZviln"), this);
     layout->addWidget(m_external);
     layout->addWidget(m_dismissed);
     auto* buttons = new QDialogButtonBox(this);

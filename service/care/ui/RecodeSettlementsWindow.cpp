@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
+#include "service/ui/NamedButtons.h"
 
 #include <QDialogButtonBox>
 #include <QKeySequence>
@@ -20,11 +21,10 @@ TRecodeSettlementsForm::TRecodeSettlementsForm(QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("RecodeSettlementsForm"));
     setWindowTitle(tr("Перекодування населеного пункту у картках працівників"));
     auto* layout = new QVBoxLayout(this);
-    m_new = new QRadioButton(tr("Відповідно до наказу Мінрегіону №3 від 12.01.2021 року"), this);
-    m_new->setObjectName(QStringLiteral("rbNew"));
-    m_new->setChecked(true);
-    m_old = new QRadioButton(tr("Попередній довідник населених пунктів"), this);
-    m_old->setObjectName(QStringLiteral("rbOld"));
+    m_new = service::NamedButton<QRadioButton>(tr("Відповідно до наказу Мінрегіону №3 від 12.01.2021 року"),
+                                               QStringLiteral("rbNew"), this, true);
+    m_old = service::NamedButton<QRadioButton>(tr("Попередній довідник населених пунктів"),
+                                               QStringLiteral("rbOld"), this);
     layout->addWidget(m_new);
     layout->addWidget(m_old);
     auto* buttons = new QDialogButtonBox(this);

@@ -5,6 +5,7 @@
 #include "core/rules/DictionaryCodes.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/ArchivePasswordRow.h"
+#include "service/ui/NamedButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -38,14 +39,12 @@ TFDbExportConfirmation::TFDbExportConfirmation(QWidget* parent) : TFParentEd(par
     setObjectName(QStringLiteral("TFDbExportConfirmation"));
     setWindowTitle(tr("Експорт інформації"));
     auto* l = new QVBoxLayout(this);
-    cbPersonnelPhoto = new QCheckBox(tr("Експортувати фотографії працівників"), this);
-    cbPersonnelPhoto->setObjectName(QStringLiteral("cbPersonnelPhoto"));
-    cbOrderRegistry = new QCheckBox(tr("Експортувати реєстр наказів"), this);
-    cbOrderRegistry->setObjectName(QStringLiteral("cbOrderRegistry"));
-    cbOrderRegistry->setChecked(true);
-    cbPersonnelInfo = new QCheckBox(tr("Експортувати персональні дані працівників"), this);
-    cbPersonnelInfo->setObjectName(QStringLiteral("cbPersonnelInfo"));
-    cbPersonnelInfo->setChecked(true);
+    cbPersonnelPhoto = NamedButton<QCheckBox>(tr("Експортувати фотографії працівників"),
+                                              QStringLiteral("cbPersonnelPhoto"), this);
+    cbOrderRegistry = NamedButton<QCheckBox>(tr("Експортувати реєстр наказів"),
+                                             QStringLiteral("cbOrderRegistry"), this, true);
+    cbPersonnelInfo = NamedButton<QCheckBox>(tr("Експортувати персональні дані працівників"),
+                                             QStringLiteral("cbPersonnelInfo"), this, true);
     l->addWidget(cbPersonnelInfo);
     l->addWidget(cbPersonnelPhoto);
     l->addWidget(cbOrderRegistry);

@@ -13,6 +13,7 @@
 #include "core/rules/WaitWindow.h"
 #include "core/settings/SettingsFiles.h"
 #include "service/exchange/ui/ArchivePasswordRow.h"
+#include "service/ui/NamedButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -58,12 +59,8 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
     auto* tsBase = new QWidget(pcExportMode);
     tsBase->setObjectName(QStringLiteral("tsBase"));
     auto* lb = new QVBoxLayout(tsBase);
-    cbDictionary = new QCheckBox(tr("Довідники"), tsBase);
-    cbDictionary->setObjectName(QStringLiteral("cbDictionary"));
-    cbDictionary->setChecked(true);
-    cbRegistry = new QCheckBox(tr("Реєстр"), tsBase);
-    cbRegistry->setObjectName(QStringLiteral("cbRegistry"));
-    cbRegistry->setChecked(true);
+    cbDictionary = NamedButton<QCheckBox>(tr("Довідники"), QStringLiteral("cbDictionary"), tsBase, true);
+    cbRegistry = NamedButton<QCheckBox>(tr("Реєстр"), QStringLiteral("cbRegistry"), tsBase, true);
     lb->addWidget(cbDictionary);
     lb->addWidget(cbRegistry);
     lb->addStretch();
@@ -116,9 +113,8 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
     lv->addLayout(levelRow);
     connect(sbSelect, &QPushButton::clicked, this, [this] { SelectLevel(); });
     connect(sbDeSelect, &QPushButton::clicked, this, [this] { ResetLevel(); });
-    cbInstittutionGrid = new QCheckBox(tr("Режим довільного вибору списку закладів"), tsLevel);
-    cbInstittutionGrid->setObjectName(QStringLiteral("cbInstittutionGrid"));
-    cbInstittutionGrid->setChecked(true);
+    cbInstittutionGrid = NamedButton<QCheckBox>(tr("Режим довільного вибору списку закладів"),
+                                                QStringLiteral("cbInstittutionGrid"), tsLevel, true);
     lv->addWidget(cbInstittutionGrid);
     auto* countRow = new QHBoxLayout;
     auto* countLabel = new QLabel(tr("Кількість вибраних закладів: "), tsLevel);
@@ -141,8 +137,8 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
         lCount->setStyleSheet(style);
         countLabel->setStyleSheet(style);
     });
-    cbAllInstitution = new QCheckBox(tr("Експортувати назви усіх медичних закладів, що присутні в базі"), tsLevel);
-    cbAllInstitution->setObjectName(QStringLiteral("cbAllInstitution"));
+    cbAllInstitution = NamedButton<QCheckBox>(tr("Експортувати назви усіх медичних закладів, що присутні в базі"),
+                                              QStringLiteral("cbAllInstitution"), tsLevel);
     lv->addWidget(cbAllInstitution);
     pcExportMode->addTab(tsLevel, tr("Організації"));
     l->addWidget(pcExportMode, 1);

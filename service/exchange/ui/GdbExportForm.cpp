@@ -12,6 +12,7 @@
 #include "core/ui/SystemDialogs.h"
 #include "service/exchange/ExchangeArchive.h"
 #include "service/exchange/ui/DbExportForm.h"
+#include "service/ui/NamedButtons.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -156,8 +157,8 @@ TGdbExportForm::TGdbExportForm(db::Database& database, QWidget* parent) : TFPare
                 connect(box, &QCheckBox::clicked, this, [this, table] { boxClicked(table); });
                 ++n;
                 if (table == QLatin1String("REG_KADR_PD")) {
-                    CBExportPhoto = new QCheckBox(tr("Експортувати фотографії"), page);
-                    CBExportPhoto->setObjectName(QStringLiteral("CBExportPhoto"));
+                    CBExportPhoto = NamedButton<QCheckBox>(tr("Експортувати фотографії"),
+                                                           QStringLiteral("CBExportPhoto"), page);
                     CBExportPhoto->setEnabled(false);
                     grid->addWidget(CBExportPhoto, n % 12, n / 12);
                     ++n;
@@ -172,8 +173,8 @@ TGdbExportForm::TGdbExportForm(db::Database& database, QWidget* parent) : TFPare
     makePages(tr("Довідники"), dictionaries);
     makePages(tr("Реєстр"), registers);
     if (!CBExportPhoto) {
-        CBExportPhoto = new QCheckBox(tr("Експортувати фотографії"), this);
-        CBExportPhoto->setObjectName(QStringLiteral("CBExportPhoto"));
+        CBExportPhoto = NamedButton<QCheckBox>(tr("Експортувати фотографії"),
+                                               QStringLiteral("CBExportPhoto"), this);
         CBExportPhoto->setEnabled(false);
         CBExportPhoto->hide();
     }
@@ -208,14 +209,13 @@ TGdbExportForm::TGdbExportForm(db::Database& database, QWidget* parent) : TFPare
     connect(select, &QToolButton::clicked, this, [this] { SelectLevel(); });
     connect(cancel, &QToolButton::clicked, this, [this] { ResetLevel(); });
     il->addLayout(levels);
-    CBAllUstan = new QCheckBox(tr("Експортувати назви усіх медичних закладів, що присутні в базі"), tsInstitution);
-    CBAllUstan->setObjectName(QStringLiteral("CBAllUstan"));
+    CBAllUstan = NamedButton<QCheckBox>(tr("Експортувати назви усіх медичних закладів, що присутні в базі"),
+                                        QStringLiteral("CBAllUstan"), tsInstitution);
     il->addWidget(CBAllUstan);
-    RBExportPrefix = new QRadioButton(tr("Експортувати записи в довідниках з несистемними кодами"), tsInstitution);
-    RBExportPrefix->setObjectName(QStringLiteral("RBExportPrefix"));
-    RBExportPrefix->setChecked(true);
-    RBNotExportPrefix = new QRadioButton(tr("Не експортувати записи в довідниках з несистемними кодами"), tsInstitution);
-    RBNotExportPrefix->setObjectName(QStringLiteral("RBNotExportPrefix"));
+    RBExportPrefix = NamedButton<QRadioButton>(tr("Експортувати записи в довідниках з несистемними кодами"),
+                                               QStringLiteral("RBExportPrefix"), tsInstitution, true);
+    RBNotExportPrefix = NamedButton<QRadioButton>(tr("Не експортувати записи в довідниках з несистемними кодами"),
+                                                  QStringLiteral("RBNotExportPrefix"), tsInstitution);
     il->addWidget(RBExportPrefix);
     il->addWidget(RBNotExportPrefix);
     il->addStretch(1);
@@ -223,10 +223,8 @@ TGdbExportForm::TGdbExportForm(db::Database& database, QWidget* parent) : TFPare
 
     // the bottom panel
     auto* bottom = new QHBoxLayout;
-    CheckBox1 = new QCheckBox(tr("Довідники"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(tr("Реєстр"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox1 = NamedButton<QCheckBox>(tr("Довідники"), QStringLiteral("CheckBox1"), this);
+    CheckBox2 = NamedButton<QCheckBox>(tr("Реєстр"), QStringLiteral("CheckBox2"), this);
     Button1 = new QPushButton(tr("ОК"), this);
     Button1->setObjectName(QStringLiteral("bOk")); // F2 presses it
     Button1->setToolTip(QStringLiteral("F2"));

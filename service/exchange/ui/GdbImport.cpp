@@ -8,6 +8,7 @@
 #include "core/objects/Institution.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/SettingsFiles.h"
+#include "service/ui/NamedButtons.h"
 
 #include <QButtonGroup>
 #include <climits>
@@ -185,8 +186,7 @@ TGdbImport::TGdbImport(db::Database& database, QWidget* parent) : TFParentEd(par
             return;
         m_engine->Select(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked);
     });
-    cbSelectAll = new QCheckBox(tr("Вибрати всі"), tsParams);
-    cbSelectAll->setObjectName(QStringLiteral("cbSelectAll"));
+    cbSelectAll = NamedButton<QCheckBox>(tr("Вибрати всі"), QStringLiteral("cbSelectAll"), tsParams);
     lp->addWidget(cbSelectAll);
     connect(cbSelectAll, &QCheckBox::toggled, this, [this](bool on) {
         if (m_filling)

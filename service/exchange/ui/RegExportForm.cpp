@@ -10,6 +10,7 @@
 #include "core/hooks/SpreadsheetOutput.h"
 #include "core/log/Log.h"
 #include "core/settings/ProgramTuning.h"
+#include "service/ui/NamedButtons.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -141,14 +142,12 @@ TFormRegExport::TFormRegExport(db::Database& database, QWidget* parent) : TFPare
 
     auto* grids = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    cbAllTables = new QCheckBox(tr("Всі таблиці"), this);
-    cbAllTables->setObjectName(QStringLiteral("cbAllTables"));
+    cbAllTables = NamedButton<QCheckBox>(tr("Всі таблиці"), QStringLiteral("cbAllTables"), this);
     left->addWidget(cbAllTables);
     grdTables = regExportGrid(this, "grdTables", {QString(), tr("Назва таблиці")});
     left->addWidget(grdTables, 1);
     auto* right = new QVBoxLayout;
-    cbAllFields = new QCheckBox(tr("Всі поля таблиці"), this);
-    cbAllFields->setObjectName(QStringLiteral("cbAllFields"));
+    cbAllFields = NamedButton<QCheckBox>(tr("Всі поля таблиці"), QStringLiteral("cbAllFields"), this);
     right->addWidget(cbAllFields);
     grdFields = regExportGrid(this, "grdFields", {QString(), tr("Назва поля"), tr("Значення")});
     grdFields->setColumnWidth(1, 300);

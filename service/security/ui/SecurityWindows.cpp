@@ -10,6 +10,7 @@
 #include "core/log/Log.h"
 #include "core/objects/Institution.h"
 #include "core/ui/GridRoutines.h"
+#include "service/ui/NamedButtons.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -361,8 +362,8 @@ TFSecurityEd::TFSecurityEd(TSecurityService& service, const QString& user, QWidg
     connect(m_subdivisionsButton, &QPushButton::clicked, this, [this] { SetupSubdivisions(); });
     rolesLayout->addWidget(m_subdivisionsButton);
 
-    m_bound = new QCheckBox(tr("Обмежений доступ за медичним закладом"), this);
-    m_bound->setObjectName(QStringLiteral("cbInstitutionAccess"));
+    m_bound = service::NamedButton<QCheckBox>(tr("Обмежений доступ за медичним закладом"),
+                                              QStringLiteral("cbInstitutionAccess"), this);
     layout->addWidget(m_bound);
     auto* institutionRow = new QHBoxLayout;
     m_institutionName = new QLineEdit(this);
@@ -678,9 +679,7 @@ TFRole::TFRole(TSecurityService& service, QWidget* parent) : TFParent(parent), m
     m_filter->setObjectName(QStringLiteral("eFilter"));
     nameLabel->setBuddy(m_filter);
     filterRow->addWidget(m_filter, 1);
-    m_auto = new QCheckBox(tr("авто"), filterPanel);
-    m_auto->setObjectName(QStringLiteral("cbAuto"));
-    m_auto->setChecked(true);
+    m_auto = service::NamedButton<QCheckBox>(tr("авто"), QStringLiteral("cbAuto"), filterPanel, true);
     filterRow->addWidget(m_auto);
     layout->addWidget(filterPanel);
     connect(vidFilter, &QAction::toggled, filterPanel, &QWidget::setVisible);
