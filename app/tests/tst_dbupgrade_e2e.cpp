@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -66,7 +67,12 @@ private slots:
                 return int(mrYes);
             return ModalResultOf(r.defaultButton);
         });
-        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        if (!m_program->Start()) {
+            // the maintenance's own reason is in the program's log, which goes with the work folder
+            QFile log(QDir(m_home->path()).filePath(QStringLiteral("vellumcare.log")));
+            const QString tail = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).right(6000) : QString();
+            QFAIL(qPrintable(m_program->Errors().join(QLatin1Char('\n')) + QStringLiteral("\n--- the program's log:\n") + tail));
+        }
     }
     void cleanupTestCase()
     {

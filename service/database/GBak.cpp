@@ -15,12 +15,14 @@
 #include "service/database/RestorePoint.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -178,6 +180,27 @@ void TGBak::pause(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TGBak::waitForRelease(const QString& database)
+{
+    const QString wanted = QDir::cleanPath(database);
+    for (int waited = 0; waited < 60000; waited += 100) {
+        QStringList open;
+        try {
+            db::Services svc(serviceParams());
+            open = svc.databasesInUse().names;
+        } catch (const db::DbError& e) {
+            WriteLog(QStringLiteral("Warning: the databases in use could not be read: ") + e.text());
+            return;
+        }
+        if (std::none_of(open.cbegin(), open.cend(), [&](const QString& n) { return QDir::cleanPath(n) == wanted; }))
+            return;
+        if (waited == 0)
+            WriteLog(QStringLiteral("Waiting for the engine to close ") + database);
+        pause(100);
+    }
+    WriteLog(QStringLiteral("Warning: the engine still holds ") + database);
 }
 
 namespace {
@@ -423,8 +446,13 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
         } catch (const db::DbError& e) {
             message = userText(e);
             Verbose << e.text();
+            WriteLog(QStringLiteral("Restore: ") + e.text());
             lines.gbakError = true;
         }
+        // the restore's own attachment may still be bringing the file on line after its last
+        // line: an attachment now would be refused as the database being shut down, and a new
+        // restore into the same file as the file being in use
+        waitForRelease(target);
         if (!lines.gbakError && isTest) {
             // the new file must open, hold the user triggers and as many records as the live one
             db::ConnectParams p = m_db.params();
@@ -445,8 +473,11 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
             } catch (const db::DbError& e) {
                 message = userText(e);
                 Verbose << e.text();
+                WriteLog(QStringLiteral("Test Restore: the new file: ") + e.text());
                 lines.gbakError = true;
             }
+            // the checked file takes the live one's place only once nothing holds it open
+            waitForRelease(trial);
         }
         failed = lines.gbakError;
         if (failed)

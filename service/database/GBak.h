@@ -128,6 +128,9 @@ private:
     bool Validate(bool mend);
     bool checkRestored(db::Database& restored, const TRecordCounts* expected);
     void pause(int ms);
+    // Waits (a minute at most) until the engine no longer holds `database` (as the server names
+    // it) open: a service's own attachment may still be closing after its last line came.
+    void waitForRelease(const QString& database);
 
     db::Database& m_db;
     bool m_restorePointMade = false;
