@@ -823,6 +823,13 @@ bool TFormDic_Nas_Punkt::showEditor(bool placeChangeable, bool readOnly) {
     return saved;
 }
 
+bool TFormDic_Nas_Punkt::settlementChosen(const QString& refusal) const {
+    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
+    if (!settlement)
+        ShowWarning(refusal);
+    return settlement;
+}
+
 bool TFormDic_Nas_Punkt::NewRecord() {
     if (!m_ds->isOpen() || m_ds->isEmpty())
         return false;
@@ -845,11 +852,8 @@ bool TFormDic_Nas_Punkt::NewRecord() {
 }
 
 bool TFormDic_Nas_Punkt::CopyRecord() {
-    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
-    if (!settlement) {
-        ShowWarning(tr("Виберіть населений пункт!"));
+    if (!settlementChosen(tr("Виберіть населений пункт!")))
         return false;
-    }
     const QVariant region = m_ds->value(QStringLiteral("DIC_OBLAST_ID")),
                    district = m_ds->value(QStringLiteral("DIC_RAYON_USTAN_ID"));
     RegisterState::instance().SelectedRegionId = region.toInt();
@@ -861,22 +865,16 @@ bool TFormDic_Nas_Punkt::CopyRecord() {
 }
 
 bool TFormDic_Nas_Punkt::EditRecord() {
-    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
-    if (!settlement) {
-        ShowWarning(tr("Редагування можливе лише для населеного пункту!"));
+    if (!settlementChosen(tr("Редагування можливе лише для населеного пункту!")))
         return false;
-    }
     const bool mayChange = CanChangeRecord(m_ds->asString(kSettlement), QString(), TRecordAction::Edit);
     m_ds->edit();
     return showEditor(false, !mayChange);
 }
 
 bool TFormDic_Nas_Punkt::DeleteRecord() {
-    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
-    if (!settlement) {
-        ShowWarning(tr("Вилучати можна лише населені пункти!"));
+    if (!settlementChosen(tr("Вилучати можна лише населені пункти!")))
         return false;
-    }
     if (!CanChangeRecord(m_ds->asString(kSettlement), QString(), TRecordAction::Delete)) {
         ShowError(tr("Ви не маєте прав для зміни цього запису!"));
         return false;
