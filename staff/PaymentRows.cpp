@@ -401,8 +401,7 @@ TSupplement TPaymentRows::SetHeadSubdivisionPayment(db::Transaction* tr, const T
     q.execute();
     if (!q.next())
         return {};
-    const TInstitutionKey institution{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)),
-                                      intValue(q.value(3))};
+    const TInstitutionKey institution = InstitutionKeyAt(q);
     const int subdivision = intValue(q.value(4));
     q.close();
     const PostInfo info = readPost(read, post);
