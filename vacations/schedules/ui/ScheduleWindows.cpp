@@ -21,6 +21,7 @@
 #include "core/log/Log.h"
 #include "core/files/WorkFolder.h"
 #include "core/files/IniFile.h"
+#include "core/ui/HeaderSort.h"
 #include "institutions/ustan/UstanTree.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
@@ -702,16 +703,14 @@ void TFScheduleDetails::SetWorkType() {
 void TFScheduleDetails::SortByColumn(int column) {
     if (!m_month || m_month->Posts.isEmpty())
         return;
-    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     // the grid stays on the post it stood on
     const int current = m_rowPost.value(m_grid->currentRow(), -1);
     const std::optional<TPostKey> kept = current >= 0 ? std::optional(m_month->Posts[current].Post) : std::nullopt;
     const int col = m_grid->currentColumn();
     TScheduleStore::SortByColumn(*m_month, column, m_sortAscending, m_group->currentIndex() == 0, m_dayOffCaption->text());
     fillGrid();
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
     if (kept)
         for (int r = 0; r < m_rowPost.size(); ++r)
             if (m_rowPost[r] >= 0 && m_month->Posts[m_rowPost[r]].Post == *kept) {
