@@ -609,6 +609,11 @@ void TFScheduleDetails::showRow(int row) {
         put(6 + d, p.Days[size_t(d)].Text(caption));
 }
 
+void TFScheduleDetails::showRows() {
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
 TScheduleSelection TFScheduleDetails::selection() const {
     TScheduleSelection sel;
     const auto ranges = m_grid->selectedRanges();
@@ -663,8 +668,7 @@ void TFScheduleDetails::SetManual() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_editor->SetManual(sel, dialog.Cell(), dialog.DayOff(), schedQuestions());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SetDuty() {
@@ -678,8 +682,7 @@ void TFScheduleDetails::SetDuty() {
     const QString message = m_editor->SetDuty(sel, *type, schedQuestions());
     if (!message.isEmpty())
         ShowInfo(message);
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SetWorkType() {
@@ -696,8 +699,7 @@ void TFScheduleDetails::SetWorkType() {
     const QString message = m_editor->ApplyType(sel, *type, schedQuestions());
     if (!message.isEmpty())
         ShowInfo(message);
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SortByColumn(int column) {
@@ -732,16 +734,14 @@ void TFScheduleDetails::SetDayOff() {
     if (!m_month)
         return;
     m_editor->SetDayOff(selection(), schedQuestions());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SetVacation() {
     if (!m_month)
         return;
     m_editor->SetVacation(selection());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::CopyCell() {
@@ -758,8 +758,7 @@ void TFScheduleDetails::PasteCell() {
     if (!m_month)
         return;
     m_editor->Paste(selection(), schedQuestions());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::OpenP5() {
