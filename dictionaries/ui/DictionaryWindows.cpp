@@ -49,6 +49,14 @@ namespace {
 
 const QString kOtherMedType = QStringLiteral("6");
 
+// Ctrl+F1 (the keypad modifier aside) pressed in `field`: the key of the button beside it.
+bool pickKeyIn(QObject* watched, QEvent* e, const QWidget* field) {
+    if (e->type() != QEvent::KeyPress || watched != field)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    return key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 QAction* addDependentTablesAction(TTableListForm* list, const std::function<void()>& run) {
     auto* a = new QAction(QCoreApplication::translate("vc::dictionaries", "Залежні таблиці"), list);
     a->setObjectName(QStringLiteral("ZalTables"));
@@ -124,12 +132,9 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (m_isPost && e->type() == QEvent::KeyPress && watched == Editor(QStringLiteral("NAZVA"))) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-                RunGuarded(this, [this] { AlterName(); });
-                return true;
-            }
+        if (m_isPost && pickKeyIn(watched, e, Editor(QStringLiteral("NAZVA")))) {
+            RunGuarded(this, [this] { AlterName(); });
+            return true;
         }
         return TTableEditForm::eventFilter(watched, e);
     }
@@ -802,12 +807,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::FocusOut && watched == Editor(QStringLiteral("ZAKON_DATE")))
             dateLeft(static_cast<QFocusEvent*>(e)->reason());
-        if (watched == Editor(QStringLiteral("FILE_NAZVA")) && e->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-                RunGuarded(this, [this] { chooseFile(); });
-                return true;
-            }
+        if (pickKeyIn(watched, e, Editor(QStringLiteral("FILE_NAZVA")))) {
+            RunGuarded(this, [this] { chooseFile(); });
+            return true;
         }
         return TTableEditForm::eventFilter(watched, e);
     }
@@ -914,12 +916,9 @@ bool TKzotEditor::PickWorkBookEntry() {
 }
 
 bool TKzotEditor::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Editor(QStringLiteral("VIDOM_ROB")) && e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-            RunGuarded(this, [this] { PickWorkBookEntry(); });
-            return true;
-        }
+    if (pickKeyIn(watched, e, Editor(QStringLiteral("VIDOM_ROB")))) {
+        RunGuarded(this, [this] { PickWorkBookEntry(); });
+        return true;
     }
     return TTableEditForm::eventFilter(watched, e);
 }
