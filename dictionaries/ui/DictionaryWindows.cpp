@@ -674,22 +674,24 @@ private:
 
 TTableEditForm* TFormDic_Zvit::CreateEditor() { return new TZvitEditor(Def(), d_s(), Context(), this); }
 
-bool TFormDic_Zvit::NewRecord() {
+bool TFormDic_Zvit::adminChanges(bool needsRow) {
     if (!m_admin) {
         ShowError(AdministratorRequiredText());
         return false;
     }
+    return !needsRow || (d_s().isOpen() && !d_s().isEmpty());
+}
+
+bool TFormDic_Zvit::NewRecord() {
+    if (!adminChanges(false))
+        return false;
     return TTableListForm::NewRecord();
 }
 
 // The definitions are numbered within their report, not by the installation's codes: the code
 // rights of the dictionaries do not apply to them; the administrator role does.
 bool TFormDic_Zvit::CopyRecord() {
-    if (!m_admin) {
-        ShowError(AdministratorRequiredText());
-        return false;
-    }
-    if (!d_s().isOpen() || d_s().isEmpty() ||
+    if (!adminChanges(true) ||
         !CopyRecordWithRights(d_s(), Def().codeField, Def().table, Def().keyColumns(), ParentKeyValues(),
                               int(Def().keyColumns().size()), true))
         return false;
@@ -697,22 +699,14 @@ bool TFormDic_Zvit::CopyRecord() {
 }
 
 bool TFormDic_Zvit::EditRecord() {
-    if (!m_admin) {
-        ShowError(AdministratorRequiredText());
-        return false;
-    }
-    if (!d_s().isOpen() || d_s().isEmpty())
+    if (!adminChanges(true))
         return false;
     d_s().edit();
     return ShowEditor();
 }
 
 bool TFormDic_Zvit::DeleteRecord() {
-    if (!m_admin) {
-        ShowError(AdministratorRequiredText());
-        return false;
-    }
-    if (!d_s().isOpen() || d_s().isEmpty())
+    if (!adminChanges(true))
         return false;
     if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
