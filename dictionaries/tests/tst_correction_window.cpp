@@ -61,17 +61,12 @@ struct ToldAndPrinted {
         SetSpreadsheetOutput(previousOutput);
     }
 };
+
 // A wait window that counts how often it was shown and closed.
 struct CountingWaitWindow : test::TestWaitWindow {
     int shows = 0, closes = 0;
-    void show() override {
-        showing = true;
-        ++shows;
-    }
-    void close() override {
-        showing = false;
-        ++closes;
-    }
+    void show() override { showing = true; ++shows; }
+    void close() override { showing = false; ++closes; }
 };
 
 } // namespace
