@@ -51,6 +51,21 @@ QString keyText(const QList<qint64>& key) {
     return p.join(QStringLiteral(", "));
 }
 
+// Every sheet with rows printed as its table (`tableOf`); false when a print failed or no sheet
+// had rows.
+template <class Sheet>
+bool printSheets(const QList<Sheet>& sheets, THeadedTable (*tableOf)(const Sheet&)) {
+    bool any = false;
+    for (const Sheet& s : sheets) {
+        if (s.rows.isEmpty())
+            continue;
+        if (!SpreadsheetOutput()->PrintTable(tableOf(s)))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 } // namespace
 
 QStringList TCorrectionRow::marks() const {
@@ -103,15 +118,7 @@ THeadedTable CorrectionProtocolTable(const TCorrectionSheet& sheet) {
 }
 
 bool PrintCorrectionProtocol(const QList<TCorrectionSheet>& sheets) {
-    bool any = false;
-    for (const TCorrectionSheet& s : sheets) {
-        if (s.rows.isEmpty())
-            continue;
-        if (!SpreadsheetOutput()->PrintTable(CorrectionProtocolTable(s)))
-            return false;
-        any = true;
-    }
-    return any;
+    return printSheets(sheets, CorrectionProtocolTable);
 }
 
 TDicCorrector::TDicCorrector(db::Database& db, TCorrectionOptions options) : m_db(db), m_options(options) {}
@@ -159,15 +166,7 @@ THeadedTable LocalRecordsTable(const TLocalRecordsSheet& sheet) {
 }
 
 bool PrintLocalRecords(const QList<TLocalRecordsSheet>& sheets) {
-    bool any = false;
-    for (const TLocalRecordsSheet& s : sheets) {
-        if (s.rows.isEmpty())
-            continue;
-        if (!SpreadsheetOutput()->PrintTable(LocalRecordsTable(s)))
-            return false;
-        any = true;
-    }
-    return any;
+    return printSheets(sheets, LocalRecordsTable);
 }
 
 TLocalRecordsSheet TDicCorrector::LocalRecords(const QString& tableName) {

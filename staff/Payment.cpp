@@ -208,8 +208,7 @@ db::Decimal TPayment::staffSalary(const TStaffKey& staff, int category, bool vac
         q.execute();
         if (!q.next())
             return std::nullopt;
-        return TStaffKey{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                         intValue(q.value(4))};
+        return StaffKeyAt(q);
     };
     db::Decimal result(0, 2);
     switch (r.calcType) {
@@ -376,8 +375,7 @@ TStaffKey TPayment::postStaffRow(const TPostKey& post)
     q.execute();
     TStaffKey staff;
     if (q.next())
-        staff = {{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                 intValue(q.value(4))};
+        staff = StaffKeyAt(q);
     q.close();
     if (FKept)
         FKept->postRows.emplace(post, staff);
@@ -402,14 +400,8 @@ db::Decimal TPayment::vacantPayment(const TStaffKey& staff, int category, int pa
     if (list.isEmpty())
         return db::Decimal(0, 2);
     visiting.insert(payKind);
-    SqlCondition selection;
-    selection.text = QStringLiteral("from reg_shtat_opl k_opl where ") + staffWhere(QStringLiteral("k_opl.")) +
-                     QStringLiteral(" and (k_opl.OPL_FROM is null or k_opl.OPL_FROM <= :k_date) and "
-                                    "(k_opl.OPL_TO is null or k_opl.OPL_TO > :k_date)");
-    selection.params = staffParams(staff);
-    selection.params.insert(QStringLiteral("k_date"), FDate);
     bool named = false;
-    const SqlCondition from = AppendPayKindCondition(list, selection, named);
+    const SqlCondition from = StaffPaysOfListSql(list, staff, FDate, named);
     db::Decimal others(0, 2);
     if (FCalculateSalary) {
         QList<std::pair<int, double>> items;
@@ -506,9 +498,7 @@ QList<Holder> holdersOf(db::Transaction& tr, const TStaffKey& staff)
     q.execute();
     while (q.next()) {
         Holder h;
-        h.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                   intValue(q.value(4))},
-                  intValue(q.value(5))};
+        h.post = PostKeyAt(q);
         h.rates = moneyValue(q.value(6));
         list.append(h);
     }

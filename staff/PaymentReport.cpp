@@ -908,9 +908,7 @@ private:
             }
             q.execute();
             while (q.next())
-                posts.append({{{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                                intValue(q.value(4))},
-                               intValue(q.value(5))},
+                posts.append({PostKeyAt(q),
                               moneyValue(q.value(6)),
                               q.value(7).toString().trimmed(),
                               q.value(8).toString(),

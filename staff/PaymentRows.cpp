@@ -262,30 +262,34 @@ int TPaymentRows::CloseStaffPayment(db::Transaction& tr, const TStaffKey& staff,
                    p);
 }
 
+namespace {
+
+// Deletes the pays of the kind in `table` of the rows `rowsWhere` names (with `rowsParams`), those
+// of the scope.
+int removePays(db::Transaction& tr, const QString& table, const QString& rowsWhere, QVariantMap rowsParams, int kind,
+               const QDate& date, TRemoveScope scope)
+{
+    rowsParams.insert(QStringLiteral("dic_opl_id"), kind);
+    if (scope == TRemoveScope::InForceOnDate)
+        rowsParams.insert(QStringLiteral("closedate"), date);
+    return execute(tr,
+                   QStringLiteral("delete from ") + table + QStringLiteral(" where ") + rowsWhere +
+                       QStringLiteral(" and dic_opl_id = :dic_opl_id") + removeScopeLine(scope),
+                   rowsParams);
+}
+
+} // namespace
+
 int TPaymentRows::RemovePayment(db::Transaction& tr, const TPostKey& post, int kind, const QDate& date,
                                 TRemoveScope scope)
 {
-    QVariantMap p = postRowsParams(post);
-    p.insert(QStringLiteral("dic_opl_id"), kind);
-    if (scope == TRemoveScope::InForceOnDate)
-        p.insert(QStringLiteral("closedate"), date);
-    return execute(tr,
-                   QStringLiteral("delete from reg_kadr_opl where ") + postRowsWhere() +
-                       QStringLiteral(" and dic_opl_id = :dic_opl_id") + removeScopeLine(scope),
-                   p);
+    return removePays(tr, QStringLiteral("reg_kadr_opl"), postRowsWhere(), postRowsParams(post), kind, date, scope);
 }
 
 int TPaymentRows::RemoveStaffPayment(db::Transaction& tr, const TStaffKey& staff, int kind, const QDate& date,
                                      TRemoveScope scope)
 {
-    QVariantMap p = staffParams(staff);
-    p.insert(QStringLiteral("dic_opl_id"), kind);
-    if (scope == TRemoveScope::InForceOnDate)
-        p.insert(QStringLiteral("closedate"), date);
-    return execute(tr,
-                   QStringLiteral("delete from reg_shtat_opl where ") + staffWhere() +
-                       QStringLiteral(" and dic_opl_id = :dic_opl_id") + removeScopeLine(scope),
-                   p);
+    return removePays(tr, QStringLiteral("reg_shtat_opl"), staffWhere(), staffParams(staff), kind, date, scope);
 }
 
 double TPaymentRows::SeniorityPercent(int years)
@@ -401,8 +405,7 @@ TSupplement TPaymentRows::SetHeadSubdivisionPayment(db::Transaction* tr, const T
     q.execute();
     if (!q.next())
         return {};
-    const TInstitutionKey institution{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)),
-                                      intValue(q.value(3))};
+    const TInstitutionKey institution = InstitutionKeyAt(q);
     const int subdivision = intValue(q.value(4));
     q.close();
     const PostInfo info = readPost(read, post);

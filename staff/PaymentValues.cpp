@@ -163,7 +163,7 @@ db::Decimal CalcPostPaymentAmount(const QString& calculationList, const TPostKey
     int staffType = 0, postCode = 0;
     bool head = false;
     if (q.next()) {
-        staff.Institution = {intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))};
+        staff.Institution = InstitutionKeyAt(q);
         staffType = intValue(q.value(4));
         postCode = intValue(q.value(5));
         head = isHead(q.value(6));
@@ -296,14 +296,8 @@ db::Decimal GetStaffPaymentValue(const TStaffKey& staff, int payKind, double per
     const QString list = listValue && !isNullValue(*listValue) ? listValue->toString().trimmed() : QString();
     if (list.isEmpty())
         return db::Decimal(0, 2);
-    SqlCondition selection;
-    selection.text = QStringLiteral("from reg_shtat_opl k_opl where ") + staffWhere(QStringLiteral("k_opl.")) +
-                     QStringLiteral(" and (k_opl.OPL_FROM is null or k_opl.OPL_FROM <= :k_date) and "
-                                    "(k_opl.OPL_TO is null or k_opl.OPL_TO > :k_date)");
-    selection.params = staffParams(staff);
-    selection.params.insert(QStringLiteral("k_date"), date);
     bool named = false;
-    const SqlCondition from = AppendPayKindCondition(list, selection, named);
+    const SqlCondition from = StaffPaysOfListSql(list, staff, date, named);
     db::Decimal sum = storedSum(t, from);
     if (named) {
         bool doctors = false;

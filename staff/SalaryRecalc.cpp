@@ -579,9 +579,7 @@ private:
             runForSubdivision(q, sub, true);
             while (q.next()) {
                 Item it;
-                it.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                            intValue(q.value(4))},
-                           intValue(q.value(8))};
+                it.post = PostKeyAt(q, 8);
                 it.componentId = intValue(q.value(5));
                 it.fio = q.value(6).toString();
                 it.rates = moneyValue(q.value(7));
@@ -634,9 +632,7 @@ private:
             runForSubdivision(q, sub);
             while (q.next()) {
                 PostRow p;
-                p.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                           intValue(q.value(4))},
-                          intValue(q.value(7))};
+                p.post = PostKeyAt(q, 7);
                 p.fio = q.value(5).toString();
                 p.rates = moneyValue(q.value(6));
                 p.staffRowId = intValue(q.value(8));

@@ -34,8 +34,7 @@ std::optional<TStaffKey> headStaffRow(db::Transaction& tr, const TInstitutionKey
     q.execute();
     if (!q.next())
         return std::nullopt;
-    return TStaffKey{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                     intValue(q.value(4))};
+    return StaffKeyAt(q);
 }
 
 std::optional<TStaffKey> chiefAccountantRow(db::Transaction& tr, const TInstitutionKey& institution)

@@ -203,6 +203,19 @@ TInstitution& TStaff::Institution()
     return *FInstitution;
 }
 
+namespace {
+
+// The institution's key into the four columns of `prefix` (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN).
+void setInstitutionColumns(db::DataSet& ds, const QString& prefix, const TInstitutionKey& key)
+{
+    ds.setValue(prefix + QStringLiteral("DIC_OBLAST_ID"), key.Region);
+    ds.setValue(prefix + QStringLiteral("GRUPPA"), key.Group);
+    ds.setValue(prefix + QStringLiteral("TERRITORIY"), key.Territory);
+    ds.setValue(prefix + QStringLiteral("NOM_USTAN"), key.Institution);
+}
+
+} // namespace
+
 bool TStaff::editable(db::DataSet* ads) const
 {
     if (!ads || !ads->isOpen())
@@ -217,10 +230,7 @@ bool TStaff::SetPostDataSet(db::DataSet* ads)
     try {
         if (!editable(ads))
             return false;
-        ads->setValue(QStringLiteral("ORG_DIC_OBLAST_ID"), FStaff.Institution.Region);
-        ads->setValue(QStringLiteral("ORG_GRUPPA"), FStaff.Institution.Group);
-        ads->setValue(QStringLiteral("ORG_TERRITORIY"), FStaff.Institution.Territory);
-        ads->setValue(QStringLiteral("ORG_NOM_USTAN"), FStaff.Institution.Institution);
+        setInstitutionColumns(*ads, QStringLiteral("ORG_"), FStaff.Institution);
         ads->setValue(QStringLiteral("NAZVA_ORG"), Institution().FullName());
         ads->setValue(QStringLiteral("REG_SHTAT_ID"), FStaff.Staff);
         ads->setValue(QStringLiteral("NAZVA_POS"), FPostName);
@@ -243,10 +253,7 @@ bool TStaff::SetInternPostDataSet(db::DataSet* ads)
     try {
         if (!editable(ads))
             return false;
-        ads->setValue(QStringLiteral("INTERN_DIC_OBLAST_ID"), FStaff.Institution.Region);
-        ads->setValue(QStringLiteral("INTERN_GRUPPA"), FStaff.Institution.Group);
-        ads->setValue(QStringLiteral("INTERN_TERRITORIY"), FStaff.Institution.Territory);
-        ads->setValue(QStringLiteral("INTERN_NOM_USTAN"), FStaff.Institution.Institution);
+        setInstitutionColumns(*ads, QStringLiteral("INTERN_"), FStaff.Institution);
         ads->setValue(QStringLiteral("INTERN_REG_SHTAT_ID"), FStaff.Staff);
         return true;
     } catch (const std::exception& e) {

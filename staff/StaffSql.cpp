@@ -4,6 +4,7 @@
 #include "core/db/Transaction.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/Money.h"
+#include "core/rules/PaySupplements.h"
 
 namespace vc::staff {
 
@@ -39,6 +40,31 @@ db::Decimal moneyValue(const QVariant& v)
     if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short)
         return db::Decimal(v.toLongLong() * 100, 2);
     return Kopecks(v.toDouble());
+}
+
+TInstitutionKey InstitutionKeyAt(const db::Query& q)
+{
+    return {intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))};
+}
+
+TStaffKey StaffKeyAt(const db::Query& q) { return {InstitutionKeyAt(q), intValue(q.value(4))}; }
+
+TPostKey PostKeyAt(const db::Query& q, int postColumn)
+{
+    return {{InstitutionKeyAt(q), intValue(q.value(4))}, intValue(q.value(postColumn))};
+}
+
+SqlCondition StaffPaysOfListSql(const QString& calculationList, const TStaffKey& staff, const QDate& date,
+                                bool& salaryNamed)
+{
+    SqlCondition selection;
+    selection.text = QStringLiteral("from reg_shtat_opl k_opl where ") + staffWhere(QStringLiteral("k_opl.")) +
+                     QStringLiteral(" and (k_opl.OPL_FROM is null or k_opl.OPL_FROM <= :k_date) and "
+                                    "(k_opl.OPL_TO is null or k_opl.OPL_TO > :k_date)");
+    selection.params = staffParams(staff);
+    selection.params.insert(QStringLiteral("k_date"), date);
+    salaryNamed = false;
+    return AppendPayKindCondition(calculationList, selection, salaryNamed);
 }
 
 QString institutionWhere(const QString& alias, const QString& prefix)

@@ -3,6 +3,7 @@
 // default one when none is given), the key parameters of institutions, workers and staff rows,
 // and values read from QVariants of any numeric type.
 
+#include "core/data/SqlText.h"
 #include "core/db/Decimal.h"
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
@@ -32,6 +33,18 @@ QString staffWhere(const QString& alias = QString(), const QString& prefix = QSt
 QVariantMap staffParams(const TStaffKey& key, const QString& prefix = QString());
 QString workerWhere(const QString& alias = QString(), const QString& prefix = QString());
 QVariantMap workerParams(const TWorkerKey& key, const QString& prefix = QString());
+
+// Keys read from the current row of a query whose first columns are an institution's four
+// (dic_oblast_id, gruppa, territoriy, nom_ustan); a staff row's or a worker's number follows as
+// the fifth, and a post's number stands in column `postColumn`.
+TInstitutionKey InstitutionKeyAt(const db::Query& q);
+TStaffKey StaffKeyAt(const db::Query& q);
+TPostKey PostKeyAt(const db::Query& q, int postColumn = 5);
+
+// "from reg_shtat_opl k_opl where …": the staff row's pays valid at `date`, restricted to the
+// kinds of the calculation list; `salaryNamed` tells whether the list names the salary.
+SqlCondition StaffPaysOfListSql(const QString& calculationList, const TStaffKey& staff, const QDate& date,
+                                bool& salaryNamed);
 
 // The prepared statements of one run (a list, a recalculation): while an object of this class
 // lives, the statements run through scalarValue and preparedQuery on its database are prepared

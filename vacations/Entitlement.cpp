@@ -63,21 +63,28 @@ int DecVacationDays(int days, const TVacationPeriod& period, int decDays, bool f
     return days - RoundDays(double(days) / c * (c - decDays));
 }
 
-int UnpaidDaysInYear(const TVacationPeriod& year, const QList<TLeave>& leaves) {
-    if (year.IsEmpty())
-        return 0;
-    const QDate d1 = std::max(year.begin, SubDaysCutoff());
-    const QDate d2 = year.end;
+namespace {
+
+// The days of the leaves (those with both dates) that fall within `from` to `to`.
+int daysWithin(const QList<TLeave>& leaves, const QDate& from, const QDate& to) {
     int n = 0;
     for (const TLeave& l : leaves) {
         if (!l.from.isValid() || !l.to.isValid())
             continue;
-        const QDate a = std::max(l.from, d1);
-        const QDate b = std::min(l.to, d2);
+        const QDate a = std::max(l.from, from);
+        const QDate b = std::min(l.to, to);
         if (a <= b)
             n += int(a.daysTo(b)) + 1;
     }
     return n;
+}
+
+} // namespace
+
+int UnpaidDaysInYear(const TVacationPeriod& year, const QList<TLeave>& leaves) {
+    if (year.IsEmpty())
+        return 0;
+    return daysWithin(leaves, std::max(year.begin, SubDaysCutoff()), year.end);
 }
 
 int SubDaysDeduction(int kind, int due, const TVacationPeriod& year, const QList<TLeave>& unpaid) {
@@ -94,16 +101,7 @@ int SubDaysDeduction(int kind, int due, const TVacationPeriod& year, const QList
 int SickDaysInVacation(const QDate& from, const QDate& to, const QList<TLeave>& sickLeaves) {
     if (!from.isValid() || !to.isValid() || to < from)
         return 0;
-    int n = 0;
-    for (const TLeave& l : sickLeaves) {
-        if (!l.from.isValid() || !l.to.isValid())
-            continue;
-        const QDate a = std::max(l.from, from);
-        const QDate b = std::min(l.to, to);
-        if (a <= b)
-            n += int(a.daysTo(b)) + 1;
-    }
-    return n;
+    return daysWithin(sickLeaves, from, to);
 }
 
 int DefaultDays(const TVacationKindInfo& kind, const QList<TVacationRecord>& recordsOfYear,

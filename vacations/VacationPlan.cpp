@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace vc::vacations {
 
@@ -322,6 +323,35 @@ bool mainKindCountsHolidays(db::Database& db, db::Transaction& tr) {
 
 } // namespace
 
+namespace {
+
+// The workers' rows of the statement, each read by rowFrom and completed by `complete`, under the
+// headings of their subdivisions ("<priority>. <name>", the name read in column 7).
+QList<TVacationPlanRow> headedPlanRows(db::Database& db, db::Transaction& tr, const QString& sql,
+                                       const QVariantMap& params, TPlanSort sort,
+                                       const std::function<void(const db::Query&, TVacationPlanRow&)>& complete) {
+    db::Query q(db, tr);
+    q.setSql(sql);
+    q.setParams(params);
+    q.execute();
+    QList<TVacationPlanRow> rows;
+    QHash<int, QString> subdivisionNames;
+    while (q.next()) {
+        TVacationPlanRow row = rowFrom(q);
+        subdivisionNames.insert(row.subdivisionId, q.value(7).toString());
+        complete(q, row);
+        rows << row;
+    }
+    q.close();
+    QList<TVacationPlanRow> out = WithHeadings(rows, sort);
+    for (TVacationPlanRow& r : out)
+        if (r.heading)
+            r.name = PriorityToDisplay(r.priority) + QStringLiteral(". ") + subdivisionNames.value(r.subdivisionId);
+    return out;
+}
+
+} // namespace
+
 QList<TVacationPlanRow> FormPlan(db::Database& db, db::Transaction& tr, const TVacationPlanHeader& header) {
     const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
     const bool counts = mainKindCountsHolidays(db, tr);
@@ -356,25 +386,10 @@ QList<TVacationPlanRow> FormPlan(db::Database& db, db::Transaction& tr, const TV
         }
         sql += QStringLiteral(" and p.dic_stan_zapisi_id in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    db::Query q(db, tr);
-    q.setSql(sql);
-    q.setParams(p);
-    q.execute();
-    QList<TVacationPlanRow> rows;
-    QHash<QString, QString> subdivisionNames;
-    while (q.next()) {
-        TVacationPlanRow row = rowFrom(q);
-        subdivisionNames.insert(QString::number(row.subdivisionId), q.value(7).toString());
+    return headedPlanRows(db, tr, sql, p, header.sort, [&](const db::Query& q, TVacationPlanRow& row) {
         PlanFromLastVacation(row, q.value(kRowColumnCount).toDate(), header, calendar, counts);
         row.changed = true;
-        rows << row;
-    }
-    q.close();
-    QList<TVacationPlanRow> out = WithHeadings(rows, header.sort);
-    for (TVacationPlanRow& r : out)
-        if (r.heading)
-            r.name = PriorityToDisplay(r.priority) + QStringLiteral(". ") + subdivisionNames.value(QString::number(r.subdivisionId));
-    return out;
+    });
 }
 
 QList<TVacationPlanRow> ReadPlanRows(db::Database& db, db::Transaction& tr, const TVacationPlanHeader& header) {
@@ -398,16 +413,8 @@ QList<TVacationPlanRow> ReadPlanRows(db::Database& db, db::Transaction& tr, cons
             "and d.reg_vacation_id = :id");
     QVariantMap p = instParams(header.institution);
     p.insert(QStringLiteral("id"), header.id);
-    db::Query q(db, tr);
-    q.setSql(sql);
-    q.setParams(p);
-    q.execute();
-    QList<TVacationPlanRow> rows;
-    QHash<int, QString> subdivisionNames;
-    const int c = kRowColumnCount;
-    while (q.next()) {
-        TVacationPlanRow row = rowFrom(q);
-        subdivisionNames.insert(row.subdivisionId, q.value(7).toString());
+    return headedPlanRows(db, tr, sql, p, header.sort, [](const db::Query& q, TVacationPlanRow& row) {
+        const int c = kRowColumnCount;
         row.detailsId = q.value(c).toInt();
         row.days = q.value(c + 1).toInt();
         row.periodFrom = storedDate(q.value(c + 2));
@@ -424,14 +431,7 @@ QList<TVacationPlanRow> ReadPlanRows(db::Database& db, db::Transaction& tr, cons
             row.name = q.value(c + 14).toString();
         SetMonthsFromDates(row);
         row.changed = false;
-        rows << row;
-    }
-    q.close();
-    QList<TVacationPlanRow> out = WithHeadings(rows, header.sort);
-    for (TVacationPlanRow& r : out)
-        if (r.heading)
-            r.name = PriorityToDisplay(r.priority) + QStringLiteral(". ") + subdivisionNames.value(r.subdivisionId);
-    return out;
+    });
 }
 
 void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlanRow>& rows) {

@@ -61,6 +61,14 @@ struct ToldAndPrinted {
         SetSpreadsheetOutput(previousOutput);
     }
 };
+
+// A wait window that counts how often it was shown and closed.
+struct CountingWaitWindow : test::TestWaitWindow {
+    int shows = 0, closes = 0;
+    void show() override { showing = true; ++shows; }
+    void close() override { showing = false; ++closes; }
+};
+
 } // namespace
 
 class TstCorrectionWindow : public QObject {
@@ -219,13 +227,10 @@ private slots:
     }
     void correctionRunWaitsWithTwoGauges() {
         QFETCH(bool, progressShowing);
-        struct Wait : test::TestWaitWindow {
-            int shows = 0, closes = 0;
+        struct Wait : CountingWaitWindow {
             QList<int> layouts;
             QString caption;
             QHash<int, int> max, value;
-            void show() override { showing = true; ++shows; }
-            void close() override { showing = false; ++closes; }
             void setProgressCount(int count) override { layouts << count; }
             void setCaption(const QString& c) override { caption = c; }
             void setProgressParams(int index, int, int m) override { max[index] = m; value[index] = 0; }
@@ -456,11 +461,7 @@ private slots:
     }
     void markListWaitsAndLaysOutItsColumns() {
         QFETCH(bool, alreadyShowing);
-        struct Wait : test::TestWaitWindow {
-            int shows = 0, closes = 0;
-            void show() override { showing = true; ++shows; }
-            void close() override { showing = false; ++closes; }
-        } wait;
+        CountingWaitWindow wait;
         wait.showing = alreadyShowing;
         wait.shownTag = alreadyShowing ? 7 : 0;
         IWaitWindow* previousWait = SetWaitWindow(&wait);

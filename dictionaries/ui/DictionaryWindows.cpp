@@ -49,6 +49,14 @@ namespace {
 
 const QString kOtherMedType = QStringLiteral("6");
 
+// Ctrl+F1 (the keypad modifier aside) pressed in `field`: the key of the button beside it.
+bool pickKeyIn(QObject* watched, QEvent* e, const QWidget* field) {
+    if (e->type() != QEvent::KeyPress || watched != field)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    return key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 QAction* addDependentTablesAction(TTableListForm* list, const std::function<void()>& run) {
     auto* a = new QAction(QCoreApplication::translate("vc::dictionaries", "Залежні таблиці"), list);
     a->setObjectName(QStringLiteral("ZalTables"));
@@ -124,12 +132,9 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (m_isPost && e->type() == QEvent::KeyPress && watched == Editor(QStringLiteral("NAZVA"))) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-                RunGuarded(this, [this] { AlterName(); });
-                return true;
-            }
+        if (m_isPost && pickKeyIn(watched, e, Editor(QStringLiteral("NAZVA")))) {
+            RunGuarded(this, [this] { AlterName(); });
+            return true;
         }
         return TTableEditForm::eventFilter(watched, e);
     }
@@ -669,22 +674,24 @@ private:
 
 TTableEditForm* TFormDic_Zvit::CreateEditor() { return new TZvitEditor(Def(), d_s(), Context(), this); }
 
-bool TFormDic_Zvit::NewRecord() {
+bool TFormDic_Zvit::adminChanges(bool needsRow) {
     if (!m_admin) {
         ShowError(AdministratorRequiredText());
         return false;
     }
+    return !needsRow || (d_s().isOpen() && !d_s().isEmpty());
+}
+
+bool TFormDic_Zvit::NewRecord() {
+    if (!adminChanges(false))
+        return false;
     return TTableListForm::NewRecord();
 }
 
 // The definitions are numbered within their report, not by the installation's codes: the code
 // rights of the dictionaries do not apply to them; the administrator role does.
 bool TFormDic_Zvit::CopyRecord() {
-    if (!m_admin) {
-        ShowError(AdministratorRequiredText());
-        return false;
-    }
-    if (!d_s().isOpen() || d_s().isEmpty() ||
+    if (!adminChanges(true) ||
         !CopyRecordWithRights(d_s(), Def().codeField, Def().table, Def().keyColumns(), ParentKeyValues(),
                               int(Def().keyColumns().size()), true))
         return false;
@@ -692,22 +699,14 @@ bool TFormDic_Zvit::CopyRecord() {
 }
 
 bool TFormDic_Zvit::EditRecord() {
-    if (!m_admin) {
-        ShowError(AdministratorRequiredText());
-        return false;
-    }
-    if (!d_s().isOpen() || d_s().isEmpty())
+    if (!adminChanges(true))
         return false;
     d_s().edit();
     return ShowEditor();
 }
 
 bool TFormDic_Zvit::DeleteRecord() {
-    if (!m_admin) {
-        ShowError(AdministratorRequiredText());
-        return false;
-    }
-    if (!d_s().isOpen() || d_s().isEmpty())
+    if (!adminChanges(true))
         return false;
     if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
@@ -802,12 +801,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::FocusOut && watched == Editor(QStringLiteral("ZAKON_DATE")))
             dateLeft(static_cast<QFocusEvent*>(e)->reason());
-        if (watched == Editor(QStringLiteral("FILE_NAZVA")) && e->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-                RunGuarded(this, [this] { chooseFile(); });
-                return true;
-            }
+        if (pickKeyIn(watched, e, Editor(QStringLiteral("FILE_NAZVA")))) {
+            RunGuarded(this, [this] { chooseFile(); });
+            return true;
         }
         return TTableEditForm::eventFilter(watched, e);
     }
@@ -914,12 +910,9 @@ bool TKzotEditor::PickWorkBookEntry() {
 }
 
 bool TKzotEditor::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Editor(QStringLiteral("VIDOM_ROB")) && e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-            RunGuarded(this, [this] { PickWorkBookEntry(); });
-            return true;
-        }
+    if (pickKeyIn(watched, e, Editor(QStringLiteral("VIDOM_ROB")))) {
+        RunGuarded(this, [this] { PickWorkBookEntry(); });
+        return true;
     }
     return TTableEditForm::eventFilter(watched, e);
 }

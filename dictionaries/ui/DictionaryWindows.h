@@ -183,6 +183,9 @@ protected:
     TTableEditForm* CreateEditor() override;
 
 private:
+    // Only the administrator changes the definitions (else the error); `needsRow`: the list must
+    // also have a current row.
+    bool adminChanges(bool needsRow);
     TFormDic_Zvit(std::unique_ptr<TTableDef> def, bool picking, QWidget* parent);
     void applyRights();
     void showChosenRows();

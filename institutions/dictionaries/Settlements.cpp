@@ -99,6 +99,27 @@ QTreeWidgetItem* childWithCode(QTreeWidgetItem* parent, QTreeWidget* tree, const
 }
 void addPlaceholder(QTreeWidgetItem* node) { node->addChild(new QTreeWidgetItem()); }
 
+// The region's or district's node of `code` among `nodes`, made collapsed with `text` under
+// `parent` (the tree's top level without one) when it is not there yet; a placeholder child
+// stands for the children still to be read when the row has them.
+QTreeWidgetItem* branchNode(QHash<int, QTreeWidgetItem*>& nodes, int code, const QString& text, QTreeWidget* tree,
+                            QTreeWidgetItem* parent, bool rowHasChildren) {
+    QTreeWidgetItem* node = nodes.value(code);
+    if (!node) {
+        node = new QTreeWidgetItem(QStringList{text});
+        node->setData(0, kCodeRole, code);
+        node->setIcon(0, imageListIcon(kCollapsed));
+        if (parent)
+            parent->addChild(node);
+        else
+            tree->addTopLevelItem(node);
+        nodes.insert(code, node);
+    }
+    if (node->childCount() == 0 && rowHasChildren)
+        addPlaceholder(node);
+    return node;
+}
+
 QString nodeText(const QVariant& name, const QVariant& oldName, bool showOld) {
     QString text = name.toString().trimmed();
     if (showOld && oldName.isValid())
@@ -584,19 +605,9 @@ void TFormDic_Nas_Punkt::rebuildTree() {
     const int obl = m_ds->fieldIndex(kRegion), name = m_ds->fieldIndex(QStringLiteral("OBL_NAZVA")),
               ray = m_ds->fieldIndex(kDistrict);
     QHash<int, QTreeWidgetItem*> regions;
-    for (int r = 0; r < m_ds->recordCount(); ++r) {
-        const int code = m_ds->valueAt(r, obl).toInt();
-        QTreeWidgetItem* node = regions.value(code);
-        if (!node) {
-            node = new QTreeWidgetItem(QStringList{m_ds->valueAt(r, name).toString().trimmed()});
-            node->setData(0, kCodeRole, code);
-            node->setIcon(0, imageListIcon(kCollapsed));
-            m_tree->addTopLevelItem(node);
-            regions.insert(code, node);
-        }
-        if (node->childCount() == 0 && m_ds->valueAt(r, ray).isValid())
-            addPlaceholder(node);
-    }
+    for (int r = 0; r < m_ds->recordCount(); ++r)
+        branchNode(regions, m_ds->valueAt(r, obl).toInt(), m_ds->valueAt(r, name).toString().trimmed(), m_tree,
+                   nullptr, m_ds->valueAt(r, ray).isValid());
     m_rebuilding = false;
 }
 
@@ -615,17 +626,9 @@ void TFormDic_Nas_Punkt::loadChildren(QTreeWidgetItem* node) {
         for (int r = 0; r < m_ds->recordCount(); ++r) {
             if (m_ds->valueAt(r, obl).toInt() != region.toInt() || !m_ds->valueAt(r, ray).isValid())
                 continue;
-            const int code = m_ds->valueAt(r, ray).toInt();
-            QTreeWidgetItem* child = districts.value(code);
-            if (!child) {
-                child = new QTreeWidgetItem(QStringList{nodeText(m_ds->valueAt(r, name), m_ds->valueAt(r, old), showOld)});
-                child->setData(0, kCodeRole, code);
-                child->setIcon(0, imageListIcon(kCollapsed));
-                node->addChild(child);
-                districts.insert(code, child);
-            }
-            if (child->childCount() == 0 && m_ds->valueAt(r, nas).isValid())
-                addPlaceholder(child);
+            branchNode(districts, m_ds->valueAt(r, ray).toInt(),
+                       nodeText(m_ds->valueAt(r, name), m_ds->valueAt(r, old), showOld), m_tree, node,
+                       m_ds->valueAt(r, nas).isValid());
         }
     } else if (nodeDepth(node) == 1) {
         const int name = m_ds->fieldIndex(QStringLiteral("NAZVA")), old = m_ds->fieldIndex(QStringLiteral("NAZVA_OLD")),
@@ -823,6 +826,13 @@ bool TFormDic_Nas_Punkt::showEditor(bool placeChangeable, bool readOnly) {
     return saved;
 }
 
+bool TFormDic_Nas_Punkt::settlementChosen(const QString& refusal) const {
+    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
+    if (!settlement)
+        ShowWarning(refusal);
+    return settlement;
+}
+
 bool TFormDic_Nas_Punkt::NewRecord() {
     if (!m_ds->isOpen() || m_ds->isEmpty())
         return false;
@@ -845,11 +855,8 @@ bool TFormDic_Nas_Punkt::NewRecord() {
 }
 
 bool TFormDic_Nas_Punkt::CopyRecord() {
-    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
-    if (!settlement) {
-        ShowWarning(tr("Виберіть населений пункт!"));
+    if (!settlementChosen(tr("Виберіть населений пункт!")))
         return false;
-    }
     const QVariant region = m_ds->value(QStringLiteral("DIC_OBLAST_ID")),
                    district = m_ds->value(QStringLiteral("DIC_RAYON_USTAN_ID"));
     RegisterState::instance().SelectedRegionId = region.toInt();
@@ -861,22 +868,16 @@ bool TFormDic_Nas_Punkt::CopyRecord() {
 }
 
 bool TFormDic_Nas_Punkt::EditRecord() {
-    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
-    if (!settlement) {
-        ShowWarning(tr("Редагування можливе лише для населеного пункту!"));
+    if (!settlementChosen(tr("Редагування можливе лише для населеного пункту!")))
         return false;
-    }
     const bool mayChange = CanChangeRecord(m_ds->asString(kSettlement), QString(), TRecordAction::Edit);
     m_ds->edit();
     return showEditor(false, !mayChange);
 }
 
 bool TFormDic_Nas_Punkt::DeleteRecord() {
-    const bool settlement = IsTreeShown() ? NodeIsSettlement() : RowIsSettlement();
-    if (!settlement) {
-        ShowWarning(tr("Вилучати можна лише населені пункти!"));
+    if (!settlementChosen(tr("Вилучати можна лише населені пункти!")))
         return false;
-    }
     if (!CanChangeRecord(m_ds->asString(kSettlement), QString(), TRecordAction::Delete)) {
         ShowError(tr("Ви не маєте прав для зміни цього запису!"));
         return false;

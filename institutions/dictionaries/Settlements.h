@@ -95,6 +95,8 @@ private:
     void nodeSelected(QTreeWidgetItem* node);
     void act();
     bool showEditor(bool placeChangeable, bool readOnly);
+    // Whether the current node (tree) or row is a settlement; else the warning `refusal`.
+    bool settlementChosen(const QString& refusal) const;
     bool locateCodes(const QVariant& region, const QVariant& district, const QVariant& settlement);
     void guarded(const std::function<void()>& command);
     QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key, const QString& picture,

@@ -39,13 +39,10 @@ void universalRights(TTableListForm& list) {
         enableChanges(list, false);
 }
 
-bool locateCode(db::DataSet& ds, const QString& field, int code) {
-    return ds.locate(QStringList{field}, QVariantList{code});
-}
-
-void remember(db::DataSet& ds) {
-    if (TDSPKeyValueList* memory = DSPKeyValueList())
-        memory->Add(ds);
+// The start record of a picker: the code `start` of `field`, unless it is `none`.
+void locateStart(TTableListForm& list, const QString& field, int start, int none) {
+    if (start != none)
+        list.d_s().locate(QStringList{field}, QVariantList{start});
 }
 
 // "Записи відсутні!" for an empty list (silent while the universal report is open when `quiet`).
@@ -55,6 +52,20 @@ bool hasRows(db::DataSet& ds, bool quietForUniversal) {
     if (!(quietForUniversal && UniversalReportWindowExists()))
         ShowWarning(QCoreApplication::translate("TableDef", "Записи відсутні!"));
     return false;
+}
+
+// The choice of a list's current record: none from an empty list; else `fill` writes the shared
+// values, the selection memory keeps the record and the list closes accepted.
+bool chooseCurrent(TTableListForm& list, bool quietForUniversal,
+                   const std::function<void(db::DataSet&, RegisterState&)>& fill) {
+    db::DataSet& ds = list.d_s();
+    if (!hasRows(ds, quietForUniversal))
+        return false;
+    fill(ds, RegisterState::instance());
+    if (TDSPKeyValueList* memory = DSPKeyValueList())
+        memory->Add(ds);
+    list.accept();
+    return true;
 }
 
 // Shows PRIZNAK of a district as its kind's text.
@@ -87,20 +98,17 @@ void TFormDic_Oblast::showEvent(QShowEvent* e) {
 }
 
 void TFormDic_Oblast::LocateStartRecord() {
-    const int start = RegisterState::instance().LocateRegionId;
-    if (start != picker::NoRestriction)
-        locateCode(d_s(), QStringLiteral("DIC_OBLAST_ID"), start);
+    locateStart(*this, QStringLiteral("DIC_OBLAST_ID"), RegisterState::instance().LocateRegionId,
+                picker::NoRestriction);
 }
 
 bool TFormDic_Oblast::SelectRecord() {
-    db::DataSet& ds = d_s();
-    if (!hasRows(ds, false))
+    if (!chooseCurrent(*this, false, [](db::DataSet& ds, RegisterState& s) {
+            s.SelectedRegionId = ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
+            s.SelectedRegionName = ds.asString(QStringLiteral("NAZVA"));
+        }))
         return false;
     RegisterState& s = RegisterState::instance();
-    s.SelectedRegionId = ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
-    s.SelectedRegionName = ds.asString(QStringLiteral("NAZVA"));
-    remember(ds);
-    accept();
     if (s.RegionPickOpensSettlements) {
         // Straight on to the settlements of the chosen region.
         s.SelectedDistrictId = picker::NothingChosen;
@@ -123,23 +131,17 @@ void TFormDic_Gruppa::showEvent(QShowEvent* e) {
 }
 
 void TFormDic_Gruppa::LocateStartRecord() {
-    const int start = RegisterState::instance().LocateGroupId;
-    if (start != picker::NothingChosen)
-        locateCode(d_s(), QStringLiteral("DIC_GRUPPA_ID"), start);
+    locateStart(*this, QStringLiteral("DIC_GRUPPA_ID"), RegisterState::instance().LocateGroupId,
+                picker::NothingChosen);
 }
 
 bool TFormDic_Gruppa::SelectRecord() {
-    db::DataSet& ds = d_s();
-    if (!hasRows(ds, false))
-        return false;
-    RegisterState& s = RegisterState::instance();
-    s.SelectedGroupId = ds.asInt(QStringLiteral("DIC_GRUPPA_ID"));
-    s.SelectedRecordId = s.SelectedGroupId;
-    s.SelectedParentName = ds.asString(QStringLiteral("NAZVA"));
-    s.SelectedRecordName = s.SelectedParentName;
-    remember(ds);
-    accept();
-    return true;
+    return chooseCurrent(*this, false, [](db::DataSet& ds, RegisterState& s) {
+        s.SelectedGroupId = ds.asInt(QStringLiteral("DIC_GRUPPA_ID"));
+        s.SelectedRecordId = s.SelectedGroupId;
+        s.SelectedParentName = ds.asString(QStringLiteral("NAZVA"));
+        s.SelectedRecordName = s.SelectedParentName;
+    });
 }
 
 // --- districts
@@ -170,9 +172,8 @@ void TFormDic_Rayon_Ustan::showEvent(QShowEvent* e) {
 }
 
 void TFormDic_Rayon_Ustan::LocateStartRecord() {
-    const int start = RegisterState::instance().LocateDistrictId;
-    if (start != picker::NothingChosen)
-        locateCode(d_s(), QStringLiteral("DIC_RAYON_USTAN_ID"), start);
+    locateStart(*this, QStringLiteral("DIC_RAYON_USTAN_ID"), RegisterState::instance().LocateDistrictId,
+                picker::NothingChosen);
 }
 
 TTableEditForm* TFormDic_Rayon_Ustan::CreateEditor() { return new TFormDic_Rayon_UstanEd(d_s(), Context(), this); }
@@ -213,18 +214,13 @@ void TFormDic_Rayon_UstanEd::PrepareEditor() {
 }
 
 bool TFormDic_Rayon_Ustan::SelectRecord() {
-    db::DataSet& ds = d_s();
-    if (!hasRows(ds, true))
-        return false;
-    RegisterState& s = RegisterState::instance();
-    s.SelectedDistrictId = ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
-    s.SelectedRecordId = s.SelectedDistrictId;
-    s.SelectedRecordName = ds.asString(QStringLiteral("NAZVA"));
-    s.SelectedParentName = s.SelectedRecordName; // the settlement lists show the district's name
-    SelectedDistrictKind() = ds.asInt(QStringLiteral("PRIZNAK"));
-    remember(ds);
-    accept();
-    return true;
+    return chooseCurrent(*this, true, [](db::DataSet& ds, RegisterState& s) {
+        s.SelectedDistrictId = ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
+        s.SelectedRecordId = s.SelectedDistrictId;
+        s.SelectedRecordName = ds.asString(QStringLiteral("NAZVA"));
+        s.SelectedParentName = s.SelectedRecordName; // the settlement lists show the district's name
+        SelectedDistrictKind() = ds.asInt(QStringLiteral("PRIZNAK"));
+    });
 }
 
 // --- settlements of a district
@@ -232,18 +228,13 @@ bool TFormDic_Rayon_Ustan::SelectRecord() {
 TFormDic_Nas_Punkt_S::TFormDic_Nas_Punkt_S(QWidget* parent) : TParentDictionaryForm(FormDic_Nas_Punkt_S(), parent) {}
 
 bool TFormDic_Nas_Punkt_S::SelectRecord() {
-    db::DataSet& ds = d_s();
-    if (!hasRows(ds, true))
-        return false;
-    RegisterState& s = RegisterState::instance();
-    s.SelectedRegionId = ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
-    s.SelectedDistrictId = ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
-    s.SelectedRecordId = ds.asInt(QStringLiteral("DIC_NAS_PUNKT_ID"));
-    s.SelectedRecordName = ds.asString(QStringLiteral("NAZVA"));
-    s.SelectedTerritoryName = s.SelectedRecordName;
-    remember(ds);
-    accept();
-    return true;
+    return chooseCurrent(*this, true, [](db::DataSet& ds, RegisterState& s) {
+        s.SelectedRegionId = ds.asInt(QStringLiteral("DIC_OBLAST_ID"));
+        s.SelectedDistrictId = ds.asInt(QStringLiteral("DIC_RAYON_USTAN_ID"));
+        s.SelectedRecordId = ds.asInt(QStringLiteral("DIC_NAS_PUNKT_ID"));
+        s.SelectedRecordName = ds.asString(QStringLiteral("NAZVA"));
+        s.SelectedTerritoryName = s.SelectedRecordName;
+    });
 }
 
 namespace {
@@ -251,18 +242,23 @@ const QString kSettlementTable = QStringLiteral("DIC_NAS_PUNKT");
 const QString kSettlementCode = QStringLiteral("DIC_NAS_PUNKT_ID");
 } // namespace
 
-bool TFormDic_Nas_Punkt_S::NewRecord() {
+bool TFormDic_Nas_Punkt_S::newInListedPlace(const QList<std::pair<QString, QVariant>>& values) {
     db::DataSet& ds = d_s();
-    if (!ds.isOpen())
-        return false;
     const QVariantList place = ParentKeyValues();
     if (!NewRecordWithRights(ds, kSettlementCode, kSettlementTable, Def().keyColumns(), place,
                              int(Def().keyColumns().size()), false))
         return false;
     ds.setValue(QStringLiteral("DIC_OBLAST_ID"), place.value(0));
     ds.setValue(QStringLiteral("DIC_RAYON_USTAN_ID"), place.value(1));
-    ds.setValue(QStringLiteral("NAZVA"), QStringLiteral("-"));
+    for (const auto& [field, value] : values)
+        ds.setValue(field, value);
     return ShowEditor();
+}
+
+bool TFormDic_Nas_Punkt_S::NewRecord() {
+    if (!d_s().isOpen())
+        return false;
+    return newInListedPlace({{QStringLiteral("NAZVA"), QStringLiteral("-")}});
 }
 
 bool TFormDic_Nas_Punkt_S::CopyRecord() {
@@ -270,18 +266,10 @@ bool TFormDic_Nas_Punkt_S::CopyRecord() {
     if (!ds.isOpen() || ds.isEmpty())
         return false;
     // Name, kind and type go over; the rest of the copied record does not.
-    const QVariant name = ds.value(QStringLiteral("NAZVA")), kind = ds.value(QStringLiteral("PRIZNAK")),
-                   type = ds.value(QStringLiteral("DIC_TIP_NAS_PUNKT_ID"));
-    const QVariantList place = ParentKeyValues();
-    if (!NewRecordWithRights(ds, kSettlementCode, kSettlementTable, Def().keyColumns(), place,
-                             int(Def().keyColumns().size()), false))
-        return false;
-    ds.setValue(QStringLiteral("DIC_OBLAST_ID"), place.value(0));
-    ds.setValue(QStringLiteral("DIC_RAYON_USTAN_ID"), place.value(1));
-    ds.setValue(QStringLiteral("NAZVA"), name);
-    ds.setValue(QStringLiteral("PRIZNAK"), kind);
-    ds.setValue(QStringLiteral("DIC_TIP_NAS_PUNKT_ID"), type);
-    return ShowEditor();
+    QList<std::pair<QString, QVariant>> copied;
+    for (const QString& field : {QStringLiteral("NAZVA"), QStringLiteral("PRIZNAK"), QStringLiteral("DIC_TIP_NAS_PUNKT_ID")})
+        copied.append({field, ds.value(field)});
+    return newInListedPlace(copied);
 }
 
 bool TFormDic_Nas_Punkt_S::EditRecord() {

@@ -14,7 +14,10 @@
 
 #include "shell/framework/TableEditForm.h"
 
+#include <QVariant>
+
 #include <functional>
+#include <utility>
 
 class QComboBox;
 
@@ -89,6 +92,9 @@ protected:
     TTableEditForm* CreateEditor() override;
 
 private:
+    // A new record of the listed region and district with `values` set, then its editor.
+    bool newInListedPlace(const QList<std::pair<QString, QVariant>>& values);
+
     bool m_readOnlyEdit = false;
 };
 

@@ -443,10 +443,7 @@ bool TFormReg_Podrazd_SertEd::eventFilter(QObject* watched, QEvent* e) {
 void TFormReg_Podrazd_SertEd::done(int result) {
     m_closing = true;
     // Whatever was not stored disappears.
-    if (m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert)
-        m_ds.cancel();
-    if (m_ds.updatesPending())
-        m_ds.cancelUpdates();
+    ustan::DropUnstoredChanges(m_ds);
     TFParentEd::done(m_saved ? QDialog::Accepted : result);
 }
 

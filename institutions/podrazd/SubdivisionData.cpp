@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "core/keys/KeyParams.h"
 #include "core/keys/SelectionLists.h"
 #include "core/settings/Settings.h"
 #include "institutions/ustan/UstanData.h"
@@ -192,13 +193,6 @@ void ToggleRow(TSubdivisionTicks& t, const db::DataSet& ds, int row, int force) 
 
 namespace {
 
-void bindKey(db::Query& q, const TInstitutionKey& k) {
-    q.setParam(QStringLiteral("r"), k.Region);
-    q.setParam(QStringLiteral("g"), k.Group);
-    q.setParam(QStringLiteral("t"), k.Territory);
-    q.setParam(QStringLiteral("u"), k.Institution);
-}
-
 const QString kWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
 
 } // namespace
@@ -212,7 +206,7 @@ int NextSubdivisionId(db::Database& database, db::Transaction& tr, const TInstit
     tr.startIfNeeded();
     db::Query q(database, tr);
     q.prepare(sql);
-    bindKey(q, key);
+    BindInstitutionKey(q, key);
     if (remote) {
         q.setParam(QStringLiteral("low"), block * 100000);
         q.setParam(QStringLiteral("high"), (block + 1) * 100000);
@@ -225,7 +219,7 @@ bool HasStaffRows(db::Database& database, const TSubdivisionKey& key) {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(QStringLiteral("select first 1 reg_shtat_id from reg_shtat") + kWhere + QStringLiteral(" and dic_podrazd_id = :id"));
-    bindKey(q, key.Institution);
+    BindInstitutionKey(q, key.Institution);
     q.setParam(QStringLiteral("id"), key.Subdivision);
     q.execute();
     const bool found = q.next();
@@ -234,14 +228,17 @@ bool HasStaffRows(db::Database& database, const TSubdivisionKey& key) {
     return found;
 }
 
-bool IsCodeUsed(db::Database& database, const TInstitutionKey& key, const QString& code, int exceptId) {
+bool IsCodeUsed(db::Database& database, const TInstitutionKey& key, const QString& code,
+                std::optional<int> exceptId) {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(QStringLiteral("select first 1 dic_podrazd_id from dic_podrazd") + kWhere +
-              QStringLiteral(" and prioritet = :code and dic_podrazd_id <> :id"));
-    bindKey(q, key);
+              QStringLiteral(" and prioritet = :code") +
+              (exceptId ? QStringLiteral(" and dic_podrazd_id <> :id") : QString()));
+    BindInstitutionKey(q, key);
     q.setParam(QStringLiteral("code"), code);
-    q.setParam(QStringLiteral("id"), exceptId);
+    if (exceptId)
+        q.setParam(QStringLiteral("id"), *exceptId);
     q.execute();
     const bool found = q.next();
     q.close();

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace vc {
 
 class TSelectedSubdivisionList;
@@ -79,8 +81,9 @@ void ToggleRow(TSubdivisionTicks& t, const db::DataSet& ds, int row = -1, int fo
 int NextSubdivisionId(db::Database& db, db::Transaction& tr, const TInstitutionKey& key);
 // The subdivision has staff-schedule rows.
 bool HasStaffRows(db::Database& db, const TSubdivisionKey& key);
-// Another subdivision of the institution (not `exceptId`) has the code.
-bool IsCodeUsed(db::Database& db, const TInstitutionKey& key, const QString& code, int exceptId);
+// A subdivision of the institution has the code (another than `exceptId`, when one is given).
+bool IsCodeUsed(db::Database& db, const TInstitutionKey& key, const QString& code,
+                std::optional<int> exceptId = std::nullopt);
 
 // The last institution of the register in position.ini [LastUstan]; 0,0,0,0 when it cannot be
 // read, -2 for a missing value.

@@ -7,6 +7,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/AppVersion.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/ControlRoutines.h"
@@ -44,16 +45,6 @@ namespace {
 const QString kCodeInputError = QStringLiteral(
     "Помилка при вводі!!!\r\nЗначеня поля повинно мати інший вигляд,\r\nнаприклад: \"1.1.2\"");
 const QString kDuplicateCode = QStringLiteral("Увага! Підрозділ з таким номером вже існує.\r\nПродовжити?");
-
-void bindInstitution(db::Query& q, const TInstitutionKey& k) {
-    q.setParam(QStringLiteral("r"), k.Region);
-    q.setParam(QStringLiteral("g"), k.Group);
-    q.setParam(QStringLiteral("t"), k.Territory);
-    q.setParam(QStringLiteral("u"), k.Institution);
-}
-
-const QString kWhere = QStringLiteral(
-    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
 
 const QColor kReadOnlyColour(232, 231, 227);
 
@@ -441,7 +432,7 @@ void TFormDic_PodrazdEd::ApplyAddressMode() {
         "left join dic_oblast o on (p.dic_oblast_id = o.dic_oblast_id) "
         "left join dic_rayon_ustan r on (p.dic_oblast_id = r.dic_oblast_id and p.dic_rayon_ustan_id = "
         "r.dic_rayon_ustan_id) where u.dic_oblast_id = :r and u.gruppa = :g and u.territoriy = :t and u.nom_ustan = :u"));
-    bindInstitution(q, ustan::RowKey(ds));
+    BindInstitutionKey(q, ustan::RowKey(ds));
     q.execute();
     if (q.next()) {
         m_settlement->setText(q.asString(QStringLiteral("NAZVA")));
@@ -726,21 +717,10 @@ bool TFormReSorting::Renumber(int shift) {
     const auto s = static_cast<TRenumberShift>(shift);
     db::Database& database = m_db;
     const QString target = RenumberTargetCode(m_code, s);
-    {
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 1 dic_podrazd_id from dic_podrazd") + kWhere +
-                  QStringLiteral(" and prioritet = :code"));
-        bindInstitution(q, m_institution);
-        q.setParam(QStringLiteral("code"), target);
-        q.execute();
-        const bool exists = q.next();
-        q.close();
-        tr.commit();
-        if (exists && MessageDialog(kDuplicateCode, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
-                                    TMsgDlgBtn::mbYes) != mrYes)
-            return false;
-    }
+    if (podrazd::IsCodeUsed(database, m_institution, target) &&
+        MessageDialog(kDuplicateCode, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                      TMsgDlgBtn::mbYes) != mrYes)
+        return false;
     db::Transaction tr(database);
     tr.start();
     const TRenumberResult r = RenumberSubdivisions(database, tr, m_institution, m_id, s);

@@ -18,6 +18,7 @@
 #include "core/state/RegisterState.h"
 #include "core/rules/GridRules.h"
 #include "core/ui/GridRoutines.h"
+#include "core/ui/HeaderSort.h"
 #include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/podrazd/PodrazdMenu.h"
 #include "institutions/podrazd/PriorityCodes.h"
@@ -737,11 +738,9 @@ void TFormDic_Podrazd::ClickSubdivisionTitle(int column) {
     }
     if (!m_ds->isOpen() || column < 0 || column >= m_model->columnCount())
         return;
-    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     SortSubdivisionsOnFields(*m_ds, {db::SortField{m_model->column(column).field, m_sortAscending}});
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
     m_tickModel->refreshTicks();
 }
 

@@ -20,6 +20,13 @@ bool AppendCopyOfCurrentRow(db::DataSet& ds, const QStringList& columns, const s
     return true;
 }
 
+void DropUnstoredChanges(db::DataSet& ds) {
+    if (ds.state() == db::DataSetState::Edit || ds.state() == db::DataSetState::Insert)
+        ds.cancel();
+    if (ds.updatesPending())
+        ds.cancelUpdates();
+}
+
 bool DeleteCurrentRowAsked(db::DataSet& ds, const QString& question) {
     if (ds.isEmpty())
         return false;

@@ -14,6 +14,10 @@ namespace vc::ustan {
 // happens without a current row; false then.
 bool AppendCopyOfCurrentRow(db::DataSet& ds, const QStringList& columns, const std::function<void()>& setKey);
 
+// What an editor did not store is dropped: its edit or insertion is cancelled, and the changes
+// kept for storing with it.
+void DropUnstoredChanges(db::DataSet& ds);
+
 // `question` (default No), then the current row is removed and the removal stored. A database
 // error leaves the data set as the database holds it and is raised. True after a removal.
 bool DeleteCurrentRowAsked(db::DataSet& ds, const QString& question);

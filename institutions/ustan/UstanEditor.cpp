@@ -15,6 +15,7 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/dictionaries/Settlements.h"
 #include "institutions/dictionaries/TerritoryLists.h"
+#include "institutions/ustan/CachedRowCommands.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanRecords.h"
 
@@ -1015,10 +1016,7 @@ void TFormReg_UstanEd::applyAddressEquals() {
 
 void TFormReg_UstanEd::done(int result) {
     // Whatever is not saved is dropped; a save during this showing makes the result "OK".
-    if (m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert)
-        m_ds.cancel();
-    if (m_ds.updatesPending())
-        m_ds.cancelUpdates();
+    DropUnstoredChanges(m_ds);
     TFParentEd::done(m_wasSaved ? QDialog::Accepted : result);
 }
 

@@ -15,6 +15,7 @@
 #include "core/rules/GridRules.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
+#include "core/ui/HeaderSort.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/ustan/UstanData.h"
 #include "shell/forms/WorkingDate.h"
@@ -241,11 +242,9 @@ void TUstanRecordList::sortOnColumn(int column) {
     const int field = m_model->fieldOfColumn(column);
     if (!m_ds->isOpen() || field < 0)
         return;
-    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     SortDataSetOnFields(*m_ds, {db::SortField{m_ds->field(field).name, m_sortAscending}});
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
 }
 
 bool TUstanRecordList::eventFilter(QObject* watched, QEvent* e) {
@@ -527,10 +526,7 @@ bool TUstanRecordEditor::Save() {
 
 void TUstanRecordEditor::done(int result) {
     // A row that was not saved disappears.
-    if (m_ds.state() == db::DataSetState::Edit || m_ds.state() == db::DataSetState::Insert)
-        m_ds.cancel();
-    if (m_ds.updatesPending())
-        m_ds.cancelUpdates();
+    DropUnstoredChanges(m_ds);
     TFParentEd::done(m_saved ? QDialog::Accepted : result);
 }
 

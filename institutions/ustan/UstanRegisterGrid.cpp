@@ -20,6 +20,7 @@
 #include "core/settings/Settings.h"
 #include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
+#include "core/ui/HeaderSort.h"
 #include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanInfo.h"
 #include "institutions/ustan/UstanMenu.h"
@@ -235,11 +236,9 @@ void TFormReg_Ustan::SortOnColumn(int column) {
     const int field = m_model->fieldOfColumn(column);
     if (field < 0)
         return;
-    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     SortInstitutionsOnFields(*m_ds, {db::SortField{m_ds->field(field).name, m_sortAscending}});
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
     syncGridToDataSet();
 }
 

@@ -30,10 +30,7 @@ QList<Post> postsOf(db::Transaction& tr, const QString& where, const QVariantMap
     q.setParams(params);
     q.execute();
     while (q.next())
-        posts.append({{{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                        intValue(q.value(4))},
-                       intValue(q.value(5))},
-                      intValue(q.value(6))});
+        posts.append({PostKeyAt(q), intValue(q.value(6))});
     return posts;
 }
 

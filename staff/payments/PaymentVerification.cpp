@@ -93,9 +93,7 @@ public:
                 q.execute();
                 while (q.next()) {
                     Holder h;
-                    h.post = {{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                               intValue(q.value(4))},
-                              intValue(q.value(5))};
+                    h.post = PostKeyAt(q);
                     h.postName = q.value(6).toString().trimmed();
                     h.fio = q.value(7).toString().trimmed();
                     h.rates = moneyValue(q.value(8));

@@ -2,14 +2,18 @@
 // The institution and the working date the staff-schedule tests build their rows on.
 
 #include "core/keys/Keys.h"
+#include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "scripts/demo/DemoData.h"
 
 #include <QDate>
 #include <QStringList>
+#include <QVariant>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vc::staff {
 
@@ -21,6 +25,12 @@ inline std::unique_ptr<test::RulesFixture> FixtureOnTestDate() {
     auto f = std::make_unique<test::RulesFixture>();
     f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
     return f;
+}
+
+// The program's settings a test runs with, each given its value in turn.
+inline void UseSettings(std::initializer_list<std::pair<TIniSetting, QVariant>> values) {
+    for (const auto& [setting, value] : values)
+        TSettings::GetInstance()->SetValue(setting, value);
 }
 
 // A demo database in `f`: `workers` workers from `seed`, two years of history up to kTestDate,

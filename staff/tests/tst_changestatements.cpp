@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(StoreChangeStatement(m_f->database(), first), 1);
         QCOMPARE(first.number.toInt(), 1);
         QCOMPARE(statement(0, QDate(2024, 3, 2), {}), 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::isEnableRemoteDepartment, true);
-        TSettings::GetInstance()->SetValue(TIniSetting::isWorkstationId, 3);
+        UseSettings({{TIniSetting::isEnableRemoteDepartment, true},
+                     {TIniSetting::isWorkstationId, 3}});
         TChangeStatement remote{kTestHospital, 0, {}, QDate(2024, 3, 3), {}};
         QCOMPARE(StoreChangeStatement(m_f->database(), remote), 200000);
         QCOMPARE(remote.number.toInt(), 3);

@@ -53,9 +53,9 @@ private slots:
     void initTestCase()
     {
         m_f = FixtureOnTestDate();
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 0);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::vl4OthersVacanciesCalculatingMethod, 1);
+        UseSettings({{TIniSetting::vlRoundSalaryMethod, 0},
+                     {TIniSetting::vlRoundBonusesMethod, 2},
+                     {TIniSetting::vl4OthersVacanciesCalculatingMethod, 1}});
         m_f->exec({
             "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, nach_dic_oblast_id, "
             "nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id) values (3, 1, 2, 10, 'Лікарня', 3, 1, 2, "

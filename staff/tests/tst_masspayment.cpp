@@ -44,10 +44,10 @@ private slots:
     void initTestCase()
     {
         m_f = FixtureOnTestDate();
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlVacanciesCalculatingMethod, 1);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus10, 20);
+        UseSettings({{TIniSetting::vlRoundBonusesMethod, 2},
+                     {TIniSetting::vlRoundSalaryMethod, 2},
+                     {TIniSetting::vlVacanciesCalculatingMethod, 1},
+                     {TIniSetting::vlSeniorityBonus10, 20}});
         payServices().experience = [](const TWorkerKey&, int, const QDate&) {
             return std::optional<TExperience>(TExperience{12, 0, 0});
         };

@@ -50,8 +50,8 @@ private slots:
     void initTestCase()
     {
         m_f = std::make_unique<test::RulesFixture>();
-        TSettings::GetInstance()->SetValue(TIniSetting::vlMinDoctorSalary, 20000.0);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlMinMidleSalary, 13000.5);
+        UseSettings({{TIniSetting::vlMinDoctorSalary, 20000.0},
+                     {TIniSetting::vlMinMidleSalary, 13000.5}});
         m_f->exec({"insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 10, "
                    "'Лікарня')",
                    "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 11, "

@@ -46,10 +46,10 @@ class TstPayment : public QObject {
     }
     void settings(int salaryMethod, int bonusMethod, int vacancies)
     {
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, salaryMethod);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, bonusMethod);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlVacanciesCalculatingMethod, vacancies);
-        TSettings::GetInstance()->SetValue(TIniSetting::vl4OthersVacanciesCalculatingMethod, 0);
+        UseSettings({{TIniSetting::vlRoundSalaryMethod, salaryMethod},
+                     {TIniSetting::vlRoundBonusesMethod, bonusMethod},
+                     {TIniSetting::vlVacanciesCalculatingMethod, vacancies},
+                     {TIniSetting::vl4OthersVacanciesCalculatingMethod, 0}});
     }
 
 private slots:

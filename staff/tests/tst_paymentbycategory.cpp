@@ -43,8 +43,8 @@ private slots:
     void initTestCase()
     {
         m_f = FixtureOnTestDate();
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 0);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
+        UseSettings({{TIniSetting::vlRoundSalaryMethod, 0},
+                     {TIniSetting::vlRoundBonusesMethod, 2}});
         m_f->exec({"insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 10, "
                    "'Лікарня')",
                    "insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, "

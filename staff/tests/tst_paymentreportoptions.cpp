@@ -56,9 +56,9 @@ private slots:
     void initTestCase()
     {
         m_f = FixtureOnTestDate();
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::vl4TempVacanciesCalculatingMethod, 0);
+        UseSettings({{TIniSetting::vlRoundSalaryMethod, 2},
+                     {TIniSetting::vlRoundBonusesMethod, 2},
+                     {TIniSetting::vl4TempVacanciesCalculatingMethod, 0}});
         m_f->exec({
             "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 10, 'Лікарня')",
             "insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva, prioritet, "

@@ -48,10 +48,10 @@ private slots:
     void initTestCase()
     {
         m_f = FixtureOnTestDate();
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlDriverBonusEx3, 10);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlDriverBonusEx10, 20);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlDriverBonusEx20, 30);
+        UseSettings({{TIniSetting::vlRoundBonusesMethod, 2},
+                     {TIniSetting::vlDriverBonusEx3, 10},
+                     {TIniSetting::vlDriverBonusEx10, 20},
+                     {TIniSetting::vlDriverBonusEx20, 30}});
         payServices().experience = [this](const TWorkerKey&, int, const QDate&) {
             return std::optional<TExperience>(TExperience{m_years, 0, 0});
         };
@@ -296,9 +296,9 @@ private slots:
     // The worker modes of the recalculation touch only the kinds chosen, and "no save" keeps nothing.
     void workerRecalculation()
     {
-        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus3, 10);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus10, 20);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlSeniorityBonus20, 30);
+        UseSettings({{TIniSetting::vlSeniorityBonus3, 10},
+                     {TIniSetting::vlSeniorityBonus10, 20},
+                     {TIniSetting::vlSeniorityBonus20, 30}});
         m_years = 12;
         m_f->exec({"insert into reg_kadr_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                    "reg_kadr_opl_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, org_reg_kadr_pd_id, "

@@ -78,8 +78,8 @@ private slots:
     void cleanupTestCase() { m_f.reset(); }
     void init()
     {
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundBonusesMethod, 2);
-        TSettings::GetInstance()->SetValue(TIniSetting::vlRoundSalaryMethod, 0);
+        UseSettings({{TIniSetting::vlRoundBonusesMethod, 2},
+                     {TIniSetting::vlRoundSalaryMethod, 0}});
     }
 
     void staffComponent_data()

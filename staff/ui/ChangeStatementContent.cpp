@@ -188,27 +188,19 @@ void TFormReg_Shtat_Zam::NewZ()
     edit(row, QString());
 }
 
-void TFormReg_Shtat_Zam::CopyZ()
-{
-    if (IsEmpty())
-        return;
-    TChangeRow row;
-    row.institution = m_institution;
-    row.statementId = m_statementId;
-    row.staffId = intValue(Current(QStringLiteral("REG_SHTAT_ID")));
-    row.rates = decimalField(Current(QStringLiteral("STAVKA")));
-    row.date = Current(QStringLiteral("ZAM_DATE_ON")).toDate();
-    edit(row, Current(QStringLiteral("NAZVA")).toString().trimmed());
-}
+void TFormReg_Shtat_Zam::CopyZ() { editCurrent(true); }
 
-void TFormReg_Shtat_Zam::EditZ()
+void TFormReg_Shtat_Zam::EditZ() { editCurrent(false); }
+
+void TFormReg_Shtat_Zam::editCurrent(bool asCopy)
 {
     if (IsEmpty())
         return;
     TChangeRow row;
     row.institution = m_institution;
     row.statementId = m_statementId;
-    row.id = intValue(Current(QStringLiteral("REG_SHTAT_ZAM_ID")));
+    if (!asCopy)
+        row.id = intValue(Current(QStringLiteral("REG_SHTAT_ZAM_ID")));
     row.staffId = intValue(Current(QStringLiteral("REG_SHTAT_ID")));
     row.rates = decimalField(Current(QStringLiteral("STAVKA")));
     row.date = Current(QStringLiteral("ZAM_DATE_ON")).toDate();

@@ -36,6 +36,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The editor on the current row, or on a new row copied from it.
+    void editCurrent(bool asCopy);
     void edit(TChangeRow row, const QString& postName);
     void resetFilters();
     void showTotals();

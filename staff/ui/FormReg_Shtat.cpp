@@ -302,12 +302,19 @@ QWidget* TFormReg_Shtat::buildFilterPane()
         return s;
     };
 
+    // A page of the tabs: a grid with narrow margins and its rows close together.
+    const auto tabPage = [this](const char* name) {
+        auto* page = new QWidget(m_tabs);
+        page->setObjectName(QLatin1String(name));
+        auto* grid = new QGridLayout(page);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setVerticalSpacing(2);
+        return grid;
+    };
+
     // "Штатний розпис"
-    auto* rows = new QWidget(m_tabs);
-    rows->setObjectName(QStringLiteral("TabSheetShtat"));
-    auto* g = new QGridLayout(rows);
-    g->setContentsMargins(4, 2, 4, 2);
-    g->setVerticalSpacing(2);
+    QGridLayout* g = tabPage("TabSheetShtat");
+    QWidget* rows = g->parentWidget();
     g->addWidget(new QLabel(tr("№ рядка"), rows), 0, 0);
     auto* range = new QHBoxLayout;
     m_rowFrom = spin(rows, "RxSpinEdit1", 0, 99999999, 0, 0);
@@ -360,11 +367,8 @@ QWidget* TFormReg_Shtat::buildFilterPane()
     m_tabs->addTab(rows, tr("Штатний розпис"));
 
     // "Підрозділ"
-    auto* subs = new QWidget(m_tabs);
-    subs->setObjectName(QStringLiteral("TabSheetPodr"));
-    auto* sg = new QGridLayout(subs);
-    sg->setContentsMargins(4, 2, 4, 2);
-    sg->setVerticalSpacing(2);
+    QGridLayout* sg = tabPage("TabSheetPodr");
+    QWidget* subs = sg->parentWidget();
     m_subNumber = edit(subs, sg, 0, 0, "Edit2", tr("№ підрозділу"), 1);
     // digits and dots, typed or pasted
     m_subNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), m_subNumber));
@@ -381,11 +385,8 @@ QWidget* TFormReg_Shtat::buildFilterPane()
     m_tabs->addTab(subs, tr("Підрозділ"));
 
     // "Мед. заклади"
-    auto* inst = new QWidget(m_tabs);
-    inst->setObjectName(QStringLiteral("TabSheetUstan"));
-    auto* ig = new QGridLayout(inst);
-    ig->setContentsMargins(4, 2, 4, 2);
-    ig->setVerticalSpacing(2);
+    QGridLayout* ig = tabPage("TabSheetUstan");
+    QWidget* inst = ig->parentWidget();
     m_region = combo(inst, ig, 0, 0, "ComboBox8", tr("Область"), {}, true, 2);
     m_group = combo(inst, ig, 1, 0, "ComboBox9", tr("Група"), {}, true, 2);
     m_territory = combo(inst, ig, 2, 0, "ComboBox10", tr("Територія"), {}, true, 2);

@@ -65,6 +65,19 @@ QRadioButton* radio(QWidget* parent, const char* name, const QString& text)
     r->setObjectName(QLatin1String(name));
     return r;
 }
+
+// A column of an exported protocol: its field, its title and the type of its cells.
+struct ProtocolColumn {
+    const char* field;
+    QString title;
+    TFieldType type = TFieldType::ftString;
+};
+
+void addColumns(TMemoryGrid& grid, const QList<ProtocolColumn>& columns)
+{
+    for (const ProtocolColumn& c : columns)
+        grid.addField(QLatin1String(c.field), c.type, c.title);
+}
 } // namespace
 
 TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
@@ -598,14 +611,14 @@ void TFShtatSalaryRecalc::PrintProtocol()
         if (m_verification.isEmpty())
             return;
         TMemoryGrid grid;
-        grid.addField(QStringLiteral("PRIORITET"), TFieldType::ftString, tr("№"));
-        grid.addField(QStringLiteral("POST"), TFieldType::ftString, tr("Назва"));
-        grid.addField(QStringLiteral("POSTNAME"), TFieldType::ftString, tr("ПІБ"));
-        grid.addField(QStringLiteral("PAYMENT"), TFieldType::ftString, tr("Вид оплати"));
-        grid.addField(QStringLiteral("SALARYOLD"), TFieldType::ftString, tr("Сума (надана працівнику)"));
-        grid.addField(QStringLiteral("SALARYNEW"), TFieldType::ftString, tr("Сума (за шт.розп)"));
-        grid.addField(QStringLiteral("STAVKA"), TFieldType::ftString, tr("Ставка"));
-        grid.addField(QStringLiteral("NOTES"), TFieldType::ftString, tr("Примітка"));
+        addColumns(grid, {{"PRIORITET", tr("№")},
+                          {"POST", tr("Назва")},
+                          {"POSTNAME", tr("ПІБ")},
+                          {"PAYMENT", tr("Вид оплати")},
+                          {"SALARYOLD", tr("Сума (надана працівнику)")},
+                          {"SALARYNEW", tr("Сума (за шт.розп)")},
+                          {"STAVKA", tr("Ставка")},
+                          {"NOTES", tr("Примітка")}});
         const auto amount = [](const std::optional<db::Decimal>& v) { return v ? v->toString() : QString(); };
         for (const TVerifyLine& l : m_verification)
             grid.rows << (l.Header ? QVariantList{l.Priority, l.Post, QString(), QString(), QString(), QString(), QString(), QString()}
@@ -622,18 +635,18 @@ void TFShtatSalaryRecalc::PrintProtocol()
         return;
     const bool staffRows = page < 2;
     TMemoryGrid grid;
-    grid.addField(QStringLiteral("NOMER"), TFieldType::ftInteger, tr("№"));
-    grid.addField(QStringLiteral("MODE"), TFieldType::ftInteger, tr("Режим"));
-    grid.addField(QStringLiteral("PODRAZD"), TFieldType::ftString, tr("Підрозділ"));
-    grid.addField(QStringLiteral("POST"), TFieldType::ftString, tr("Посада / працівник"));
-    grid.addField(QStringLiteral("POSTNAME"), TFieldType::ftString, tr("Посада працівника"));
+    addColumns(grid, {{"NOMER", tr("№"), TFieldType::ftInteger},
+                      {"MODE", tr("Режим"), TFieldType::ftInteger},
+                      {"PODRAZD", tr("Підрозділ")},
+                      {"POST", tr("Посада / працівник")},
+                      {"POSTNAME", tr("Посада працівника")}});
     if (staffRows)
         grid.addField(QStringLiteral("TARIFF"), TFieldType::ftString, tr("Тариф.роз."));
-    grid.addField(QStringLiteral("STAVKA"), TFieldType::ftString, tr("Ставка"));
-    grid.addField(QStringLiteral("SALARYOLD"), TFieldType::ftString, tr("Сума (стара)"));
-    grid.addField(QStringLiteral("SALARYNEW"), TFieldType::ftString, tr("Сума (нова)"));
-    grid.addField(QStringLiteral("PAYMENT"), TFieldType::ftString, tr("Вид оплати"));
-    grid.addField(QStringLiteral("NOTES"), TFieldType::ftString, tr("Примітка"));
+    addColumns(grid, {{"STAVKA", tr("Ставка")},
+                      {"SALARYOLD", tr("Сума (стара)")},
+                      {"SALARYNEW", tr("Сума (нова)")},
+                      {"PAYMENT", tr("Вид оплати")},
+                      {"NOTES", tr("Примітка")}});
     for (const TRecalcLine& l : lines) {
         QVariantList row{l.Number, l.Mode, l.Subdivision, l.Post, l.PostName};
         if (staffRows)

@@ -14,6 +14,19 @@ bool TScheduleEditor::mayChange(TSchedulePost& post, int day, const TScheduleQue
     return m_vacationAnswer;
 }
 
+bool TScheduleEditor::mayWrite(TSchedulePost& post, int day, const TScheduleQuestions& ask) {
+    return !post.Days[size_t(day)].IsMark(MarkNotEmployed) && mayChange(post, day, ask);
+}
+
+void TScheduleEditor::forSelectedDays(const TScheduleSelection& sel,
+                                      const std::function<void(TSchedulePost&, int)>& visit) {
+    for (int i : sel.Posts) {
+        TSchedulePost& p = m_month.Posts[i];
+        for (int d = std::max(1, sel.FirstDay); d <= sel.LastDay && d <= m_month.Days() + 1; ++d)
+            visit(p, d);
+    }
+}
+
 void TScheduleEditor::finish(const TScheduleSelection& sel) {
     for (int i : sel.Posts)
         if (i >= 0 && i < m_month.Posts.size())
@@ -25,29 +38,25 @@ void TScheduleEditor::finish(const TScheduleSelection& sel) {
 QString TScheduleEditor::ApplyType(const TScheduleSelection& sel, const TWorkType& type, const TScheduleQuestions& ask) {
     if (type.IsDuty())
         return SetDuty(sel, type, ask);
-    for (int i : sel.Posts) {
-        TSchedulePost& p = m_month.Posts[i];
-        for (int d = std::max(1, sel.FirstDay); d <= sel.LastDay && d <= m_month.Days() + 1; ++d) {
-            const TDayType t = m_month.DayType(d);
-            if ((t & dtDayOff) || p.Days[size_t(d)].IsMark(MarkNotEmployed)) {
-                if (mayChange(p, d, ask))
-                    m_month.SetCellMark(p, d, MarkDayOff, true);
-                continue;
-            }
-            if (!mayChange(p, d, ask))
-                continue;
-            const int wd = WeekdayIndex(t);
-            if (wd < 0)
-                continue;
-            const TDaySpan& s = type.Week[size_t(wd)];
-            if (s.StartH < 1 || s.FinishH < 1)
-                m_month.SetCellMark(p, d, wd >= 5 ? MarkDayOff : MarkBlank, true);
-            else
-                m_month.SetCell(p, d, TScheduleCell::Time(s.StartH, s.StartM, s.FinishH, s.FinishM, type.BreakH,
-                                                          type.BreakM),
-                                true);
+    forSelectedDays(sel, [&](TSchedulePost& p, int d) {
+        const TDayType t = m_month.DayType(d);
+        if ((t & dtDayOff) || p.Days[size_t(d)].IsMark(MarkNotEmployed)) {
+            if (mayChange(p, d, ask))
+                m_month.SetCellMark(p, d, MarkDayOff, true);
+            return;
         }
-    }
+        if (!mayChange(p, d, ask))
+            return;
+        const int wd = WeekdayIndex(t);
+        if (wd < 0)
+            return;
+        const TDaySpan& s = type.Week[size_t(wd)];
+        if (s.StartH < 1 || s.FinishH < 1)
+            m_month.SetCellMark(p, d, wd >= 5 ? MarkDayOff : MarkBlank, true);
+        else
+            m_month.SetCell(p, d, TScheduleCell::Time(s.StartH, s.StartM, s.FinishH, s.FinishM, type.BreakH, type.BreakM),
+                            true);
+    });
     finish(sel);
     return QString();
 }
@@ -55,21 +64,18 @@ QString TScheduleEditor::ApplyType(const TScheduleSelection& sel, const TWorkTyp
 void TScheduleEditor::SetManual(const TScheduleSelection& sel, const TScheduleCell& cell, bool dayOff,
                                 const TScheduleQuestions& ask) {
     const bool one = sel.FirstDay == sel.LastDay;
-    for (int i : sel.Posts) {
-        TSchedulePost& p = m_month.Posts[i];
-        for (int d = std::max(1, sel.FirstDay); d <= sel.LastDay && d <= m_month.Days() + 1; ++d) {
-            const TScheduleCell& c = p.Days[size_t(d)];
-            if (c.IsMark(MarkNotEmployed) || !mayChange(p, d, ask))
-                continue;
-            const bool calendarOff = IsCalendarDayOff(m_month.DayType(d));
-            if (!dayOff) {
-                if ((one || !calendarOff) && !(c == cell))
-                    m_month.SetCell(p, d, cell, true);
-            } else if (!c.IsMark(MarkDayOff) && !c.IsMark(MarkBlank)) {
-                m_month.SetCellMark(p, d, calendarOff ? MarkDayOff : MarkBlank, true);
-            }
+    forSelectedDays(sel, [&](TSchedulePost& p, int d) {
+        if (!mayWrite(p, d, ask))
+            return;
+        const TScheduleCell& c = p.Days[size_t(d)];
+        const bool calendarOff = IsCalendarDayOff(m_month.DayType(d));
+        if (!dayOff) {
+            if ((one || !calendarOff) && !(c == cell))
+                m_month.SetCell(p, d, cell, true);
+        } else if (!c.IsMark(MarkDayOff) && !c.IsMark(MarkBlank)) {
+            m_month.SetCellMark(p, d, calendarOff ? MarkDayOff : MarkBlank, true);
         }
-    }
+    });
     finish(sel);
 }
 
@@ -131,28 +137,22 @@ QString TScheduleEditor::SetDuty(const TScheduleSelection& sel, const TWorkType&
 }
 
 void TScheduleEditor::SetDayOff(const TScheduleSelection& sel, const TScheduleQuestions& ask) {
-    for (int i : sel.Posts) {
-        TSchedulePost& p = m_month.Posts[i];
-        for (int d = std::max(1, sel.FirstDay); d <= sel.LastDay && d <= m_month.Days() + 1; ++d) {
-            const TScheduleCell& c = p.Days[size_t(d)];
-            const bool calendarOff = IsCalendarDayOff(m_month.DayType(d));
-            if (calendarOff && (c.Empty || c.IsMark(MarkDayOff) || c.IsMark(MarkBlank)))
-                continue;
-            if (c.IsMark(MarkNotEmployed) || !mayChange(p, d, ask))
-                continue;
+    forSelectedDays(sel, [&](TSchedulePost& p, int d) {
+        const TScheduleCell& c = p.Days[size_t(d)];
+        const bool calendarOff = IsCalendarDayOff(m_month.DayType(d));
+        if (calendarOff && (c.Empty || c.IsMark(MarkDayOff) || c.IsMark(MarkBlank)))
+            return;
+        if (mayWrite(p, d, ask))
             m_month.SetCellMark(p, d, calendarOff ? MarkDayOff : MarkBlank, true);
-        }
-    }
+    });
     finish(sel);
 }
 
 void TScheduleEditor::SetVacation(const TScheduleSelection& sel) {
-    for (int i : sel.Posts) {
-        TSchedulePost& p = m_month.Posts[i];
-        for (int d = std::max(1, sel.FirstDay); d <= sel.LastDay && d <= m_month.Days() + 1; ++d)
-            if (!(m_month.DayType(d) & dtHoliday))
-                m_month.SetCellMark(p, d, MarkVacation, true);
-    }
+    forSelectedDays(sel, [&](TSchedulePost& p, int d) {
+        if (!(m_month.DayType(d) & dtHoliday))
+            m_month.SetCellMark(p, d, MarkVacation, true);
+    });
     finish(sel);
 }
 
@@ -168,24 +168,20 @@ void TScheduleEditor::Paste(const TScheduleSelection& sel, const TScheduleQuesti
     if (!m_hasCopy)
         return;
     bool daysOffAsked = false, daysOffAnswer = false;
-    for (int i : sel.Posts) {
-        TSchedulePost& p = m_month.Posts[i];
-        for (int d = std::max(1, sel.FirstDay); d <= sel.LastDay && d <= m_month.Days() + 1; ++d) {
-            const TScheduleCell& c = p.Days[size_t(d)];
-            if (c.IsMark(MarkNotEmployed) || !mayChange(p, d, ask))
-                continue;
-            if (IsCalendarDayOff(m_month.DayType(d)) && !sel.IsOneCell()) {
-                if (!daysOffAsked) {
-                    daysOffAsked = true;
-                    daysOffAnswer = ask.ReplaceDaysOff && ask.ReplaceDaysOff();
-                }
-                if (!daysOffAnswer)
-                    continue;
+    forSelectedDays(sel, [&](TSchedulePost& p, int d) {
+        if (!mayWrite(p, d, ask))
+            return;
+        if (IsCalendarDayOff(m_month.DayType(d)) && !sel.IsOneCell()) {
+            if (!daysOffAsked) {
+                daysOffAsked = true;
+                daysOffAnswer = ask.ReplaceDaysOff && ask.ReplaceDaysOff();
             }
-            if (!(c == m_copy))
-                m_month.SetCell(p, d, m_copy, true);
+            if (!daysOffAnswer)
+                return;
         }
-    }
+        if (!(p.Days[size_t(d)] == m_copy))
+            m_month.SetCell(p, d, m_copy, true);
+    });
     finish(sel);
 }
 

@@ -51,6 +51,11 @@ public:
 
 private:
     bool mayChange(TSchedulePost& post, int day, const TScheduleQuestions& ask);
+    // The post is employed on the day and the day may be changed (mayChange).
+    bool mayWrite(TSchedulePost& post, int day, const TScheduleQuestions& ask);
+    // `visit` for every selected post and every selected day of it (from day 1 to the day after
+    // the month at the most).
+    void forSelectedDays(const TScheduleSelection& sel, const std::function<void(TSchedulePost&, int)>& visit);
     void finish(const TScheduleSelection& sel);
 
     TScheduleMonth& m_month;

@@ -18,10 +18,6 @@ int wtInt(const db::Query& q, const QString& name) {
     return i < 0 ? 0 : q.value(i).toInt();
 }
 
-TDaySpan wtSpan(const db::Query& q, const QString& prefix) {
-    return {wtInt(q, prefix + QStringLiteral("_s_h")), wtInt(q, prefix + QStringLiteral("_s_m")),
-            wtInt(q, prefix + QStringLiteral("_f_h")), wtInt(q, prefix + QStringLiteral("_f_m"))};
-}
 
 } // namespace
 
@@ -40,25 +36,34 @@ TWorkType TWorkType::NewDefaults(bool duty) {
     return t;
 }
 
-TWorkType TWorkType::FromQuery(const db::Query& q) {
+TWorkType TWorkType::FromColumns(const std::function<int(const QString&)>& number) {
+    const auto span = [&](const QString& prefix) {
+        return TDaySpan{number(prefix + QStringLiteral("_s_h")), number(prefix + QStringLiteral("_s_m")),
+                        number(prefix + QStringLiteral("_f_h")), number(prefix + QStringLiteral("_f_m"))};
+    };
     TWorkType t;
+    for (int d = 0; d < 7; ++d)
+        t.Week[size_t(d)] = span(QString::fromLatin1(kWorkTypeDayPrefix[d]));
+    t.BreakH = number(QStringLiteral("break_h"));
+    t.BreakM = number(QStringLiteral("break_m"));
+    t.BeforeHoliday = span(QStringLiteral("bh"));
+    t.BeforeHolidayFriday = span(QStringLiteral("bhf"));
+    t.BeforeDuty = number(QStringLiteral("before_duty"));
+    t.AfterDuty = number(QStringLiteral("after_duty"));
+    t.Duty1 = span(QStringLiteral("duty_1"));
+    t.Duty1BreakH = number(QStringLiteral("duty_1_b_h"));
+    t.Duty1BreakM = number(QStringLiteral("duty_1_b_m"));
+    t.Duty2 = span(QStringLiteral("duty_2"));
+    t.Duty2BreakH = number(QStringLiteral("duty_2_b_h"));
+    t.Duty2BreakM = number(QStringLiteral("duty_2_b_m"));
+    return t;
+}
+
+TWorkType TWorkType::FromQuery(const db::Query& q) {
+    TWorkType t = FromColumns([&q](const QString& column) { return wtInt(q, column); });
     t.Id = wtInt(q, QStringLiteral("dic_work_type_id"));
     t.Name = q.value(QStringLiteral("nazva")).toString();
     t.RecType = wtInt(q, QStringLiteral("rec_type"));
-    for (int d = 0; d < 7; ++d)
-        t.Week[size_t(d)] = wtSpan(q, QString::fromLatin1(kWorkTypeDayPrefix[d]));
-    t.BreakH = wtInt(q, QStringLiteral("break_h"));
-    t.BreakM = wtInt(q, QStringLiteral("break_m"));
-    t.BeforeHoliday = wtSpan(q, QStringLiteral("bh"));
-    t.BeforeHolidayFriday = wtSpan(q, QStringLiteral("bhf"));
-    t.BeforeDuty = wtInt(q, QStringLiteral("before_duty"));
-    t.AfterDuty = wtInt(q, QStringLiteral("after_duty"));
-    t.Duty1 = wtSpan(q, QStringLiteral("duty_1"));
-    t.Duty1BreakH = wtInt(q, QStringLiteral("duty_1_b_h"));
-    t.Duty1BreakM = wtInt(q, QStringLiteral("duty_1_b_m"));
-    t.Duty2 = wtSpan(q, QStringLiteral("duty_2"));
-    t.Duty2BreakH = wtInt(q, QStringLiteral("duty_2_b_h"));
-    t.Duty2BreakM = wtInt(q, QStringLiteral("duty_2_b_m"));
     t.WorkDays = q.value(QStringLiteral("work_days")).toString();
     t.Duration = q.value(QStringLiteral("duration")).toDouble();
     return t;

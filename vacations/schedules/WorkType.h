@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace vc::schedules {
@@ -59,6 +60,10 @@ struct TWorkType {
     static TWorkType NewDefaults(bool duty);
     // The current row of a "select * from dic_work_type" query.
     static TWorkType FromQuery(const db::Query& q);
+    // The times and breaks of a type from values named as the dictionary's columns: `number`
+    // gives one ("break_h"); a span is the four of its prefix ("<p>_s_h", "<p>_s_m", "<p>_f_h",
+    // "<p>_f_m"), the days' prefixes "mo" to "su".
+    static TWorkType FromColumns(const std::function<int(const QString&)>& number);
     // The type of the code; nullopt when the dictionary has none.
     static std::optional<TWorkType> Read(db::Database& db, db::Transaction& tr, int id);
 };

@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace vc::vacations {
 
@@ -489,28 +490,22 @@ void TVacationForm::ProposeAdditionalDays() {
 }
 
 QWidget* TVacationForm::focusTarget(const QString& name) const {
-    if (name == QStringLiteral("period"))
-        return m_periodFrom;
-    if (name == QStringLiteral("period2"))
-        return m_periodTo;
-    if (name == QStringLiteral("due"))
-        return m_due;
-    if (name == QStringLiteral("used"))
-        return m_used;
-    if (name == QStringLiteral("comp"))
-        return m_comp;
-    if (name == QStringLiteral("from"))
-        return m_from;
-    if (name == QStringLiteral("to"))
-        return m_to;
-    if (name == QStringLiteral("recall"))
-        return m_recallFrom;
-    if (name == QStringLiteral("material"))
-        return m_material;
-    if (name == QStringLiteral("orderNumber"))
-        return m_orderNumber;
-    if (name == QStringLiteral("orderDate"))
-        return m_orderDate;
+    const std::pair<const char*, QWidget*> targets[] = {
+        {"period", m_periodFrom},
+        {"period2", m_periodTo},
+        {"due", m_due},
+        {"used", m_used},
+        {"comp", m_comp},
+        {"from", m_from},
+        {"to", m_to},
+        {"recall", m_recallFrom},
+        {"material", m_material},
+        {"orderNumber", m_orderNumber},
+        {"orderDate", m_orderDate},
+    };
+    for (const auto& [target, widget] : targets)
+        if (name == QLatin1String(target))
+            return widget;
     return nullptr;
 }
 

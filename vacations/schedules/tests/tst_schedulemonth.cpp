@@ -39,6 +39,17 @@ const QString kDuty2 = QStringLiteral("0:00-8:00");
 
 bool isWeekend(const QDate& d) { return d.dayOfWeek() >= 6; }
 
+// The time sheet of subdivision 1 for April 2024, taken from schedule 50.
+TSheetOptions aprilSheetOfSchedule50() {
+    TSheetOptions o;
+    o.Institution = kInst;
+    o.Subdivisions = {TSubdivisionKey{kInst, 1}};
+    o.From = QDate(2024, 4, 1);
+    o.Till = QDate(2024, 4, 30);
+    o.ScheduleId = 50;
+    return o;
+}
+
 } // namespace
 
 class TstScheduleMonth : public QObject, protected test::VacationDatabase {
@@ -243,12 +254,7 @@ private slots:
     }
 
     void timeSheetFromSchedule() {
-        TSheetOptions o;
-        o.Institution = kInst;
-        o.Subdivisions = {TSubdivisionKey{kInst, 1}};
-        o.From = QDate(2024, 4, 1);
-        o.Till = QDate(2024, 4, 30);
-        o.ScheduleId = 50;
+        const TSheetOptions o = aprilSheetOfSchedule50();
         QVERIFY(CheckSheetOptions(o).isEmpty());
         const TTimeSheet sheet = TTimeSheet::Build(*db, o);
         auto row = [&](int worker) -> const TSheetRow* {
@@ -338,12 +344,7 @@ private slots:
             QSKIP("LibreOffice is not installed");
         QFETCH(bool, excel);
         QFETCH(bool, legend);
-        TSheetOptions o;
-        o.Institution = kInst;
-        o.Subdivisions = {TSubdivisionKey{kInst, 1}};
-        o.From = QDate(2024, 4, 1);
-        o.Till = QDate(2024, 4, 30);
-        o.ScheduleId = 50;
+        const TSheetOptions o = aprilSheetOfSchedule50();
         const TTimeSheet sheet = TTimeSheet::Build(*db, o);
         TSheetPrintHead head;
         head.InstitutionName = QStringLiteral("Лікарня");

@@ -21,6 +21,7 @@
 #include "core/log/Log.h"
 #include "core/files/WorkFolder.h"
 #include "core/files/IniFile.h"
+#include "core/ui/HeaderSort.h"
 #include "institutions/ustan/UstanTree.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
@@ -608,6 +609,11 @@ void TFScheduleDetails::showRow(int row) {
         put(6 + d, p.Days[size_t(d)].Text(caption));
 }
 
+void TFScheduleDetails::showRows() {
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        showRow(r);
+}
+
 TScheduleSelection TFScheduleDetails::selection() const {
     TScheduleSelection sel;
     const auto ranges = m_grid->selectedRanges();
@@ -662,8 +668,7 @@ void TFScheduleDetails::SetManual() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_editor->SetManual(sel, dialog.Cell(), dialog.DayOff(), schedQuestions());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SetDuty() {
@@ -677,8 +682,7 @@ void TFScheduleDetails::SetDuty() {
     const QString message = m_editor->SetDuty(sel, *type, schedQuestions());
     if (!message.isEmpty())
         ShowInfo(message);
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SetWorkType() {
@@ -695,23 +699,20 @@ void TFScheduleDetails::SetWorkType() {
     const QString message = m_editor->ApplyType(sel, *type, schedQuestions());
     if (!message.isEmpty())
         ShowInfo(message);
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SortByColumn(int column) {
     if (!m_month || m_month->Posts.isEmpty())
         return;
-    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     // the grid stays on the post it stood on
     const int current = m_rowPost.value(m_grid->currentRow(), -1);
     const std::optional<TPostKey> kept = current >= 0 ? std::optional(m_month->Posts[current].Post) : std::nullopt;
     const int col = m_grid->currentColumn();
     TScheduleStore::SortByColumn(*m_month, column, m_sortAscending, m_group->currentIndex() == 0, m_dayOffCaption->text());
     fillGrid();
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
     if (kept)
         for (int r = 0; r < m_rowPost.size(); ++r)
             if (m_rowPost[r] >= 0 && m_month->Posts[m_rowPost[r]].Post == *kept) {
@@ -733,16 +734,14 @@ void TFScheduleDetails::SetDayOff() {
     if (!m_month)
         return;
     m_editor->SetDayOff(selection(), schedQuestions());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::SetVacation() {
     if (!m_month)
         return;
     m_editor->SetVacation(selection());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::CopyCell() {
@@ -759,8 +758,7 @@ void TFScheduleDetails::PasteCell() {
     if (!m_month)
         return;
     m_editor->Paste(selection(), schedQuestions());
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        showRow(r);
+    showRows();
 }
 
 void TFScheduleDetails::OpenP5() {

@@ -100,6 +100,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void fillGrid();
     void showRow(int row);
+    // Every row shown again (after an edit of the month).
+    void showRows();
     TScheduleSelection selection() const;
     TScheduleScope scope() const;
     int workTypeOf(QComboBox* box) const;

@@ -250,27 +250,8 @@ TWorkTypeTicks TFWorkTypeEd::Ticks() const {
 }
 
 TWorkType TFWorkTypeEd::Current() const {
-    auto v = [this](const QString& c) { return TimeField(c)->value(); };
-    auto span = [&](const QString& p) {
-        return TDaySpan{v(p + QStringLiteral("_s_h")), v(p + QStringLiteral("_s_m")), v(p + QStringLiteral("_f_h")),
-                        v(p + QStringLiteral("_f_m"))};
-    };
-    TWorkType t;
+    TWorkType t = TWorkType::FromColumns([this](const QString& c) { return TimeField(c)->value(); });
     t.RecType = m_type->currentIndex();
-    for (int d = 0; d < 7; ++d)
-        t.Week[size_t(d)] = span(QString::fromLatin1(kDays[d]));
-    t.BreakH = v(QStringLiteral("break_h"));
-    t.BreakM = v(QStringLiteral("break_m"));
-    t.BeforeHoliday = span(QStringLiteral("bh"));
-    t.BeforeHolidayFriday = span(QStringLiteral("bhf"));
-    t.BeforeDuty = v(QStringLiteral("before_duty"));
-    t.AfterDuty = v(QStringLiteral("after_duty"));
-    t.Duty1 = span(QStringLiteral("duty_1"));
-    t.Duty1BreakH = v(QStringLiteral("duty_1_b_h"));
-    t.Duty1BreakM = v(QStringLiteral("duty_1_b_m"));
-    t.Duty2 = span(QStringLiteral("duty_2"));
-    t.Duty2BreakH = v(QStringLiteral("duty_2_b_h"));
-    t.Duty2BreakM = v(QStringLiteral("duty_2_b_m"));
     return t;
 }
 
