@@ -309,8 +309,7 @@ private slots:
         };
         // The second administrator's editor of the user at his workstation, with `steps`, saved.
         const auto theirs = [&](const QStringList& steps) {
-            const apptest::TOtherWorkstationRun run = office.RunElsewhere(QStringList{QStringLiteral("users"), user} + steps);
-            QVERIFY2(run.Saved(), qPrintable(run.output));
+            savedElsewhere(office, QStringList{QStringLiteral("users"), user} + steps);
         };
 
         // the second denies the orders and binds the user, saved first; the first denies the work
@@ -432,9 +431,7 @@ private slots:
                 QVERIFY(roles);
                 QVERIFY(roles->SelectRole(role)); // the list has read the role
                 if (office) {
-                    const apptest::TOtherWorkstationRun run =
-                        office->RunElsewhere({QStringLiteral("roles"), role, QStringLiteral("--description"), theirs});
-                    QVERIFY2(run.Saved(), qPrintable(run.output));
+                    savedElsewhere(*office, {QStringLiteral("roles"), role, QStringLiteral("--description"), theirs});
                     QCOMPARE(descriptionOf(), theirs);
                 }
                 QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
@@ -716,6 +713,15 @@ private:
     std::unique_ptr<apptest::TDemoHome> m_home;
     TInstitutionKey m_bound{-1, -1, -1, -1};
 
+    // The other workstation takes `steps` (TwoWorkstations.h): its save goes through without a
+    // message box, saving first.
+    static void savedElsewhere(const apptest::TTwoWorkstations& office, const QStringList& steps)
+    {
+        const apptest::TOtherWorkstationRun run = office.RunElsewhere(steps);
+        QVERIFY2(run.Saved(), qPrintable(run.output));
+        QVERIFY2(run.messages.isEmpty(), qPrintable(run.messages.join(u'\n')));
+    }
+
     // Every group of privileges the service lists, with no right in any.
     static QList<security::TSecurityService::TGroupRights> noRights(security::TSecurityService& service)
     {
@@ -758,8 +764,7 @@ private:
                 QVERIFY(change);
                 QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
                     QVERIFY(qobject_cast<security::TFRoleEd*>(e1));
-                    const apptest::TOtherWorkstationRun run = office.RunElsewhere(QStringList{QStringLiteral("roles"), role} + theirs);
-                    QVERIFY2(run.Saved(), qPrintable(run.output));
+                    savedElsewhere(office, QStringList{QStringLiteral("roles"), role} + theirs);
                     mine(e1);
                     e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                     edited = true;

@@ -109,6 +109,7 @@ private slots:
                      const apptest::TOtherWorkstationRun run = office.RunElsewhere(
                          {QStringLiteral("settings"), sameValue ? QStringLiteral("--organization") : QStringLiteral("--pib"), theirs});
                      QVERIFY2(run.Saved(), qPrintable(run.output));
+                     QVERIFY2(run.messages.isEmpty(), qPrintable(run.messages.join(u'\n')));
                      tuning->Pages()->setCurrentIndex(TPrgTuning::PageSystem);
                      auto* organization = tuning->findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
                      QVERIFY(organization);
