@@ -8,6 +8,7 @@
 // prolongation asks its question with the chosen date.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/TwoWorkstations.h"
 #include "core/connection/DBProperties.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -19,6 +20,7 @@
 #include "core/ui/GridRoutines.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
+#include "core/tests/support/FirebirdServer.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "service/care/ui/AuditLogWindow.h"
@@ -248,16 +250,20 @@ private slots:
         securityCleanUpRefused(program);
     }
 
-    // Two administrators edit one user at once: the first through the program's "Сервіс" → "Права
-    // користувачів" → "Змінити", the second at another workstation (the harness runs one program
-    // per process: a second attachment to the same database file, as the same administrator, with
-    // its own users window). The later save writes only what its editor changed (the other's
-    // denial stays); a change of an item the other changed meanwhile (the institution binding) is
-    // refused with a message and the other's value stays.
+    // Two administrators edit one user at once at two workstations on one database a server
+    // serves: the first through the program's "Сервіс" → "Права користувачів" → "Змінити", the
+    // second, while the first's editor is open, through the same menu in the program at his own
+    // workstation (another process). The later save writes only what its editor changed (the
+    // other's denial stays); a change of an item the other changed meanwhile (the institution
+    // binding) is refused with a message and the other's value stays. The user is made and
+    // deleted by the first workstation's own user service.
     void twoAdministratorsEditOneUser()
     {
-        apptest::TTestProgram program(*m_home);
-        QVERIFY(program.Start());
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        apptest::TTwoWorkstations office(server, m_home->databasePath());
+        QVERIFY(office.Start());
+        apptest::TTestProgram& program = office.Program();
         db::Database& d = program.Program().DataModule().pFIBDatabase();
         const QList<QVariantList> inst = apptest::Rows(
             d, QStringLiteral("select first 2 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"));
@@ -265,12 +271,12 @@ private slots:
         const TInstitutionKey a{inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
         const TInstitutionKey b{inst[1][0].toInt(), inst[1][1].toInt(), inst[1][2].toInt(), inst[1][3].toInt()};
         const QString user = QStringLiteral("TWO_ADMINS");
-        OtherWorkstation elsewhere(d);
-        security::TSecurityService& two = elsewhere.service;
+        security::TSecurityService own(d, security::TSecurityService::CurrentCaller());
+        own.Reload();
         security::TUserChange made;
         made.roles.insert(QStringLiteral("SIMPLYUSER"), security::TGrantMode::grantOn);
         made.denied = security::TDeniedAccess{{TSecurityRoleAccess::raStaff, TSecurityAccessAction::saView}};
-        QVERIFY2(two.AddUser(user, kSecurityPassword, made), qPrintable(two.LastError()));
+        QVERIFY2(own.AddUser(user, kSecurityPassword, made), qPrintable(own.LastError()));
         const auto access = [](QWidget* e) { return e->findChild<QListWidget*>(QStringLiteral("AccessListView")); };
         const auto ok = [](QWidget* e) { e->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); };
         const auto denied = [&] {
@@ -301,26 +307,16 @@ private slots:
             }), qPrintable(program.LastFailure()));
             QVERIFY(edited);
         };
-        // The second administrator's editor of the user at his workstation, saved.
-        const auto theirs = [&](const std::function<void(QWidget*)>& change) {
-            security::TFSecurity second(two);
-            QVERIFY(second.SelectUser(user));
-            QAction* edit2 = second.findChild<QAction*>(QStringLiteral("EditZ"));
-            QVERIFY(edit2);
-            QVERIFY(apptest::WithNextWindow([edit2] { edit2->trigger(); }, [&](QWidget* e2) {
-                change(e2);
-                ok(e2);
-            }));
+        // The second administrator's editor of the user at his workstation, with `steps`, saved.
+        const auto theirs = [&](const QStringList& steps) {
+            savedElsewhere(office, QStringList{QStringLiteral("users"), user} + steps);
         };
 
         // the second denies the orders and binds the user, saved first; the first denies the work
         // schedule: every denial and the binding stay
         program.ClearMessages();
         edit([&](QWidget*) {
-            theirs([&](QWidget* e2) {
-                securitySetChecked(access(e2), QStringLiteral("Перегляд наказів"), false);
-                qobject_cast<security::TFSecurityEd*>(e2)->SetInstitution(a);
-            });
+            theirs({QStringLiteral("--deny"), QStringLiteral("Перегляд наказів"), QStringLiteral("--bind"), apptest::StepKey(a)});
         }, [&](QWidget* e1) { securitySetChecked(access(e1), QStringLiteral("Перегляд графіку роботи"), false); });
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
         QCOMPARE(denied(), (QList<QVariantList>{{2, 0}, {3, 0}, {4, 0}}));
@@ -329,10 +325,7 @@ private slots:
         // both open the user again; the second unbinds him and allows the staff schedule; the
         // first binds him to another institution: refused, told, the second's change kept
         edit([&](QWidget*) {
-            theirs([&](QWidget* e2) {
-                e2->findChild<QCheckBox*>(QStringLiteral("cbInstitutionAccess"))->setChecked(false);
-                securitySetChecked(access(e2), QStringLiteral("Перегляд штатного розпису"), true);
-            });
+            theirs({QStringLiteral("--unbind"), QStringLiteral("--allow"), QStringLiteral("Перегляд штатного розпису")});
         }, [&](QWidget* e1) { qobject_cast<security::TFSecurityEd*>(e1)->SetInstitution(b); });
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY2((program.Errors()[0].contains(QStringLiteral("іншим")) || program.Errors()[0].contains(QStringLiteral("інший"))), qPrintable(program.Errors()[0]));
@@ -343,39 +336,39 @@ private slots:
         QCOMPARE(denied(), (QList<QVariantList>{{3, 0}, {4, 0}}));
         const QList<QVariantList> unbound = binding();
         QVERIFY(unbound.isEmpty() || (unbound.size() == 1 && unbound[0][0].isNull() && unbound[0][3].isNull()));
-        QVERIFY(two.DeleteUser(user));
+        QVERIFY(own.DeleteUser(user));
     }
 
-    // Two administrators edit one role at once: the first through "Сервіс" → "Права
-    // користувачів" → "Ролі користувачів" → "Змінити", the second at another workstation. The
+    // Two administrators edit one role at once at two workstations on one database a server
+    // serves: the first through "Сервіс" → "Права користувачів" → "Ролі користувачів" →
+    // "Змінити", the second through the same menu at his own workstation (another process). The
     // later save writes only the rights its editor changed; a description the other changed
-    // meanwhile is refused with a message.
+    // meanwhile is refused with a message. The role is made, read and deleted by the first
+    // workstation's own user service.
     void twoAdministratorsEditOneRole()
     {
-        apptest::TTestProgram program(*m_home);
-        QVERIFY(program.Start());
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        apptest::TTwoWorkstations office(server, m_home->databasePath());
+        QVERIFY(office.Start());
+        apptest::TTestProgram& program = office.Program();
         db::Database& d = program.Program().DataModule().pFIBDatabase();
-        OtherWorkstation elsewhere(d);
-        security::TSecurityService& two = elsewhere.service;
+        security::TSecurityService own(d, security::TSecurityService::CurrentCaller());
+        own.Reload();
         const QString role = QStringLiteral("TWO_ADMINS_ROLE");
-        const QList<security::TSecurityService::TGroupRights> none = noRights(two);
+        const QList<security::TSecurityService::TGroupRights> none = noRights(own);
         QVERIFY(none.size() >= 2);
-        QVERIFY2(two.SaveRole(role, QStringLiteral("Спільна"), none, true), qPrintable(two.LastError()));
-        const auto ok = [](QWidget* e) { e->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); };
+        QVERIFY2(own.SaveRole(role, QStringLiteral("Спільна"), none, true), qPrintable(own.LastError()));
 
         program.ClearMessages();
-        editRoleMeanwhile(program, two, role, [&](QWidget* e2) { tick(e2, 0, 1); ok(e2); }, // "Додавання" of the first group
-                          [&](QWidget* e1) { tick(e1, 1, 3); });                              // "Вилучення" of the second
+        editRoleMeanwhile(program, office, role, {QStringLiteral("--toggle"), QStringLiteral("0.1")}, // "Додавання" of the first group
+                          [&](QWidget* e1) { tick(e1, 1, 3); });                                   // "Вилучення" of the second
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
-        QList<security::TSecurityService::TGroupRights> now = two.RoleRights(role);
+        QList<security::TSecurityService::TGroupRights> now = own.RoleRights(role);
         QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
         QVERIFY(!now[1].insert && !now[1].update && now[1].remove);
 
-        editRoleMeanwhile(program, two, role,
-                          [&](QWidget* e2) {
-                              e2->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(QStringLiteral("Друга"));
-                              ok(e2);
-                          },
+        editRoleMeanwhile(program, office, role, {QStringLiteral("--description"), QStringLiteral("Друга")},
                           [&](QWidget* e1) {
                               e1->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(QStringLiteral("Перша"));
                               tick(e1, 0, 2);
@@ -383,9 +376,9 @@ private slots:
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY2((program.Errors()[0].contains(QStringLiteral("іншим")) || program.Errors()[0].contains(QStringLiteral("інший"))), qPrintable(program.Errors()[0]));
         QCOMPARE(storedDescription(d, role), QStringLiteral("Друга"));
-        now = two.RoleRights(role);
+        now = own.RoleRights(role);
         QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
-        QVERIFY(two.DeleteRole(role));
+        QVERIFY(own.DeleteRole(role));
     }
 
     // The role editor shows the role as stored when it opens, not as the list read it: a
@@ -407,14 +400,26 @@ private slots:
         QFETCH(QString, theirs);
         QFETCH(QString, shown);
         QFETCH(QString, stored);
-        apptest::TTestProgram program(*m_home);
-        QVERIFY(program.Start());
+        // where another administrator changes the role, he does it at his own workstation on the
+        // database a server serves to both; else the program works alone on its own file
+        test::FirebirdServer server;
+        std::unique_ptr<apptest::TTwoWorkstations> office;
+        std::unique_ptr<apptest::TTestProgram> alone;
+        if (!theirs.isEmpty()) {
+            VC_START_FIREBIRD_SERVER(server);
+            office = std::make_unique<apptest::TTwoWorkstations>(server, m_home->databasePath());
+            QVERIFY(office->Start());
+        } else {
+            alone = std::make_unique<apptest::TTestProgram>(*m_home);
+            QVERIFY(alone->Start());
+        }
+        apptest::TTestProgram& program = office ? office->Program() : *alone;
         db::Database& d = program.Program().DataModule().pFIBDatabase();
-        OtherWorkstation elsewhere(d);
-        security::TSecurityService& two = elsewhere.service;
+        security::TSecurityService own(d, security::TSecurityService::CurrentCaller());
+        own.Reload();
         const QString role = QStringLiteral("TWO_ADMINS_PLAIN");
-        const QList<security::TSecurityService::TGroupRights> none = noRights(two);
-        QVERIFY2(two.SaveRole(role, description, none, true), qPrintable(two.LastError()));
+        const QList<security::TSecurityService::TGroupRights> none = noRights(own);
+        QVERIFY2(own.SaveRole(role, description, none, true), qPrintable(own.LastError()));
         const auto descriptionOf = [&] { return storedDescription(d, role); };
         program.ClearMessages();
         bool edited = false;
@@ -425,14 +430,8 @@ private slots:
                 auto* roles = qobject_cast<security::TFRole*>(w);
                 QVERIFY(roles);
                 QVERIFY(roles->SelectRole(role)); // the list has read the role
-                if (!theirs.isEmpty()) {
-                    security::TFRole second(two);
-                    QVERIFY(second.SelectRole(role));
-                    QVERIFY(apptest::WithNextWindow([&] { second.findChild<QAction*>(QStringLiteral("EditZ"))->trigger(); },
-                                                    [&](QWidget* e2) {
-                                                        e2->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(theirs);
-                                                        e2->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
-                                                    }));
+                if (office) {
+                    savedElsewhere(*office, {QStringLiteral("roles"), role, QStringLiteral("--description"), theirs});
                     QCOMPARE(descriptionOf(), theirs);
                 }
                 QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
@@ -450,10 +449,10 @@ private slots:
         QVERIFY(edited);
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
         QCOMPARE(descriptionOf(), stored);
-        const QList<security::TSecurityService::TGroupRights> now = two.RoleRights(role);
+        const QList<security::TSecurityService::TGroupRights> now = own.RoleRights(role);
         QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
         QVERIFY(!now[1].insert && !now[1].update && !now[1].remove);
-        QVERIFY(two.DeleteRole(role));
+        QVERIFY(own.DeleteRole(role));
     }
 
     void roleNamesAreCheckedAndQuoted()
@@ -714,18 +713,14 @@ private:
     std::unique_ptr<apptest::TDemoHome> m_home;
     TInstitutionKey m_bound{-1, -1, -1, -1};
 
-    // The second administrator's workstation: another attachment to the program's database file,
-    // as the same administrator under the same role, with the users and roles windows' service,
-    // which has read the users and roles as they stand.
-    struct OtherWorkstation {
-        explicit OtherWorkstation(db::Database& program) : d(program.params()), service((d.attach(), d), security::TSecurityService::CurrentCaller())
-        {
-            service.Reload();
-        }
-        ~OtherWorkstation() { d.detach(); }
-        db::Database d;
-        security::TSecurityService service;
-    };
+    // The other workstation takes `steps` (TwoWorkstations.h): its save goes through without a
+    // message box, saving first.
+    static void savedElsewhere(const apptest::TTwoWorkstations& office, const QStringList& steps)
+    {
+        const apptest::TOtherWorkstationRun run = office.RunElsewhere(steps);
+        QVERIFY2(run.Saved(), qPrintable(run.output));
+        QVERIFY2(run.messages.isEmpty(), qPrintable(run.messages.join(u'\n')));
+    }
 
     // Every group of privileges the service lists, with no right in any.
     static QList<security::TSecurityService::TGroupRights> noRights(security::TSecurityService& service)
@@ -751,10 +746,11 @@ private:
     }
 
     // The first administrator opens the role's editor through "Сервіс" → "Права користувачів" →
-    // "Ролі користувачів" → "Змінити"; while it is open the second administrator opens it at his
-    // workstation and `theirs` changes and saves it; then `mine` and "Зберегти".
-    void editRoleMeanwhile(apptest::TTestProgram& program, security::TSecurityService& two, const QString& role,
-                           const std::function<void(QWidget*)>& theirs, const std::function<void(QWidget*)>& mine)
+    // "Ролі користувачів" → "Змінити"; while it is open the second administrator, at his
+    // workstation, opens it through the same menu, changes it with `theirs` (the other
+    // workstation's steps) and saves; then `mine` and "Зберегти".
+    void editRoleMeanwhile(apptest::TTestProgram& program, const apptest::TTwoWorkstations& office, const QString& role,
+                           const QStringList& theirs, const std::function<void(QWidget*)>& mine)
     {
         bool edited = false;
         QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
@@ -768,9 +764,7 @@ private:
                 QVERIFY(change);
                 QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
                     QVERIFY(qobject_cast<security::TFRoleEd*>(e1));
-                    security::TFRole second(two);
-                    QVERIFY(second.SelectRole(role));
-                    QVERIFY(apptest::WithNextWindow([&] { second.findChild<QAction*>(QStringLiteral("EditZ"))->trigger(); }, theirs));
+                    savedElsewhere(office, QStringList{QStringLiteral("roles"), role} + theirs);
                     mine(e1);
                     e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                     edited = true;

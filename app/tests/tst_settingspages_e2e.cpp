@@ -3,13 +3,14 @@
 // personnel register's year buttons, which take their year from the settings' working date.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/TwoWorkstations.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/tests/support/FirebirdServer.h"
 #include "shell/settingsui/PrgTuning.h"
-#include "shell/settingsui/PrgTuningData.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAbstractItemModel>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -63,10 +65,11 @@ private slots:
         QVERIFY(StartProgram(30));
     }
 
-    // Two administrators: while this one has the settings window open, another workstation saves
-    // its own settings window (the program's save on an attachment of its own). A value it changed
-    // that this one did not touch stays; the same value changed there is refused in Ukrainian as a
-    // change and theirs stays.
+    // Two administrators at two workstations on one database a server serves: while this one has
+    // the settings window open, the other saves his own settings window at his workstation (the
+    // program in another process, reached through the same menu). A value he changed that this
+    // one did not touch stays; the same value changed there is refused in Ukrainian as a change
+    // and his stays.
     void twoAdministrators_data() {
         QTest::addColumn<bool>("sameValue");
         QTest::newRow("another value changed there") << false;
@@ -77,27 +80,36 @@ private slots:
         // (a value other than the one stored before the window opened)
         const QString mine = sameValue ? QStringLiteral("Лікарня Кам'янецька №2") : QStringLiteral("Лікарня Кам'янецька"), theirs = sameValue ? QStringLiteral("Лікарня Смотрицька")
                                                                                         : QStringLiteral("Мар'яна Іваненко");
-        const auto stored = [this](const char* column) {
-            db::Transaction tr(database(), db::TransactionParams::readOnly());
-            db::Query q(database(), tr);
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        // One program runs per process: this class's program is closed while the two
+        // workstations work on a copy of its database, and started again on its own after.
+        m_program.reset();
+        const auto again = qScopeGuard([this] {
+            m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+            QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(u'\n')));
+        });
+        apptest::TTwoWorkstations office(server, m_home->databasePath());
+        QVERIFY(office.Start());
+        apptest::TTestProgram& program = office.Program();
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        const auto stored = [&d](const char* column) {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
             tr.start();
             q.prepare(QStringLiteral("select first 1 %1 from prg_tuning2 order by prg_tuning2_id").arg(QLatin1String(column)));
             const QString v = q.scalar().toString().trimmed();
             tr.commit();
             return v;
         };
-        m_program->ClearMessages();
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+        program.ClearMessages();
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
                      auto* tuning = qobject_cast<TPrgTuning*>(w);
                      QVERIFY(tuning);
-                     {
-                         db::Database other(database().params());
-                         other.attach();
-                         const settingsui::DatabaseTuning read = settingsui::ReadDatabaseTuning(other);
-                         settingsui::DatabaseTuning values = read;
-                         (sameValue ? values.organization : values.pib) = theirs;
-                         settingsui::WriteDatabaseTuning(other, values, &read);
-                     }
+                     const apptest::TOtherWorkstationRun run = office.RunElsewhere(
+                         {QStringLiteral("settings"), sameValue ? QStringLiteral("--organization") : QStringLiteral("--pib"), theirs});
+                     QVERIFY2(run.Saved(), qPrintable(run.output));
+                     QVERIFY2(run.messages.isEmpty(), qPrintable(run.messages.join(u'\n')));
                      tuning->Pages()->setCurrentIndex(TPrgTuning::PageSystem);
                      auto* organization = tuning->findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
                      QVERIFY(organization);
@@ -107,8 +119,8 @@ private slots:
                      if (tuning->isVisible())
                          tuning->reject();
                  }),
-                 qPrintable(m_program->LastFailure()));
-        const QString said = m_program->Errors().join(QLatin1Char('\n'));
+                 qPrintable(program.LastFailure()));
+        const QString said = program.Errors().join(QLatin1Char('\n'));
         if (sameValue) {
             QVERIFY2(said.contains(QStringLiteral("не збережено: його тим часом змінив інший користувач")), qPrintable(said));
             QCOMPARE(stored("organization"), theirs);

@@ -137,6 +137,11 @@ TTestProgram::TTestProgram(const TDemoHome& home)
 }
 
 TTestProgram::TTestProgram(const TDemoHome&, const app::TProgramOptions& options)
+    : TTestProgram(options)
+{
+}
+
+TTestProgram::TTestProgram(const app::TProgramOptions& options)
 {
     m_previousHandler = SetMessageHandler([this](const MessageRequest& r) {
         const int answer = m_answerer ? m_answerer(r) : ModalResultOf(r.defaultButton);

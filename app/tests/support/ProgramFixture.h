@@ -61,6 +61,8 @@ class TTestProgram {
 public:
     explicit TTestProgram(const TDemoHome& home);
     TTestProgram(const TDemoHome& home, const app::TProgramOptions& options);
+    // The program in the work folder VELLUMCARE_HOME names (one the caller made and keeps).
+    explicit TTestProgram(const app::TProgramOptions& options);
     ~TTestProgram();
 
     // The options the tests start the program with: the log-on made unattended, as the demo's
