@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -378,6 +379,57 @@ private slots:
         QCOMPARE(storedDescription(d, role), QStringLiteral("Друга"));
         now = own.RoleRights(role);
         QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
+        QVERIFY(own.DeleteRole(role));
+    }
+
+    // The roles list shows the roles as they stand when it opens and after each editor, not as
+    // the users window read them when it opened: a description another administrator saved while
+    // this one's users window stood open is shown when "Ролі користувачів" opens, and one saved
+    // while this one's editor was open and then cancelled is shown when the editor closes.
+    void rolesListShowsAnotherAdministratorsChange()
+    {
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        apptest::TTwoWorkstations office(server, m_home->databasePath());
+        QVERIFY(office.Start());
+        apptest::TTestProgram& program = office.Program();
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        security::TSecurityService own(d, security::TSecurityService::CurrentCaller());
+        own.Reload();
+        const QString role = QStringLiteral("LISTED_ROLE");
+        QVERIFY2(own.SaveRole(role, QStringLiteral("Стара"), noRights(own), true), qPrintable(own.LastError()));
+        const auto shown = [&role](QWidget* roles) {
+            auto* grid = roles->findChild<QTableWidget*>(QStringLiteral("grRole"));
+            for (int r = 0; grid && r < grid->rowCount(); ++r)
+                if (grid->item(r, 0)->text() == role)
+                    return grid->item(r, 1)->text();
+            return QStringLiteral("(not listed)");
+        };
+        program.ClearMessages();
+        bool looked = false;
+        QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
+            const apptest::TOtherWorkstationRun first =
+                office.RunElsewhere({QStringLiteral("roles"), role, QStringLiteral("--description"), QStringLiteral("Друга")});
+            QVERIFY2(first.Saved(), qPrintable(first.output));
+            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
+            QVERIFY(rolesCommand);
+            QVERIFY(apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
+                QCOMPARE(shown(w), QStringLiteral("Друга"));
+                QVERIFY(qobject_cast<security::TFRole*>(w)->SelectRole(role));
+                QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
+                QVERIFY(change);
+                QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e) {
+                    const apptest::TOtherWorkstationRun second =
+                        office.RunElsewhere({QStringLiteral("roles"), role, QStringLiteral("--description"), QStringLiteral("Третя")});
+                    QVERIFY2(second.Saved(), qPrintable(second.output));
+                    qobject_cast<QDialog*>(e)->reject(); // "Скасувати"
+                }));
+                QCOMPARE(shown(w), QStringLiteral("Третя"));
+                looked = true;
+            }));
+        }), qPrintable(program.LastFailure()));
+        QVERIFY(looked);
+        QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
         QVERIFY(own.DeleteRole(role));
     }
 
