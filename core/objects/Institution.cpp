@@ -286,33 +286,34 @@ bool TInstitutionUtil::SetKey(TInstitutionKey* apkey, const TInstitutionKey& ake
     return true;
 }
 
-TInstitutionKey TInstitutionUtil::GetInstitutionKey(const db::DataSet* ads) {
+namespace {
+
+// The key in the current row of a data set or query; the parts not read stay 0.
+template <class Row>
+TInstitutionKey keyInRow(const Row& row) {
     TInstitutionKey key{0, 0, 0, 0};
-    if (!ads || !ads->isOpen())
-        return key;
     try {
-        key.Region = ads->asInt(kRegion);
-        key.Group = ads->asInt(kGroup);
-        key.Territory = ads->asInt(kTerritory);
-        key.Institution = ads->asInt(kNumber);
+        key.Region = row.asInt(kRegion);
+        key.Group = row.asInt(kGroup);
+        key.Territory = row.asInt(kTerritory);
+        key.Institution = row.asInt(kNumber);
     } catch (const std::exception&) {
-        // the parts not read stay 0
     }
     return key;
 }
 
+} // namespace
+
+TInstitutionKey TInstitutionUtil::GetInstitutionKey(const db::DataSet* ads) {
+    if (!ads || !ads->isOpen())
+        return {0, 0, 0, 0};
+    return keyInRow(*ads);
+}
+
 TInstitutionKey TInstitutionUtil::GetInstitutionKeyFromQuery(const db::Query* aquery) {
-    TInstitutionKey key{0, 0, 0, 0};
     if (!aquery || !aquery->isOpen() || aquery->eof() || aquery->row().isEmpty())
-        return key;
-    try {
-        key.Region = aquery->asInt(kRegion);
-        key.Group = aquery->asInt(kGroup);
-        key.Territory = aquery->asInt(kTerritory);
-        key.Institution = aquery->asInt(kNumber);
-    } catch (const std::exception&) {
-    }
-    return key;
+        return {0, 0, 0, 0};
+    return keyInRow(*aquery);
 }
 
 bool TInstitutionUtil::GetInstitution(db::DataSet* ads, const TInstitutionKey& ainstitution) {
