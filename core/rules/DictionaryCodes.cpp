@@ -16,6 +16,7 @@
 #include "core/rules/RulesSql.h"
 #include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
+#include "core/keys/KeyParams.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -254,10 +255,7 @@ void CopyWorkerRecords(db::Transaction& tr, const QString& tableName, const TIns
             for (int i = 0; i < columns.size(); ++i)
                 if (q.hasParam(columns.at(i)))
                     q.setParam(columns.at(i), row.at(i));
-            q.setParam(QStringLiteral("DIC_OBLAST_ID"), targetInstitution.Region);
-            q.setParam(QStringLiteral("GRUPPA"), targetInstitution.Group);
-            q.setParam(QStringLiteral("TERRITORIY"), targetInstitution.Territory);
-            q.setParam(QStringLiteral("NOM_USTAN"), targetInstitution.Institution);
+            BindInstitutionColumns(q, targetInstitution);
             q.setParam(QStringLiteral("REG_KADR_PD_ID"), targetWorkerId);
             if (!workerTable) {
                 const int oldId = toInt(row.at(columns.indexOf(idColumn)));
