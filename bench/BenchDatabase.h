@@ -77,6 +77,20 @@ inline qint64 CountSelectedRows(db::Database& db, db::Transaction& tr, std::init
     return rows;
 }
 
+// The bare read of a benchmark: in every iteration an attachment of its own to `params` reads
+// the rows of the selects `sqls` and drops them (committing its read-only transaction); the rows
+// as the counter "rows".
+inline void RunBareRead(benchmark::State& state, const db::ConnectParams& params, std::initializer_list<const char*> sqls)
+{
+    for (auto _ : state) {
+        ReadOnlyAttachment a(params);
+        const qint64 rows = CountSelectedRows(a.db, a.tr, sqls);
+        a.tr.commit();
+        benchmark::DoNotOptimize(rows);
+        state.counters["rows"] = double(rows);
+    }
+}
+
 // Opens the database at `path` as the program does, with `home` for its work folder.
 inline std::unique_ptr<TVellData> OpenData(const QTemporaryDir& home, const QString& path)
 {

@@ -24,18 +24,13 @@ db::ConnectParams params() { return bench::DatabaseParams(g_path); }
 
 // The rows the computation needs, read and dropped.
 void BM_BareRead(benchmark::State& state) {
-    for (auto _ : state) {
-        bench::ReadOnlyAttachment a(params());
-        const qint64 rows = bench::CountSelectedRows(
-            a.db, a.tr,
-            {"select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, dic_experience_type_id, years, "
-             "months, days, accededate from reg_kadr_experience",
-             "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, trud_date_from, trud_date_to, "
-             "experiencies, substract from reg_kadr_trud where trud_date_from is not null and experiencies is not "
-             "null"});
-        benchmark::DoNotOptimize(rows);
-        state.counters["rows"] = double(rows);
-    }
+    bench::RunBareRead(
+        state, params(),
+        {"select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, dic_experience_type_id, years, "
+         "months, days, accededate from reg_kadr_experience",
+         "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, trud_date_from, trud_date_to, "
+         "experiencies, substract from reg_kadr_trud where trud_date_from is not null and experiencies is not "
+         "null"});
 }
 
 // Reading the same and computing the general service of every worker at the date.
