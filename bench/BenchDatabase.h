@@ -7,6 +7,8 @@
 #include "core/keys/Keys.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "bench/Scope.h"
+#include "bench/StatementTrace.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 namespace vc::bench {
@@ -38,6 +41,54 @@ inline db::ConnectParams DatabaseParams(const QString& path)
     db::ConnectParams p;
     p.databaseName = path;
     return p;
+}
+
+// An attachment of its own to the database with a read-only transaction started on it: what a
+// benchmark that reads bare opens in each iteration.
+struct ReadOnlyAttachment {
+    db::Database db;
+    db::Transaction tr;
+
+    explicit ReadOnlyAttachment(const db::ConnectParams& params)
+        : db(params), tr(attached(db), db::TransactionParams::readOnly())
+    {
+        tr.start();
+    }
+
+private:
+    static db::Database& attached(db::Database& d)
+    {
+        d.attach();
+        return d;
+    }
+};
+
+// The rows of the selects `sqls`, each read through the data layer and dropped; returns how many.
+inline qint64 CountSelectedRows(db::Database& db, db::Transaction& tr, std::initializer_list<const char*> sqls)
+{
+    qint64 rows = 0;
+    for (const char* sql : sqls) {
+        db::Query q(db, tr);
+        q.prepare(QString::fromUtf8(sql));
+        q.execute();
+        while (q.next())
+            ++rows;
+    }
+    return rows;
+}
+
+// The bare read of a benchmark: in every iteration an attachment of its own to `params` reads
+// the rows of the selects `sqls` and drops them (committing its read-only transaction); the rows
+// as the counter "rows".
+inline void RunBareRead(benchmark::State& state, const db::ConnectParams& params, std::initializer_list<const char*> sqls)
+{
+    for (auto _ : state) {
+        ReadOnlyAttachment a(params);
+        const qint64 rows = CountSelectedRows(a.db, a.tr, sqls);
+        a.tr.commit();
+        benchmark::DoNotOptimize(rows);
+        state.counters["rows"] = double(rows);
+    }
 }
 
 // Opens the database at `path` as the program does, with `home` for its work folder.
@@ -128,6 +179,26 @@ BenchDatabase& SharedDatabase()
 {
     static BenchDatabase d(By);
     return d;
+}
+
+// The bare side of a benchmark over the demo database (RunBareSide on its attachment); skipped
+// when VC_BENCH_DB names none.
+template <class State>
+void RunBareSide(State& state, BenchDatabase& env, const std::function<void()>& work)
+{
+    if (!env.ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    RunBareSide(state, env.data->pFIBDatabase(), work);
+}
+
+// One institution of the demo database's largest region against every institution
+// (RunScopeRatio with that institution's share); skipped when VC_BENCH_DB names no database.
+template <class State>
+void RunScopeRatio(State& state, const BenchDatabase& env, const std::function<void(bool whole)>& work)
+{
+    if (!env.ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    RunScopeRatio(state, env.regionInstShare, work);
 }
 
 // The main of a benchmark over VC_BENCH_DB.

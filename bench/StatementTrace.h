@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vc::bench {
 
@@ -28,12 +29,10 @@ struct StatementTrace {
     QList<Statement> statements;
 };
 
-// Runs `work` and returns the statements it ran (on any attachment).
-inline StatementTrace RecordStatements(const std::function<void()>& work) {
-    StatementTrace trace;
-    db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>& values) {
-        trace.statements.append({sql, values});
-    });
+// Runs `work` with `watcher` told of every statement run (on any attachment); the watcher is
+// taken off again however `work` ends.
+inline void WatchStatements(db::StatementWatcher watcher, const std::function<void()>& work) {
+    db::SetStatementWatcher(std::move(watcher));
     try {
         work();
     } catch (...) {
@@ -41,20 +40,21 @@ inline StatementTrace RecordStatements(const std::function<void()>& work) {
         throw;
     }
     db::SetStatementWatcher({});
+}
+
+// Runs `work` and returns the statements it ran (on any attachment).
+inline StatementTrace RecordStatements(const std::function<void()>& work) {
+    StatementTrace trace;
+    WatchStatements([&](const db::Database&, const QString& sql, const QList<QVariant>& values) {
+        trace.statements.append({sql, values});
+    }, work);
     return trace;
 }
 
 // Runs `work` and returns the number of statements it ran (on any attachment).
 inline int CountStatements(const std::function<void()>& work) {
     int n = 0;
-    db::SetStatementWatcher([&](const db::Database&, const QString&, const QList<QVariant>&) { ++n; });
-    try {
-        work();
-    } catch (...) {
-        db::SetStatementWatcher({});
-        throw;
-    }
-    db::SetStatementWatcher({});
+    WatchStatements([&](const db::Database&, const QString&, const QList<QVariant>&) { ++n; }, work);
     return n;
 }
 
@@ -66,12 +66,11 @@ inline int ReplayStatements(db::Database& database, const StatementTrace& trace,
                             StatementTrace* ran = nullptr) {
     int rows = 0;
     int n = 0;
-    db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>& values) {
+    WatchStatements([&](const db::Database&, const QString& sql, const QList<QVariant>& values) {
         ++n;
         if (ran)
             ran->statements.append({sql, values});
-    });
-    try {
+    }, [&] {
         db::Transaction tr(database);
         tr.start();
         QHash<QString, std::shared_ptr<db::Query>> prepared;
@@ -91,11 +90,7 @@ inline int ReplayStatements(db::Database& database, const StatementTrace& trace,
         }
         prepared.clear();
         tr.rollback();
-    } catch (...) {
-        db::SetStatementWatcher({});
-        throw;
-    }
-    db::SetStatementWatcher({});
+    });
     *statements = n;
     return rows;
 }

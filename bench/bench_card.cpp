@@ -45,6 +45,25 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// The milliseconds since `t` was started, added to `times`.
+void addElapsed(std::vector<double>& times, const QElapsedTimer& t) { times.push_back(t.nsecsElapsed() / 1e6); }
+
+// The milliseconds `work` takes, added to `times`.
+template <class Work>
+void timedInto(std::vector<double>& times, Work&& work) {
+    QElapsedTimer t;
+    t.start();
+    work();
+    addElapsed(times, t);
+}
+
+// Shows the card and waits until it is on the screen.
+void showCard(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "the card was not shown\n");
+}
+
 // The reads of an opening card without its window: the card's row, the lists of the passport
 // page's lookups (the marital statuses those of the worker's sex), the names of the settlements
 // of the two addresses (read once when both are in the same settlement), the summary of the main
@@ -137,83 +156,51 @@ int main(int argc, char** argv) {
             // the window the openers keep, built and shown once before the runs (the register's first card)
             TCardWindow kept(reg);
             kept->OpenCard(key);
-            kept->show();
-            if (!QTest::qWaitForWindowExposed(kept.get()))
-                std::fprintf(stderr, "the card was not shown\n");
+            showCard(kept.get());
             kept->reject();
         }
         for (int i = 0; i < runs; ++i) {
+            // each opening is timed until the card is shown, its closing not
             {
                 QElapsedTimer t;
                 t.start();
                 TCardWindow window(reg);
                 window->OpenCard(key);
-                window->show();
-                if (!QTest::qWaitForWindowExposed(window.get()))
-                    std::fprintf(stderr, "the card was not shown\n");
-                reopen.push_back(t.nsecsElapsed() / 1e6);
+                showCard(window.get());
+                addElapsed(reopen, t);
                 window->reject();
             }
-            {
-                QElapsedTimer t;
-                t.start();
-                bareOpen(d, key);
-                openBare.push_back(t.nsecsElapsed() / 1e6);
-            }
+            timedInto(openBare, [&] { bareOpen(d, key); });
             {
                 QElapsedTimer t;
                 t.start();
                 TCardWindow window(reg);
                 window->OpenCard(key);
                 window->setUpdatesEnabled(false);
-                window->show();
-                if (!QTest::qWaitForWindowExposed(window.get()))
-                    std::fprintf(stderr, "the card was not shown\n");
-                unpainted.push_back(t.nsecsElapsed() / 1e6);
+                showCard(window.get());
+                addElapsed(unpainted, t);
                 window->reject();
                 window->setUpdatesEnabled(true);
             }
-            {
-                QElapsedTimer t;
-                t.start();
-                bareOpen(d, key);
-                openBare.push_back(t.nsecsElapsed() / 1e6);
-            }
+            timedInto(openBare, [&] { bareOpen(d, key); });
             {
                 QElapsedTimer t;
                 t.start();
                 TFormReg_Kadr_PDEd window(d);
                 window.OpenCard(key);
-                window.show();
-                if (!QTest::qWaitForWindowExposed(&window))
-                    std::fprintf(stderr, "the card was not shown\n");
-                first.push_back(t.nsecsElapsed() / 1e6);
+                showCard(&window);
+                addElapsed(first, t);
                 window.reject();
             }
-            {
-                QElapsedTimer t;
-                t.start();
-                bareOpen(d, key);
-                openBare.push_back(t.nsecsElapsed() / 1e6);
-            }
+            timedInto(openBare, [&] { bareOpen(d, key); });
             {
                 TFormReg_Kadr_PDEd window(d);
                 window.OpenCard(key);
-                window.show();
-                if (!QTest::qWaitForWindowExposed(&window))
-                    std::fprintf(stderr, "the card was not shown\n");
-                QElapsedTimer t;
-                t.start();
-                window.SaveCard();
-                save.push_back(t.nsecsElapsed() / 1e6);
+                showCard(&window);
+                timedInto(save, [&] { window.SaveCard(); });
                 window.reject();
             }
-            {
-                QElapsedTimer t;
-                t.start();
-                bareSave(d, card);
-                saveBare.push_back(t.nsecsElapsed() / 1e6);
-            }
+            timedInto(saveBare, [&] { bareSave(d, card); });
         }
     });
     // The statements of each side, counted once after the runs.

@@ -45,17 +45,13 @@ void BM_Form20Table1100(benchmark::State& state)
 
 void BM_Form20Table1100Bare(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    bench::RunBareSide(state, database(), [] { form(); });
+    bench::RunBareSide(state, env(), [] { form(); });
 }
 
 // One institution of the largest region against every institution.
 void BM_Form20Table1100Scope(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    bench::RunScopeRatio(state, env().regionInstShare, [](bool whole) { form(!whole); });
+    bench::RunScopeRatio(state, env(), [](bool whole) { form(!whole); });
 }
 
 } // namespace

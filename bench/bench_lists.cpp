@@ -60,9 +60,7 @@ void BM_StaffingReport(benchmark::State& state)
 
 void BM_StaffingBare(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    bench::RunBareSide(state, env().data->pFIBDatabase(), [] { staffing(); });
+    bench::RunBareSide(state, env(), [] { staffing(); });
 }
 
 void BM_AgeDistribution(benchmark::State& state)
@@ -72,24 +70,18 @@ void BM_AgeDistribution(benchmark::State& state)
 
 void BM_AgeDistributionBare(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    bench::RunBareSide(state, env().data->pFIBDatabase(), [] { ageDistribution(); });
+    bench::RunBareSide(state, env(), [] { ageDistribution(); });
 }
 
 // One institution of the largest region against every institution.
 void BM_StaffingScope(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    bench::RunScopeRatio(state, env().regionInstShare, [](bool whole) { staffing(whole ? 1 : 0); });
+    bench::RunScopeRatio(state, env(), [](bool whole) { staffing(whole ? 1 : 0); });
 }
 
 void BM_AgeDistributionScope(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    bench::RunScopeRatio(state, env().regionInstShare, [](bool whole) { ageDistribution(whole ? 1 : 0); });
+    bench::RunScopeRatio(state, env(), [](bool whole) { ageDistribution(whole ? 1 : 0); });
 }
 
 } // namespace

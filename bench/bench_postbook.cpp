@@ -37,9 +37,7 @@ void BM_StaffPostBook(benchmark::State& state)
 
 void BM_BareStatements(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
-    bench::RunBareSide(state, env().data->pFIBDatabase(), [] { book(); });
+    bench::RunBareSide(state, env(), [] { book(); });
 }
 
 BENCHMARK(BM_StaffPostBook)->Unit(benchmark::kMillisecond);

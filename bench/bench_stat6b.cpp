@@ -61,20 +61,16 @@ void BM_Form6B(benchmark::State& state)
 
 void BM_Form6BBare(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
     const auto kind = stat::TReportType(state.range(0));
     const bool all = state.range(1) != 0;
-    bench::RunBareSide(state, database(), [&] { form(kind, all, env().inst); });
+    bench::RunBareSide(state, env(), [&] { form(kind, all, env().inst); });
 }
 
 // range(0): the kind; the largest institution of the largest region against every institution.
 void BM_Form6BScope(benchmark::State& state)
 {
-    if (!env().ok)
-        return state.SkipWithError("VC_BENCH_DB is not set");
     const auto kind = stat::TReportType(state.range(0));
-    bench::RunScopeRatio(state, env().regionInstShare, [&](bool whole) { form(kind, whole, env().regionInst); });
+    bench::RunScopeRatio(state, env(), [&](bool whole) { form(kind, whole, env().regionInst); });
 }
 
 void Cases(benchmark::internal::Benchmark* b)

@@ -23,48 +23,30 @@ db::ConnectParams params() { return bench::DatabaseParams(g_path); }
 
 // The rows the entitlement needs, read and dropped.
 void BM_BareRead(benchmark::State& state) {
-    for (auto _ : state) {
-        db::Database db(params());
-        db.attach();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        qint64 rows = 0;
-        for (const char* sql :
-             {"select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, dic_vidpustka_vid_id,"
-              " reg_kadr_rabota_id, reg_key_rabota_id, period_date_from, period_date_to, vidp_date_from, vidp_date_to,"
-              " vidp_kilk_dniv, vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays, adddays,"
-              " nazva_dolgn, nazva_podr from reg_kadr_vidp",
-              "select rr.dic_oblast_id, rr.gruppa, rr.territoriy, rr.nom_ustan, rr.reg_kadr_pd_id, rr.reg_kadr_rabota_id,"
-              " rr.priyiom_date_on, rr.stan_zapisi, rr.noviy, rr.dic_tip_sumis_id, rr.nazva_pos_shtat, rr.nazva_podr,"
-              " rs.reg_shtat_id, rs.vidp_osn_dni, rs.dic_vidpustka_vid_id1, rs.vidp_dod_dni1, rs.dic_vidpustka_vid_id2,"
-              " rs.vidp_dod_dni2 from reg_kadr_rabota rr left join reg_shtat rs on (rs.dic_oblast_id = rr.org_dic_oblast_id"
-              " and rs.gruppa = rr.org_gruppa and rs.territoriy = rr.org_territoriy and rs.nom_ustan = rr.org_nom_ustan"
-              " and rs.reg_shtat_id = rr.reg_shtat_id)",
-              "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, transfer_rabota_id"
-              " from posttransfer",
-              "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, neprac_date_from, neprac_date_to"
-              " from reg_kadr_neprac where dic_vidsutnist_id = 6"}) {
-            db::Query q(db, tr);
-            q.prepare(QString::fromUtf8(sql));
-            q.execute();
-            while (q.next())
-                ++rows;
-        }
-        tr.commit();
-        benchmark::DoNotOptimize(rows);
-        state.counters["rows"] = double(rows);
-    }
+    bench::RunBareRead(
+        state, params(),
+        {"select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, dic_vidpustka_vid_id,"
+         " reg_kadr_rabota_id, reg_key_rabota_id, period_date_from, period_date_to, vidp_date_from, vidp_date_to,"
+         " vidp_kilk_dniv, vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays, adddays,"
+         " nazva_dolgn, nazva_podr from reg_kadr_vidp",
+         "select rr.dic_oblast_id, rr.gruppa, rr.territoriy, rr.nom_ustan, rr.reg_kadr_pd_id, rr.reg_kadr_rabota_id,"
+         " rr.priyiom_date_on, rr.stan_zapisi, rr.noviy, rr.dic_tip_sumis_id, rr.nazva_pos_shtat, rr.nazva_podr,"
+         " rs.reg_shtat_id, rs.vidp_osn_dni, rs.dic_vidpustka_vid_id1, rs.vidp_dod_dni1, rs.dic_vidpustka_vid_id2,"
+         " rs.vidp_dod_dni2 from reg_kadr_rabota rr left join reg_shtat rs on (rs.dic_oblast_id = rr.org_dic_oblast_id"
+         " and rs.gruppa = rr.org_gruppa and rs.territoriy = rr.org_territoriy and rs.nom_ustan = rr.org_nom_ustan"
+         " and rs.reg_shtat_id = rr.reg_shtat_id)",
+         "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, transfer_rabota_id"
+         " from posttransfer",
+         "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, neprac_date_from, neprac_date_to"
+         " from reg_kadr_neprac where dic_vidsutnist_id = 6"});
 }
 
 // Reading the same into the workers' vacation data, without computing.
 void BM_ReadIntoWorkers(benchmark::State& state) {
     for (auto _ : state) {
-        db::Database db(params());
-        db.attach();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        const auto all = ReadAllWorkerVacations(db, tr);
-        tr.commit();
+        bench::ReadOnlyAttachment a(params());
+        const auto all = ReadAllWorkerVacations(a.db, a.tr);
+        a.tr.commit();
         benchmark::DoNotOptimize(all.size());
         state.counters["workers"] = double(all.size());
     }
@@ -78,12 +60,9 @@ struct RestInput {
 };
 
 RestInput readRestInput() {
-    db::Database db(params());
-    db.attach();
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    RestInput in{ReadVacationKinds(db, tr), TVacationCalendar::Read(db, tr), ReadAllWorkerVacations(db, tr)};
-    tr.commit();
+    bench::ReadOnlyAttachment a(params());
+    RestInput in{ReadVacationKinds(a.db, a.tr), TVacationCalendar::Read(a.db, a.tr), ReadAllWorkerVacations(a.db, a.tr)};
+    a.tr.commit();
     return in;
 }
 

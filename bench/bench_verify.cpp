@@ -39,13 +39,10 @@ double peakMegabytes() {
 // Every row of the tables, every column, read and dropped.
 void bareRead(benchmark::State& state, std::initializer_list<const char*> tables) {
     for (auto _ : state) {
-        db::Database db(params());
-        db.attach();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
+        bench::ReadOnlyAttachment a(params());
         qint64 rows = 0;
         for (const char* table : tables) {
-            db::Query q(db, tr);
+            db::Query q(a.db, a.tr);
             q.prepare(QStringLiteral("select * from ") + QString::fromLatin1(table));
             q.execute();
             while (q.next()) {
@@ -54,7 +51,7 @@ void bareRead(benchmark::State& state, std::initializer_list<const char*> tables
                 ++rows;
             }
         }
-        tr.commit();
+        a.tr.commit();
         state.counters["rows"] = double(rows);
         state.counters["peak_MB"] = peakMegabytes();
     }

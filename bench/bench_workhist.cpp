@@ -24,36 +24,21 @@ db::ConnectParams params() { return bench::DatabaseParams(g_path); }
 
 // The rows the computation needs, read and dropped.
 void BM_BareRead(benchmark::State& state) {
-    for (auto _ : state) {
-        db::Database db(params());
-        db.attach();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        qint64 rows = 0;
-        for (const char* sql :
-             {"select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, dic_experience_type_id, years, "
-              "months, days, accededate from reg_kadr_experience",
-              "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, trud_date_from, trud_date_to, "
-              "experiencies, substract from reg_kadr_trud where trud_date_from is not null and experiencies is not "
-              "null"}) {
-            db::Query q(db, tr);
-            q.prepare(QString::fromUtf8(sql));
-            q.execute();
-            while (q.next())
-                ++rows;
-        }
-        benchmark::DoNotOptimize(rows);
-        state.counters["rows"] = double(rows);
-    }
+    bench::RunBareRead(
+        state, params(),
+        {"select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, dic_experience_type_id, years, "
+         "months, days, accededate from reg_kadr_experience",
+         "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, trud_date_from, trud_date_to, "
+         "experiencies, substract from reg_kadr_trud where trud_date_from is not null and experiencies is not "
+         "null"});
 }
 
 // Reading the same and computing the general service of every worker at the date.
 void BM_ServiceOfEveryWorker(benchmark::State& state) {
     for (auto _ : state) {
-        db::Database db(params());
-        db.attach();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
+        bench::ReadOnlyAttachment a(params());
         TExperienceBatch batch;
-        batch.Load({db, tr}, {-1, -1, -1, -1});
+        batch.Load({a.db, a.tr}, {-1, -1, -1, -1});
         qint64 total = 0;
         for (const auto& [worker, data] : batch.workers())
             total += batch.Compute(worker, 1, kDate).amount.total30();

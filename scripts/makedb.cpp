@@ -67,16 +67,22 @@ static int build(const QCommandLineParser& p, const vc::db::ConnectParams& param
 
 // The last step failed after the database was made: it goes, so that nothing half-made stays
 // under the name the program opens (on a server there is no temporary name to rename).
-static int dropAfterFailure(const vc::db::ConnectParams& params, QTextStream& err) {
-    vc::db::Database db(params);
+// Returns 1, the exit status of a failed run.
+static int dropMadeDatabase(vc::db::Database& db, QTextStream& err) {
     try {
-        db.attach();
+        if (!db.isAttached())
+            db.attach();
         db.drop();
     } catch (const vc::db::DbError& dropError) {
         err << "Не вдалося видалити базу: " << dropError.text() << "\n";
         db.detach();
     }
     return 1;
+}
+
+static int dropAfterFailure(const vc::db::ConnectParams& params, QTextStream& err) {
+    vc::db::Database db(params);
+    return dropMadeDatabase(db, err);
 }
 
 int main(int argc, char** argv) {
@@ -204,15 +210,7 @@ static int build(const QCommandLineParser& p, const vc::db::ConnectParams& param
                                  ? static_cast<const vc::db::DbError&>(e).text()
                                  : QString::fromUtf8(e.what());
         err << "Помилка заповнення демо-даними: " << text << "\n";
-        try {
-            if (!db.isAttached())
-                db.attach();
-            db.drop();
-        } catch (const vc::db::DbError& dropError) {
-            err << "Не вдалося видалити базу: " << dropError.text() << "\n";
-            db.detach();
-        }
-        return 1;
+        return dropMadeDatabase(db, err);
     }
     return storeAdminPassword(params, err) == 0 ? 0 : dropAfterFailure(params, err);
 }

@@ -5,6 +5,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/SelectRows.h"
 #include "core/hooks/DataModuleHooks.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/hooks/ProgramTermination.h"
@@ -192,9 +193,7 @@ TVellData::TVellData(QObject* parent) : QObject(parent) {
         // A failure here is the log's to swallow: writing a log line never opens a window.
         const QScopedValueRollback quiet(m_quietErrors, true);
         db::Transaction tr(*m_database, db::TransactionParams::readOnly());
-        db::Query q(*m_database, tr);
-        q.setSql(QStringLiteral("select gdb_ver from prg_tuning"));
-        const QVariant v = q.scalar();
+        const QVariant v = db::SelectValue(tr, QStringLiteral("select gdb_ver from prg_tuning"));
         tr.commit();
         if (!v.isValid())
             return std::nullopt;
@@ -297,9 +296,7 @@ void TVellData::pFIBDataSetPrgTuningAfterPost(db::DataSet& dataSet) {
     if (!show)
         return;
     // The date as the posting transaction now sees it.
-    db::Query q(*m_database, dataSet.updateTransaction());
-    q.setSql(QStringLiteral("select SYST_DATE from prg_tuning"));
-    const QVariant v = q.scalar();
+    const QVariant v = db::SelectValue(dataSet.updateTransaction(), QStringLiteral("select SYST_DATE from prg_tuning"));
     show(v.isValid() ? v.toDate() : QDate());
 }
 

@@ -1,8 +1,25 @@
 #include "core/db/DataSetPrivate.h"
 
+#include <initializer_list>
+
 namespace vc::db {
 
 using namespace datasetimpl;
+
+namespace {
+
+// The text read by the first of the formats that reads it whole; invalid when none does.
+template <class T>
+T readByFormats(const QString& text, std::initializer_list<QString> formats) {
+    for (const QString& format : formats) {
+        const T value = T::fromString(text, format);
+        if (value.isValid())
+            return value;
+    }
+    return T();
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // conversion
@@ -141,12 +158,10 @@ QVariant DataSet::convertValue(const FieldInfo& f, const QVariant& v) {
         if (t == QMetaType::QString) {
             if (s.isEmpty())
                 return QVariant();
-            for (const QString& fmt : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"),
-                                       QStringLiteral("yyyy-MM-dd")}) {
-                const QDate dt = QDate::fromString(s, fmt);
-                if (dt.isValid())
-                    return dt;
-            }
+            const QDate dt = readByFormats<QDate>(
+                s, {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd")});
+            if (dt.isValid())
+                return dt;
         }
         return fail();
     }
@@ -158,12 +173,10 @@ QVariant DataSet::convertValue(const FieldInfo& f, const QVariant& v) {
         if (t == QMetaType::QString) {
             if (s.isEmpty())
                 return QVariant();
-            for (const QString& fmt : {QStringLiteral("hh:mm:ss"), QStringLiteral("h:mm:ss"), QStringLiteral("hh:mm"),
-                                       QStringLiteral("h:mm")}) {
-                const QTime tm = QTime::fromString(s, fmt);
-                if (tm.isValid())
-                    return tm;
-            }
+            const QTime tm = readByFormats<QTime>(
+                s, {QStringLiteral("hh:mm:ss"), QStringLiteral("h:mm:ss"), QStringLiteral("hh:mm"), QStringLiteral("h:mm")});
+            if (tm.isValid())
+                return tm;
         }
         return fail();
     }
@@ -175,17 +188,14 @@ QVariant DataSet::convertValue(const FieldInfo& f, const QVariant& v) {
         if (t == QMetaType::QString) {
             if (s.isEmpty())
                 return QVariant();
-            for (const QString& fmt : {QStringLiteral("dd.MM.yyyy hh:mm:ss"), QStringLiteral("dd.MM.yyyy hh:mm"),
-                                       QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-ddThh:mm:ss")}) {
-                const QDateTime dt = QDateTime::fromString(s, fmt);
-                if (dt.isValid())
-                    return dt;
-            }
-            for (const QString& fmt : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("yyyy-MM-dd")}) {
-                const QDate dt = QDate::fromString(s, fmt);
-                if (dt.isValid())
-                    return QDateTime(dt, QTime(0, 0));
-            }
+            const QDateTime dt = readByFormats<QDateTime>(
+                s, {QStringLiteral("dd.MM.yyyy hh:mm:ss"), QStringLiteral("dd.MM.yyyy hh:mm"),
+                    QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-ddThh:mm:ss")});
+            if (dt.isValid())
+                return dt;
+            const QDate day = readByFormats<QDate>(s, {QStringLiteral("dd.MM.yyyy"), QStringLiteral("yyyy-MM-dd")});
+            if (day.isValid())
+                return QDateTime(day, QTime(0, 0));
         }
         return fail();
     }

@@ -31,31 +31,43 @@ Transaction::~Transaction() {
     d->db->d->transactions.erase(d.get());
 }
 
+namespace {
+
+// The transaction parameters written as a word, each one tag of the parameter block.
+struct TpbWord {
+    const char16_t* word;
+    unsigned char tag;
+};
+constexpr TpbWord kTpbWords[] = {
+    {u"write", isc_tpb_write},
+    {u"read", isc_tpb_read},
+    {u"nowait", isc_tpb_nowait},
+    {u"wait", isc_tpb_wait},
+    {u"rec_version", isc_tpb_rec_version},
+    {u"no_rec_version", isc_tpb_no_rec_version},
+    {u"read_committed", isc_tpb_read_committed},
+    {u"concurrency", isc_tpb_concurrency},
+    {u"consistency", isc_tpb_consistency},
+    {u"no_auto_undo", isc_tpb_no_auto_undo},
+};
+
+// The tag of a parameter written as a plain word; 0 for any other.
+unsigned char tpbTag(const QString& word) {
+    for (const TpbWord& t : kTpbWords)
+        if (word == t.word)
+            return t.tag;
+    return 0;
+}
+
+} // namespace
+
 QByteArray Transaction::buildTpb() const {
     QByteArray tpb;
     tpb.append(char(isc_tpb_version3));
     for (const QString& w : d->params.words) {
         const QString k = w.trimmed().toLower();
-        if (k == u"write")
-            tpb.append(char(isc_tpb_write));
-        else if (k == u"read")
-            tpb.append(char(isc_tpb_read));
-        else if (k == u"nowait")
-            tpb.append(char(isc_tpb_nowait));
-        else if (k == u"wait")
-            tpb.append(char(isc_tpb_wait));
-        else if (k == u"rec_version")
-            tpb.append(char(isc_tpb_rec_version));
-        else if (k == u"no_rec_version")
-            tpb.append(char(isc_tpb_no_rec_version));
-        else if (k == u"read_committed")
-            tpb.append(char(isc_tpb_read_committed));
-        else if (k == u"concurrency")
-            tpb.append(char(isc_tpb_concurrency));
-        else if (k == u"consistency")
-            tpb.append(char(isc_tpb_consistency));
-        else if (k == u"no_auto_undo")
-            tpb.append(char(isc_tpb_no_auto_undo));
+        if (const unsigned char tag = tpbTag(k))
+            tpb.append(char(tag));
         else if (k.startsWith(u"protected_read=")) {
             // the table is reserved: others may read it, none may write it while this lasts;
             // a transaction holding changes to it keeps the reservation from being taken

@@ -1,6 +1,7 @@
 #include "core/metadata/DatabaseStruct.h"
 
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/metadata/SqlUtils.h"
 #include "core/objects/DefaultTransaction.h"
@@ -12,11 +13,9 @@ TDatabaseStruct::TDatabaseStruct(db::Transaction *atrans) : m_tr(atrans) {}
 db::Transaction &TDatabaseStruct::Transaction() const { return m_tr ? *m_tr : requireDefaultTransaction(); }
 
 QStringList TDatabaseStruct::FieldList(const QString &table) {
-    db::Transaction &tr = Transaction();
-    db::Query q(tr.database(), tr);
     // The key's index is found through the constraint's index name: a key declared without a
     // name has an index named otherwise. Column order makes the list the same from run to run.
-    q.setSql(TSqlUtil::CreateSelect(
+    return db::SelectTexts(Transaction(), TSqlUtil::CreateSelect(
         QStringLiteral("RDB$RELATION_FIELDS"), QStringLiteral("rdb$field_name"),
         QStringLiteral("RDB$RELATION_FIELDS.rdb$relation_name = :tablename  and RDB$RELATION_FIELDS.rdb$field_name "
                        "not in (select RDB$INDEX_SEGMENTS.rdb$field_name from RDB$INDEX_SEGMENTS left join "
@@ -24,14 +23,8 @@ QStringList TDatabaseStruct::FieldList(const QString &table) {
                        "RDB$INDEX_SEGMENTS.rdb$index_name) where RDB$RELATION_CONSTRAINTS.rdb$constraint_type = "
                        "'PRIMARY KEY' and RDB$RELATION_CONSTRAINTS.rdb$relation_name = "
                        "RDB$RELATION_FIELDS.rdb$relation_name)"),
-        QString(), QStringLiteral("RDB$RELATION_FIELDS.rdb$field_position")));
-    q.setParam(QStringLiteral("tablename"), table);
-    q.execute();
-    QStringList result;
-    while (q.next())
-        result << q.value(0).toString().trimmed();
-    q.close();
-    return result;
+        QString(), QStringLiteral("RDB$RELATION_FIELDS.rdb$field_position")),
+        {{QStringLiteral("tablename"), table}}, true);
 }
 
 QStringList TDatabaseStruct::DependentTables(const QString &table, QStringList *indexList) {
@@ -67,18 +60,12 @@ QStringList TDatabaseStruct::DependentTables(const QString &table, QStringList *
 }
 
 QString TDatabaseStruct::IndexFields(const QString &indexName) {
-    db::Transaction &tr = Transaction();
-    db::Query q(tr.database(), tr);
-    q.setSql(TSqlUtil::CreateSelect(QStringLiteral("RDB$INDEX_SEGMENTS"), QStringLiteral("RDB$FIELD_NAME"),
-                                    QStringLiteral("RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :name"), QString(),
-                                    QStringLiteral("RDB$FIELD_POSITION")));
-    q.setParam(QStringLiteral("name"), indexName);
-    q.execute();
-    QStringList fields;
-    while (q.next())
-        fields << q.value(0).toString().trimmed();
-    q.close();
-    return fields.join(QLatin1Char(';'));
+    return db::SelectTexts(Transaction(),
+                           TSqlUtil::CreateSelect(QStringLiteral("RDB$INDEX_SEGMENTS"), QStringLiteral("RDB$FIELD_NAME"),
+                                                  QStringLiteral("RDB$INDEX_SEGMENTS.RDB$INDEX_NAME = :name"), QString(),
+                                                  QStringLiteral("RDB$FIELD_POSITION")),
+                           {{QStringLiteral("name"), indexName}}, true)
+        .join(QLatin1Char(';'));
 }
 
 } // namespace vc

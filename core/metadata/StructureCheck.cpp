@@ -2,6 +2,7 @@
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/SelectRows.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
@@ -56,12 +57,8 @@ QString StructureVersionOf(const QString &gdbVersion) {
 }
 
 QString ReadGdbVersion(db::Transaction *atrans) {
-    db::Transaction &tr = MetadataTransaction(atrans);
-    db::Query q(tr.database(), tr);
-    q.setSql(QStringLiteral("select gdb_ver from prg_tuning order by prg_tuning_id"));
-    const QVariant v = q.scalar();
-    q.close();
-    return v.toString();
+    return db::SelectValue(MetadataTransaction(atrans), QStringLiteral("select gdb_ver from prg_tuning order by prg_tuning_id"))
+        .toString();
 }
 
 TSupportContacts SupportContacts() {

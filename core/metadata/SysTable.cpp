@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/SelectRows.h"
 #include "core/log/Log.h"
 #include "core/metadata/SqlUtils.h"
 #include "core/objects/DefaultTransaction.h"
@@ -254,13 +255,11 @@ QStringList GetPrimaryKeyFields(const QString &table, db::Transaction *atrans) {
 }
 
 int GetPrimaryKeyCount(const QString &table, db::Transaction *atrans) {
-    db::Transaction &tr = MetadataTransaction(atrans);
-    db::Query q(tr.database(), tr);
-    q.setSql(QStringLiteral("SELECT count(F.Rdb$field_name) as PKCount ") + QLatin1String(kPkJoins)
-             + QStringLiteral("WHERE F.Rdb$relation_name = :TableName and S.Rdb$field_position is not null"));
-    q.setParam(QStringLiteral("TableName"), table.toUpper());
-    const QVariant v = q.scalar();
-    q.close();
+    const QVariant v = db::SelectValue(
+        MetadataTransaction(atrans),
+        QStringLiteral("SELECT count(F.Rdb$field_name) as PKCount ") + QLatin1String(kPkJoins) +
+            QStringLiteral("WHERE F.Rdb$relation_name = :TableName and S.Rdb$field_position is not null"),
+        {{QStringLiteral("TableName"), table.toUpper()}});
     return v.isValid() ? v.toInt() : 0;
 }
 
@@ -366,13 +365,9 @@ QString BuildDeleteSql(const QString &table, db::Transaction *atrans) {
 }
 
 QString GetTableCaption(const QString &table, db::Transaction *atrans) {
-    db::Transaction &tr = MetadataTransaction(atrans);
-    db::Query q(tr.database(), tr);
-    q.setSql(QStringLiteral("select nazva_rus from dic_tables where nazva = :nazva"));
-    q.setParam(QStringLiteral("nazva"), table.toUpper());
-    const QVariant v = q.scalar();
-    q.close();
-    return v.toString();
+    return db::SelectValue(MetadataTransaction(atrans), QStringLiteral("select nazva_rus from dic_tables where nazva = :nazva"),
+                           {{QStringLiteral("nazva"), table.toUpper()}})
+        .toString();
 }
 
 void DropTableCascade(const QString &table, db::Transaction *atrans) {

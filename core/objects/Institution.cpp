@@ -12,6 +12,7 @@
 #include "core/objects/CommonDataUtil.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterState.h"
+#include "core/keys/KeyParams.h"
 
 #include <stdexcept>
 
@@ -23,10 +24,6 @@ const QString kRegion = QStringLiteral("dic_oblast_id");
 const QString kGroup = QStringLiteral("gruppa");
 const QString kTerritory = QStringLiteral("territoriy");
 const QString kNumber = QStringLiteral("nom_ustan");
-
-QVariantMap keyParams(const TInstitutionKey& k) {
-    return {{kRegion, k.Region}, {kGroup, k.Group}, {kTerritory, k.Territory}, {kNumber, k.Institution}};
-}
 
 void bind(db::Query& q, const QVariantMap& params) {
     for (auto it = params.cbegin(); it != params.cend(); ++it)
@@ -106,7 +103,7 @@ bool TInstitution::Load(KeyRef akey, bool aextended, db::Transaction* atrans) {
     q->setSql(
         QStringLiteral("select * from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa "
                        "and territoriy = :territoriy and nom_ustan = :nom_ustan"));
-    bind(*q, keyParams(key));
+    bind(*q, InstitutionColumnParams(key));
     q->execute();
     if (!q->next())
         return false;
@@ -256,7 +253,7 @@ SqlCondition TInstitutionUtil::GetScopeCondition(const TInstitutionKey& akey, co
 }
 
 bool TInstitutionUtil::SetKeyParams(db::Query& aquery, const TInstitutionKey& ainstitution) {
-    const QVariantMap params = keyParams(ainstitution);
+    const QVariantMap params = InstitutionColumnParams(ainstitution);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         if (!aquery.hasParam(it.key()))
             return false;
@@ -267,7 +264,7 @@ bool TInstitutionUtil::SetKeyParams(db::Query& aquery, const TInstitutionKey& ai
 bool TInstitutionUtil::SetKeyParams(db::DataSet& ads, const TInstitutionKey& ainstitution) {
     QStringList names;
     db::rewriteNamedParams(ads.selectSql(), &names);
-    const QVariantMap params = keyParams(ainstitution);
+    const QVariantMap params = InstitutionColumnParams(ainstitution);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         if (!names.contains(it.key().toUpper()))
             return false;
@@ -286,33 +283,34 @@ bool TInstitutionUtil::SetKey(TInstitutionKey* apkey, const TInstitutionKey& ake
     return true;
 }
 
-TInstitutionKey TInstitutionUtil::GetInstitutionKey(const db::DataSet* ads) {
+namespace {
+
+// The key in the current row of a data set or query; the parts not read stay 0.
+template <class Row>
+TInstitutionKey keyInRow(const Row& row) {
     TInstitutionKey key{0, 0, 0, 0};
-    if (!ads || !ads->isOpen())
-        return key;
     try {
-        key.Region = ads->asInt(kRegion);
-        key.Group = ads->asInt(kGroup);
-        key.Territory = ads->asInt(kTerritory);
-        key.Institution = ads->asInt(kNumber);
+        key.Region = row.asInt(kRegion);
+        key.Group = row.asInt(kGroup);
+        key.Territory = row.asInt(kTerritory);
+        key.Institution = row.asInt(kNumber);
     } catch (const std::exception&) {
-        // the parts not read stay 0
     }
     return key;
 }
 
+} // namespace
+
+TInstitutionKey TInstitutionUtil::GetInstitutionKey(const db::DataSet* ads) {
+    if (!ads || !ads->isOpen())
+        return {0, 0, 0, 0};
+    return keyInRow(*ads);
+}
+
 TInstitutionKey TInstitutionUtil::GetInstitutionKeyFromQuery(const db::Query* aquery) {
-    TInstitutionKey key{0, 0, 0, 0};
     if (!aquery || !aquery->isOpen() || aquery->eof() || aquery->row().isEmpty())
-        return key;
-    try {
-        key.Region = aquery->asInt(kRegion);
-        key.Group = aquery->asInt(kGroup);
-        key.Territory = aquery->asInt(kTerritory);
-        key.Institution = aquery->asInt(kNumber);
-    } catch (const std::exception&) {
-    }
-    return key;
+        return {0, 0, 0, 0};
+    return keyInRow(*aquery);
 }
 
 bool TInstitutionUtil::GetInstitution(db::DataSet* ads, const TInstitutionKey& ainstitution) {

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/SqlNames.h"
+#include "core/keys/KeyParams.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -330,13 +331,9 @@ QString PeriodOverlapSql(const TPeriodOverlapQuery& q) {
 
 bool HasPeriodOverlap(const TPeriodOverlapQuery& q) {
     const QString sql = PeriodOverlapSql(q);
-    QVariantMap params{{QStringLiteral("dic_oblast_id"), q.region},
-                       {QStringLiteral("gruppa"), q.group},
-                       {QStringLiteral("territoriy"), q.territory},
-                       {QStringLiteral("nom_ustan"), q.institution},
-                       {QStringLiteral("reg_kadr_pd_id"), q.worker},
-                       {QStringLiteral("date_from"), q.dateFrom.isValid() ? QVariant(q.dateFrom) : QVariant()},
-                       {QStringLiteral("date_to"), q.dateTo.isValid() ? QVariant(q.dateTo) : QVariant()}};
+    QVariantMap params = WorkerColumnParams({{q.region, q.group, q.territory, q.institution}, q.worker});
+    params.insert(QStringLiteral("date_from"), q.dateFrom.isValid() ? QVariant(q.dateFrom) : QVariant());
+    params.insert(QStringLiteral("date_to"), q.dateTo.isValid() ? QVariant(q.dateTo) : QVariant());
     if (q.excludeId >= 0)
         params.insert(QStringLiteral("exclude_id"), q.excludeId);
     if (sql.contains(QStringLiteral(":vacation_kind")))

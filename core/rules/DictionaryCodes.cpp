@@ -6,6 +6,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/SelectRows.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "core/metadata/SqlUtils.h"
@@ -16,6 +17,7 @@
 #include "core/rules/RulesSql.h"
 #include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
+#include "core/keys/KeyParams.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -254,10 +256,7 @@ void CopyWorkerRecords(db::Transaction& tr, const QString& tableName, const TIns
             for (int i = 0; i < columns.size(); ++i)
                 if (q.hasParam(columns.at(i)))
                     q.setParam(columns.at(i), row.at(i));
-            q.setParam(QStringLiteral("DIC_OBLAST_ID"), targetInstitution.Region);
-            q.setParam(QStringLiteral("GRUPPA"), targetInstitution.Group);
-            q.setParam(QStringLiteral("TERRITORIY"), targetInstitution.Territory);
-            q.setParam(QStringLiteral("NOM_USTAN"), targetInstitution.Institution);
+            BindInstitutionColumns(q, targetInstitution);
             q.setParam(QStringLiteral("REG_KADR_PD_ID"), targetWorkerId);
             if (!workerTable) {
                 const int oldId = toInt(row.at(columns.indexOf(idColumn)));
@@ -319,18 +318,13 @@ struct Referrer {
 };
 
 std::vector<Referrer> referrersOf(db::Transaction& tr, const QString& table, const QString& idColumn, const QStringList& key) {
-    db::Query q(tr.database(), tr);
-    q.setSql(QStringLiteral(
-        "select trim(f.rdb$relation_name) from rdb$relation_fields f join rdb$relations r on r.rdb$relation_name = "
-        "f.rdb$relation_name where trim(f.rdb$field_name) = :col and trim(f.rdb$relation_name) <> :tab and "
-        "r.rdb$view_blr is null and coalesce(r.rdb$system_flag, 0) = 0 order by 1"));
-    q.setParam(QStringLiteral("col"), idColumn.toUpper());
-    q.setParam(QStringLiteral("tab"), table.toUpper());
-    q.execute();
-    QStringList children;
-    while (q.next())
-        children << q.value(0).toString();
-    q.close();
+    const QStringList children = db::SelectTexts(
+        tr,
+        QStringLiteral(
+            "select trim(f.rdb$relation_name) from rdb$relation_fields f join rdb$relations r on r.rdb$relation_name = "
+            "f.rdb$relation_name where trim(f.rdb$field_name) = :col and trim(f.rdb$relation_name) <> :tab and "
+            "r.rdb$view_blr is null and coalesce(r.rdb$system_flag, 0) = 0 order by 1"),
+        {{QStringLiteral("col"), idColumn.toUpper()}, {QStringLiteral("tab"), table.toUpper()}});
     std::vector<Referrer> referrers;
     for (const QString& child : children) {
         RequireSqlName(child, "table");

@@ -6,6 +6,8 @@
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
 
+#include <iterator>
+
 namespace vc {
 
 namespace {
@@ -61,24 +63,13 @@ void sortWithWait(db::DataSet& dataSet, const QList<db::SortField>& fields) {
 // ---- stripes and colours
 
 QColor GetGridStripeColor(int index) {
-    switch (index) {
-    case 2:
-        return QColor(233, 239, 245);
-    case 3:
-        return QColor(240, 240, 255);
-    case 4:
-        return QColor(247, 243, 229);
-    case 5:
-        return QColor(255, 255, 240);
-    case 6:
-        return QColor(232, 247, 231);
-    case 7:
-        return QColor(240, 255, 240);
-    case 8:
-        return QColor(255, 240, 240);
-    default:
+    // the stripe colours by their number in the settings, 2 to 8; any other number is the first
+    static const QRgb kStripes[] = {qRgb(233, 239, 245), qRgb(240, 240, 255), qRgb(247, 243, 229), qRgb(255, 255, 240),
+                                    qRgb(232, 247, 231), qRgb(240, 255, 240), qRgb(255, 240, 240)};
+    constexpr int kFirst = 2;
+    if (index < kFirst || index >= kFirst + int(std::size(kStripes)))
         return QColor(213, 228, 245);
-    }
+    return QColor(kStripes[index - kFirst]);
 }
 
 QColor GridCurrentRowColor() { return QColor(212, 208, 200); }

@@ -6,6 +6,7 @@
 #include "core/metadata/SqlUtils.h"
 #include "core/objects/Institution.h"
 #include "core/rules/SqlNames.h"
+#include "core/keys/KeyParams.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,11 +24,9 @@ QString textOf(const QString& sql, const QVariantMap& params) {
 }
 
 QVariantMap subdivisionParams(const TSubdivisionKey& k) {
-    return {{QStringLiteral("dic_oblast_id"), k.Institution.Region},
-            {QStringLiteral("gruppa"), k.Institution.Group},
-            {QStringLiteral("territoriy"), k.Institution.Territory},
-            {QStringLiteral("nom_ustan"), k.Institution.Institution},
-            {QStringLiteral("dic_podrazd_id"), k.Subdivision}};
+    QVariantMap params = InstitutionColumnParams(k.Institution);
+    params.insert(QStringLiteral("dic_podrazd_id"), k.Subdivision);
+    return params;
 }
 
 const QString& subdivisionCondition() {

@@ -3,6 +3,7 @@
 #include "core/data/TmpQuery.h"
 #include "core/data/VellData.h"
 #include "core/db/Query.h"
+#include "core/keys/KeyParams.h"
 
 namespace vc {
 
@@ -28,6 +29,9 @@ int GetQualificationCategory(const TWorkerKey& worker, const QDate& date, int st
 }
 
 int ReadPostAttestationCategory(const TWorkerKey& worker, const QDate& date, int staffRowId) {
+    QVariantMap params = WorkerColumnParams(worker);
+    params.insert(QStringLiteral("reg_shtat_id"), staffRowId);
+    params.insert(QStringLiteral("on_date"), date.isValid() ? QVariant(date) : QVariant());
     const auto v = TmpQueryValue(
         QStringLiteral("select first 1 a.dic_kateg_id from reg_kadr_rabota r inner join reg_kadr_attest a on "
                        "a.dic_oblast_id = r.dic_oblast_id and a.gruppa = r.gruppa and a.territoriy = r.territoriy and "
@@ -37,13 +41,7 @@ int ReadPostAttestationCategory(const TWorkerKey& worker, const QDate& date, int
                        "r.reg_kadr_pd_id = :reg_kadr_pd_id and r.reg_shtat_id = :reg_shtat_id and "
                        "r.stan_zapisi = '1' and (a.termin_date_to is null or a.termin_date_to >= :on_date) "
                        "order by r.dic_tip_sumis_id, r.reg_kadr_rabota_id"),
-        {{QStringLiteral("dic_oblast_id"), worker.Institution.Region},
-         {QStringLiteral("gruppa"), worker.Institution.Group},
-         {QStringLiteral("territoriy"), worker.Institution.Territory},
-         {QStringLiteral("nom_ustan"), worker.Institution.Institution},
-         {QStringLiteral("reg_kadr_pd_id"), worker.Worker},
-         {QStringLiteral("reg_shtat_id"), staffRowId},
-         {QStringLiteral("on_date"), date.isValid() ? QVariant(date) : QVariant()}});
+        params);
     requireVellData().TmpQuery().close();
     if (!v || !v->isValid() || v->isNull())
         return -1;

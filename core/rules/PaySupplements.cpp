@@ -16,6 +16,7 @@
 #include "core/rules/RulesSql.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "core/keys/KeyParams.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -55,21 +56,6 @@ double setting(TIniSetting s) { return TSettings::GetInstance()->doubleValue(s);
 
 db::Transaction& orDefault(db::Transaction* tr) { return tr ? *tr : requireDefaultTransaction(); }
 
-QVariantMap workerParams(const TWorkerKey& w, const QString& prefix = QString()) {
-    return {{prefix + QStringLiteral("dic_oblast_id"), w.Institution.Region},
-            {prefix + QStringLiteral("gruppa"), w.Institution.Group},
-            {prefix + QStringLiteral("territoriy"), w.Institution.Territory},
-            {prefix + QStringLiteral("nom_ustan"), w.Institution.Institution},
-            {prefix + QStringLiteral("reg_kadr_pd_id"), w.Worker}};
-}
-
-QVariantMap institutionParams(const TInstitutionKey& k, const QString& prefix = QString()) {
-    return {{prefix + QStringLiteral("dic_oblast_id"), k.Region},
-            {prefix + QStringLiteral("gruppa"), k.Group},
-            {prefix + QStringLiteral("territoriy"), k.Territory},
-            {prefix + QStringLiteral("nom_ustan"), k.Institution}};
-}
-
 // "<alias><column> = :<prefix><column>" for the institution columns
 QString institutionCondition(const QString& alias, const QString& prefix = QString()) {
     return QStringLiteral("%1dic_oblast_id = :%2dic_oblast_id and %1gruppa = :%2gruppa and "
@@ -91,7 +77,7 @@ QString postComponentsCondition(const QString& alias, const QString& prefix) {
 }
 
 QVariantMap postParams(const TPostKey& post, const QString& prefix) {
-    QVariantMap p = workerParams(post.Worker, prefix);
+    QVariantMap p = WorkerColumnParams(post.Worker, prefix);
     p.insert(prefix + QStringLiteral("reg_kadr_rabota_id"), post.Post);
     return p;
 }
@@ -156,7 +142,7 @@ db::Decimal paymentBase(bool salaryNamed, int payKind, const db::Decimal& salary
         return db::Decimal(0, 2);
     if (payKind != paykind::Category)
         return salary;
-    QVariantMap params = institutionParams(staffRow.Institution);
+    QVariantMap params = InstitutionColumnParams(staffRow.Institution);
     params.insert(QStringLiteral("reg_shtat_id"), staffRow.Staff);
     const auto count = ScalarIn(
         requireDefaultTransaction(),
@@ -295,7 +281,7 @@ namespace {
 
 double categoryPercent(const TPostKey& post, db::Transaction& tr, const QDate& date) {
     const TWorkerKey& w = post.Worker;
-    QVariantMap params = workerParams(w);
+    QVariantMap params = WorkerColumnParams(w);
     params.insert(QStringLiteral("reg_kadr_rabota_id"), post.Post);
     const auto rows = RowsIn(
         tr,
@@ -310,7 +296,7 @@ double categoryPercent(const TPostKey& post, db::Transaction& tr, const QDate& d
     int category = 0;
     if (!rows.isEmpty()) {
         const int staffRowId = intOf(rows.first().value(3));
-        QVariantMap staffParams = institutionParams(w.Institution);
+        QVariantMap staffParams = InstitutionColumnParams(w.Institution);
         staffParams.insert(QStringLiteral("reg_shtat_id"), staffRowId);
         const auto staff = RowsIn(tr,
                                   QStringLiteral("select dic_tarif_id, k4_prof, dic_med_prac_id, "
@@ -322,7 +308,7 @@ double categoryPercent(const TPostKey& post, db::Transaction& tr, const QDate& d
         staffType = staff.isEmpty() ? 0 : intOf(staff.first().value(2));
         category = GetQualificationCategory(w, date, staffType, postCode, staffRowId);
         if (category == -1) {
-            QVariantMap hireParams = workerParams(w);
+            QVariantMap hireParams = WorkerColumnParams(w);
             hireParams.insert(QStringLiteral("reg_shtat_id"), staffRowId);
             const auto hire = ScalarIn(tr,
                                        QStringLiteral("select priyiom_date_on from reg_kadr_rabota where ") +
@@ -331,7 +317,7 @@ double categoryPercent(const TPostKey& post, db::Transaction& tr, const QDate& d
                                        hireParams, QStringLiteral("GetAutoBonusPercent"));
             const QDate hired = hire ? hire->toDate() : QDate();
             if (hired.isValid() && date < hired.addYears(3)) {
-                QVariantMap attestParams = workerParams(w);
+                QVariantMap attestParams = WorkerColumnParams(w);
                 attestParams.insert(QStringLiteral("on_date"), date);
                 const auto valid = ScalarIn(
                     tr,
@@ -363,7 +349,7 @@ double percentByYears(const TPostKey& post, int experienceKind, const QDate& dat
 }
 
 double driverPercent(const TPostKey& post, db::Transaction& tr, const QDate& date) {
-    QVariantMap params = workerParams(post.Worker);
+    QVariantMap params = WorkerColumnParams(post.Worker);
     params.insert(QStringLiteral("reg_kadr_rabota_id"), post.Post);
     const auto code = ScalarIn(
         tr,
@@ -427,7 +413,7 @@ int HeadBonusPercentForRates(const db::Decimal& rates, bool emergency) {
 
 int GetHeadBonusPercent(const TInstitutionKey& institution, int subdivisionId, bool emergency) {
     db::Transaction& tr = requireDefaultTransaction();
-    QVariantMap params = institutionParams(institution);
+    QVariantMap params = InstitutionColumnParams(institution);
     params.insert(QStringLiteral("dic_podrazd_id"), subdivisionId);
     const auto priority = ScalarIn(tr,
                                    QStringLiteral("select prioritet from dic_podrazd where ") +
@@ -515,7 +501,7 @@ double RecalcWorkerBonusPercents(bool commit, const TPostKey& post, db::Query& q
                                     QStringLiteral("RecalcWorkerBonusPercents"));
             p = v ? doubleOf(*v) : 0.0;
         } else if (kind == paykind::HeadOfSubdivision) {
-            QVariantMap staffParams = institutionParams(owner.Institution);
+            QVariantMap staffParams = InstitutionColumnParams(owner.Institution);
             staffParams.insert(QStringLiteral("reg_shtat_id"), staffRowId);
             const auto subdivision = ScalarIn(transaction,
                                               QStringLiteral("select dic_podrazd_id from reg_shtat where ") +
@@ -547,7 +533,7 @@ namespace {
 // `param` where it differs; `caller` names the write in the log.
 bool updateWorkerPayColumn(db::Query& query, bool commit, const TWorkerKey& owner, int componentId, const QString& column,
                            const QString& param, const QVariant& value, const QString& caller) {
-    QVariantMap params = workerParams(owner, QStringLiteral("_"));
+    QVariantMap params = WorkerColumnParams(owner, QStringLiteral("_"));
     params.insert(QStringLiteral("_reg_kadr_opl_id"), componentId);
     params.insert(param, value);
     return writeOne(query, commit,
@@ -573,7 +559,7 @@ bool UpdateWorkerPayAmount(db::Query& query, bool commit, const TWorkerKey& owne
 
 bool UpdateStaffPayAmount(db::Query& query, bool commit, const TStaffKey& staffRow, int componentId,
                           const db::Decimal& amount) {
-    QVariantMap params = institutionParams(staffRow.Institution, QStringLiteral("_"));
+    QVariantMap params = InstitutionColumnParams(staffRow.Institution, QStringLiteral("_"));
     params.insert(QStringLiteral("_reg_shtat_id"), staffRow.Staff);
     params.insert(QStringLiteral("_reg_shtat_opl_id"), componentId);
     params.insert(QStringLiteral("SalaryNew"), QVariant::fromValue(amount));
@@ -588,7 +574,7 @@ bool UpdateStaffPayAmount(db::Query& query, bool commit, const TStaffKey& staffR
 // ---- amounts
 
 db::Decimal GetStaffPostSalary(const TStaffKey& staffRow, int category, db::Transaction* tr) {
-    QVariantMap params = institutionParams(staffRow.Institution);
+    QVariantMap params = InstitutionColumnParams(staffRow.Institution);
     params.insert(QStringLiteral("reg_shtat_id"), staffRow.Staff);
     const auto rows = RowsIn(tr ? *tr : requireDefaultTransaction(),
                              QStringLiteral("select oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v, "
@@ -771,7 +757,7 @@ db::Decimal SumWorkerPaymentAmount(const TPostKey& post, int payKind, const QDat
 }
 
 db::Decimal SumStaffPaymentAmount(const TStaffKey& staffRow, int payKind, const QDate& date, db::Transaction* tr) {
-    QVariantMap params = institutionParams(staffRow.Institution);
+    QVariantMap params = InstitutionColumnParams(staffRow.Institution);
     params.insert(QStringLiteral("reg_shtat_id"), staffRow.Staff);
     params.insert(QStringLiteral("sDate"), dateParam(date.isValid() ? date : PayWorkingDate()));
     params.insert(QStringLiteral("dic_opl_id"), payKind);
@@ -823,7 +809,7 @@ db::Decimal RecalcStaffPaymentAmounts(bool commit, const TStaffKey& staffRow, in
     const QDate on = date.isValid() ? date : PayWorkingDate();
     prepareRun(commit, query, transaction);
     report.clear();
-    QVariantMap params = institutionParams(staffRow.Institution, QStringLiteral("_"));
+    QVariantMap params = InstitutionColumnParams(staffRow.Institution, QStringLiteral("_"));
     params.insert(QStringLiteral("_reg_shtat_id"), staffRow.Staff);
     params.insert(QStringLiteral("sDate"), dateParam(on));
     params.insert(QStringLiteral("dic_opl_id"), payKind);
@@ -842,7 +828,7 @@ db::Decimal RecalcStaffPaymentAmounts(bool commit, const TStaffKey& staffRow, in
                         institutionCondition(QStringLiteral("k_opl."), QStringLiteral("k_")) +
                         QStringLiteral(" and k_opl.reg_shtat_id = :k_reg_shtat_id and ") +
                         validAt(QStringLiteral("k_opl."), QStringLiteral("k_date"));
-            from.params = institutionParams(staffRow.Institution, QStringLiteral("k_"));
+            from.params = InstitutionColumnParams(staffRow.Institution, QStringLiteral("k_"));
             from.params.insert(QStringLiteral("k_reg_shtat_id"), staffRow.Staff);
             from.params.insert(QStringLiteral("k_excluded_id"), componentRow);
             from.params.insert(QStringLiteral("k_date"), dateParam(on));
@@ -896,7 +882,7 @@ int GetAttestationCategory(const TWorkerKey& worker, int attestationId, const QD
                     QStringLiteral(" and attest.reg_kadr_attest_id = :reg_kadr_attest_id"
                                    " and attest.dic_kateg_id=kateg.dic_kateg_id\r"
                                    "order by attest.attest_nakaz_date desc, TERMIN_DATE_TO desc"));
-    const QVariantMap params = workerParams(worker);
+    const QVariantMap params = WorkerColumnParams(worker);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         ds.setParam(it.key(), it.value());
     ds.setParam(QStringLiteral("reg_kadr_attest_id"), attestationId);

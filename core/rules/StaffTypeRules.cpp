@@ -12,6 +12,7 @@
 #include "core/rules/PayServices.h"
 #include "core/rules/RulesSql.h"
 #include "core/settings/Settings.h"
+#include "core/keys/KeyParams.h"
 
 #include <QHash>
 #include <QStringList>
@@ -33,14 +34,6 @@ QString postWorkerCondition(const QString& prefix) {
     return QStringLiteral("%1dic_oblast_id = :dic_oblast_id and %1gruppa = :gruppa and %1territoriy = :territoriy"
                           " and %1nom_ustan = :nom_ustan and %1reg_kadr_pd_id = :reg_kadr_pd_id")
         .arg(prefix);
-}
-
-QVariantMap postWorkerParams(const TWorkerKey& w) {
-    return {{QStringLiteral("dic_oblast_id"), w.Institution.Region},
-            {QStringLiteral("gruppa"), w.Institution.Group},
-            {QStringLiteral("territoriy"), w.Institution.Territory},
-            {QStringLiteral("nom_ustan"), w.Institution.Institution},
-            {QStringLiteral("reg_kadr_pd_id"), w.Worker}};
 }
 
 // The speciality counts in attestations for every staff type but 2, and for 2 with the setting.
@@ -167,7 +160,7 @@ int GetWorkerPostCodeByKey(const TWorkerKey& worker) {
                        "  s.reg_shtat_id = r.REG_SHTAT_ID) where ") +
             postWorkerCondition(QStringLiteral("r.")) +
             QStringLiteral(" and r.dic_tip_sumis_id in (0, 1)  and r.NOVIY = 'так'  and r.stan_zapisi <> '2' "),
-        postWorkerParams(worker), QStringLiteral("GetWorkerPostCodeByKey"));
+        WorkerColumnParams(worker), QStringLiteral("GetWorkerPostCodeByKey"));
     if (!v || isNull(*v))
         return -1;
     return v->toInt();
@@ -186,7 +179,7 @@ bool GetWorkerSpeciality(int& specialityId, QString& staffTypeName, const db::Da
     TWorkerKey worker;
     if (!GetWorkerKeyOfRow(dataSet, &worker))
         return false;
-    const QVariantMap params = postWorkerParams(worker);
+    const QVariantMap params = WorkerColumnParams(worker);
 
     const auto name = TmpQueryValue(
         QStringLiteral("select m.nazva from reg_kadr_pd r left join dic_med_prac m on "
@@ -231,7 +224,7 @@ QString GetWorkerSpecialityIdsByKey(const TWorkerKey& worker) {
                        " and s.dic_spec_id is not null and s.reg_shtat_id in (select distinct reg_shtat_id \r\n"
                        "from reg_kadr_rabota \r\nwhere ") +
             postWorkerCondition(QString()) + QStringLiteral("  and stan_zapisi='1')"),
-        postWorkerParams(worker), QStringLiteral("GetWorkerSpecialityIds"));
+        WorkerColumnParams(worker), QStringLiteral("GetWorkerSpecialityIds"));
     QStringList ids;
     for (const auto& row : rows)
         ids << QString::number(row.value(0).toLongLong());
@@ -247,7 +240,7 @@ QString GetWorkerSpecialityIds(const db::DataSet* dataSet) {
 
 TLastAttestation GetLastAttestationCategory(const TWorkerKey& worker, const QVariant& speciality, int staffType,
                                             db::Transaction* transaction) {
-    QVariantMap params = postWorkerParams(worker);
+    QVariantMap params = WorkerColumnParams(worker);
     QString sql = QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest  where ") +
                   postWorkerCondition(QString());
     if (specialityCounts(staffType))
@@ -294,7 +287,7 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
                               "s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
                               "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) ") +
                    where,
-               postWorkerParams(worker), QStringLiteral("UpdatePostCategories"));
+               WorkerColumnParams(worker), QStringLiteral("UpdatePostCategories"));
     bool needed = false;
     for (const auto& post : posts) {
         const QVariant postSpeciality = post.value(2);
@@ -310,7 +303,7 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
         return false;
 
     // 1. release the posts bound to the attestation concerned
-    QVariantMap releaseParams = postWorkerParams(worker);
+    QVariantMap releaseParams = WorkerColumnParams(worker);
     releaseParams.insert(QStringLiteral("attestation_id"), attestationId);
     const QString release =
         QStringLiteral("UPDATE reg_kadr_rabota r set ") +
@@ -320,7 +313,7 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
         QStringLiteral("   and r.reg_kadr_attest_id = :attestation_id   and r.STAN_ZAPISI <> '2'");
 
     // 2. bind the posts of that speciality to the latest attestation
-    QVariantMap bindParams = postWorkerParams(worker);
+    QVariantMap bindParams = WorkerColumnParams(worker);
     QString bind = QStringLiteral("UPDATE reg_kadr_rabota r set ");
     if (isNull(last.categoryId)) {
         bind += QStringLiteral(" r.dic_kateg_id = Null, ");

@@ -2,6 +2,7 @@
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/CommonDataUtil.h"
+#include "core/keys/KeyParams.h"
 
 #include <QCoreApplication>
 
@@ -57,10 +58,7 @@ bool OrderPointExists() {
         "and txt_p.dic_gr_nakaz_id = :dic_gr_nakaz_id and txt_p.reg_nakaz_id = :reg_nakaz_id "
         "and txt_p.reg_nakaz_txt_id = :reg_nakaz_txt_id and txt_p.reg_nakaz_txt_p_id = :reg_nakaz_txt_p_id"));
     const TInstitutionKey& u = s.CurrentInstitution;
-    q->setParam(QStringLiteral("dic_oblast_id"), u.Region);
-    q->setParam(QStringLiteral("gruppa"), u.Group);
-    q->setParam(QStringLiteral("territoriy"), u.Territory);
-    q->setParam(QStringLiteral("nom_ustan"), u.Institution);
+    BindInstitutionColumns(*q, u);
     q->setParam(QStringLiteral("dic_gr_nakaz_id"), s.OrderItemKey.OrderGroup);
     q->setParam(QStringLiteral("reg_nakaz_id"), s.OrderItemKey.Order);
     q->setParam(QStringLiteral("reg_nakaz_txt_id"), s.OrderItemKey.Item);

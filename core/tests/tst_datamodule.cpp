@@ -15,6 +15,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/state/RegisterNavigation.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,12 +36,9 @@ db::DbError lostConnection() {
 
 } // namespace
 
-class TstDataModule : public QObject {
+class TstDataModule : public test::SchemaCopyTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     QList<MessageRequest> m_messages;
     int m_terminations = 0;
 
@@ -62,8 +60,7 @@ class TstDataModule : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
         m_schema = std::make_unique<test::SchemaDatabase>();
         exec({
             QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "

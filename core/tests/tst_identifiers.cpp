@@ -7,6 +7,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
+#include "core/keys/KeyParams.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -39,10 +40,7 @@ class TstIdentifiers : public QObject {
         db::Query q(f->database(), tr);
         q.setSql(QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                 "reg_kadr_pd_id, reg_kadr_obraz_id, nazva_institut) values (:r, :g, :t, :n, :w, :id, :s)"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("n"), k.Institution);
+        BindInstitutionKey(q, k, "r", "g", "t", "n");
         q.setParam(QStringLiteral("w"), worker);
         q.setParam(QStringLiteral("id"), id);
         q.setParam(QStringLiteral("s"), QStringLiteral("Кам'янець-Подільський медичний коледж %1").arg(id));

@@ -11,6 +11,7 @@
 #include "core/objects/Institution.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,12 +36,9 @@ template <> inline char* toString(const vc::TInstitutionKey& k) {
 }
 } // namespace QTest
 
-class TstInstitution : public QObject {
+class TstInstitution : public test::SchemaCopyTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     std::unique_ptr<TCommonDataUtil> m_pool;
 
     void writePosition(const QString& text) {
@@ -57,7 +55,7 @@ class TstInstitution : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
         m_pool = std::make_unique<TCommonDataUtil>();
         db::Database& d = m_data->pFIBDatabase();
         db::Transaction tr(d);

@@ -10,6 +10,7 @@
 #include "core/rules/PaySupplements.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,12 +28,9 @@ db::Decimal money(const char* text) { return db::Decimal::fromString(QString::fr
 } // namespace
 
 
-class TstPaySupplements : public QObject {
+class TstPaySupplements : public test::SchemaCopyTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     QHash<int, int> m_experience; // years by length-of-service kind
     int m_category = -1;
     int m_seenStaffType = 0, m_seenPostCode = 0;
@@ -118,7 +116,7 @@ class TstPaySupplements : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
         payServices().experience = [this](const TWorkerKey&, int kind, const QDate& date) {
             TExperience e;
             e.years = date == QDate(2024, 6, 1) ? m_experience.value(kind) : -100;

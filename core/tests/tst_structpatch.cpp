@@ -2,6 +2,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/StatementWatch.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -35,6 +36,12 @@ QVariant scalar(db::Database &d, const QString &sql, const QVariantMap &params =
     for (auto it = params.begin(); it != params.end(); ++it)
         q.setParam(it.key(), it.value());
     return q.scalar();
+}
+
+// The first column of every row of `sql`, read in a transaction of its own.
+QStringList texts(db::Database &d, const QString &sql, const QVariantMap &params = {}, bool trim = false) {
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    return db::SelectTexts(tr, sql, params, trim);
 }
 
 // A database of an older program version: the tables the patch works on, without what later
@@ -131,15 +138,8 @@ bool adminHasAll(db::Database &d, const QString &table) {
 
 // Each post's staff-type name and record state, in post order.
 QStringList postNamesAndStates(db::Database& d) {
-    db::Transaction tr(d, db::TransactionParams::readOnly());
-    db::Query q(d, tr);
-    q.setSql(QStringLiteral("select nazva_med_prac || '|' || coalesce(stan_zapisi, '-') from reg_kadr_rabota "
-                            "order by reg_kadr_rabota_id"));
-    q.execute();
-    QStringList out;
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return texts(d, QStringLiteral("select nazva_med_prac || '|' || coalesce(stan_zapisi, '-') from reg_kadr_rabota "
+                                   "order by reg_kadr_rabota_id"));
 }
 
 // Whether the post-name resync's update, on an attachment other than `d`'s, waits for a post
@@ -242,16 +242,12 @@ private slots:
         QVERIFY(patch.TableExists(table));
         QVERIFY(adminHasAll(*m_db, table));
         if (!key.isEmpty()) {
-            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-            db::Query q(*m_db, tr);
-            q.setSql(QStringLiteral("select s.rdb$field_name from rdb$relation_constraints c join rdb$index_segments s "
-                                    "on s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :t and "
-                                    "c.rdb$constraint_type = 'PRIMARY KEY' order by s.rdb$field_position"));
-            q.setParam(QStringLiteral("t"), table);
-            q.execute();
-            QStringList found;
-            while (q.next())
-                found << q.value(0).toString().trimmed();
+            const QStringList found =
+                texts(*m_db,
+                      QStringLiteral("select s.rdb$field_name from rdb$relation_constraints c join rdb$index_segments s "
+                                     "on s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :t and "
+                                     "c.rdb$constraint_type = 'PRIMARY KEY' order by s.rdb$field_position"),
+                      {{QStringLiteral("t"), table}}, true);
             QCOMPARE(found, key);
         }
     }
@@ -362,13 +358,7 @@ private slots:
                                               "dic_med_prac_id = 5"))
                      .toString(),
                  QStringLiteral("фармацевти (середня освіта)|фармацевти (сер.осв.)"));
-        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-        db::Query q(*m_db, tr);
-        q.setSql(QStringLiteral("select nazva_med_prac from reg_kadr_rabota order by reg_kadr_rabota_id"));
-        q.execute();
-        QStringList names;
-        while (q.next())
-            names << q.value(0).toString();
+        const QStringList names = texts(*m_db, QStringLiteral("select nazva_med_prac from reg_kadr_rabota order by reg_kadr_rabota_id"));
         // Post 1 follows its staff row's type; post 3 has no staff row and stays as it was.
         QCOMPARE(names, (QStringList{"фармацевти", "фармацевти (середня освіта)", "інші"}));
     }
@@ -447,14 +437,7 @@ private slots:
         OlderDatabase older;
         db::Database& d = older.d;
         auto names = [&d] {
-            db::Transaction tr(d, db::TransactionParams::readOnly());
-            db::Query q(d, tr);
-            q.setSql(QStringLiteral("select nazva_med_prac from reg_kadr_rabota order by reg_kadr_rabota_id"));
-            q.execute();
-            QStringList out;
-            while (q.next())
-                out << q.value(0).toString();
-            return out;
+            return texts(d, QStringLiteral("select nazva_med_prac from reg_kadr_rabota order by reg_kadr_rabota_id"));
         };
         // Whether a post's name is missing from the dictionary, looked up post by post.
         auto missing = [&d] {
@@ -647,16 +630,10 @@ private slots:
     // from the patch, once; an index on the same columns under another name counts as there.
     void indexesMadeOnceWhereMissing() {
         auto segments = [](db::Database &d, const QString &index) {
-            db::Transaction tr(d, db::TransactionParams::readOnly());
-            db::Query q(d, tr);
-            q.setSql(QStringLiteral("select trim(rdb$field_name) from rdb$index_segments where rdb$index_name = :n "
-                                    "order by rdb$field_position"));
-            q.setParam(QStringLiteral("n"), index);
-            q.execute();
-            QStringList out;
-            while (q.next())
-                out << q.value(0).toString();
-            return out;
+            return texts(d,
+                         QStringLiteral("select trim(rdb$field_name) from rdb$index_segments where rdb$index_name = :n "
+                                        "order by rdb$field_position"),
+                         {{QStringLiteral("n"), index}});
         };
         test::SchemaDatabase schema;
         db::Database d(schema.params());

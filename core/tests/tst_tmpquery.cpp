@@ -9,6 +9,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,12 +18,9 @@
 
 using namespace vc;
 
-class TstTmpQuery : public QObject {
+class TstTmpQuery : public test::SchemaCopyTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
 
     QString readLog() {
         QFile f(logFilePath());
@@ -39,7 +37,7 @@ class TstTmpQuery : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
         db::Database& d = m_data->pFIBDatabase();
         db::Transaction tr(d);
         // A worker whose speciality is in the second speciality column only.

@@ -5,6 +5,7 @@
 #include "core/db/DataSetModel.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/GridRules.h"
+#include "core/ui/ApplicationFilter.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -436,11 +437,7 @@ void KeepCodesWholeInView(QAbstractItemView* view) {
 }
 
 void KeepCodesWholeInEveryList() {
-    static QPointer<TCodeColumnWatch> watch;
-    if (watch || !qApp)
-        return;
-    watch = new TCodeColumnWatch(qApp);
-    qApp->installEventFilter(watch);
+    InstallApplicationFilterOnce<TCodeColumnWatch>();
 }
 
 // ---- columns

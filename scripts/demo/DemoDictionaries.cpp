@@ -1,6 +1,7 @@
 #include "scripts/demo/DemoDictionaries.h"
 
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 
 #include <QDate>
 
@@ -22,9 +23,7 @@ namespace {
 
 // A few educational institutions, one of them known under its former name.
 void writeInstitutions(BulkWriter& w) {
-    db::Query q(w.database(), w.transaction());
-    q.prepare(QStringLiteral("select count(*) from dic_institut"));
-    if (q.scalar().toInt() > 0)
+    if (db::SelectValue(w.transaction(), QStringLiteral("select count(*) from dic_institut")).toInt() > 0)
         return;
     struct Row {
         int id;
@@ -64,9 +63,7 @@ void writeInstitutions(BulkWriter& w) {
 // the staff posts, the posts held and the persons on them by staff category, with the staff
 // posts behind each figure.
 void writeConfiguredReports(BulkWriter& w) {
-    db::Query q(w.database(), w.transaction());
-    q.prepare(QStringLiteral("select count(*) from reports where reportid = 1"));
-    if (q.scalar().toInt() > 0)
+    if (db::SelectValue(w.transaction(), QStringLiteral("select count(*) from reports where reportid = 1")).toInt() > 0)
         return;
     const char* const configuration = R"({"code": "1000", "name": "Штат працівників та кадри",
  "sqls": ["select d.nazva as postname, reg_shtat.stavka, reg_shtat.stavka_zan, reg_shtat.stavka_fiz, u.nazva as instname, p.nazva as subdivisionname from reg_shtat left join dic_dolgnost d on (d.k4_prof = reg_shtat.k4_prof) left join reg_ustan u on (u.dic_oblast_id = reg_shtat.dic_oblast_id and u.gruppa = reg_shtat.gruppa and u.territoriy = reg_shtat.territoriy and u.nom_ustan = reg_shtat.nom_ustan) left join dic_podrazd p on (p.dic_oblast_id = reg_shtat.dic_oblast_id and p.gruppa = reg_shtat.gruppa and p.territoriy = reg_shtat.territoriy and p.nom_ustan = reg_shtat.nom_ustan and p.dic_podrazd_id = reg_shtat.dic_podrazd_id) where reg_shtat.stavka > 0 order by p.prioritet, d.nazva"],
@@ -102,10 +99,9 @@ void writeDictionaryDemo(BulkWriter& w, const Catalog& cat) {
     writeInstitutions(w);
     writeConfiguredReports(w);
     for (const Region& r : cat.regions) {
-        db::Query q(w.database(), w.transaction());
-        q.prepare(QStringLiteral("select count(*) from dic_viyskomat where dic_oblast_id = :r"));
-        q.setParam(QStringLiteral("r"), r.id);
-        if (q.scalar().toInt() > 0)
+        if (db::SelectValue(w.transaction(), QStringLiteral("select count(*) from dic_viyskomat where dic_oblast_id = :r"),
+                            {{QStringLiteral("r"), r.id}})
+                .toInt() > 0)
             continue;
         for (int id : {1, 2}) {
             w.table(QStringLiteral("DIC_VIYSKOMAT"))

@@ -4,19 +4,13 @@
 // doctors and pharmacists, and the region's chief specialists among the heads of departments.
 // The chances come from a stream of their own, seeded by the worker's key and the demo's seed, so
 // the rest of the demo stays as it was.
+#include "core/rules/Dates.h"
 #include "scripts/demo/DemoDataPrivate.h"
 #include "scripts/demo/DemoRandom.h"
 
 namespace vc::demo::detail {
 
 namespace {
-
-int yearsTo(const QDate& from, const QDate& to) {
-    int y = to.year() - from.year();
-    if (to.month() < from.month() || (to.month() == from.month() && to.day() < from.day()))
-        --y;
-    return y;
-}
 
 const char* const kThesisTopics[] = {
     "Оптимізація лікування хворих на ішемічну хворобу серця з супутнім цукровим діабетом 2 типу",
@@ -39,12 +33,12 @@ void Filler::writeDistinctions(const Institution& inst, const Worker& w) {
         return;
     Random r(0xD157C7u ^ std::uint32_t(inst.region->id * 1000003 + inst.nom * 7919 + w.id) ^
              std::uint32_t(m_opt.seed * 2246822519u));
-    const int age = yearsTo(w.birth, m_today);
+    const int age = FullYearsBetween(m_today, w.birth);
     const bool male = w.name.sex == Sex::Male;
     const int med = w.role ? w.role->medPrac : 6;
     const bool doctor = med == 1, pharmacist = med == 4;
     const QDate career = w.careerStart.isValid() ? w.careerStart : w.hire;
-    const int serviceYears = career.isValid() ? yearsTo(career, m_today) : 0;
+    const int serviceYears = career.isValid() ? FullYearsBetween(m_today, career) : 0;
     // nothing dated after the reference date
     const auto upToToday = [&](const QDate& d) { return d > m_today ? m_today : d; };
 

@@ -4,6 +4,7 @@
 // father's surname in its own form and the patronymic of his name, a worker's father has the name
 // the worker's patronymic comes from. The chances come from a stream of their own, seeded by the
 // worker's key and the demo's seed, so the rest of the demo stays as it was.
+#include "core/rules/Dates.h"
 #include "scripts/demo/DemoDataPrivate.h"
 #include "scripts/demo/DemoRandom.h"
 
@@ -12,14 +13,6 @@
 namespace vc::demo::detail {
 
 namespace {
-
-// Whole years from `from` to `to`.
-int yearsBetween(const QDate& from, const QDate& to) {
-    int y = to.year() - from.year();
-    if (to.month() < from.month() || (to.month() == from.month() && to.day() < from.day()))
-        --y;
-    return y;
-}
 
 const char* const kWorkplaces[] = {
     "АТ «Укрзалізниця»",
@@ -65,7 +58,7 @@ void Filler::writeFamily(const Institution& inst, const Worker& w, const QString
              std::uint32_t(m_opt.seed * 2654435761u));
     NameMaker names(r);
     const bool male = w.name.sex == Sex::Male;
-    const int age = yearsBetween(w.birth, m_today);
+    const int age = FullYearsBetween(m_today, w.birth);
     const bool married = marital.startsWith(QStringLiteral("одруж")) || marital.startsWith(QStringLiteral("заміж"));
     const bool wasMarried = married || marital.startsWith(QStringLiteral("розлуч")) || marital.startsWith(QStringLiteral("вдів")) ||
                             marital.startsWith(QStringLiteral("вдова"));
@@ -74,7 +67,7 @@ void Filler::writeFamily(const Institution& inst, const Worker& w, const QString
 
     // where a member of this age works or studies
     const auto placeAt = [&](const QDate& birth, Sex sex) -> QString {
-        const int years = yearsBetween(birth, m_today);
+        const int years = FullYearsBetween(m_today, birth);
         if (years < 3)
             return QStringLiteral("-");
         if (years < 6)
@@ -98,7 +91,7 @@ void Filler::writeFamily(const Institution& inst, const Worker& w, const QString
         return u(kWorkplaces[r.range(0, int(std::size(kWorkplaces)) - 1)]);
     };
     const auto invalidityAt = [&](const QDate& birth) {
-        if (yearsBetween(birth, m_today) >= 60 && m_cat.invalidity.contains(1))
+        if (FullYearsBetween(m_today, birth) >= 60 && m_cat.invalidity.contains(1))
             return 1; // pensioner by age
         return r.chance(0.02) && m_cat.invalidity.contains(32) ? 32 : 999;
     };
@@ -118,7 +111,7 @@ void Filler::writeFamily(const Institution& inst, const Worker& w, const QString
         // husbands are mostly a few years older than their wives
         const int years = male ? -r.range(-2, 6) : r.range(-2, 6);
         m.birth = w.birth.addYears(-years).addDays(r.range(-180, 180));
-        if (yearsBetween(m.birth, m_today) < 18)
+        if (FullYearsBetween(m_today, m.birth) < 18)
             m.birth = m_today.addYears(-18 - r.range(0, 3)).addDays(-r.range(0, 300));
         m.place = placeAt(m.birth, sex);
         m.invalidity = invalidityAt(m.birth);
@@ -157,7 +150,7 @@ void Filler::writeFamily(const Institution& inst, const Worker& w, const QString
 
     // grandchildren of the eldest child, once that child is 22 or more
     std::vector<Member> grandchildren;
-    if (!kids.empty() && yearsBetween(kids.front().birth, m_today) >= 22 && r.chance(0.5)) {
+    if (!kids.empty() && FullYearsBetween(m_today, kids.front().birth) >= 22 && r.chance(0.5)) {
         const Member& eldest = kids.front();
         QDate birth = eldest.birth.addYears(r.range(22, 30)).addDays(r.range(0, 300));
         const int count = r.range(1, 2);

@@ -25,24 +25,22 @@ void Filler::planInstitutions(std::vector<Institution>& out) {
         inst.region = &reg;
         inst.kind = &kind;
         inst.nom = reg.nextInstitution++;
+        // the group and territory of the region the institution's kind belongs to
+        const auto placeIn = [&inst](int group, int territory, const QString& groupName, const QString& territoryName) {
+            inst.group = group;
+            inst.territory = territory;
+            inst.groupName = groupName;
+            inst.territoryName = territoryName;
+        };
         switch (kind.group) {
         case GroupKind::Regional:
-            inst.group = reg.groupRegional;
-            inst.territory = reg.terCentreRegional;
-            inst.groupName = reg.groupRegionalName;
-            inst.territoryName = reg.terCentreName;
+            placeIn(reg.groupRegional, reg.terCentreRegional, reg.groupRegionalName, reg.terCentreName);
             break;
         case GroupKind::City:
-            inst.group = reg.groupCity;
-            inst.territory = reg.terCentreCity;
-            inst.groupName = reg.groupCityName;
-            inst.territoryName = reg.terCentreName;
+            placeIn(reg.groupCity, reg.terCentreCity, reg.groupCityName, reg.terCentreName);
             break;
         case GroupKind::District:
-            inst.group = reg.groupDistrict;
-            inst.territory = reg.terDistrict;
-            inst.groupName = reg.groupDistrictName;
-            inst.territoryName = reg.terDistrictName;
+            placeIn(reg.groupDistrict, reg.terDistrict, reg.groupDistrictName, reg.terDistrictName);
             break;
         }
         if (kind.group == GroupKind::District) {

@@ -7,6 +7,7 @@
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "vacations/VacationPlan.h"
 #include "vacations/schedules/ScheduleStore.h"
 
@@ -28,10 +29,7 @@ void Filler::writeSchedules(const std::vector<Institution>& plan) {
                 " where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n"
                 " and r.stan_zapisi <> '2' and s.dic_podrazd_id is not null"
                 " group by s.dic_podrazd_id order by count(*) desc, s.dic_podrazd_id"));
-            q.setParam(QStringLiteral("r"), key.Region);
-            q.setParam(QStringLiteral("g"), key.Group);
-            q.setParam(QStringLiteral("t"), key.Territory);
-            q.setParam(QStringLiteral("n"), key.Institution);
+            BindInstitutionKey(q, key, "r", "g", "t", "n");
             const QVariant v = q.scalar();
             if (v.isValid())
                 subdivision = v.toInt();
@@ -60,10 +58,7 @@ void Filler::writeSchedules(const std::vector<Institution>& plan) {
             db::Query q(m_db, tr);
             q.setSql(QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g"
                                     " and territoriy = :t and nom_ustan = :n and dic_podrazd_id = :id"));
-            q.setParam(QStringLiteral("r"), key.Region);
-            q.setParam(QStringLiteral("g"), key.Group);
-            q.setParam(QStringLiteral("t"), key.Territory);
-            q.setParam(QStringLiteral("n"), key.Institution);
+            BindInstitutionKey(q, key, "r", "g", "t", "n");
             q.setParam(QStringLiteral("id"), subdivision);
             plan.subdivisionName = q.scalar().toString().trimmed();
             rows = vacations::FormPlan(m_db, tr, plan);

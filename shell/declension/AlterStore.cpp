@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 
 #include <QRegularExpression>
 
@@ -20,10 +21,7 @@ bool IsIdentifier(const QString& name) {
 }
 
 void BindTarget(db::Query& q, const AlterTarget& t) {
-    q.setParam(u"DIC_OBLAST_ID"_s, t.institution.Region);
-    q.setParam(u"GRUPPA"_s, t.institution.Group);
-    q.setParam(u"TERRITORIY"_s, t.institution.Territory);
-    q.setParam(u"NOM_USTAN"_s, t.institution.Institution);
+    BindInstitutionColumns(q, t.institution);
     q.setParam(u"DICTIONARYID"_s, t.id);
     q.setParam(u"DICTIONARYNAME"_s, t.table.toUpper());
     q.setParam(u"FIELD"_s, t.field.toUpper());
@@ -128,10 +126,7 @@ AlterSource ReadAlterSource(db::Database& db, db::Transaction& tr, const AlterTa
     db::Query q(db, tr);
     q.setSql(sql);
     if (withInstitution) {
-        q.setParam(u"DIC_OBLAST_ID"_s, target.institution.Region);
-        q.setParam(u"GRUPPA"_s, target.institution.Group);
-        q.setParam(u"TERRITORIY"_s, target.institution.Territory);
-        q.setParam(u"NOM_USTAN"_s, target.institution.Institution);
+        BindInstitutionColumns(q, target.institution);
     }
     q.setParam(u"DICTIONARYID"_s, target.id);
     q.execute();

@@ -6,6 +6,7 @@
 #include "core/db/DbErrorText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/SelectRows.h"
 #include "core/hooks/SilentAbort.h"
 #include "core/log/AppVersion.h"
 
@@ -31,17 +32,13 @@ QString fetchCheckColumn(const QString& constraint) {
         return QString();
     try {
         db::Transaction tr(*database, db::TransactionParams::readOnly());
-        db::Query q(*database, tr);
-        q.prepare(QStringLiteral(
-            "select distinct trim(d.rdb$field_name) from rdb$check_constraints c "
-            "join rdb$dependencies d on d.rdb$dependent_name = c.rdb$trigger_name "
-            "where c.rdb$constraint_name = :name and d.rdb$depended_on_type = 0 "
-            "and d.rdb$field_name is not null"));
-        q.setParam(QStringLiteral("name"), constraint);
-        q.execute();
-        QStringList columns;
-        while (q.next())
-            columns << q.value(0).toString().trimmed();
+        const QStringList columns = db::SelectTexts(tr,
+                                                    QStringLiteral(
+                                                        "select distinct trim(d.rdb$field_name) from rdb$check_constraints c "
+                                                        "join rdb$dependencies d on d.rdb$dependent_name = c.rdb$trigger_name "
+                                                        "where c.rdb$constraint_name = :name and d.rdb$depended_on_type = 0 "
+                                                        "and d.rdb$field_name is not null"),
+                                                    {{QStringLiteral("name"), constraint}}, true);
         tr.commit();
         return columns.size() == 1 ? columns.first() : QString();
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
 #include "core/ui/GridRoutines.h"
+#include "core/ui/ApplicationFilter.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/forms/WorkingDate.h"
@@ -59,11 +60,7 @@ public:
 };
 
 void installListEscapeFilter() {
-    static QPointer<TListEscapeFilter> filter;
-    if (filter || !qApp)
-        return;
-    filter = new TListEscapeFilter(qApp);
-    qApp->installEventFilter(filter);
+    InstallApplicationFilterOnce<TListEscapeFilter>();
 }
 
 // Esc while a drop-down list (a combo box's list, a date's calendar, a completer) is open closes
@@ -239,11 +236,7 @@ protected:
 } // namespace
 
 void KeepEveryWindowOnScreen() {
-    static QPointer<TScreenKeeper> keeper;
-    if (keeper || !qApp)
-        return;
-    keeper = new TScreenKeeper(qApp);
-    qApp->installEventFilter(keeper);
+    InstallApplicationFilterOnce<TScreenKeeper>();
 }
 
 void OpenOverFreeScreen(QWidget* w) {

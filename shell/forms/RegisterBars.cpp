@@ -2,6 +2,7 @@
 
 #include "shell/forms/Glyphs.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -21,6 +22,14 @@ TRegisterBars AddRegisterBars(QWidget* window)
     FitToolBarPictures(bars.toolBar);
     bars.layout->addWidget(bars.toolBar);
     return bars;
+}
+
+QMenu* AddBarMenu(QMenuBar* bar, const QString& caption, const QString& objectName, const QList<QAction*>& actions)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(objectName);
+    menu->addActions(actions);
+    return menu;
 }
 
 } // namespace vc

@@ -8,6 +8,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/SelectRows.h"
 #include "core/log/Log.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/widgets/DateEdit.h"
@@ -89,12 +90,10 @@ QString TLookupEdit::readName(const QVariant& code) const {
         return QString();
     try {
         db::Transaction tr(*m_context.database, db::TransactionParams::readOnly());
-        db::Query q(*m_context.database, tr);
         // Names come from the description (the program's own text), the code is bound.
-        q.prepare(QStringLiteral("select %1 from %2 where %3 = :code")
-                      .arg(m_lookup.nameField, m_lookup.table, m_lookup.codeField));
-        q.setParam(QStringLiteral("code"), code);
-        const QVariant name = q.scalar();
+        const QVariant name = db::SelectValue(
+            tr, QStringLiteral("select %1 from %2 where %3 = :code").arg(m_lookup.nameField, m_lookup.table, m_lookup.codeField),
+            {{QStringLiteral("code"), code}});
         tr.commit();
         return name.toString();
     } catch (const std::exception& e) {

@@ -365,15 +365,9 @@ void TTableListForm::buildActions() {
                                  &TTableListForm::FitCurrentColumn);
 
     // The menu bar: "Правка", "Документи", "Вид".
-    QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
-    editMenu->setObjectName(QStringLiteral("EditMenu"));
-    editMenu->addActions({select, add, copy, edit, del});
-    QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
-    docMenu->setObjectName(QStringLiteral("DocumentsMenu"));
-    docMenu->addAction(print);
-    QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
-    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    viewMenu->addActions({panel, vidFilter, fit, fitOne});
+    AddBarMenu(m_menuBar, tr("Правка"), QStringLiteral("EditMenu"), {select, add, copy, edit, del});
+    AddBarMenu(m_menuBar, tr("Документи"), QStringLiteral("DocumentsMenu"), {print});
+    AddBarMenu(m_menuBar, tr("Вид"), QStringLiteral("ViewMenu"), {panel, vidFilter, fit, fitOne});
 
     // The tool bar, without captions.
     m_toolBar->addActions({select, add, copy, edit, del});

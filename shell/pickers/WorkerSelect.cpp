@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/objects/Institution.h"
 #include "core/rules/RulesHooks.h"
+#include "core/keys/KeyParams.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -343,10 +344,7 @@ void TWorkerSelectForm::fillBox(QComboBox* box, const QString& sql, bool bindIns
     db::Query q(m_transaction->database(), *m_transaction);
     q.setSql(sql);
     if (bindInstitution) {
-        q.setParam(u"dic_oblast_id"_s, Institution.Region);
-        q.setParam(u"gruppa"_s, Institution.Group);
-        q.setParam(u"territoriy"_s, Institution.Territory);
-        q.setParam(u"nom_ustan"_s, Institution.Institution);
+        BindInstitutionColumns(q, Institution);
     }
     q.execute();
     while (q.next())
@@ -362,10 +360,7 @@ void TWorkerSelectForm::OpenList() {
     m_workers->close();
     m_workers->setSelectSql(kWorkersSql + institutionWhere(u"kadr."_s) + AccessCondition(u"shtat."_s)
                             + u" order by kadr.prizvische"_s);
-    m_workers->setParam(u"dic_oblast_id"_s, Institution.Region);
-    m_workers->setParam(u"gruppa"_s, Institution.Group);
-    m_workers->setParam(u"territoriy"_s, Institution.Territory);
-    m_workers->setParam(u"nom_ustan"_s, Institution.Institution);
+    BindInstitutionColumns(*m_workers, Institution);
     m_workers->open();
     if (current.isValid())
         m_workers->locate(u"reg_kadr_pd_id"_s, current);

@@ -46,6 +46,7 @@
 #include <QTableView>
 #include <QHeaderView>
 #include <cmath>
+#include <initializer_list>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -604,26 +605,49 @@ void TPrgTuning::buildPayment() {
         e->setValidator(new QRegularExpressionValidator(numeric, e));
         e->setText(initial);
     };
-    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Надбавка за вислугу років мед.працівникам, %"), page));
-    addNumber(u"eSeniorityBonus3"_s, QCoreApplication::translate("vc::TPrgTuning", "Три роки і більше"), u"10"_s);
-    addNumber(u"eSeniorityBonus10"_s, QCoreApplication::translate("vc::TPrgTuning", "10 років і більше"), u"20"_s);
-    addNumber(u"eSeniorityBonus20"_s, QCoreApplication::translate("vc::TPrgTuning", "20 років і більше"), u"30"_s);
-    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Надбавка за тривалість безперервної роботи водіям, %"), page));
-    addNumber(u"eDriverBonus3"_s, QCoreApplication::translate("vc::TPrgTuning", "Три роки і більше"), u"10"_s);
-    addNumber(u"eDriverBonus10"_s, QCoreApplication::translate("vc::TPrgTuning", "5 років і більше"), u"20"_s);
-    addNumber(u"eDriverBonus20"_s, QCoreApplication::translate("vc::TPrgTuning", "7 років і більше"), u"30"_s);
+    // The percentages and sums of the page under their captions: each field's name, caption and
+    // the value a fresh installation has.
+    struct NumberField {
+        const char16_t* name;
+        const char* caption;
+        const char16_t* initial;
+    };
+    struct NumberGroup {
+        const char* caption;
+        std::initializer_list<NumberField> fields;
+    };
+    auto addNumbers = [&](std::initializer_list<NumberGroup> groups) {
+        for (const NumberGroup& g : groups) {
+            form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", g.caption), page));
+            for (const NumberField& f : g.fields)
+                addNumber(QString::fromUtf16(f.name), QCoreApplication::translate("vc::TPrgTuning", f.caption),
+                          QString::fromUtf16(f.initial));
+        }
+    };
+    addNumbers({
+        {QT_TRANSLATE_NOOP("vc::TPrgTuning", "Надбавка за вислугу років мед.працівникам, %"),
+         {{u"eSeniorityBonus3", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Три роки і більше"), u"10"},
+          {u"eSeniorityBonus10", QT_TRANSLATE_NOOP("vc::TPrgTuning", "10 років і більше"), u"20"},
+          {u"eSeniorityBonus20", QT_TRANSLATE_NOOP("vc::TPrgTuning", "20 років і більше"), u"30"}}},
+        {QT_TRANSLATE_NOOP("vc::TPrgTuning", "Надбавка за тривалість безперервної роботи водіям, %"),
+         {{u"eDriverBonus3", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Три роки і більше"), u"10"},
+          {u"eDriverBonus10", QT_TRANSLATE_NOOP("vc::TPrgTuning", "5 років і більше"), u"20"},
+          {u"eDriverBonus20", QT_TRANSLATE_NOOP("vc::TPrgTuning", "7 років і більше"), u"30"}}},
+    });
     addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Для керівників:"));
-    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Підвищення за категорію, % (лікарів)"), page));
-    addNumber(u"eCategoryBonus2"_s, QCoreApplication::translate("vc::TPrgTuning", "II категорія, %"), u"24.1"_s);
-    addNumber(u"eCategoryBonus1"_s, QCoreApplication::translate("vc::TPrgTuning", "I категорія, %"), u"31.9"_s);
-    addNumber(u"eCategoryBonusH"_s, QCoreApplication::translate("vc::TPrgTuning", "Вища категорія, %"), u"44.9"_s);
-    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Підвищення за категорію, % (середн.мед.перс.)"), page));
-    addNumber(u"eCategoryBonus2MainNurse"_s, QCoreApplication::translate("vc::TPrgTuning", "II категорія, %"), u"8.7"_s);
-    addNumber(u"eCategoryBonus1MainNurse"_s, QCoreApplication::translate("vc::TPrgTuning", "I категорія, %"), u"18.4"_s);
-    addNumber(u"eCategoryBonusHMainNurse"_s, QCoreApplication::translate("vc::TPrgTuning", "Вища категорія, %"), u"28.3"_s);
-    form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Мінімальна сума заробітної плати"), page));
-    addNumber(u"eMinDoctorSalary"_s, QCoreApplication::translate("vc::TPrgTuning", "лікарі"), u"20000"_s);
-    addNumber(u"eMinMidleSalary"_s, QCoreApplication::translate("vc::TPrgTuning", "середній медперсонал"), u"13000"_s);
+    addNumbers({
+        {QT_TRANSLATE_NOOP("vc::TPrgTuning", "Підвищення за категорію, % (лікарів)"),
+         {{u"eCategoryBonus2", QT_TRANSLATE_NOOP("vc::TPrgTuning", "II категорія, %"), u"24.1"},
+          {u"eCategoryBonus1", QT_TRANSLATE_NOOP("vc::TPrgTuning", "I категорія, %"), u"31.9"},
+          {u"eCategoryBonusH", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Вища категорія, %"), u"44.9"}}},
+        {QT_TRANSLATE_NOOP("vc::TPrgTuning", "Підвищення за категорію, % (середн.мед.перс.)"),
+         {{u"eCategoryBonus2MainNurse", QT_TRANSLATE_NOOP("vc::TPrgTuning", "II категорія, %"), u"8.7"},
+          {u"eCategoryBonus1MainNurse", QT_TRANSLATE_NOOP("vc::TPrgTuning", "I категорія, %"), u"18.4"},
+          {u"eCategoryBonusHMainNurse", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Вища категорія, %"), u"28.3"}}},
+        {QT_TRANSLATE_NOOP("vc::TPrgTuning", "Мінімальна сума заробітної плати"),
+         {{u"eMinDoctorSalary", QT_TRANSLATE_NOOP("vc::TPrgTuning", "лікарі"), u"20000"},
+          {u"eMinMidleSalary", QT_TRANSLATE_NOOP("vc::TPrgTuning", "середній медперсонал"), u"13000"}}},
+    });
     auto* minDetails = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Детальніше"), page);
     minDetails->setObjectName(u"bMinSalaryDetails"_s);
     form->addRow(minDetails);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <functional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -149,6 +150,23 @@ QVariantMap tuning2Row(const DatabaseTuning& t) {
 
 } // namespace
 
+namespace {
+
+// The one row of a settings table: `update` run, and `insert` when it changed no row; `bind`
+// gives each statement its values.
+void updateOrInsert(db::Query& q, const QString& update, const QString& insert, const std::function<void(db::Query&)>& bind) {
+    q.setSql(update);
+    bind(q);
+    q.execute();
+    if (q.rowsAffected() == 0) {
+        q.setSql(insert);
+        bind(q);
+        q.execute();
+    }
+}
+
+} // namespace
+
 void WriteDatabaseTuning(db::Database& database, const DatabaseTuning& values, const DatabaseTuning* read) {
     db::Transaction tr(database, db::TransactionParams::write());
     try {
@@ -159,34 +177,24 @@ void WriteDatabaseTuning(db::Database& database, const DatabaseTuning& values, c
             db::UpdateStoredRow(database, tr, {u"PRG_TUNING"_s, {{u"PRG_TUNING_ID"_s, read->tuningId}}}, tuningRow(*read),
                                 tuningRow(values));
         } else {
-            q.setSql(u"update PRG_TUNING set SYST_DATE = :SYST_DATE"_s);
-            q.setParam(u"SYST_DATE"_s, dateOrNull(values.systemDate));
-            q.execute();
-            if (q.rowsAffected() == 0) {
-                q.setSql(u"insert into PRG_TUNING (PRG_TUNING_ID, SYST_DATE) values (0, :SYST_DATE)"_s);
-                q.setParam(u"SYST_DATE"_s, dateOrNull(values.systemDate));
-                q.execute();
-            }
+            updateOrInsert(q, u"update PRG_TUNING set SYST_DATE = :SYST_DATE"_s,
+                           u"insert into PRG_TUNING (PRG_TUNING_ID, SYST_DATE) values (0, :SYST_DATE)"_s,
+                           [&](db::Query& query) { query.setParam(u"SYST_DATE"_s, dateOrNull(values.systemDate)); });
         }
-        auto bindRest = [&](db::Query& query) {
-            const QVariantMap row = tuning2Row(values);
-            for (auto it = row.cbegin(); it != row.cend(); ++it)
-                query.setParam(it.key(), it.value());
-        };
         if (read && !read->tuning2Id.isNull() && read->tuning2Id.isValid()) {
             db::UpdateStoredRow(database, tr, {u"PRG_TUNING2"_s, {{u"PRG_TUNING2_ID"_s, read->tuning2Id}}}, tuning2Row(*read),
                                 tuning2Row(values));
         } else {
-            q.setSql(u"update PRG_TUNING2 set IS_REG_LOG = :IS_REG_LOG, REG_LOG_MAX_COUNT = :REG_LOG_MAX_COUNT, "
-                     u"ORGANIZATION = :ORGANIZATION, PIB = :PIB, KOMENTAR = :KOMENTAR"_s);
-            bindRest(q);
-            q.execute();
-            if (q.rowsAffected() == 0) {
-                q.setSql(u"insert into PRG_TUNING2 (PRG_TUNING2_ID, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR) "
-                         u"values (0, :IS_REG_LOG, :REG_LOG_MAX_COUNT, :ORGANIZATION, :PIB, :KOMENTAR)"_s);
-                bindRest(q);
-                q.execute();
-            }
+            updateOrInsert(q,
+                           u"update PRG_TUNING2 set IS_REG_LOG = :IS_REG_LOG, REG_LOG_MAX_COUNT = :REG_LOG_MAX_COUNT, "
+                           u"ORGANIZATION = :ORGANIZATION, PIB = :PIB, KOMENTAR = :KOMENTAR"_s,
+                           u"insert into PRG_TUNING2 (PRG_TUNING2_ID, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR) "
+                           u"values (0, :IS_REG_LOG, :REG_LOG_MAX_COUNT, :ORGANIZATION, :PIB, :KOMENTAR)"_s,
+                           [&](db::Query& query) {
+                               const QVariantMap row = tuning2Row(values);
+                               for (auto it = row.cbegin(); it != row.cend(); ++it)
+                                   query.setParam(it.key(), it.value());
+                           });
         }
         tr.commit();
     } catch (...) {

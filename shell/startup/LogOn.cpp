@@ -10,6 +10,7 @@
 #include "core/db/Query.h"
 #include "core/db/Services.h"
 #include "core/db/Transaction.h"
+#include "core/db/SelectRows.h"
 #include "core/files/AtomicWrite.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
@@ -503,9 +504,7 @@ bool convertToDialect3(db::Database& database)
 int readDialect(db::Database& database)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.setSql(QStringLiteral("select MON$SQL_DIALECT from MON$DATABASE"));
-    const int d = q.scalar().toInt();
+    const int d = db::SelectValue(tr, QStringLiteral("select MON$SQL_DIALECT from MON$DATABASE")).toInt();
     tr.commit();
     return d;
 }

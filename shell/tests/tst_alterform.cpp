@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "shell/declension/AlterForm.h"
 #include "shell/declension/AlterStore.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -17,11 +18,8 @@
 using namespace vc;
 using namespace vc::declension;
 
-class TstAlterForm : public QObject {
+class TstAlterForm : public test::SchemaCopyTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     const TInstitutionKey m_key{3, 1, 2, 10};
 
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(m_data->pFIBDatabase(), sql, params); }
@@ -50,7 +48,7 @@ class TstAlterForm : public QObject {
 
 private slots:
     void initTestCase() {
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Лікарня')"));
         const QList<QVariantList> workers = {{1, "Шевченко", "Іван", "Іванович", "чоловіча"},

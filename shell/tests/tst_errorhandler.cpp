@@ -15,6 +15,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/hooks/SilentAbort.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "shell/errors/ErrorMessages.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/WaitForm.h"
@@ -32,10 +33,9 @@
 
 using namespace vc;
 
-class TstErrorHandler : public QObject {
+class TstErrorHandler : public test::WorkFolderTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
     std::unique_ptr<test::ScratchDatabase> m_scratch;
     std::unique_ptr<TVellData> m_data;
 
@@ -84,8 +84,7 @@ class TstErrorHandler : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
         m_scratch = std::make_unique<test::ScratchDatabase>();
         m_data = std::make_unique<TVellData>();
         db::Database& database = m_data->pFIBDatabase();

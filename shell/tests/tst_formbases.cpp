@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 
 #include "core/settings/Settings.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "shell/forms/FormBases.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/forms/WorkingDate.h"
@@ -73,9 +74,8 @@ class TFormDic_DolgnostPicker : public TFormDic_Dolgnost {
 
 } // namespace
 
-class TstFormBases : public QObject {
+class TstFormBases : public test::WorkFolderTest {
     Q_OBJECT
-    QTemporaryDir m_home;
 
     void showEditor(Editor& e) {
         e.show();
@@ -84,7 +84,7 @@ class TstFormBases : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
         SetWorkingDateSource([] { return QDate(2023, 11, 30); });
     }
     void cleanupTestCase() { SetWorkingDateSource(nullptr); }

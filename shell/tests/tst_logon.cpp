@@ -60,6 +60,16 @@ class TstLogOn : public QObject {
             return true;
         };
     }
+    // One run of the log-on: the message boxes it shows recorded, its prompts counted and
+    // answered with `answers` in turn.
+    struct LogOnRun {
+        test::MessageRecorder messagesSeen;
+        int calls = 0;
+        TLogOnEnvironment env;
+        TLogOnInput input;
+        explicit LogOnRun(QList<TLogOnInput> answers) { env.prompt = prompter(std::move(answers), &calls); }
+        TLogOnResult connect(TVellData& dm) { return ConnectDatabase(dm.pFIBDatabase(), input, env); }
+    };
 
 private slots:
     void initTestCase() {
@@ -174,15 +184,10 @@ private slots:
         }
         TVellData dm;
         useDatabase(path);
-        test::MessageRecorder messagesSeen;
-        int calls = 0;
-        TLogOnInput in{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()};
-        TLogOnEnvironment env;
-        env.prompt = prompter({in}, &calls);
-        TLogOnInput input;
-        QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Failed);
-        QCOMPARE(messagesSeen.requests.size(), 1);
-        const QString text = messagesSeen.requests.first().text;
+        LogOnRun run({{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()}});
+        QCOMPARE(run.connect(dm), TLogOnResult::Failed);
+        QCOMPARE(run.messagesSeen.requests.size(), 1);
+        const QString text = run.messagesSeen.requests.first().text;
         for (const QString& part : said)
             QVERIFY2(text.contains(part), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("іншим процесом")) && !text.contains(QStringLiteral("інший процес")),
@@ -295,16 +300,12 @@ private slots:
         test::SchemaDatabase schema;
         TVellData dm;
         useDatabaseWithUser(schema, QStringLiteral("МАР'ЯНА"), QStringLiteral("Пароль'1"), QStringLiteral("SIMPLYUSER"));
-        test::MessageRecorder messagesSeen;
-        int calls = 0;
-        TLogOnInput in{QStringLiteral("МАР'ЯНА"), password, QStringLiteral("SIMPLYUSER")};
-        TLogOnEnvironment env;
-        env.prompt = prompter({in, in, in, in}, &calls);
-        TLogOnInput input;
-        QCOMPARE(int(ConnectDatabase(dm.pFIBDatabase(), input, env)), result);
-        QCOMPARE(calls, prompts);
-        QCOMPARE(messagesSeen.requests.size(), messages);
-        for (const MessageRequest& r : messagesSeen.requests)
+        const TLogOnInput in{QStringLiteral("МАР'ЯНА"), password, QStringLiteral("SIMPLYUSER")};
+        LogOnRun run({in, in, in, in});
+        QCOMPARE(int(run.connect(dm)), result);
+        QCOMPARE(run.calls, prompts);
+        QCOMPARE(run.messagesSeen.requests.size(), messages);
+        for (const MessageRequest& r : run.messagesSeen.requests)
             QCOMPARE(r.text, QStringLiteral("Невірний пароль або ім'я користувача"));
         QCOMPARE(dm.pFIBDatabase().isAttached(), result == int(TLogOnResult::Connected));
         dm.pFIBDatabase().detach();
@@ -323,18 +324,13 @@ private slots:
         path.replace(QLatin1Char('@'), m_home.path());
         TVellData dm;
         useDatabase(path);
-        test::MessageRecorder messagesSeen;
-        int calls = 0;
-        TLogOnInput in{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()};
-        TLogOnEnvironment env;
-        env.prompt = prompter({in}, &calls); // the second prompt gives up
-        TLogOnInput input;
-        QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Failed);
-        QCOMPARE(calls, 2);
-        QCOMPARE(messagesSeen.requests.size(), 1);
+        LogOnRun run({{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()}}); // the second prompt gives up
+        QCOMPARE(run.connect(dm), TLogOnResult::Failed);
+        QCOMPARE(run.calls, 2);
+        QCOMPARE(run.messagesSeen.requests.size(), 1);
         // The sentence the user reads is the program's own; the engine's English text goes to
         // the log and the box's details only.
-        const MessageRequest& box = messagesSeen.requests.first();
+        const MessageRequest& box = run.messagesSeen.requests.first();
         QCOMPARE(box.text, message);
         QFETCH(bool, engineDetails);
         QCOMPARE(!box.details.isEmpty(), engineDetails);
@@ -345,20 +341,17 @@ private slots:
         // in that pass; the next pass connects with the same input.
         TVellData dm;
         useDatabase(m_home.path() + QStringLiteral("/none.fdb"));
-        test::MessageRecorder messagesSeen;
-        messagesSeen.answers << mrYes << mrNo << mrNo;
-        int calls = 0, repairs = 0;
-        TLogOnInput in{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()};
-        TLogOnEnvironment env;
-        env.prompt = prompter({in, in, in}, &calls);
-        env.emergencyRepair = [&repairs] { ++repairs; };
-        TLogOnInput input;
-        QCOMPARE(ConnectDatabase(dm.pFIBDatabase(), input, env), TLogOnResult::Failed);
+        const TLogOnInput in{QStringLiteral("SYSDBA"), QStringLiteral("x"), QString()};
+        LogOnRun run({in, in, in});
+        run.messagesSeen.answers << mrYes << mrNo << mrNo;
+        int repairs = 0;
+        run.env.emergencyRepair = [&repairs] { ++repairs; };
+        QCOMPARE(run.connect(dm), TLogOnResult::Failed);
         QCOMPARE(repairs, 1);
-        QCOMPARE(calls, 2); // first dialog; none after the repair; one after pass 2; none after pass 3
-        QCOMPARE(messagesSeen.requests.size(), 3);
-        QVERIFY(messagesSeen.requests.first().text.endsWith(QStringLiteral("Виконати процедуру аварійного відновлення?")));
-        QCOMPARE(messagesSeen.requests.first().defaultButton, TMsgDlgBtn::mbNo);
+        QCOMPARE(run.calls, 2); // first dialog; none after the repair; one after pass 2; none after pass 3
+        QCOMPARE(run.messagesSeen.requests.size(), 3);
+        QVERIFY(run.messagesSeen.requests.first().text.endsWith(QStringLiteral("Виконати процедуру аварійного відновлення?")));
+        QCOMPARE(run.messagesSeen.requests.first().defaultButton, TMsgDlgBtn::mbNo);
     }
 
     void legacyRowBecomesHash() {

@@ -7,6 +7,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/state/RegisterState.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "shell/widgets/HelpWindows.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/mainwindow/AbsentCommands.h"
@@ -27,15 +28,14 @@
 
 using namespace vc;
 
-class TstMainMenu : public QObject {
+class TstMainMenu : public test::WorkFolderTest {
     Q_OBJECT
-    QTemporaryDir m_home;
     TCommandDispatcher& d = TCommandDispatcher::instance();
 
 private slots:
     void initTestCase()
     {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
         RegisterPlainDictionaries();
     }
     void init() { d.Clear(); }

@@ -10,6 +10,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/startup/LogOn.h"
@@ -21,12 +22,11 @@
 
 using namespace vc;
 
-class TstMainServices : public QObject {
+class TstMainServices : public test::WorkFolderTest {
     Q_OBJECT
-    QTemporaryDir m_home;
 
 private slots:
-    void initTestCase() { qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path())); }
+    void initTestCase() { QVERIFY(useWorkFolder()); }
 
     void descramble_data()
     {

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/widgets/HelpWindows.h"
 #include "shell/widgets/UpdateProgress.h"
@@ -30,13 +31,12 @@
 
 using namespace vc;
 
-class TstProgressWindows : public QObject {
+class TstProgressWindows : public test::WorkFolderTest {
     Q_OBJECT
-    QTemporaryDir m_home;
     TWaitForm* wait() { return TWaitForm::Instance(); }
 
 private slots:
-    void initTestCase() { qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path())); }
+    void initTestCase() { QVERIFY(useWorkFolder()); }
     void cleanupTestCase() {
         RemoveShellHooks();
         TWaitForm::DestroyInstance();

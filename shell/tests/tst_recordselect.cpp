@@ -10,6 +10,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/rules/RulesHooks.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "shell/framework/RecordSelect.h"
 
 #include <QTemporaryDir>
@@ -17,11 +18,8 @@
 
 using namespace vc;
 
-class TstRecordSelect : public QObject {
+class TstRecordSelect : public test::SchemaCopyTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
 
     std::unique_ptr<db::DataSet> housing() {
         auto ds = std::make_unique<db::DataSet>(m_data->pFIBDatabase(), m_data->pFIBTransaction1());
@@ -33,7 +31,7 @@ class TstRecordSelect : public QObject {
 
 private slots:
     void initTestCase() {
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
     }
     void cleanupTestCase() {
         FreeDSPKeyValueList();

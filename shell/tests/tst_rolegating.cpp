@@ -4,6 +4,7 @@
 #include "core/files/IniFile.h"
 #include "core/settings/Settings.h"
 #include "core/files/WorkFolder.h"
+#include "core/tests/support/WorkFolderTest.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/RoleGating.h"
@@ -38,12 +39,11 @@ private:
 QString key(TSecurityRoleAccess a, TSecurityAccessAction s) { return QStringLiteral("%1/%2").arg(int(a)).arg(int(s)); }
 } // namespace
 
-class TstRoleGating : public QObject {
+class TstRoleGating : public test::WorkFolderTest {
     Q_OBJECT
-    QTemporaryDir m_home;
 
 private slots:
-    void initTestCase() { qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path())); }
+    void initTestCase() { QVERIFY(useWorkFolder()); }
     void init() { TCommandDispatcher::instance().Clear(); }
 
     void visibility_data()

@@ -6,6 +6,7 @@
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
 #include <QCheckBox>
@@ -16,15 +17,12 @@
 
 using namespace vc;
 
-class TstSelectView : public QObject {
+class TstSelectView : public test::SchemaCopyTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
 
 private slots:
     void initTestCase() {
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
     }
     void cleanupTestCase() {
         TFormSelectViewStatus::FreeFormSelectViewStatus();

@@ -10,6 +10,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "shell/forms/FormBases.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/settingsui/PrgTuning.h"
@@ -34,11 +35,8 @@
 using namespace vc;
 using namespace vc::settingsui;
 
-class TstSettingsWindow : public QObject {
+class TstSettingsWindow : public test::SchemaCopyTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
 
     QString keyReg(const QString& key) const {
         return IniFile(KeyRegPath()).readString(QStringLiteral("TPrgTuning"), key);
@@ -51,7 +49,7 @@ class TstSettingsWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
     }
     void cleanupTestCase() { m_data.reset(); }
     void init() { restart(); }

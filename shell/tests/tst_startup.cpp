@@ -65,6 +65,18 @@ class TstStartup : public QObject {
         TSettings::GetInstance()->SetValue(TIniSetting::isDbInAppDir, false);
         TSettings::GetInstance()->SetValue(TIniSetting::isDbPath, schema.path());
     }
+    // The database of a start-up: made and prepared with `user` of `role`.
+    struct PreparedDatabase {
+        test::SchemaDatabase schema;
+        PreparedDatabase(const QString& user, const QString& role) { prepare(schema, user, role); }
+    };
+    // A start-up over a prepared database: its data module, and the steps it takes recorded.
+    struct StartupRun {
+        PreparedDatabase database;
+        TVellData dm;
+        Seen seen;
+        StartupRun(const QString& user, const QString& role) : database(user, role) { recordHooks(seen); }
+    };
 
 private slots:
     void initTestCase() {
@@ -138,11 +150,7 @@ private slots:
 
     void firstActivation() {
         QFile::remove(workFilePath("position.ini"));
-        test::SchemaDatabase schema;
-        prepare(schema, QStringLiteral("ОКСАНА"), QStringLiteral("POWERUSER"));
-        TVellData dm;
-        Seen seen;
-        recordHooks(seen);
+        StartupRun run(QStringLiteral("ОКСАНА"), QStringLiteral("POWERUSER"));
         TSettings::GetInstance()->SetValue(TIniSetting::isShowNotes, true);
         TSettings::GetInstance()->SetValue(TIniSetting::isAppMessages, false);
         TSettings::GetInstance()->SetValue(TIniSetting::isRegKadrStartup, true);
@@ -150,13 +158,13 @@ private slots:
         messages.answers << mrNo; // the tariff question
         SetUnattendedLogOn({QStringLiteral("ОКСАНА"), QStringLiteral("pw"), QStringLiteral("POWERUSER")});
 
-        QVERIFY(RunFirstActivation(nullptr, dm.pFIBDatabase()));
-        QVERIFY(dm.pFIBDatabase().isAttached());
-        QCOMPARE(seen.user, QStringLiteral("Користувач: ОКСАНА, роль: POWERUSER"));
-        QCOMPARE(seen.calls, (QStringList{"tariff", "messages", "register", "menu 1"}));
+        QVERIFY(RunFirstActivation(nullptr, run.dm.pFIBDatabase()));
+        QVERIFY(run.dm.pFIBDatabase().isAttached());
+        QCOMPARE(run.seen.user, QStringLiteral("Користувач: ОКСАНА, роль: POWERUSER"));
+        QCOMPARE(run.seen.calls, (QStringList{"tariff", "messages", "register", "menu 1"}));
         QVERIFY(messages.saw(QStringLiteral("Провести перерахунок окладів тарифної сітки?")));
         QVERIFY(TSettings::GetInstance()->boolValue(TIniSetting::isAppMessages));
-        QVERIFY(dm.pFIBDataSetPrgTuning().isOpen());
+        QVERIFY(run.dm.pFIBDataSetPrgTuning().isOpen());
         QVERIFY(CachedWorkingDate().isValid());
         QVERIFY(MainDefaultInstitution() != nullptr);
         QCOMPARE(RegisterState::instance().CurrentInstitution.Region, -2);
@@ -165,15 +173,11 @@ private slots:
         MainFormClose();
         QVERIFY(!TSettings::GetInstance()->boolValue(TIniSetting::isShowNotes));
         QVERIFY(readFile(logFilePath()).contains(QStringLiteral("ОКСАНА is log out...")));
-        dm.pFIBDatabase().detach();
+        run.dm.pFIBDatabase().detach();
     }
 
     void schedulerSkipsTariffAndRegister() {
-        test::SchemaDatabase schema;
-        prepare(schema, QStringLiteral("ГРАФІК"), QStringLiteral("SCHEDULER"));
-        TVellData dm;
-        Seen seen;
-        recordHooks(seen);
+        StartupRun run(QStringLiteral("ГРАФІК"), QStringLiteral("SCHEDULER"));
         TSettings::GetInstance()->SetValue(TIniSetting::isRegKadrStartup, true);
         TSettings::GetInstance()->SetValue(TIniSetting::isShowNotes, false);
         TSettings::GetInstance()->SetValue(TIniSetting::isAppMessages, false);
@@ -181,38 +185,30 @@ private slots:
         StartupHooks().showSchedulerMenu = [&](bool on) { scheduler = on; };
         test::MessageRecorder messages;
         SetUnattendedLogOn({QStringLiteral("ГРАФІК"), QStringLiteral("pw"), QStringLiteral("Табель і графік")});
-        QVERIFY(RunFirstActivation(nullptr, dm.pFIBDatabase()));
+        QVERIFY(RunFirstActivation(nullptr, run.dm.pFIBDatabase()));
         QVERIFY(scheduler);
-        QCOMPARE(seen.calls, (QStringList{"menu 1"}));
-        dm.pFIBDatabase().detach();
+        QCOMPARE(run.seen.calls, (QStringList{"menu 1"}));
+        run.dm.pFIBDatabase().detach();
     }
 
     void failedUpdateStops() {
-        test::SchemaDatabase schema;
-        prepare(schema, QStringLiteral("ОКСАНА"), QStringLiteral("POWERUSER"));
-        TVellData dm;
-        Seen seen;
-        recordHooks(seen);
+        StartupRun run(QStringLiteral("ОКСАНА"), QStringLiteral("POWERUSER"));
         StartupHooks().runDatabaseUpdate = [](db::Database&, bool) { return false; };
         test::MessageRecorder messages;
         SetUnattendedLogOn({QStringLiteral("ОКСАНА"), QStringLiteral("pw"), QStringLiteral("POWERUSER")});
-        QVERIFY(!RunFirstActivation(nullptr, dm.pFIBDatabase()));
-        QVERIFY(seen.calls.isEmpty()); // no tariff question, menu stays locked
+        QVERIFY(!RunFirstActivation(nullptr, run.dm.pFIBDatabase()));
+        QVERIFY(run.seen.calls.isEmpty()); // no tariff question, menu stays locked
         QVERIFY(!messages.saw(QStringLiteral("тарифної сітки")));
-        dm.pFIBDatabase().detach();
+        run.dm.pFIBDatabase().detach();
     }
 
     void failedLogOnStops() {
-        test::SchemaDatabase schema;
-        prepare(schema, QStringLiteral("ОКСАНА"), QStringLiteral("POWERUSER"));
-        TVellData dm;
-        Seen seen;
-        recordHooks(seen);
+        StartupRun run(QStringLiteral("ОКСАНА"), QStringLiteral("POWERUSER"));
         test::MessageRecorder messages;
         SetUnattendedLogOn({QStringLiteral("ОКСАНА"), QStringLiteral("wrong"), QStringLiteral("POWERUSER")});
-        QVERIFY(!RunFirstActivation(nullptr, dm.pFIBDatabase()));
-        QVERIFY(!dm.pFIBDatabase().isAttached());
-        QVERIFY(seen.calls.isEmpty());
+        QVERIFY(!RunFirstActivation(nullptr, run.dm.pFIBDatabase()));
+        QVERIFY(!run.dm.pFIBDatabase().isAttached());
+        QVERIFY(run.seen.calls.isEmpty());
         QVERIFY(messages.saw(QStringLiteral("Невірний пароль або ім'я користувача")));
     }
 

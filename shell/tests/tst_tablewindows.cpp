@@ -12,6 +12,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/PlainDictionaries.h"
@@ -155,12 +156,9 @@ QStringList gridNames(TTableListForm& list) {
 
 } // namespace
 
-class TstTableWindows : public QObject {
+class TstTableWindows : public test::SchemaCopyTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     db::Database* m_db = nullptr;
     db::Transaction* m_tr = nullptr;
 
@@ -180,8 +178,7 @@ class TstTableWindows : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(useWorkFolder());
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
         m_schema = std::make_unique<test::SchemaDatabase>();
         // The data module registers its connection and default transaction with the program.

@@ -12,6 +12,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "shell/declension/AlterForm.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/PlainDictionaries.h"
@@ -64,17 +65,14 @@ public:
 
 } // namespace
 
-class TstWindowSizes : public QObject {
+class TstWindowSizes : public test::SchemaCopyTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     std::unique_ptr<db::DataSet> m_editorRows;
 
 private slots:
     void initTestCase() {
         TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
         InstallShellHooks();
         RegisterPlainDictionaries();
         QScreen* screen = QGuiApplication::primaryScreen();

@@ -7,6 +7,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/startup/Appearance.h"
 #include "shell/tests/ShellTestSupport.h"
@@ -22,11 +23,8 @@
 
 using namespace vc;
 
-class TstWorkerPicker : public QObject {
+class TstWorkerPicker : public test::SchemaCopyTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     const TInstitutionKey m_hospital{3, 1, 2, 10};
     const TInstitutionKey m_clinic{3, 1, 2, 11};
 
@@ -55,7 +53,7 @@ class TstWorkerPicker : public QObject {
 
 private slots:
     void initTestCase() {
-        test::AttachSchemaCopy(m_home, m_schema, m_data);
+        attachSchemaCopy();
         for (const TInstitutionKey& k : {m_hospital, m_clinic})
             exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                                 "values (:o, :g, :t, :n, 'Заклад')"),

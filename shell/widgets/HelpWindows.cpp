@@ -3,6 +3,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/settings/Settings.h"
 #include "core/ui/SystemDialogs.h"
+#include "core/ui/ApplicationFilter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -406,11 +407,7 @@ private:
 } // namespace
 
 void InstallWindowHelpKey() {
-    static QPointer<TWindowHelpKey> installed;
-    if (installed || !qApp)
-        return;
-    installed = new TWindowHelpKey(qApp);
-    qApp->installEventFilter(installed);
+    InstallApplicationFilterOnce<TWindowHelpKey>();
 }
 
 } // namespace vc

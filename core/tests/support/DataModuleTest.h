@@ -2,20 +2,15 @@
 // The base of a test class that runs the data module on a fresh copy of the schema database in a
 // work folder of its own, the message boxes the program shows recorded (and answered "OK").
 
-#include "core/data/VellData.h"
 #include "core/hooks/MessageDialog.h"
-#include "core/tests/support/TestDatabase.h"
-#include "core/tests/support/WorkFolderTest.h"
+#include "core/tests/support/SchemaCopyTest.h"
 
 #include <QStringList>
-#include <memory>
 
 namespace vc::test {
 
-class DataModuleTest : public WorkFolderTest {
+class DataModuleTest : public SchemaCopyTest {
 protected:
-    std::unique_ptr<SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     QStringList m_messages; // the texts of the message boxes shown, in order
 
     // For initTestCase: the work folder set, the message boxes recorded, the copy attached; false

@@ -1,0 +1,23 @@
+#pragma once
+// The base of a test class whose data module runs on a fresh copy of the schema database, its
+// program files (settings, log) in a work folder of its own.
+
+#include "core/data/VellData.h"
+#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/WorkFolderTest.h"
+
+#include <memory>
+
+namespace vc::test {
+
+class SchemaCopyTest : public WorkFolderTest {
+protected:
+    std::unique_ptr<SchemaDatabase> m_schema;
+    std::unique_ptr<TVellData> m_data;
+
+    // For initTestCase: the copy made and attached by the data module, the work folder set; the
+    // data module's connection.
+    db::Database& attachSchemaCopy() { return AttachSchemaCopy(m_home, m_schema, m_data); }
+};
+
+} // namespace vc::test
