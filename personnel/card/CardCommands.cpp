@@ -183,70 +183,64 @@ TWorkerKey CopyWorkerCard(db::Database& database, const TWorkerKey& source, cons
                           const TPersonnelCardTabs& tabs) {
     db::Transaction tr(database);
     tr.start();
-    try {
-        const TWorkerKey target{targetInst, NextWorkerId(database, tr, targetInst)};
-        const bool sameInstitution = source.Institution == targetInst;
-        // the card row
-        const QStringList cols = tableColumns(database, tr, QStringLiteral("REG_KADR_PD"));
-        static const QSet<QString> keyCols{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"};
-        static const QSet<QString> cleared{"ZVILN_NAKAZ_NOM", "ZVILN_NAKAZ_DATA", "ZVILN_DATA", "T2_DATE", "C_USER",
-                                           "C_DATE", "P_USER", "P_DATE"};
-        QStringList selected;
-        for (const QString& c : cols) {
-            if (keyCols.contains(c))
-                selected << QStringLiteral(":t_") + c;
-            else if (cleared.contains(c))
-                selected << QStringLiteral("null");
-            else if (c == QStringLiteral("DIC_STAN_ZAPISI_ID"))
-                selected << QString::number(wsCandidate);
-            else if (c == QStringLiteral("TAB_NOM"))
-                selected << QStringLiteral(":t_tab");
-            else if (c == QStringLiteral("REG_KADR_RABOTA_ID") && (!tabs.contains(TPersonnelCardTab::pctPost) || !sameInstitution))
-                selected << QStringLiteral("null");
-            else if (c == QStringLiteral("REG_KADR_OBRAZ_ID") && !tabs.contains(TPersonnelCardTab::pctEducation))
-                selected << QStringLiteral("null");
-            else
-                selected << c;
-        }
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("insert into reg_kadr_pd (%1) select %2 from reg_kadr_pd where ").arg(cols.join(", "), selected.join(", ")) +
-                  WorkerWhere());
-        BindWorker(q, source);
-        q.setParam(QStringLiteral("t_DIC_OBLAST_ID"), targetInst.Region);
-        q.setParam(QStringLiteral("t_GRUPPA"), targetInst.Group);
-        q.setParam(QStringLiteral("t_TERRITORIY"), targetInst.Territory);
-        q.setParam(QStringLiteral("t_NOM_USTAN"), targetInst.Institution);
-        q.setParam(QStringLiteral("t_REG_KADR_PD_ID"), target.Worker);
-        q.setParam(QStringLiteral("t_tab"), NextTabNumber(database, tr, target));
-        q.execute();
-        if (q.rowsAffected() != 1)
-            throw std::runtime_error(
-                QCoreApplication::translate("TWorkerUtil", "Картку працівника не знайдено.").toStdString());
-        for (TPersonnelCardTab tab : AllCardTabs()) {
-            if (!tabs.contains(tab))
-                continue;
-            if (!sameInstitution && (tab == TPersonnelCardTab::pctPost || tab == TPersonnelCardTab::pctPayment))
-                continue;
-            for (const QString& table : CardTabTables(tab))
-                CopyWorkerRecordsByKeys(tr, table, source, target);
-            if (tab == TPersonnelCardTab::pctPost) {
-                // the copied posts have ids of their own: the card points at the copy of its main post
-                db::Query link(database, tr);
-                link.prepare(QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = (select first 1 r.reg_kadr_rabota_id from "
-                                            "reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and "
-                                            "r.territoriy = :territoriy and r.nom_ustan = :nom_ustan and r.reg_kadr_pd_id = "
-                                            ":reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi <> '2') where ") + WorkerWhere());
-                BindWorker(link, target);
-                link.execute();
-            }
-        }
-        tr.commit();
-        return target;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    const TWorkerKey target{targetInst, NextWorkerId(database, tr, targetInst)};
+    const bool sameInstitution = source.Institution == targetInst;
+    // the card row
+    const QStringList cols = tableColumns(database, tr, QStringLiteral("REG_KADR_PD"));
+    static const QSet<QString> keyCols{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"};
+    static const QSet<QString> cleared{"ZVILN_NAKAZ_NOM", "ZVILN_NAKAZ_DATA", "ZVILN_DATA", "T2_DATE", "C_USER",
+                                       "C_DATE", "P_USER", "P_DATE"};
+    QStringList selected;
+    for (const QString& c : cols) {
+        if (keyCols.contains(c))
+            selected << QStringLiteral(":t_") + c;
+        else if (cleared.contains(c))
+            selected << QStringLiteral("null");
+        else if (c == QStringLiteral("DIC_STAN_ZAPISI_ID"))
+            selected << QString::number(wsCandidate);
+        else if (c == QStringLiteral("TAB_NOM"))
+            selected << QStringLiteral(":t_tab");
+        else if (c == QStringLiteral("REG_KADR_RABOTA_ID") && (!tabs.contains(TPersonnelCardTab::pctPost) || !sameInstitution))
+            selected << QStringLiteral("null");
+        else if (c == QStringLiteral("REG_KADR_OBRAZ_ID") && !tabs.contains(TPersonnelCardTab::pctEducation))
+            selected << QStringLiteral("null");
+        else
+            selected << c;
     }
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("insert into reg_kadr_pd (%1) select %2 from reg_kadr_pd where ").arg(cols.join(", "), selected.join(", ")) +
+              WorkerWhere());
+    BindWorker(q, source);
+    q.setParam(QStringLiteral("t_DIC_OBLAST_ID"), targetInst.Region);
+    q.setParam(QStringLiteral("t_GRUPPA"), targetInst.Group);
+    q.setParam(QStringLiteral("t_TERRITORIY"), targetInst.Territory);
+    q.setParam(QStringLiteral("t_NOM_USTAN"), targetInst.Institution);
+    q.setParam(QStringLiteral("t_REG_KADR_PD_ID"), target.Worker);
+    q.setParam(QStringLiteral("t_tab"), NextTabNumber(database, tr, target));
+    q.execute();
+    if (q.rowsAffected() != 1)
+        throw std::runtime_error(
+            QCoreApplication::translate("TWorkerUtil", "Картку працівника не знайдено.").toStdString());
+    for (TPersonnelCardTab tab : AllCardTabs()) {
+        if (!tabs.contains(tab))
+            continue;
+        if (!sameInstitution && (tab == TPersonnelCardTab::pctPost || tab == TPersonnelCardTab::pctPayment))
+            continue;
+        for (const QString& table : CardTabTables(tab))
+            CopyWorkerRecordsByKeys(tr, table, source, target);
+        if (tab == TPersonnelCardTab::pctPost) {
+            // the copied posts have ids of their own: the card points at the copy of its main post
+            db::Query link(database, tr);
+            link.prepare(QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = (select first 1 r.reg_kadr_rabota_id from "
+                                        "reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and "
+                                        "r.territoriy = :territoriy and r.nom_ustan = :nom_ustan and r.reg_kadr_pd_id = "
+                                        ":reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi <> '2') where ") + WorkerWhere());
+            BindWorker(link, target);
+            link.execute();
+        }
+    }
+    tr.commit();
+    return target;
 }
 
 void RemoveWorkerCard(db::Database& database, const TWorkerKey& key) {

@@ -249,10 +249,6 @@ bool StoreCard(db::Database& database, TCardRecord& card) {
             if (!card.inserting || !e.isUniqueViolation() || attempt >= 50)
                 throw;
             taken = std::max(taken, row.value("REG_KADR_PD_ID").toInt());
-        } catch (...) {
-            if (tr.isActive())
-                tr.rollback();
-            throw;
         }
     }
 }

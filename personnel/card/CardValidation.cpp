@@ -243,18 +243,12 @@ struct Checker {
         if (answer == mrYes) {
             db::Transaction write(database);
             write.start();
-            try {
-                db::Query u(database, write);
-                u.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :t where ") + WorkerWhere());
-                BindWorker(u, keyOf(r));
-                u.setParam(QStringLiteral("t"), postsType.toInt());
-                u.execute();
-                write.commit();
-            } catch (...) {
-                if (write.isActive())
-                    write.rollback();
-                throw;
-            }
+            db::Query u(database, write);
+            u.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :t where ") + WorkerWhere());
+            BindWorker(u, keyOf(r));
+            u.setParam(QStringLiteral("t"), postsType.toInt());
+            u.execute();
+            write.commit();
             r.insert("DIC_MED_PRAC_ID2", postsType.toInt());
             return true;
         }

@@ -38,18 +38,12 @@ template <class F>
 TOperationResult inTransaction(db::Database& database, F&& work) {
     db::Transaction tr(database);
     tr.start();
-    try {
-        TOperationResult r = work(tr);
-        if (r.done)
-            tr.commit();
-        else
-            tr.rollback();
-        return r;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    TOperationResult r = work(tr);
+    if (r.done)
+        tr.commit();
+    else
+        tr.rollback();
+    return r;
 }
 
 

@@ -151,16 +151,10 @@ void TFormReg_Kadr_Kval::LookUpCertificate(TTableEditForm* editor) {
     // own); the course is stored by Зберегти.
     const auto addKind = [&database](const QString& kind, int type) {
         db::Transaction kt(database);
-        try {
-            const QVariant id = AddTrainingKind(kt, kind, type);
-            if (kt.isActive())
-                kt.commit();
-            return id;
-        } catch (...) {
-            if (kt.isActive())
-                kt.rollback();
-            throw;
-        }
+        const QVariant id = AddTrainingKind(kt, kind, type);
+        if (kt.isActive())
+            kt.commit();
+        return id;
     };
     TCertificateFill fill;
     {

@@ -111,18 +111,12 @@ bool TFormReg_Kadr_Obraz::MakeMainEducation() {
     const QVariant id = ds.value(kEducationId);
     db::Transaction tx(ds.database());
     tx.startIfNeeded();
-    try {
-        if (ds.recordCount() >= 2 && !isCanMadeOsnObraz(tx)) {
-            tx.rollback();
-            return false;
-        }
-        SetMainEducation(tx, Worker(), id);
-        tx.commit();
-    } catch (...) {
-        if (tx.isActive())
-            tx.rollback();
-        throw;
+    if (ds.recordCount() >= 2 && !isCanMadeOsnObraz(tx)) {
+        tx.rollback();
+        return false;
     }
+    SetMainEducation(tx, Worker(), id);
+    tx.commit();
     SetModified();
     ApplyFilter();
     return true;
