@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
 #include "core/settings/Settings.h"
@@ -67,22 +68,35 @@ QList<TPersonnelCardTab> AllCardTabs() {
     return all;
 }
 
-int NextWorkerId(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst) {
-    const bool remote = remoteMode();
-    const int n = remote ? GetWorkstationRangeIndex() : 0;
+namespace {
+// The largest value `sql` (a max over the institution's cards) selects; a remote subdivision's
+// workstation `n` looks only within its own range of codes, which `range` (a condition on :low
+// and :high) keeps to.
+QVariant maxInRange(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst, QString sql,
+                    const QString& range, bool remote, qint64 n) {
     tr.startIfNeeded();
     db::Query q(database, tr);
-    QString sql = QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :dic_oblast_id and "
-                                 "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan");
     if (remote)
-        sql += QStringLiteral(" and reg_kadr_pd_id >= :low and reg_kadr_pd_id < :high");
+        sql += range;
     q.prepare(sql);
     BindInstitution(q, inst);
     if (remote) {
         q.setParam(QStringLiteral("low"), n * 100000);
         q.setParam(QStringLiteral("high"), (n + 1) * 100000);
     }
-    int id = q.scalar().toInt() + 1;
+    return q.scalar();
+}
+} // namespace
+
+int NextWorkerId(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst) {
+    const bool remote = remoteMode();
+    const int n = remote ? GetWorkstationRangeIndex() : 0;
+    int id = maxInRange(database, tr, inst,
+                        QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :dic_oblast_id and "
+                                       "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"),
+                        QStringLiteral(" and reg_kadr_pd_id >= :low and reg_kadr_pd_id < :high"), remote, n)
+                 .toInt() +
+             1;
     if (remote) {
         if (id < n * 100000)
             id = n * 100000;
@@ -98,20 +112,11 @@ int NextWorkerId(db::Database& database, db::Transaction& tr, const TInstitution
 QString NextTabNumber(db::Database& database, db::Transaction& tr, const TWorkerKey& key) {
     const bool remote = remoteMode();
     const qint64 n = remote ? GetWorkstationRangeIndex() : 0;
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    QString sql = QStringLiteral("select max(s.intval) from reg_kadr_pd p cross join strtoint(p.tab_nom) s where "
-                                 "p.dic_oblast_id = :dic_oblast_id and p.gruppa = :gruppa and p.territoriy = :territoriy and "
-                                 "p.nom_ustan = :nom_ustan");
-    if (remote)
-        sql += QStringLiteral(" and s.intval + 1 > :low and s.intval + 1 < :high");
-    q.prepare(sql);
-    BindInstitution(q, key.Institution);
-    if (remote) {
-        q.setParam(QStringLiteral("low"), n * 100000);
-        q.setParam(QStringLiteral("high"), (n + 1) * 100000);
-    }
-    const QVariant max = q.scalar();
+    const QVariant max = maxInRange(database, tr, key.Institution,
+                                    QStringLiteral("select max(s.intval) from reg_kadr_pd p cross join strtoint(p.tab_nom) s "
+                                                   "where p.dic_oblast_id = :dic_oblast_id and p.gruppa = :gruppa and "
+                                                   "p.territoriy = :territoriy and p.nom_ustan = :nom_ustan"),
+                                    QStringLiteral(" and s.intval + 1 > :low and s.intval + 1 < :high"), remote, n);
     return QString::number(max.isValid() ? max.toLongLong() + 1 : n * 100000 + 1);
 }
 
@@ -132,21 +137,18 @@ bool IsDoubleNumber(db::Database& database, db::Transaction& tr, const TInstitut
     return q.scalar().isValid();
 }
 
-bool PersonExists(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst, const QString& surname,
+bool PersonExists(db::Database&, db::Transaction& tr, const TInstitutionKey& inst, const QString& surname,
                   const QString& name, const QDate& birth, const QString& sex, const QString& patronymic) {
     tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :dic_oblast_id and "
-                             "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and PRIZVISCHE = :par1 "
-                             "and IMYA = :par2 and POBATKOVI = :par3 and SEX = :par4 and NARODG_DATE = :par5 and "
-                             "DIC_STAN_ZAPISI_ID <> 9"));
-    BindInstitution(q, inst);
-    q.setParam(QStringLiteral("par1"), surname);
-    q.setParam(QStringLiteral("par2"), name);
-    q.setParam(QStringLiteral("par3"), patronymic);
-    q.setParam(QStringLiteral("par4"), sex);
-    q.setParam(QStringLiteral("par5"), DateOrNull(birth));
-    return q.scalar().isValid();
+    QVariantMap p = InstitutionParams(inst);
+    p.insert({{"par1", surname}, {"par2", name}, {"par3", patronymic}, {"par4", sex}, {"par5", DateOrNull(birth)}});
+    return db::SelectValue(tr,
+                           QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :dic_oblast_id "
+                                          "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and "
+                                          "PRIZVISCHE = :par1 and IMYA = :par2 and POBATKOVI = :par3 and SEX = :par4 and "
+                                          "NARODG_DATE = :par5 and DIC_STAN_ZAPISI_ID <> 9"),
+                           p)
+        .isValid();
 }
 
 TWorkerKey NewWorkerCard(db::Database& database, const TInstitutionKey& inst, const QVariantMap& values) {

@@ -151,21 +151,18 @@ TCardRecord NewCard(db::Database& database, const TInstitutionKey& institution) 
 
 int UpdateHeadName(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, const QString& oldSurname,
                    const QString& oldName, const QString& oldPatronymic, const QString& newFio) {
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-        "update reg_ustan set nach_fio = :newfio where nach_dic_oblast_id = :dic_oblast_id and nach_gruppa = :gruppa "
-        "and nach_territoriy = :territoriy and nach_nom_ustan = :nom_ustan "
-        "and nach_fio like ('%' || :oldlastname || '%' || :oldname || '%' || :oldpatronymic || '%') "
-        "and nach_reg_shtat_id in (select r.reg_shtat_id from reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id "
-        "and r.gruppa = :gruppa and r.territoriy = :territoriy and r.nom_ustan = :nom_ustan "
-        "and r.reg_kadr_pd_id = :reg_kadr_pd_id)"));
-    BindWorker(q, worker);
-    q.setParam(QStringLiteral("newfio"), newFio);
-    q.setParam(QStringLiteral("oldlastname"), oldSurname);
-    q.setParam(QStringLiteral("oldname"), oldName);
-    q.setParam(QStringLiteral("oldpatronymic"), oldPatronymic);
-    q.execute();
-    return int(q.rowsAffected());
+    QVariantMap p = WorkerParams(worker);
+    p.insert({{"newfio", newFio}, {"oldlastname", oldSurname}, {"oldname", oldName}, {"oldpatronymic", oldPatronymic}});
+    return ExecNamed(
+        database, tr,
+        QStringLiteral(
+            "update reg_ustan set nach_fio = :newfio where nach_dic_oblast_id = :dic_oblast_id and nach_gruppa = :gruppa "
+            "and nach_territoriy = :territoriy and nach_nom_ustan = :nom_ustan "
+            "and nach_fio like ('%' || :oldlastname || '%' || :oldname || '%' || :oldpatronymic || '%') "
+            "and nach_reg_shtat_id in (select r.reg_shtat_id from reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id "
+            "and r.gruppa = :gruppa and r.territoriy = :territoriy and r.nom_ustan = :nom_ustan "
+            "and r.reg_kadr_pd_id = :reg_kadr_pd_id)"),
+        p);
 }
 
 namespace {

@@ -25,6 +25,8 @@ void BindPost(db::Query& q, const TPostKey& key);
 // The same parameters of WorkerWhere in a data set's select.
 void BindWorker(db::DataSet& ds, const TWorkerKey& key);
 
+// The institution's key as the named parameters :dic_oblast_id, :gruppa, :territoriy, :nom_ustan.
+QVariantMap InstitutionParams(const TInstitutionKey& key);
 // The worker's key as the named parameters of WorkerWhere.
 QVariantMap WorkerParams(const TWorkerKey& key);
 // The post's key and the staff row it stands on, as a post row (reg_kadr_rabota, upper-case
