@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
 #include "core/settings/ProgramTuning.h"
@@ -27,14 +28,8 @@ int intOr(const QVariant& v, int fallback = 0) {
 } // namespace
 
 QVariant ExperienceScalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
-    db::Query q(src.db, src.tr);
-    q.prepare(sql);
-    q.setParams(params);
     src.tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
-    return v;
+    return db::SelectValue(src.tr, sql, params);
 }
 
 QDate WorkingDate(db::Database& db) {
