@@ -389,16 +389,13 @@ int MainEducationFor(db::Database& database, const TWorkerKey& worker, const QVa
 }
 
 bool HasMainPost(db::Database& database, const TWorkerKey& worker) {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where ") + WorkerWhere() +
-              QStringLiteral(" and stan_zapisi <> '2' and noviy = :yes"));
-    BindWorker(q, worker);
-    q.setParam(QStringLiteral("yes"), Yes);
-    tr.start();
-    const bool found = q.scalar().isValid();
-    tr.commit();
-    return found;
+    QVariantMap p = WorkerParams(worker);
+    p.insert(QStringLiteral("yes"), Yes);
+    return ReadValue(database,
+                     QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where ") + WorkerWhere() +
+                         QStringLiteral(" and stan_zapisi <> '2' and noviy = :yes"),
+                     p)
+        .isValid();
 }
 
 int ExistingWorker(db::Database& database, const TCardRecord& card) {

@@ -94,6 +94,18 @@ int ExecNamed(db::Database& database, db::Transaction& tr, const QString& sql, c
     return int(q.rowsAffected());
 }
 
+QVariant ReadValue(db::Database& database, const QString& sql, const QVariantMap& params) {
+    return db::RunInTransaction(
+        database,
+        [&](db::Transaction& tr) {
+            db::Query q(database, tr);
+            q.prepare(sql);
+            bindEach(q, params);
+            return q.scalar();
+        },
+        db::TransactionParams::readOnly());
+}
+
 void InsertRow(db::Database& database, db::Transaction& tr, const QString& table, const QVariantMap& row) {
     QStringList cols, params;
     for (auto it = row.begin(); it != row.end(); ++it) {

@@ -44,6 +44,9 @@ QVariant StaffRowColumn(db::Database& database, db::Transaction& tr, const TStaf
 
 // Runs `sql` in `tr` with `params` bound by name; answers the rows it touched.
 int ExecNamed(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params);
+// The first column of the first row `sql` selects with `params` bound by name, read in a
+// read-only transaction of its own; invalid when there is none.
+QVariant ReadValue(db::Database& database, const QString& sql, const QVariantMap& params);
 // Inserts `row` (the table's own column names, upper case, to their values) into `table`, one of
 // the program's own tables.
 void InsertRow(db::Database& database, db::Transaction& tr, const QString& table, const QVariantMap& row);

@@ -395,28 +395,20 @@ void MarkWorkerHired(db::Database& database, db::Transaction& tr, const TWorkerK
 }
 
 bool PostHasPay(db::Database& database, const TPostKey& post, bool activeOnly) {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select first 1 reg_kadr_opl_id from reg_kadr_opl where ") + PayOwnerWhere() +
-              QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id") +
-              (activeOnly ? QStringLiteral(" and opl_to is null") : QString()));
-    BindWorker(q, post.Worker);
-    q.setParam(QStringLiteral("reg_kadr_rabota_id"), post.Post);
-    const bool found = q.scalar().isValid();
-    tr.commit();
-    return found;
+    QVariantMap p = WorkerParams(post.Worker);
+    p.insert(QStringLiteral("reg_kadr_rabota_id"), post.Post);
+    return ReadValue(database,
+                     QStringLiteral("select first 1 reg_kadr_opl_id from reg_kadr_opl where ") + PayOwnerWhere() +
+                         QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id") +
+                         (activeOnly ? QStringLiteral(" and opl_to is null") : QString()),
+                     p)
+        .isValid();
 }
 
 int ActualPostCount(db::Database& database, const TWorkerKey& worker) {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select count(*) from reg_kadr_rabota where stan_zapisi <> '2' and ") + WorkerWhere());
-    BindWorker(q, worker);
-    const int n = q.scalar().toInt();
-    tr.commit();
-    return n;
+    return ReadValue(database, QStringLiteral("select count(*) from reg_kadr_rabota where stan_zapisi <> '2' and ") + WorkerWhere(),
+                     WorkerParams(worker))
+        .toInt();
 }
 
 bool RemovePost(db::Database& database, const TPostKey& post) {

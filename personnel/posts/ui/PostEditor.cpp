@@ -952,15 +952,14 @@ void TFormPost::PickStaff() {
     request.viewOnly = viewOnly;
     request.action = m_inserting && !viewOnly ? staff::TStaffPickAction::New : staff::TStaffPickAction::Edit;
     if (setting(TIniSetting::isShtatFilterOnTipMedPrac) && m_action == TFPostAction::paAccede) {
-        db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select mp.nazva from reg_kadr_pd k join dic_med_prac mp on (mp.dic_med_prac_id = k.dic_med_prac_id2) "
-                                 "where k.dic_oblast_id = :dic_oblast_id and k.gruppa = :gruppa and k.territoriy = :territoriy and "
-                                 "k.nom_ustan = :nom_ustan and k.reg_kadr_pd_id = :reg_kadr_pd_id"));
-        BindWorker(q, {request.institution, m_row.value("REG_KADR_PD_ID").toInt()});
-        request.medTypeName = q.scalar().toString().trimmed();
-        tr.commit();
+        request.medTypeName =
+            ReadValue(m_db,
+                      QStringLiteral("select mp.nazva from reg_kadr_pd k join dic_med_prac mp on (mp.dic_med_prac_id = k.dic_med_prac_id2) "
+                                     "where k.dic_oblast_id = :dic_oblast_id and k.gruppa = :gruppa and k.territoriy = :territoriy and "
+                                     "k.nom_ustan = :nom_ustan and k.reg_kadr_pd_id = :reg_kadr_pd_id"),
+                      WorkerParams({request.institution, m_row.value("REG_KADR_PD_ID").toInt()}))
+                .toString()
+                .trimmed();
     }
     TStaffKey chosen;
     if (!staff::staffRowPicker()(m_db, request, chosen, this) || viewOnly)
