@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -815,10 +816,7 @@ double TFormPost::rate() const {
 
 void TFormPost::TypeChanged() {
     // the fields the order kind fixes stay off whatever the handler switches
-    struct Relock {
-        TFormPost* form;
-        ~Relock() { form->relockFields(); }
-    } relock{this};
+    const auto relock = qScopeGuard([this] { relockFields(); });
     if (!m_shown || !GroupEnabled(1))
         return;
     const int type = comboValue(m_type).toInt();
@@ -849,10 +847,7 @@ void TFormPost::TypeChanged() {
 
 void TFormPost::TermChanged() {
     // the fields the order kind fixes stay off whatever the handler switches
-    struct Relock {
-        TFormPost* form;
-        ~Relock() { form->relockFields(); }
-    } relock{this};
+    const auto relock = qScopeGuard([this] { relockFields(); });
     if (!m_shown || !GroupEnabled(1))
         return;
     const QString term = comboValue(m_term).toString();
@@ -877,10 +872,7 @@ void TFormPost::TermChanged() {
 
 void TFormPost::MainWorkerChanged() {
     // the fields the order kind fixes stay off whatever the handler switches
-    struct Relock {
-        TFormPost* form;
-        ~Relock() { form->relockFields(); }
-    } relock{this};
+    const auto relock = qScopeGuard([this] { relockFields(); });
     if (!m_shown || !GroupEnabled(1))
         return;
     if (comboValue(m_zaOsn).toString() == No) {

@@ -9,6 +9,7 @@
 #include "core/ui/GridRoutines.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
+#include "personnel/workhistory/Experience.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
@@ -20,6 +21,7 @@
 #include "personnel/workhistory/ui/WorkHistoryButtons.h"
 
 #include <QComboBox>
+#include <array>
 #include <initializer_list>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -43,6 +45,16 @@
 namespace vc::personnel {
 
 namespace {
+
+// The name of the order kind `kind` (its group, subject and kind), read in the editor's
+// transaction; empty when the dictionary has none.
+QString orderKindName(TExperienceSource src, const std::array<int, 3>& kind) {
+    return ExperienceScalar(src,
+                            QStringLiteral("select nazva from dic_tip_dogov where dic_gr_nakaz_id = :a and "
+                                           "dic_gr_pitan_id = :b and dic_tip_dogov_id = :c"),
+                            {{QStringLiteral("a"), kind[0]}, {QStringLiteral("b"), kind[1]}, {QStringLiteral("c"), kind[2]}})
+        .toString();
+}
 
 QToolButton* toolButton(const QString& text, const QString& name, const QString& hint) {
     auto* b = new QToolButton;
@@ -533,18 +545,8 @@ void TFormReg_Kadr_TrudEd::load() {
             m_postId = q.value(0).toInt();
     }
     // the name of the entry's kind
-    if (m_rec.Kind[0] > 0 && m_rec.Kind[1] > 0 && m_rec.Kind[2] > 0) {
-        db::Query q(m_src.db, m_src.tr);
-        q.prepare(QStringLiteral("select nazva from dic_tip_dogov where dic_gr_nakaz_id = :a and dic_gr_pitan_id = :b "
-                                 "and dic_tip_dogov_id = :c"));
-        q.setParam(QStringLiteral("a"), m_rec.Kind[0]);
-        q.setParam(QStringLiteral("b"), m_rec.Kind[1]);
-        q.setParam(QStringLiteral("c"), m_rec.Kind[2]);
-        m_src.tr.startIfNeeded();
-        q.execute();
-        if (q.next())
-            m_orderKind->setText(q.value(0).toString());
-    }
+    if (m_rec.Kind[0] > 0 && m_rec.Kind[1] > 0 && m_rec.Kind[2] > 0)
+        m_orderKind->setText(orderKindName(m_src, m_rec.Kind));
     m_textTemplate = m_rec.Text;
     m_kzotTemplate = m_rec.KZOT.trimmed();
 
@@ -656,15 +658,7 @@ void TFormReg_Kadr_TrudEd::ApplyPostPick(const TPickedPost& picked) {
     m_rec.Kind = fromPost.Kind;
     m_textTemplate = fromPost.Text;
     m_kzotTemplate = fromPost.KZOT;
-    db::Query q(m_src.db, m_src.tr);
-    q.prepare(QStringLiteral("select nazva from dic_tip_dogov where dic_gr_nakaz_id = :a and dic_gr_pitan_id = :b "
-                             "and dic_tip_dogov_id = :c"));
-    q.setParam(QStringLiteral("a"), m_rec.Kind[0]);
-    q.setParam(QStringLiteral("b"), m_rec.Kind[1]);
-    q.setParam(QStringLiteral("c"), m_rec.Kind[2]);
-    m_src.tr.startIfNeeded();
-    q.execute();
-    m_orderKind->setText(q.next() ? q.value(0).toString() : QString());
+    m_orderKind->setText(orderKindName(m_src, m_rec.Kind));
 }
 
 void TFormReg_Kadr_TrudEd::OrderButton() {
