@@ -18,6 +18,18 @@ TFieldDef listField(const char* field, const char* label, QStringList items, QSt
     return f;
 }
 
+// The dictionary with one more column of its own: a list of `items` stored as `values` (shown
+// as the items), or as the items themselves when there are no values; `width` pixels wide.
+TTableDef withListColumn(TTableDef d, const char* field, const char* label, int width, QStringList items,
+                         QStringList values = {}) {
+    TColumnDef column(QString::fromLatin1(field), QString::fromUtf8(label), width);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        column.texts.append({values.at(i), items.at(i)});
+    d.columns.append(column);
+    d.fields.append(listField(field, label, std::move(items), std::move(values)));
+    return d;
+}
+
 } // namespace
 
 TTableDef CodedDictionary(const char* word, const char* caption, TAddRight right, const QString& select) {
@@ -82,18 +94,13 @@ const TTableDef& FormDic_Chlen_Rod() { return plainDictionary("Chlen_Rod"); }
 const TTableDef& FormDic_Diplom() { return plainDictionary("Diplom"); }
 const TTableDef& FormDic_Riven_Osvit() {
     static const TTableDef d = [] {
-        TTableDef r = CodedDictionary("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General);
-        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"));
-        TColumnDef base(QStringLiteral("RIVEN_BASE"), label, 140);
-        base.texts = {
-            {QStringLiteral("1"), QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "вища"))},
-            {QStringLiteral("2"), QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "середня спеціальна"))},
-            {QStringLiteral("3"), QStringLiteral("-")}};
-        r.columns.append(base);
+        TTableDef r = withListColumn(
+            CodedDictionary("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General), "RIVEN_BASE",
+            QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"), 140,
+            {QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "вища")),
+             QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "середня спеціальна")), QStringLiteral("-")},
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         r.orderBy = QStringLiteral("riven_base, dic_riven_osvit_id");
-        r.fields.append(listField("RIVEN_BASE", QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"),
-                                  {QStringLiteral("вища"), QStringLiteral("середня спеціальна"), QStringLiteral("-")},
-                                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
         return r;
     }();
     return d;
@@ -152,28 +159,19 @@ const TTableDef& FormDic_Viysk_Zvan() { return plainDictionary("Viysk_Zvan"); }
 const TTableDef& FormDic_Rozdil_Punkt() { return plainDictionary("Rozdil_Punkt"); }
 const TTableDef& FormDic_Poch_Zvan() { return plainDictionary("Poch_Zvan"); }
 const TTableDef& FormDic_Vchen_Stup() {
-    static const TTableDef d = [] {
-        TTableDef r = CodedDictionary("Vchen_Stup", QT_TRANSLATE_NOOP("TableDef", "Науковий ступінь, вчене звання"), TAddRight::General);
-        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Тип"));
-        r.columns.append(TColumnDef(QStringLiteral("TIP_VCHEN"), label, 200));
-        r.fields.append(listField("TIP_VCHEN", QT_TRANSLATE_NOOP("TableDef", "Тип"),
-                                  {QStringLiteral("науковий ступінь"), QStringLiteral("вчене звання"),
-                                   QStringLiteral("звання в наукових організаціях")}));
-        return r;
-    }();
+    static const TTableDef d = withListColumn(
+        CodedDictionary("Vchen_Stup", QT_TRANSLATE_NOOP("TableDef", "Науковий ступінь, вчене звання"), TAddRight::General),
+        "TIP_VCHEN", QT_TRANSLATE_NOOP("TableDef", "Тип"), 200,
+        {QStringLiteral("науковий ступінь"), QStringLiteral("вчене звання"), QStringLiteral("звання в наукових організаціях")});
     return d;
 }
 const TTableDef& FormDic_Vid_Nauk() { return plainDictionary("Vid_Nauk"); }
 const TTableDef& FormDic_Vibir_Organ() { return plainDictionary("Vibir_Organ"); }
 const TTableDef& FormDic_Vibir_Posada() { return plainDictionary("Vibir_Posada"); }
 const TTableDef& FormDic_Invalidnist() {
-    static const TTableDef d = [] {
-        TTableDef r = CodedDictionary("Invalidnist", QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"), TAddRight::Extendable);
-        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Пенсія"));
-        r.columns.append(TColumnDef(QStringLiteral("PENSIYA"), label, 80));
-        r.fields.append(listField("PENSIYA", QT_TRANSLATE_NOOP("TableDef", "Пенсія"), {QStringLiteral("так"), QStringLiteral("ні")}));
-        return r;
-    }();
+    static const TTableDef d = withListColumn(
+        CodedDictionary("Invalidnist", QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"), TAddRight::Extendable), "PENSIYA",
+        QT_TRANSLATE_NOOP("TableDef", "Пенсія"), 80, {QStringLiteral("так"), QStringLiteral("ні")});
     return d;
 }
 
