@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/objects/PersonnelRights.h"
+#include "personnel/objects/WorkerNames.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/workhistory/WorkBookEntries.h"
@@ -413,13 +414,6 @@ QString substituteNames(db::Database& database, db::Transaction& tr, const QStri
            names.join(QStringLiteral(", "));
 }
 
-QString fioOf(db::Database& database, db::Transaction& tr, const TWorkerKey& w) {
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select fio from reg_kadr_pd where ") + WorkerWhere());
-    BindWorker(q, w);
-    return q.scalar().toString().trimmed();
-}
-
 } // namespace
 
 TRecoverySubstitutes RecoverySubstitutes(db::Database& database, const TWorkerKey& worker) {
@@ -427,7 +421,7 @@ TRecoverySubstitutes RecoverySubstitutes(db::Database& database, const TWorkerKe
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         const RecoveryLists lists = recoveryLists(database, tr, livePosts(database, tr, worker, QStringLiteral("stan_zapisi = '3'")));
         if (!lists.working.isEmpty())
-            out.refusal = recoveryRefusal(lists.working, fioOf(database, tr, worker));
+            out.refusal = recoveryRefusal(lists.working, WorkerFio(database, tr, worker));
         out.withoutRate = lists.withoutRate;
     }, db::TransactionParams::readOnly());
     return out;
@@ -467,7 +461,7 @@ QString PostSubstitutesText(db::Database& database, const QVariantMap& row) {
         const int mainWorker = row.value("REG_KADR_PD_ID_V").toInt();
         if (row.value("ZA_OSN").toString().trimmed() == QStringLiteral("так") && mainWorker > 0 && mainWorker != worker.Worker)
             text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено основний працівник: ") +
-                   fioOf(database, tr, TWorkerKey{worker.Institution, mainWorker});
+                   WorkerFio(database, tr, TWorkerKey{worker.Institution, mainWorker});
         else
             text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено постійний термін працевлаштування");
     }, db::TransactionParams::readOnly());
