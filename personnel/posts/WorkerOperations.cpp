@@ -47,6 +47,22 @@ TOperationResult inTransaction(db::Database& database, F&& work) {
     return r;
 }
 
+// A change of the worker on `date`: the right to change workers, the date given (`noDate` told
+// without it), the worker found; then `work` with the worker in one transaction.
+template <class F>
+TOperationResult workerOnDate(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const char* noDate,
+                              F&& work) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
+    if (!date.isValid())
+        return refuse(QCoreApplication::translate("TWorkerUtil", noDate));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        TWorker worker;
+        if (!worker.Load(database, tr, workerKey))
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+        return work(tr, worker);
+    });
+}
 
 QVariantMap postParams(const TPostKey& p) {
     QVariantMap m = WorkerParams(p.Worker);
@@ -358,14 +374,8 @@ QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAcced
 }
 
 TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!input.accede.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату прийому."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, input.worker))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+    const char* const noDate = QT_TRANSLATE_NOOP("TWorkerUtil", "Необхідно заповнити дату прийому.");
+    return workerOnDate(database, input.worker, input.accede, noDate, [&](db::Transaction& tr, TWorker& worker) -> TOperationResult {
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);
         QString shown;
@@ -473,14 +483,8 @@ namespace {
 // date given, the worker found and not leaving before he was taken; then `work` in one transaction.
 template <class F>
 TOperationResult leavingWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, F&& work) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!date.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, workerKey))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+    const char* const noDate = QT_TRANSLATE_NOOP("TWorkerUtil", "Необхідно заповнити дату звільнення.");
+    return workerOnDate(database, workerKey, date, noDate, [&](db::Transaction& tr, TWorker& worker) -> TOperationResult {
         if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
             !early.isEmpty())
             return refuse(early);
@@ -651,14 +655,8 @@ void InsertTempDiscardAbsence(db::Database& database, const TWorkerKey& workerKe
 }
 
 TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!date.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату відновлення."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, workerKey))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+    const char* const noDate = QT_TRANSLATE_NOOP("TWorkerUtil", "Необхідно заповнити дату відновлення.");
+    return workerOnDate(database, workerKey, date, noDate, [&](db::Transaction& tr, TWorker& worker) -> TOperationResult {
         {
             // Reinstatement comes after the temporary dismissal it ends.
             db::Query q(database, tr);
