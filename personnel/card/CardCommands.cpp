@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
 #include "core/settings/Settings.h"
@@ -67,22 +68,35 @@ QList<TPersonnelCardTab> AllCardTabs() {
     return all;
 }
 
-int NextWorkerId(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst) {
-    const bool remote = remoteMode();
-    const int n = remote ? GetWorkstationRangeIndex() : 0;
+namespace {
+// The largest value `sql` (a max over the institution's cards) selects; a remote subdivision's
+// workstation `n` looks only within its own range of codes, which `range` (a condition on :low
+// and :high) keeps to.
+QVariant maxInRange(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst, QString sql,
+                    const QString& range, bool remote, qint64 n) {
     tr.startIfNeeded();
     db::Query q(database, tr);
-    QString sql = QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :dic_oblast_id and "
-                                 "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan");
     if (remote)
-        sql += QStringLiteral(" and reg_kadr_pd_id >= :low and reg_kadr_pd_id < :high");
+        sql += range;
     q.prepare(sql);
     BindInstitution(q, inst);
     if (remote) {
         q.setParam(QStringLiteral("low"), n * 100000);
         q.setParam(QStringLiteral("high"), (n + 1) * 100000);
     }
-    int id = q.scalar().toInt() + 1;
+    return q.scalar();
+}
+} // namespace
+
+int NextWorkerId(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst) {
+    const bool remote = remoteMode();
+    const int n = remote ? GetWorkstationRangeIndex() : 0;
+    int id = maxInRange(database, tr, inst,
+                        QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :dic_oblast_id and "
+                                       "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"),
+                        QStringLiteral(" and reg_kadr_pd_id >= :low and reg_kadr_pd_id < :high"), remote, n)
+                 .toInt() +
+             1;
     if (remote) {
         if (id < n * 100000)
             id = n * 100000;
@@ -98,20 +112,11 @@ int NextWorkerId(db::Database& database, db::Transaction& tr, const TInstitution
 QString NextTabNumber(db::Database& database, db::Transaction& tr, const TWorkerKey& key) {
     const bool remote = remoteMode();
     const qint64 n = remote ? GetWorkstationRangeIndex() : 0;
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    QString sql = QStringLiteral("select max(s.intval) from reg_kadr_pd p cross join strtoint(p.tab_nom) s where "
-                                 "p.dic_oblast_id = :dic_oblast_id and p.gruppa = :gruppa and p.territoriy = :territoriy and "
-                                 "p.nom_ustan = :nom_ustan");
-    if (remote)
-        sql += QStringLiteral(" and s.intval + 1 > :low and s.intval + 1 < :high");
-    q.prepare(sql);
-    BindInstitution(q, key.Institution);
-    if (remote) {
-        q.setParam(QStringLiteral("low"), n * 100000);
-        q.setParam(QStringLiteral("high"), (n + 1) * 100000);
-    }
-    const QVariant max = q.scalar();
+    const QVariant max = maxInRange(database, tr, key.Institution,
+                                    QStringLiteral("select max(s.intval) from reg_kadr_pd p cross join strtoint(p.tab_nom) s "
+                                                   "where p.dic_oblast_id = :dic_oblast_id and p.gruppa = :gruppa and "
+                                                   "p.territoriy = :territoriy and p.nom_ustan = :nom_ustan"),
+                                    QStringLiteral(" and s.intval + 1 > :low and s.intval + 1 < :high"), remote, n);
     return QString::number(max.isValid() ? max.toLongLong() + 1 : n * 100000 + 1);
 }
 
@@ -132,21 +137,18 @@ bool IsDoubleNumber(db::Database& database, db::Transaction& tr, const TInstitut
     return q.scalar().isValid();
 }
 
-bool PersonExists(db::Database& database, db::Transaction& tr, const TInstitutionKey& inst, const QString& surname,
+bool PersonExists(db::Database&, db::Transaction& tr, const TInstitutionKey& inst, const QString& surname,
                   const QString& name, const QDate& birth, const QString& sex, const QString& patronymic) {
     tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :dic_oblast_id and "
-                             "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and PRIZVISCHE = :par1 "
-                             "and IMYA = :par2 and POBATKOVI = :par3 and SEX = :par4 and NARODG_DATE = :par5 and "
-                             "DIC_STAN_ZAPISI_ID <> 9"));
-    BindInstitution(q, inst);
-    q.setParam(QStringLiteral("par1"), surname);
-    q.setParam(QStringLiteral("par2"), name);
-    q.setParam(QStringLiteral("par3"), patronymic);
-    q.setParam(QStringLiteral("par4"), sex);
-    q.setParam(QStringLiteral("par5"), DateOrNull(birth));
-    return q.scalar().isValid();
+    QVariantMap p = InstitutionParams(inst);
+    p.insert({{"par1", surname}, {"par2", name}, {"par3", patronymic}, {"par4", sex}, {"par5", DateOrNull(birth)}});
+    return db::SelectValue(tr,
+                           QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :dic_oblast_id "
+                                          "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and "
+                                          "PRIZVISCHE = :par1 and IMYA = :par2 and POBATKOVI = :par3 and SEX = :par4 and "
+                                          "NARODG_DATE = :par5 and DIC_STAN_ZAPISI_ID <> 9"),
+                           p)
+        .isValid();
 }
 
 TWorkerKey NewWorkerCard(db::Database& database, const TInstitutionKey& inst, const QVariantMap& values) {
@@ -183,70 +185,64 @@ TWorkerKey CopyWorkerCard(db::Database& database, const TWorkerKey& source, cons
                           const TPersonnelCardTabs& tabs) {
     db::Transaction tr(database);
     tr.start();
-    try {
-        const TWorkerKey target{targetInst, NextWorkerId(database, tr, targetInst)};
-        const bool sameInstitution = source.Institution == targetInst;
-        // the card row
-        const QStringList cols = tableColumns(database, tr, QStringLiteral("REG_KADR_PD"));
-        static const QSet<QString> keyCols{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"};
-        static const QSet<QString> cleared{"ZVILN_NAKAZ_NOM", "ZVILN_NAKAZ_DATA", "ZVILN_DATA", "T2_DATE", "C_USER",
-                                           "C_DATE", "P_USER", "P_DATE"};
-        QStringList selected;
-        for (const QString& c : cols) {
-            if (keyCols.contains(c))
-                selected << QStringLiteral(":t_") + c;
-            else if (cleared.contains(c))
-                selected << QStringLiteral("null");
-            else if (c == QStringLiteral("DIC_STAN_ZAPISI_ID"))
-                selected << QString::number(wsCandidate);
-            else if (c == QStringLiteral("TAB_NOM"))
-                selected << QStringLiteral(":t_tab");
-            else if (c == QStringLiteral("REG_KADR_RABOTA_ID") && (!tabs.contains(TPersonnelCardTab::pctPost) || !sameInstitution))
-                selected << QStringLiteral("null");
-            else if (c == QStringLiteral("REG_KADR_OBRAZ_ID") && !tabs.contains(TPersonnelCardTab::pctEducation))
-                selected << QStringLiteral("null");
-            else
-                selected << c;
-        }
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("insert into reg_kadr_pd (%1) select %2 from reg_kadr_pd where ").arg(cols.join(", "), selected.join(", ")) +
-                  WorkerWhere());
-        BindWorker(q, source);
-        q.setParam(QStringLiteral("t_DIC_OBLAST_ID"), targetInst.Region);
-        q.setParam(QStringLiteral("t_GRUPPA"), targetInst.Group);
-        q.setParam(QStringLiteral("t_TERRITORIY"), targetInst.Territory);
-        q.setParam(QStringLiteral("t_NOM_USTAN"), targetInst.Institution);
-        q.setParam(QStringLiteral("t_REG_KADR_PD_ID"), target.Worker);
-        q.setParam(QStringLiteral("t_tab"), NextTabNumber(database, tr, target));
-        q.execute();
-        if (q.rowsAffected() != 1)
-            throw std::runtime_error(
-                QCoreApplication::translate("TWorkerUtil", "Картку працівника не знайдено.").toStdString());
-        for (TPersonnelCardTab tab : AllCardTabs()) {
-            if (!tabs.contains(tab))
-                continue;
-            if (!sameInstitution && (tab == TPersonnelCardTab::pctPost || tab == TPersonnelCardTab::pctPayment))
-                continue;
-            for (const QString& table : CardTabTables(tab))
-                CopyWorkerRecordsByKeys(tr, table, source, target);
-            if (tab == TPersonnelCardTab::pctPost) {
-                // the copied posts have ids of their own: the card points at the copy of its main post
-                db::Query link(database, tr);
-                link.prepare(QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = (select first 1 r.reg_kadr_rabota_id from "
-                                            "reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and "
-                                            "r.territoriy = :territoriy and r.nom_ustan = :nom_ustan and r.reg_kadr_pd_id = "
-                                            ":reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi <> '2') where ") + WorkerWhere());
-                BindWorker(link, target);
-                link.execute();
-            }
-        }
-        tr.commit();
-        return target;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    const TWorkerKey target{targetInst, NextWorkerId(database, tr, targetInst)};
+    const bool sameInstitution = source.Institution == targetInst;
+    // the card row
+    const QStringList cols = tableColumns(database, tr, QStringLiteral("REG_KADR_PD"));
+    static const QSet<QString> keyCols{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"};
+    static const QSet<QString> cleared{"ZVILN_NAKAZ_NOM", "ZVILN_NAKAZ_DATA", "ZVILN_DATA", "T2_DATE", "C_USER",
+                                       "C_DATE", "P_USER", "P_DATE"};
+    QStringList selected;
+    for (const QString& c : cols) {
+        if (keyCols.contains(c))
+            selected << QStringLiteral(":t_") + c;
+        else if (cleared.contains(c))
+            selected << QStringLiteral("null");
+        else if (c == QStringLiteral("DIC_STAN_ZAPISI_ID"))
+            selected << QString::number(wsCandidate);
+        else if (c == QStringLiteral("TAB_NOM"))
+            selected << QStringLiteral(":t_tab");
+        else if (c == QStringLiteral("REG_KADR_RABOTA_ID") && (!tabs.contains(TPersonnelCardTab::pctPost) || !sameInstitution))
+            selected << QStringLiteral("null");
+        else if (c == QStringLiteral("REG_KADR_OBRAZ_ID") && !tabs.contains(TPersonnelCardTab::pctEducation))
+            selected << QStringLiteral("null");
+        else
+            selected << c;
     }
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("insert into reg_kadr_pd (%1) select %2 from reg_kadr_pd where ").arg(cols.join(", "), selected.join(", ")) +
+              WorkerWhere());
+    BindWorker(q, source);
+    q.setParam(QStringLiteral("t_DIC_OBLAST_ID"), targetInst.Region);
+    q.setParam(QStringLiteral("t_GRUPPA"), targetInst.Group);
+    q.setParam(QStringLiteral("t_TERRITORIY"), targetInst.Territory);
+    q.setParam(QStringLiteral("t_NOM_USTAN"), targetInst.Institution);
+    q.setParam(QStringLiteral("t_REG_KADR_PD_ID"), target.Worker);
+    q.setParam(QStringLiteral("t_tab"), NextTabNumber(database, tr, target));
+    q.execute();
+    if (q.rowsAffected() != 1)
+        throw std::runtime_error(
+            QCoreApplication::translate("TWorkerUtil", "Картку працівника не знайдено.").toStdString());
+    for (TPersonnelCardTab tab : AllCardTabs()) {
+        if (!tabs.contains(tab))
+            continue;
+        if (!sameInstitution && (tab == TPersonnelCardTab::pctPost || tab == TPersonnelCardTab::pctPayment))
+            continue;
+        for (const QString& table : CardTabTables(tab))
+            CopyWorkerRecordsByKeys(tr, table, source, target);
+        if (tab == TPersonnelCardTab::pctPost) {
+            // the copied posts have ids of their own: the card points at the copy of its main post
+            db::Query link(database, tr);
+            link.prepare(QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = (select first 1 r.reg_kadr_rabota_id from "
+                                        "reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and "
+                                        "r.territoriy = :territoriy and r.nom_ustan = :nom_ustan and r.reg_kadr_pd_id = "
+                                        ":reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi <> '2') where ") + WorkerWhere());
+            BindWorker(link, target);
+            link.execute();
+        }
+    }
+    tr.commit();
+    return target;
 }
 
 void RemoveWorkerCard(db::Database& database, const TWorkerKey& key) {

@@ -151,21 +151,18 @@ TCardRecord NewCard(db::Database& database, const TInstitutionKey& institution) 
 
 int UpdateHeadName(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, const QString& oldSurname,
                    const QString& oldName, const QString& oldPatronymic, const QString& newFio) {
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-        "update reg_ustan set nach_fio = :newfio where nach_dic_oblast_id = :dic_oblast_id and nach_gruppa = :gruppa "
-        "and nach_territoriy = :territoriy and nach_nom_ustan = :nom_ustan "
-        "and nach_fio like ('%' || :oldlastname || '%' || :oldname || '%' || :oldpatronymic || '%') "
-        "and nach_reg_shtat_id in (select r.reg_shtat_id from reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id "
-        "and r.gruppa = :gruppa and r.territoriy = :territoriy and r.nom_ustan = :nom_ustan "
-        "and r.reg_kadr_pd_id = :reg_kadr_pd_id)"));
-    BindWorker(q, worker);
-    q.setParam(QStringLiteral("newfio"), newFio);
-    q.setParam(QStringLiteral("oldlastname"), oldSurname);
-    q.setParam(QStringLiteral("oldname"), oldName);
-    q.setParam(QStringLiteral("oldpatronymic"), oldPatronymic);
-    q.execute();
-    return int(q.rowsAffected());
+    QVariantMap p = WorkerParams(worker);
+    p.insert({{"newfio", newFio}, {"oldlastname", oldSurname}, {"oldname", oldName}, {"oldpatronymic", oldPatronymic}});
+    return ExecNamed(
+        database, tr,
+        QStringLiteral(
+            "update reg_ustan set nach_fio = :newfio where nach_dic_oblast_id = :dic_oblast_id and nach_gruppa = :gruppa "
+            "and nach_territoriy = :territoriy and nach_nom_ustan = :nom_ustan "
+            "and nach_fio like ('%' || :oldlastname || '%' || :oldname || '%' || :oldpatronymic || '%') "
+            "and nach_reg_shtat_id in (select r.reg_shtat_id from reg_kadr_rabota r where r.dic_oblast_id = :dic_oblast_id "
+            "and r.gruppa = :gruppa and r.territoriy = :territoriy and r.nom_ustan = :nom_ustan "
+            "and r.reg_kadr_pd_id = :reg_kadr_pd_id)"),
+        p);
 }
 
 namespace {
@@ -249,10 +246,6 @@ bool StoreCard(db::Database& database, TCardRecord& card) {
             if (!card.inserting || !e.isUniqueViolation() || attempt >= 50)
                 throw;
             taken = std::max(taken, row.value("REG_KADR_PD_ID").toInt());
-        } catch (...) {
-            if (tr.isActive())
-                tr.rollback();
-            throw;
         }
     }
 }
@@ -396,16 +389,13 @@ int MainEducationFor(db::Database& database, const TWorkerKey& worker, const QVa
 }
 
 bool HasMainPost(db::Database& database, const TWorkerKey& worker) {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where ") + WorkerWhere() +
-              QStringLiteral(" and stan_zapisi <> '2' and noviy = :yes"));
-    BindWorker(q, worker);
-    q.setParam(QStringLiteral("yes"), Yes);
-    tr.start();
-    const bool found = q.scalar().isValid();
-    tr.commit();
-    return found;
+    QVariantMap p = WorkerParams(worker);
+    p.insert(QStringLiteral("yes"), Yes);
+    return ReadValue(database,
+                     QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where ") + WorkerWhere() +
+                         QStringLiteral(" and stan_zapisi <> '2' and noviy = :yes"),
+                     p)
+        .isValid();
 }
 
 int ExistingWorker(db::Database& database, const TCardRecord& card) {

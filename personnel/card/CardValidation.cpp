@@ -98,17 +98,11 @@ struct Checker {
                 "TFormReg_Kadr_PDEd",
                 "Не заповнена дата або номер наказу прийому на роботу.\nБажаєте виправити дату?")))
             return fail("PRIN_NAKAZ_NOM");
-        QDate accede;
-        {
-            db::Transaction tr(database, db::TransactionParams::readOnly());
-            db::Query q(database, tr);
-            q.prepare(QStringLiteral("select first 1 PRIYIOM_DATE_ON from reg_kadr_rabota where ") + WorkerWhere() +
-                      QStringLiteral(" and stan_zapisi <> '2' order by PRIYIOM_DATE_ON"));
-            BindWorker(q, keyOf(r));
-            tr.start();
-            accede = q.scalar().toDate();
-            tr.commit();
-        }
+        const QDate accede = ReadValue(database,
+                                       QStringLiteral("select first 1 PRIYIOM_DATE_ON from reg_kadr_rabota where ") +
+                                           WorkerWhere() + QStringLiteral(" and stan_zapisi <> '2' order by PRIYIOM_DATE_ON"),
+                                       WorkerParams(keyOf(r)))
+                                 .toDate();
         if (accede.isValid()) {
             if (t2.isValid() && t2 > accede.addMonths(1)) {
                 if (ask(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Дата прийому (") +
@@ -157,16 +151,15 @@ struct Checker {
                 return false;
         const QString code = textOf(r, "IDENT_KOD").trimmed();
         if (!code.isEmpty() && code != QStringLiteral("0")) {
-            db::Transaction tr(database, db::TransactionParams::readOnly());
-            db::Query q(database, tr);
-            q.prepare(QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where ident_kod = :code and "
-                                     "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and "
-                                     "nom_ustan = :nom_ustan and reg_kadr_pd_id <> :reg_kadr_pd_id"));
-            BindWorker(q, keyOf(r));
-            q.setParam(QStringLiteral("code"), code);
-            tr.start();
-            const bool twice = q.scalar().isValid();
-            tr.commit();
+            QVariantMap p = WorkerParams(keyOf(r));
+            p.insert(QStringLiteral("code"), code);
+            const bool twice =
+                ReadValue(database,
+                          QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_pd where ident_kod = :code and "
+                                         "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and "
+                                         "nom_ustan = :nom_ustan and reg_kadr_pd_id <> :reg_kadr_pd_id"),
+                          p)
+                    .isValid();
             if (twice && !ask(QCoreApplication::translate("TFormReg_Kadr_PDEd",
                                                           "Дублюється ідентифікаційний номер\nПродовжити? ")))
                 return fail("IDENT_KOD");
@@ -224,16 +217,13 @@ struct Checker {
     // transaction of its own; Cancel stays on the card.
     bool staffTypeOfPosts() {
         QVariantMap& r = card.row;
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 1 m.dic_med_prac_id from reg_kadr_rabota r join dic_med_prac m on "
-                                 "(r.nazva_med_prac = m.nazva) where ((r.noviy = 'так' and r.dic_tip_sumis_id = 0) or "
-                                 "(r.dic_tip_sumis_id = 1)) and r.stan_zapisi <> '2' and m.dic_med_prac_id is not null and ") +
-                  WorkerWhere(QStringLiteral("r.")) + QStringLiteral(" order by m.dic_med_prac_id"));
-        BindWorker(q, keyOf(r));
-        tr.start();
-        const QVariant postsType = q.scalar();
-        tr.commit();
+        const QVariant postsType =
+            ReadValue(database,
+                      QStringLiteral("select first 1 m.dic_med_prac_id from reg_kadr_rabota r join dic_med_prac m on "
+                                     "(r.nazva_med_prac = m.nazva) where ((r.noviy = 'так' and r.dic_tip_sumis_id = 0) or "
+                                     "(r.dic_tip_sumis_id = 1)) and r.stan_zapisi <> '2' and m.dic_med_prac_id is not null and ") +
+                          WorkerWhere(QStringLiteral("r.")) + QStringLiteral(" order by m.dic_med_prac_id"),
+                      WorkerParams(keyOf(r)));
         if (!postsType.isValid() || (isSet(r, "DIC_MED_PRAC_ID2") && r.value("DIC_MED_PRAC_ID2").toInt() == postsType.toInt()))
             return true;
         result.message = QCoreApplication::translate("TFormReg_Kadr_PDEd", "Тип мед.персоналу вказаний у паспортній частині не відповідає типу мед.персоналу основної посади") +
@@ -243,18 +233,12 @@ struct Checker {
         if (answer == mrYes) {
             db::Transaction write(database);
             write.start();
-            try {
-                db::Query u(database, write);
-                u.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :t where ") + WorkerWhere());
-                BindWorker(u, keyOf(r));
-                u.setParam(QStringLiteral("t"), postsType.toInt());
-                u.execute();
-                write.commit();
-            } catch (...) {
-                if (write.isActive())
-                    write.rollback();
-                throw;
-            }
+            db::Query u(database, write);
+            u.prepare(QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :t where ") + WorkerWhere());
+            BindWorker(u, keyOf(r));
+            u.setParam(QStringLiteral("t"), postsType.toInt());
+            u.execute();
+            write.commit();
             r.insert("DIC_MED_PRAC_ID2", postsType.toInt());
             return true;
         }

@@ -2,6 +2,7 @@
 #include "shell/framework/PlainDictionaries.h"
 
 #include <QtGlobal>
+#include <map>
 
 namespace vc::cardtabs {
 
@@ -15,6 +16,18 @@ TFieldDef listField(const char* field, const char* label, QStringList items, QSt
     f.items = std::move(items);
     f.values = std::move(values);
     return f;
+}
+
+// The dictionary with one more column of its own: a list of `items` stored as `values` (shown
+// as the items), or as the items themselves when there are no values; `width` pixels wide.
+TTableDef withListColumn(TTableDef d, const char* field, const char* label, int width, QStringList items,
+                         QStringList values = {}) {
+    TColumnDef column(QString::fromLatin1(field), QString::fromUtf8(label), width);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        column.texts.append({values.at(i), items.at(i)});
+    d.columns.append(column);
+    d.fields.append(listField(field, label, std::move(items), std::move(values)));
+    return d;
 }
 
 } // namespace
@@ -35,44 +48,65 @@ TTableDef CodedDictionary(const char* word, const char* caption, TAddRight right
     return d;
 }
 
-const TTableDef& FormDic_Mova() {
-    static const TTableDef d = CodedDictionary("Mova", QT_TRANSLATE_NOOP("TableDef", "Мова"), TAddRight::Extendable);
-    return d;
+namespace {
+
+// The dictionaries of codes and names alone: the word of the table, the caption and who may add
+// a row.
+struct TPlainDictionary {
+    const char* word;
+    const char* caption;
+    TAddRight right;
+};
+const TPlainDictionary kPlainDictionaries[] = {
+    {"Mova", QT_TRANSLATE_NOOP("TableDef", "Мова"), TAddRight::Extendable},
+    {"Chlen_Rod", QT_TRANSLATE_NOOP("TableDef", "Члени родини"), TAddRight::General},
+    {"Diplom", QT_TRANSLATE_NOOP("TableDef", "Вид документу про освіту"), TAddRight::General},
+    {"Spec_Dipl", QT_TRANSLATE_NOOP("TableDef", "Спеціальність по диплому"), TAddRight::Always},
+    {"Kval_Dipl", QT_TRANSLATE_NOOP("TableDef", "Кваліфікація по диплому"), TAddRight::Always},
+    {"A_Organ", QT_TRANSLATE_NOOP("TableDef", "Атестація. Орган"), TAddRight::Always},
+    {"L_Organ", QT_TRANSLATE_NOOP("TableDef", "Ліцензія. Орган"), TAddRight::General},
+    {"Pridatnist", QT_TRANSLATE_NOOP("TableDef", "Придатність"), TAddRight::Extendable},
+    {"Gr_Oblik", QT_TRANSLATE_NOOP("TableDef", "Група обліку"), TAddRight::Extendable},
+    {"Rid_Viysk", QT_TRANSLATE_NOOP("TableDef", "Військовозобов'язаний"), TAddRight::Extendable},
+    {"Viysk_Zvan", QT_TRANSLATE_NOOP("TableDef", "Військове звання"), TAddRight::Extendable},
+    {"Rozdil_Punkt", QT_TRANSLATE_NOOP("TableDef", "Розділ, пункт"), TAddRight::Extendable},
+    {"Poch_Zvan", QT_TRANSLATE_NOOP("TableDef", "Почесне звання, нагороди"), TAddRight::Extendable},
+    {"Vid_Nauk", QT_TRANSLATE_NOOP("TableDef", "Види наук"), TAddRight::General},
+    {"Vibir_Organ", QT_TRANSLATE_NOOP("TableDef", "Вибірний орган"), TAddRight::General},
+    {"Vibir_Posada", QT_TRANSLATE_NOOP("TableDef", "Вибірна посада"), TAddRight::General},
+};
+
+// The description of the plain dictionary `word` (one of those above), made once.
+const TTableDef& plainDictionary(const char* word) {
+    static const std::map<QString, TTableDef> made = [] {
+        std::map<QString, TTableDef> m;
+        for (const TPlainDictionary& d : kPlainDictionaries)
+            m.emplace(QString::fromLatin1(d.word), CodedDictionary(d.word, d.caption, d.right));
+        return m;
+    }();
+    return made.at(QString::fromLatin1(word));
 }
-const TTableDef& FormDic_Chlen_Rod() {
-    static const TTableDef d = CodedDictionary("Chlen_Rod", QT_TRANSLATE_NOOP("TableDef", "Члени родини"), TAddRight::General);
-    return d;
-}
-const TTableDef& FormDic_Diplom() {
-    static const TTableDef d = CodedDictionary("Diplom", QT_TRANSLATE_NOOP("TableDef", "Вид документу про освіту"), TAddRight::General);
-    return d;
-}
+
+} // namespace
+
+const TTableDef& FormDic_Mova() { return plainDictionary("Mova"); }
+const TTableDef& FormDic_Chlen_Rod() { return plainDictionary("Chlen_Rod"); }
+const TTableDef& FormDic_Diplom() { return plainDictionary("Diplom"); }
 const TTableDef& FormDic_Riven_Osvit() {
     static const TTableDef d = [] {
-        TTableDef r = CodedDictionary("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General);
-        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"));
-        TColumnDef base(QStringLiteral("RIVEN_BASE"), label, 140);
-        base.texts = {
-            {QStringLiteral("1"), QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "вища"))},
-            {QStringLiteral("2"), QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "середня спеціальна"))},
-            {QStringLiteral("3"), QStringLiteral("-")}};
-        r.columns.append(base);
+        TTableDef r = withListColumn(
+            CodedDictionary("Riven_Osvit", QT_TRANSLATE_NOOP("TableDef", "Рівень освіти"), TAddRight::General), "RIVEN_BASE",
+            QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"), 140,
+            {QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "вища")),
+             QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "середня спеціальна")), QStringLiteral("-")},
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         r.orderBy = QStringLiteral("riven_base, dic_riven_osvit_id");
-        r.fields.append(listField("RIVEN_BASE", QT_TRANSLATE_NOOP("TableDef", "Базовий рівень"),
-                                  {QStringLiteral("вища"), QStringLiteral("середня спеціальна"), QStringLiteral("-")},
-                                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
         return r;
     }();
     return d;
 }
-const TTableDef& FormDic_Spec_Dipl() {
-    static const TTableDef d = CodedDictionary("Spec_Dipl", QT_TRANSLATE_NOOP("TableDef", "Спеціальність по диплому"), TAddRight::Always);
-    return d;
-}
-const TTableDef& FormDic_Kval_Dipl() {
-    static const TTableDef d = CodedDictionary("Kval_Dipl", QT_TRANSLATE_NOOP("TableDef", "Кваліфікація по диплому"), TAddRight::Always);
-    return d;
-}
+const TTableDef& FormDic_Spec_Dipl() { return plainDictionary("Spec_Dipl"); }
+const TTableDef& FormDic_Kval_Dipl() { return plainDictionary("Kval_Dipl"); }
 const TTableDef& FormDic_Prohodg() {
     static const TTableDef d = [] {
         TTableDef r = CodedDictionary("Prohodg", QT_TRANSLATE_NOOP("TableDef", "Місце підвищення кваліфікації"), TAddRight::Always);
@@ -107,10 +141,7 @@ const TTableDef& FormDic_Vid_Pidg() {
     }();
     return d;
 }
-const TTableDef& FormDic_A_Organ() {
-    static const TTableDef d = CodedDictionary("A_Organ", QT_TRANSLATE_NOOP("TableDef", "Атестація. Орган"), TAddRight::Always);
-    return d;
-}
+const TTableDef& FormDic_A_Organ() { return plainDictionary("A_Organ"); }
 const TTableDef& FormDic_Vidsutnist() {
     static const TTableDef d = [] {
         TTableDef r = CodedDictionary("Vidsutnist", QT_TRANSLATE_NOOP("TableDef", "Причина відсутності працівника"),
@@ -120,66 +151,27 @@ const TTableDef& FormDic_Vidsutnist() {
     }();
     return d;
 }
-const TTableDef& FormDic_L_Organ() {
-    static const TTableDef d = CodedDictionary("L_Organ", QT_TRANSLATE_NOOP("TableDef", "Ліцензія. Орган"), TAddRight::General);
-    return d;
-}
-const TTableDef& FormDic_Pridatnist() {
-    static const TTableDef d = CodedDictionary("Pridatnist", QT_TRANSLATE_NOOP("TableDef", "Придатність"), TAddRight::Extendable);
-    return d;
-}
-const TTableDef& FormDic_Gr_Oblik() {
-    static const TTableDef d = CodedDictionary("Gr_Oblik", QT_TRANSLATE_NOOP("TableDef", "Група обліку"), TAddRight::Extendable);
-    return d;
-}
-const TTableDef& FormDic_Rid_Viysk() {
-    static const TTableDef d = CodedDictionary("Rid_Viysk", QT_TRANSLATE_NOOP("TableDef", "Військовозобов'язаний"), TAddRight::Extendable);
-    return d;
-}
-const TTableDef& FormDic_Viysk_Zvan() {
-    static const TTableDef d = CodedDictionary("Viysk_Zvan", QT_TRANSLATE_NOOP("TableDef", "Військове звання"), TAddRight::Extendable);
-    return d;
-}
-const TTableDef& FormDic_Rozdil_Punkt() {
-    static const TTableDef d = CodedDictionary("Rozdil_Punkt", QT_TRANSLATE_NOOP("TableDef", "Розділ, пункт"), TAddRight::Extendable);
-    return d;
-}
-const TTableDef& FormDic_Poch_Zvan() {
-    static const TTableDef d = CodedDictionary("Poch_Zvan", QT_TRANSLATE_NOOP("TableDef", "Почесне звання, нагороди"), TAddRight::Extendable);
-    return d;
-}
+const TTableDef& FormDic_L_Organ() { return plainDictionary("L_Organ"); }
+const TTableDef& FormDic_Pridatnist() { return plainDictionary("Pridatnist"); }
+const TTableDef& FormDic_Gr_Oblik() { return plainDictionary("Gr_Oblik"); }
+const TTableDef& FormDic_Rid_Viysk() { return plainDictionary("Rid_Viysk"); }
+const TTableDef& FormDic_Viysk_Zvan() { return plainDictionary("Viysk_Zvan"); }
+const TTableDef& FormDic_Rozdil_Punkt() { return plainDictionary("Rozdil_Punkt"); }
+const TTableDef& FormDic_Poch_Zvan() { return plainDictionary("Poch_Zvan"); }
 const TTableDef& FormDic_Vchen_Stup() {
-    static const TTableDef d = [] {
-        TTableDef r = CodedDictionary("Vchen_Stup", QT_TRANSLATE_NOOP("TableDef", "Науковий ступінь, вчене звання"), TAddRight::General);
-        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Тип"));
-        r.columns.append(TColumnDef(QStringLiteral("TIP_VCHEN"), label, 200));
-        r.fields.append(listField("TIP_VCHEN", QT_TRANSLATE_NOOP("TableDef", "Тип"),
-                                  {QStringLiteral("науковий ступінь"), QStringLiteral("вчене звання"),
-                                   QStringLiteral("звання в наукових організаціях")}));
-        return r;
-    }();
+    static const TTableDef d = withListColumn(
+        CodedDictionary("Vchen_Stup", QT_TRANSLATE_NOOP("TableDef", "Науковий ступінь, вчене звання"), TAddRight::General),
+        "TIP_VCHEN", QT_TRANSLATE_NOOP("TableDef", "Тип"), 200,
+        {QStringLiteral("науковий ступінь"), QStringLiteral("вчене звання"), QStringLiteral("звання в наукових організаціях")});
     return d;
 }
-const TTableDef& FormDic_Vid_Nauk() {
-    static const TTableDef d = CodedDictionary("Vid_Nauk", QT_TRANSLATE_NOOP("TableDef", "Види наук"), TAddRight::General);
-    return d;
-}
-const TTableDef& FormDic_Vibir_Organ() {
-    static const TTableDef d = CodedDictionary("Vibir_Organ", QT_TRANSLATE_NOOP("TableDef", "Вибірний орган"), TAddRight::General);
-    return d;
-}
-const TTableDef& FormDic_Vibir_Posada() {
-    static const TTableDef d = CodedDictionary("Vibir_Posada", QT_TRANSLATE_NOOP("TableDef", "Вибірна посада"), TAddRight::General);
-    return d;
-}
+const TTableDef& FormDic_Vid_Nauk() { return plainDictionary("Vid_Nauk"); }
+const TTableDef& FormDic_Vibir_Organ() { return plainDictionary("Vibir_Organ"); }
+const TTableDef& FormDic_Vibir_Posada() { return plainDictionary("Vibir_Posada"); }
 const TTableDef& FormDic_Invalidnist() {
-    static const TTableDef d = [] {
-        TTableDef r = CodedDictionary("Invalidnist", QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"), TAddRight::Extendable);
-        const QString label = QString::fromUtf8(QT_TRANSLATE_NOOP("TableDef", "Пенсія"));
-        r.columns.append(TColumnDef(QStringLiteral("PENSIYA"), label, 80));
-        r.fields.append(listField("PENSIYA", QT_TRANSLATE_NOOP("TableDef", "Пенсія"), {QStringLiteral("так"), QStringLiteral("ні")}));
-        return r;
-    }();
+    static const TTableDef d = withListColumn(
+        CodedDictionary("Invalidnist", QT_TRANSLATE_NOOP("TableDef", "Категорії, пенсії"), TAddRight::Extendable), "PENSIYA",
+        QT_TRANSLATE_NOOP("TableDef", "Пенсія"), 80, {QStringLiteral("так"), QStringLiteral("ні")});
     return d;
 }
 

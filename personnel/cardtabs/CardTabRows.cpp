@@ -8,12 +8,18 @@
 
 namespace vc::cardtabs {
 
+QVariantMap WorkerKeyParams(const TWorkerKey& worker) {
+    return {{"r", worker.Institution.Region},
+            {"g", worker.Institution.Group},
+            {"t", worker.Institution.Territory},
+            {"n", worker.Institution.Institution},
+            {"w", worker.Worker}};
+}
+
 void BindWorkerKey(db::Query& q, const TWorkerKey& worker) {
-    q.setParam(QStringLiteral("r"), worker.Institution.Region);
-    q.setParam(QStringLiteral("g"), worker.Institution.Group);
-    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("n"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("w"), worker.Worker);
+    const QVariantMap p = WorkerKeyParams(worker);
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
 }
 
 void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker, const QDate& workingDate,

@@ -11,7 +11,9 @@
 
 namespace vc::cardtabs {
 
-// Binds the worker key to the parameters :r, :g, :t, :n (the institution) and :w (the worker).
+// The worker key as the parameters :r, :g, :t, :n (the institution) and :w (the worker).
+QVariantMap WorkerKeyParams(const TWorkerKey& worker);
+// Binds the worker key to those parameters.
 void BindWorkerKey(db::Query& q, const TWorkerKey& worker);
 
 // Inserts a row into `ds` for `worker`: the worker key, the description's defaults, then the

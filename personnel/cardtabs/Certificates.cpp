@@ -206,54 +206,48 @@ void ImportCertificates(db::Database& database, const TCertificateImportWorker& 
         const QString number = c.number.trimmed();
 
         db::Transaction tr(database);
-        try {
-            tr.start();
-            QVariant place = 0;
-            if (!number.isEmpty()) {
-                QVariant found;
-                if (number.size() > 10)
-                    found = first(tr, QStringLiteral("select first 1 dic_prohodg_id from dic_prohodg where code = :code "
-                                                     "order by dic_prohodg_id desc"),
-                                  {{QStringLiteral("code"), institutionCode(number)}});
-                if (!isSet(found))
-                    found = first(tr, QStringLiteral("select first 1 dic_prohodg_id from dic_prohodg where code = '9999' "
-                                                     "order by dic_prohodg_id desc"),
-                                  {});
-                place = isSet(found) ? found : QVariant(0);
-            }
-            if (place.toInt() == 0)
-                place = w.staffType == 6 ? 99 : 90;
-            // the speciality the import window offered, else the card's (505 without one)
-            const bool offered = isSet(row.specialityId);
-            const QVariant speciality = offered ? row.specialityId : isSet(w.speciality) ? w.speciality : QVariant(505);
-            const QVariant specialityName =
-                offered ? QVariant(row.specialityName)
-                        : first(tr, QStringLiteral("select nazva from dic_spec where dic_spec_id = :id"), {{QStringLiteral("id"), speciality}});
-            const int id = GetNextRecordId(tr, QStringLiteral("reg_kadr_kval"), w.key.Institution, w.key.Worker);
-            db::Query q(database, tr);
-            q.prepare(QStringLiteral(
-                "insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_kval_id, "
-                "dic_vid_pidg_id, dic_spec_id, dic_prohodg_id, points, nazva_spec, nazva_cikl, certificate_num_k, "
-                "prohod_date_from, prohod_date_to) values (:r, :g, :t, :n, :w, :id, :kind, :speciality, :place, :points, "
-                ":spec_name, :course, :number, :date_from, :date_to)"));
-            BindWorkerKey(q, w.key);
-            q.setParam(QStringLiteral("id"), id);
-            q.setParam(QStringLiteral("kind"), w.staffType == 1 || w.staffType == 4 ? 10 : 30);
-            q.setParam(QStringLiteral("speciality"), speciality);
-            q.setParam(QStringLiteral("place"), place);
-            q.setParam(QStringLiteral("points"), points);
-            q.setParam(QStringLiteral("spec_name"), specialityName);
-            q.setParam(QStringLiteral("course"), c.courseName);
-            q.setParam(QStringLiteral("number"), number.isEmpty() ? QVariant() : QVariant(number));
-            q.setParam(QStringLiteral("date_from"), date.isValid() ? QVariant(date) : QVariant());
-            q.setParam(QStringLiteral("date_to"), date.isValid() ? QVariant(date) : QVariant());
-            q.execute();
-            tr.commit();
-        } catch (...) {
-            if (tr.isActive())
-                tr.rollback();
-            throw;
+        tr.start();
+        QVariant place = 0;
+        if (!number.isEmpty()) {
+            QVariant found;
+            if (number.size() > 10)
+                found = first(tr, QStringLiteral("select first 1 dic_prohodg_id from dic_prohodg where code = :code "
+                                                 "order by dic_prohodg_id desc"),
+                              {{QStringLiteral("code"), institutionCode(number)}});
+            if (!isSet(found))
+                found = first(tr, QStringLiteral("select first 1 dic_prohodg_id from dic_prohodg where code = '9999' "
+                                                 "order by dic_prohodg_id desc"),
+                              {});
+            place = isSet(found) ? found : QVariant(0);
         }
+        if (place.toInt() == 0)
+            place = w.staffType == 6 ? 99 : 90;
+        // the speciality the import window offered, else the card's (505 without one)
+        const bool offered = isSet(row.specialityId);
+        const QVariant speciality = offered ? row.specialityId : isSet(w.speciality) ? w.speciality : QVariant(505);
+        const QVariant specialityName =
+            offered ? QVariant(row.specialityName)
+                    : first(tr, QStringLiteral("select nazva from dic_spec where dic_spec_id = :id"), {{QStringLiteral("id"), speciality}});
+        const int id = GetNextRecordId(tr, QStringLiteral("reg_kadr_kval"), w.key.Institution, w.key.Worker);
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral(
+            "insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_kval_id, "
+            "dic_vid_pidg_id, dic_spec_id, dic_prohodg_id, points, nazva_spec, nazva_cikl, certificate_num_k, "
+            "prohod_date_from, prohod_date_to) values (:r, :g, :t, :n, :w, :id, :kind, :speciality, :place, :points, "
+            ":spec_name, :course, :number, :date_from, :date_to)"));
+        BindWorkerKey(q, w.key);
+        q.setParam(QStringLiteral("id"), id);
+        q.setParam(QStringLiteral("kind"), w.staffType == 1 || w.staffType == 4 ? 10 : 30);
+        q.setParam(QStringLiteral("speciality"), speciality);
+        q.setParam(QStringLiteral("place"), place);
+        q.setParam(QStringLiteral("points"), points);
+        q.setParam(QStringLiteral("spec_name"), specialityName);
+        q.setParam(QStringLiteral("course"), c.courseName);
+        q.setParam(QStringLiteral("number"), number.isEmpty() ? QVariant() : QVariant(number));
+        q.setParam(QStringLiteral("date_from"), date.isValid() ? QVariant(date) : QVariant());
+        q.setParam(QStringLiteral("date_to"), date.isValid() ? QVariant(date) : QVariant());
+        q.execute();
+        tr.commit();
         imported << number;
     }
 }

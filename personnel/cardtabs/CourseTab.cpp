@@ -2,7 +2,7 @@
 #include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/Database.h"
-#include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -14,14 +14,7 @@ namespace {
 
 QVariant scalar(db::Transaction& tr, const QString& sql, const QVariantMap& params) {
     tr.startIfNeeded();
-    db::Query q(tr.database(), tr);
-    q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
-    return v;
+    return db::SelectValue(tr, sql, params);
 }
 } // namespace
 

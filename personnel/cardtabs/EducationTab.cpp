@@ -4,6 +4,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -183,13 +184,8 @@ int CountHigherEducations(db::Transaction& tr, const TWorkerKey& worker, int edu
 
 QVariant InstitutionIdByName(db::Transaction& tr, const QString& name) {
     tr.startIfNeeded();
-    db::Query q(tr.database(), tr);
-    q.prepare(QStringLiteral("select first 1 dic_institut_id from dic_institut where nazva = :name"));
-    q.setParam(QStringLiteral("name"), name);
-    q.open();
-    const QVariant id = q.next() ? q.value(0) : QVariant();
-    q.close();
-    return id;
+    return db::SelectValue(tr, QStringLiteral("select first 1 dic_institut_id from dic_institut where nazva = :name"),
+                           {{QStringLiteral("name"), name}});
 }
 
 QString DiplomaQualificationNames(db::Transaction& tr, const QList<int>& ids) {

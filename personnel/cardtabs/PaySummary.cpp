@@ -25,6 +25,14 @@ namespace {
 db::Decimal money(const QVariant& v) { return PayAmountOf(v).value_or(db::Decimal(0, 2)); }
 QString msg(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_Opl", text); }
 
+// The worker's post :post (r) with the staff row it stands on (s), the worker bound as :r, :g,
+// :t, :n, :w.
+const QString kPostWithStaffRow = QStringLiteral(
+    " from reg_kadr_rabota r left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id "
+    "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
+    "and s.reg_shtat_id = r.reg_shtat_id where r.dic_oblast_id = :r and r.gruppa = :g "
+    "and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post");
+
 
 const char* kWorkerPosts = "r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n "
                            "and r.reg_kadr_pd_id = :w and (r.stan_zapisi = '1' or r.stan_zapisi = '3')";
@@ -229,11 +237,8 @@ bool GrantRecommendedPayment(db::Transaction& tr, const TWorkerKey& worker, cons
     tr.startIfNeeded();
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("select r.reg_shtat_id, s.k4_prof, s.dic_med_prac_id, "
-                             "(select calculation_method from dic_opl where dic_opl_id = :kind) "
-                             "from reg_kadr_rabota r left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id "
-                             "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
-                             "and s.reg_shtat_id = r.reg_shtat_id where r.dic_oblast_id = :r and r.gruppa = :g "
-                             "and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
+                             "(select calculation_method from dic_opl where dic_opl_id = :kind)") +
+              kPostWithStaffRow);
     BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("kind"), p.kind);
     q.setParam(QStringLiteral("post"), p.post);
@@ -260,11 +265,8 @@ TPaySalaryFields PaySalaryFields(db::Transaction& tr, const TWorkerKey& worker, 
     tr.startIfNeeded();
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("select r.stavka, r.reg_shtat_id, r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, "
-                             "s.dic_tarif_id, s.is_percent_chief_salar1, s.k_sklad, s.k4_prof, s.dic_med_prac_id, s.reg_shtat_id "
-                             "from reg_kadr_rabota r left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id "
-                             "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
-                             "and s.reg_shtat_id = r.reg_shtat_id where r.dic_oblast_id = :r and r.gruppa = :g "
-                             "and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
+                             "s.dic_tarif_id, s.is_percent_chief_salar1, s.k_sklad, s.k4_prof, s.dic_med_prac_id, s.reg_shtat_id") +
+              kPostWithStaffRow);
     BindWorkerKey(q, worker);
     q.setParam(QStringLiteral("post"), post);
     q.open();

@@ -3,6 +3,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/rules/PaySupplements.h"
 #include "personnel/cardtabs/CardTabRows.h"
@@ -176,20 +177,19 @@ QList<TCheckFinding> CheckPayRow(const TPayCheckInput& in) {
 bool HasPayRowInForce(db::Transaction& tr, const TWorkerKey& worker, int post, int kind, int component,
                       const QDate& from) {
     tr.startIfNeeded();
-    db::Query q(tr.database(), tr);
-    q.prepare(QStringLiteral("select count(*) from reg_kadr_opl o where o.dic_oblast_id = :r and o.gruppa = :g "
-                             "and o.territoriy = :t and o.nom_ustan = :n and o.reg_kadr_pd_id = :w "
-                             "and o.reg_kadr_rabota_id = :post and o.dic_opl_id = :kind and o.reg_kadr_opl_id <> :id "
-                             "and (o.opl_to is null or cast(:d as date) is null or o.opl_to >= :d)"));
-    BindWorkerKey(q, worker);
-    q.setParam(QStringLiteral("post"), post);
-    q.setParam(QStringLiteral("kind"), kind);
-    q.setParam(QStringLiteral("id"), component);
-    q.setParam(QStringLiteral("d"), from.isValid() ? QVariant(from) : QVariant(QMetaType(QMetaType::QDate)));
-    q.open();
-    const bool found = q.next() && q.value(0).toInt() > 0;
-    q.close();
-    return found;
+    QVariantMap p = WorkerKeyParams(worker);
+    p.insert({{"post", post},
+              {"kind", kind},
+              {"id", component},
+              {"d", from.isValid() ? QVariant(from) : QVariant(QMetaType(QMetaType::QDate))}});
+    return db::SelectValue(tr,
+                           QStringLiteral("select count(*) from reg_kadr_opl o where o.dic_oblast_id = :r and o.gruppa = :g "
+                                          "and o.territoriy = :t and o.nom_ustan = :n and o.reg_kadr_pd_id = :w "
+                                          "and o.reg_kadr_rabota_id = :post and o.dic_opl_id = :kind and "
+                                          "o.reg_kadr_opl_id <> :id and (o.opl_to is null or cast(:d as date) is null or "
+                                          "o.opl_to >= :d)"),
+                           p)
+               .toInt() > 0;
 }
 
 TPayPost DefaultPayPost(db::Transaction& tr, const TWorkerKey& worker, int post, bool activeOnly) {

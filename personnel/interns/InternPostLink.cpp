@@ -233,97 +233,91 @@ TInternPostImport ImportInternPostLinks(db::Database& database, const QString& a
 
     db::Transaction tr(database);
     tr.start();
-    try {
-        db::Query read(database, tr);
-        read.prepare(QStringLiteral(
-            "select pd.prizvische, pd.imya, pd.pobatkovi, pd.narodg_date, pd.sex, r.nazva_pos, r.intern_dic_oblast_id,"
-            " r.intern_gruppa, r.intern_territoriy, r.intern_nom_ustan, r.intern_reg_shtat_id"
-            " from reg_kadr_pd pd join reg_kadr_rabota r on (pd.dic_oblast_id = r.dic_oblast_id and pd.gruppa = r.gruppa"
-            " and pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan and pd.reg_kadr_pd_id = r.reg_kadr_pd_id)"
-            " where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and r.territoriy = :territoriy"
-            " and r.nom_ustan = :nom_ustan and r.reg_kadr_pd_id = :reg_kadr_pd_id and r.reg_kadr_rabota_id = :reg_kadr_rabota_id"));
-        db::Query staff(database, tr);
-        staff.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g"
-                                     " and territoriy = :t and nom_ustan = :i and reg_shtat_id = :s"));
-        db::Query write(database, tr);
-        write.prepare(QStringLiteral(
-            "update reg_kadr_rabota set intern_dic_oblast_id = :ir, intern_gruppa = :ig, intern_territoriy = :it,"
-            " intern_nom_ustan = :ii, intern_reg_shtat_id = :is where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa"
-            " and territoriy = :territoriy and nom_ustan = :nom_ustan and reg_kadr_pd_id = :reg_kadr_pd_id"
-            " and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
-        for (const QJsonValue& v : records) {
-            const QJsonObject o = v.toObject();
-            const auto num = [&](const char* c) { return qint64(o.value(QString::fromLatin1(c)).toDouble()); };
-            const auto text = [&](const char* c) { return o.value(QString::fromLatin1(c)).toString(); };
-            const auto bindKey = [&](db::Query& q) {
-                q.setParam(QStringLiteral("dic_oblast_id"), num("DIC_OBLAST_ID"));
-                q.setParam(QStringLiteral("gruppa"), num("GRUPPA"));
-                q.setParam(QStringLiteral("territoriy"), num("TERRITORIY"));
-                q.setParam(QStringLiteral("nom_ustan"), num("NOM_USTAN"));
-                q.setParam(QStringLiteral("reg_kadr_pd_id"), num("REG_KADR_PD_ID"));
-                q.setParam(QStringLiteral("reg_kadr_rabota_id"), num("REG_KADR_RABOTA_ID"));
-            };
-            bindKey(read);
-            read.execute();
-            TInternPostRejection rejection;
-            QString note;
-            if (!read.next()) {
-                rejection.Name = QStringList{text("PRIZVISCHE"), text("IMYA"), text("POBATKOVI")}.join(QLatin1Char(' ')).simplified();
-                rejection.Birthday = QDate::fromString(text("NARODG_DATE"), Qt::ISODate);
-                rejection.Post = text("NAZVA_POS");
-                note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Посаду працівника не знайдено");
-            } else {
-                rejection.Name = QStringList{read.value(0).toString(), read.value(1).toString(), read.value(2).toString()}
-                                     .join(QLatin1Char(' ')).simplified();
-                rejection.Birthday = read.value(3).toDate();
-                rejection.Post = read.value(5).toString();
-                const bool allSet = !read.isNull(QStringLiteral("INTERN_DIC_OBLAST_ID")) && !read.isNull(QStringLiteral("INTERN_GRUPPA"))
-                    && !read.isNull(QStringLiteral("INTERN_TERRITORIY")) && !read.isNull(QStringLiteral("INTERN_NOM_USTAN"))
-                    && !read.isNull(QStringLiteral("INTERN_REG_SHTAT_ID"));
-                if (read.value(0).toString() != text("PRIZVISCHE") || read.value(1).toString() != text("IMYA")
-                    || read.value(2).toString() != text("POBATKOVI"))
-                    note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірне прізвище, ім'я або по-батькові");
-                else if (read.value(3).toDate() != QDate::fromString(text("NARODG_DATE"), Qt::ISODate))
-                    note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірна дата народження");
-                else if (read.value(4).toString() != text("SEX"))
-                    note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірна стать");
-                else if (allSet)
-                    note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Вже встановлено значення посади розподілення");
-                else if (read.value(5).toString() != text("NAZVA_POS"))
-                    note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірна назва посади");
-            }
-            read.close();
-            if (note.isEmpty()) {
-                staff.setParam(QStringLiteral("r"), num("INTERN_DIC_OBLAST_ID"));
-                staff.setParam(QStringLiteral("g"), num("INTERN_GRUPPA"));
-                staff.setParam(QStringLiteral("t"), num("INTERN_TERRITORIY"));
-                staff.setParam(QStringLiteral("i"), num("INTERN_NOM_USTAN"));
-                staff.setParam(QStringLiteral("s"), num("INTERN_REG_SHTAT_ID"));
-                staff.execute();
-                if (!staff.next())
-                    note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Розподіл на неіснуючу посаду");
-                staff.close();
-            }
-            if (!note.isEmpty()) {
-                rejection.Note = note;
-                result.Rejected.append(rejection);
-                continue;
-            }
-            bindKey(write);
-            write.setParam(QStringLiteral("ir"), num("INTERN_DIC_OBLAST_ID"));
-            write.setParam(QStringLiteral("ig"), num("INTERN_GRUPPA"));
-            write.setParam(QStringLiteral("it"), num("INTERN_TERRITORIY"));
-            write.setParam(QStringLiteral("ii"), num("INTERN_NOM_USTAN"));
-            write.setParam(QStringLiteral("is"), num("INTERN_REG_SHTAT_ID"));
-            write.execute();
-            ++result.Applied;
+    db::Query read(database, tr);
+    read.prepare(QStringLiteral(
+        "select pd.prizvische, pd.imya, pd.pobatkovi, pd.narodg_date, pd.sex, r.nazva_pos, r.intern_dic_oblast_id,"
+        " r.intern_gruppa, r.intern_territoriy, r.intern_nom_ustan, r.intern_reg_shtat_id"
+        " from reg_kadr_pd pd join reg_kadr_rabota r on (pd.dic_oblast_id = r.dic_oblast_id and pd.gruppa = r.gruppa"
+        " and pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan and pd.reg_kadr_pd_id = r.reg_kadr_pd_id)"
+        " where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and r.territoriy = :territoriy"
+        " and r.nom_ustan = :nom_ustan and r.reg_kadr_pd_id = :reg_kadr_pd_id and r.reg_kadr_rabota_id = :reg_kadr_rabota_id"));
+    db::Query staff(database, tr);
+    staff.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g"
+                                 " and territoriy = :t and nom_ustan = :i and reg_shtat_id = :s"));
+    db::Query write(database, tr);
+    write.prepare(QStringLiteral(
+        "update reg_kadr_rabota set intern_dic_oblast_id = :ir, intern_gruppa = :ig, intern_territoriy = :it,"
+        " intern_nom_ustan = :ii, intern_reg_shtat_id = :is where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa"
+        " and territoriy = :territoriy and nom_ustan = :nom_ustan and reg_kadr_pd_id = :reg_kadr_pd_id"
+        " and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
+    for (const QJsonValue& v : records) {
+        const QJsonObject o = v.toObject();
+        const auto num = [&](const char* c) { return qint64(o.value(QString::fromLatin1(c)).toDouble()); };
+        const auto text = [&](const char* c) { return o.value(QString::fromLatin1(c)).toString(); };
+        const auto bindKey = [&](db::Query& q) {
+            q.setParam(QStringLiteral("dic_oblast_id"), num("DIC_OBLAST_ID"));
+            q.setParam(QStringLiteral("gruppa"), num("GRUPPA"));
+            q.setParam(QStringLiteral("territoriy"), num("TERRITORIY"));
+            q.setParam(QStringLiteral("nom_ustan"), num("NOM_USTAN"));
+            q.setParam(QStringLiteral("reg_kadr_pd_id"), num("REG_KADR_PD_ID"));
+            q.setParam(QStringLiteral("reg_kadr_rabota_id"), num("REG_KADR_RABOTA_ID"));
+        };
+        bindKey(read);
+        read.execute();
+        TInternPostRejection rejection;
+        QString note;
+        if (!read.next()) {
+            rejection.Name = QStringList{text("PRIZVISCHE"), text("IMYA"), text("POBATKOVI")}.join(QLatin1Char(' ')).simplified();
+            rejection.Birthday = QDate::fromString(text("NARODG_DATE"), Qt::ISODate);
+            rejection.Post = text("NAZVA_POS");
+            note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Посаду працівника не знайдено");
+        } else {
+            rejection.Name = QStringList{read.value(0).toString(), read.value(1).toString(), read.value(2).toString()}
+                                 .join(QLatin1Char(' ')).simplified();
+            rejection.Birthday = read.value(3).toDate();
+            rejection.Post = read.value(5).toString();
+            const bool allSet = !read.isNull(QStringLiteral("INTERN_DIC_OBLAST_ID")) && !read.isNull(QStringLiteral("INTERN_GRUPPA"))
+                && !read.isNull(QStringLiteral("INTERN_TERRITORIY")) && !read.isNull(QStringLiteral("INTERN_NOM_USTAN"))
+                && !read.isNull(QStringLiteral("INTERN_REG_SHTAT_ID"));
+            if (read.value(0).toString() != text("PRIZVISCHE") || read.value(1).toString() != text("IMYA")
+                || read.value(2).toString() != text("POBATKOVI"))
+                note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірне прізвище, ім'я або по-батькові");
+            else if (read.value(3).toDate() != QDate::fromString(text("NARODG_DATE"), Qt::ISODate))
+                note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірна дата народження");
+            else if (read.value(4).toString() != text("SEX"))
+                note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірна стать");
+            else if (allSet)
+                note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Вже встановлено значення посади розподілення");
+            else if (read.value(5).toString() != text("NAZVA_POS"))
+                note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Не вірна назва посади");
         }
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+        read.close();
+        if (note.isEmpty()) {
+            staff.setParam(QStringLiteral("r"), num("INTERN_DIC_OBLAST_ID"));
+            staff.setParam(QStringLiteral("g"), num("INTERN_GRUPPA"));
+            staff.setParam(QStringLiteral("t"), num("INTERN_TERRITORIY"));
+            staff.setParam(QStringLiteral("i"), num("INTERN_NOM_USTAN"));
+            staff.setParam(QStringLiteral("s"), num("INTERN_REG_SHTAT_ID"));
+            staff.execute();
+            if (!staff.next())
+                note = QCoreApplication::translate("vc::personnel::TInternPostLink", "Розподіл на неіснуючу посаду");
+            staff.close();
+        }
+        if (!note.isEmpty()) {
+            rejection.Note = note;
+            result.Rejected.append(rejection);
+            continue;
+        }
+        bindKey(write);
+        write.setParam(QStringLiteral("ir"), num("INTERN_DIC_OBLAST_ID"));
+        write.setParam(QStringLiteral("ig"), num("INTERN_GRUPPA"));
+        write.setParam(QStringLiteral("it"), num("INTERN_TERRITORIY"));
+        write.setParam(QStringLiteral("ii"), num("INTERN_NOM_USTAN"));
+        write.setParam(QStringLiteral("is"), num("INTERN_REG_SHTAT_ID"));
+        write.execute();
+        ++result.Applied;
     }
+    tr.commit();
     result.Ok = true;
     return result;
 }

@@ -7,6 +7,8 @@
 #include "personnel/objects/WorkerNames.h"
 #include "personnel/objects/WorkerSql.h"
 
+#include <iterator>
+
 namespace vc::personnel {
 
 int NextAttestationId(db::Database& database, db::Transaction& tr, const TWorkerKey& worker) {
@@ -37,22 +39,15 @@ void FillPostAttestation(db::Database& database, db::Transaction& tr, QVariantMa
         if (pair > 0)
             q.setParam(QStringLiteral("paired"), pair);
     }
+    // the post's columns of the attestation, in the order of the select
+    const char* const columns[] = {"DIC_KATEG_ID",       "REG_KADR_ATTEST_ID",   "TERMIN_DATE_TO", "ATTEST_NAKAZ_NOM",
+                                   "ATTEST_NAKAZ_DATE",  "ATTEST_DIC_OBLAST_ID", "ATTEST_GRUPPA",  "ATTEST_TERRITORIY",
+                                   "ATTEST_NOM_USTAN",   "ATTEST_REG_KADR_PD_ID"};
     q.execute();
-    if (q.next()) {
-        row.insert("DIC_KATEG_ID", q.value(0));
-        row.insert("REG_KADR_ATTEST_ID", q.value(1));
-        row.insert("TERMIN_DATE_TO", q.value(2));
-        row.insert("ATTEST_NAKAZ_NOM", q.value(3));
-        row.insert("ATTEST_NAKAZ_DATE", q.value(4));
-        row.insert("ATTEST_DIC_OBLAST_ID", q.value(5));
-        row.insert("ATTEST_GRUPPA", q.value(6));
-        row.insert("ATTEST_TERRITORIY", q.value(7));
-        row.insert("ATTEST_NOM_USTAN", q.value(8));
-        row.insert("ATTEST_REG_KADR_PD_ID", q.value(9));
-    } else {
-        for (const char* c : {"REG_KADR_ATTEST_ID", "TERMIN_DATE_TO", "ATTEST_NAKAZ_DATE", "ATTEST_DIC_OBLAST_ID", "ATTEST_GRUPPA",
-                              "ATTEST_TERRITORIY", "ATTEST_NOM_USTAN", "ATTEST_REG_KADR_PD_ID"})
-            row.insert(QString::fromLatin1(c), QVariant());
+    const bool found = q.next();
+    for (int i = 0; i < int(std::size(columns)); ++i)
+        row.insert(QString::fromLatin1(columns[i]), found ? q.value(i) : QVariant());
+    if (!found) {
         row.insert("ATTEST_NAKAZ_NOM", QString());
         row.insert("DIC_KATEG_ID", staffType == 3 || staffType == 6 ? QVariant() : QVariant(6));
     }

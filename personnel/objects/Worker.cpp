@@ -7,6 +7,25 @@
 
 namespace vc::personnel {
 
+namespace {
+
+// The card's columns the worker's numbers and dates are read from.
+const struct {
+    int TWorker::*field;
+    const char* column;
+} kNumbers[] = {{&TWorker::Education, "REG_KADR_OBRAZ_ID"}, {&TWorker::MainPost, "REG_KADR_RABOTA_ID"},
+                {&TWorker::Speciality, "DIC_SPEC_ID"},      {&TWorker::Speciality2, "DIC_SPEC_ID2"},
+                {&TWorker::Medtype, "DIC_MED_PRAC_ID"},     {&TWorker::Medtype2, "DIC_MED_PRAC_ID2"}};
+const struct {
+    QDate TWorker::*field;
+    const char* column;
+} kDates[] = {{&TWorker::Birthday, "NARODG_DATE"},
+              {&TWorker::T2Date, "T2_DATE"},
+              {&TWorker::AccedeDate, "PRIN_DATE"},
+              {&TWorker::DiscardDate, "ZVILN_DATA"}};
+
+} // namespace
+
 bool TWorker::Load(db::Database& database, db::Transaction& tr, const TWorkerKey& key, bool extended) {
     const QString sql = extended
         ? QStringLiteral("select p.*, m.nazva mnazva, m2.nazva m2nazva, sz.nazva sznazva from reg_kadr_pd p "
@@ -26,16 +45,10 @@ bool TWorker::Load(db::Database& database, db::Transaction& tr, const TWorkerKey
     Fio = q.asString(QStringLiteral("FIO"));
     TabNum = q.asString(QStringLiteral("TAB_NOM"));
     Status = q.isNull(QStringLiteral("DIC_STAN_ZAPISI_ID")) ? 0 : q.asInt(QStringLiteral("DIC_STAN_ZAPISI_ID"));
-    Education = q.asInt(QStringLiteral("REG_KADR_OBRAZ_ID"));
-    MainPost = q.asInt(QStringLiteral("REG_KADR_RABOTA_ID"));
-    Speciality = q.asInt(QStringLiteral("DIC_SPEC_ID"));
-    Speciality2 = q.asInt(QStringLiteral("DIC_SPEC_ID2"));
-    Medtype = q.asInt(QStringLiteral("DIC_MED_PRAC_ID"));
-    Medtype2 = q.asInt(QStringLiteral("DIC_MED_PRAC_ID2"));
-    Birthday = q.asDate(QStringLiteral("NARODG_DATE"));
-    T2Date = q.asDate(QStringLiteral("T2_DATE"));
-    AccedeDate = q.asDate(QStringLiteral("PRIN_DATE"));
-    DiscardDate = q.asDate(QStringLiteral("ZVILN_DATA"));
+    for (const auto& n : kNumbers)
+        this->*n.field = q.asInt(QString::fromLatin1(n.column));
+    for (const auto& d : kDates)
+        this->*d.field = q.asDate(QString::fromLatin1(d.column));
     if (extended)
         StatusName = q.asString(QStringLiteral("SZNAZVA"));
     Loaded = true;

@@ -47,6 +47,13 @@ QString GetFullName(db::Database& database, db::Transaction& tr, const TWorkerKe
     return s;
 }
 
+QString WorkerFio(db::Database& database, db::Transaction& tr, const TWorkerKey& worker) {
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select fio from reg_kadr_pd where ") + WorkerWhere());
+    BindWorker(q, worker);
+    return q.scalar().toString().trimmed();
+}
+
 QString GetShortName(const QString& lastName, const QString& name, const QString& patronymic) {
     Q_UNUSED(patronymic);
     const QString n = name.isEmpty() ? name : name.left(1).toUpper() + name.mid(1);

@@ -25,6 +25,8 @@ bool EmptyWorker(const TWorkerKey& key);
 QString GetFullName(const QString& lastName, const QString& name, const QString& patronymic);
 // The stored name of a worker read in `tr`; empty for an empty key or no card.
 QString GetFullName(db::Database& database, db::Transaction& tr, const TWorkerKey& worker);
+// The card's stored full name (its fio) read in `tr`, trimmed; empty when there is no card.
+QString WorkerFio(db::Database& database, db::Transaction& tr, const TWorkerKey& worker);
 // "Ім'я ПРІЗВИЩЕ": the name with a capital first letter, a blank, the last name in capitals.
 QString GetShortName(const QString& lastName, const QString& name, const QString& patronymic);
 // "Прізвище І.Б." from a full name; a one-word name comes back trimmed.

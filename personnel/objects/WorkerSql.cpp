@@ -23,34 +23,34 @@ QString PayOwnerWhere() {
                           "and ORG_NOM_USTAN = :nom_ustan and ORG_REG_KADR_PD_ID = :reg_kadr_pd_id");
 }
 
-void BindInstitution(db::Query& q, const TInstitutionKey& k) {
-    q.setParam(QStringLiteral("dic_oblast_id"), k.Region);
-    q.setParam(QStringLiteral("gruppa"), k.Group);
-    q.setParam(QStringLiteral("territoriy"), k.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), k.Institution);
+namespace {
+// Binds every one of `params` by name (each one a parameter the statement names).
+template <class Statement>
+void bindEach(Statement& statement, const QVariantMap& params) {
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        statement.setParam(it.key(), it.value());
 }
+} // namespace
 
-void BindWorker(db::Query& q, const TWorkerKey& k) {
-    BindInstitution(q, k.Institution);
-    q.setParam(QStringLiteral("reg_kadr_pd_id"), k.Worker);
-}
+void BindInstitution(db::Query& q, const TInstitutionKey& k) { bindEach(q, InstitutionParams(k)); }
 
-void BindWorker(db::DataSet& ds, const TWorkerKey& k) {
-    ds.setParam(QStringLiteral("dic_oblast_id"), k.Institution.Region);
-    ds.setParam(QStringLiteral("gruppa"), k.Institution.Group);
-    ds.setParam(QStringLiteral("territoriy"), k.Institution.Territory);
-    ds.setParam(QStringLiteral("nom_ustan"), k.Institution.Institution);
-    ds.setParam(QStringLiteral("reg_kadr_pd_id"), k.Worker);
-}
+void BindWorker(db::Query& q, const TWorkerKey& k) { bindEach(q, WorkerParams(k)); }
+
+void BindWorker(db::DataSet& ds, const TWorkerKey& k) { bindEach(ds, WorkerParams(k)); }
 
 void BindPost(db::Query& q, const TPostKey& k) {
     BindWorker(q, k.Worker);
     q.setParam(QStringLiteral("reg_kadr_rabota_id"), k.Post);
 }
 
+QVariantMap InstitutionParams(const TInstitutionKey& k) {
+    return {{"dic_oblast_id", k.Region}, {"gruppa", k.Group}, {"territoriy", k.Territory}, {"nom_ustan", k.Institution}};
+}
+
 QVariantMap WorkerParams(const TWorkerKey& w) {
-    return {{"dic_oblast_id", w.Institution.Region}, {"gruppa", w.Institution.Group}, {"territoriy", w.Institution.Territory},
-            {"nom_ustan", w.Institution.Institution}, {"reg_kadr_pd_id", w.Worker}};
+    QVariantMap p = InstitutionParams(w.Institution);
+    p.insert(QStringLiteral("reg_kadr_pd_id"), w.Worker);
+    return p;
 }
 
 TPostKey PostKeyOfRow(const QVariantMap& row) {
@@ -89,10 +89,21 @@ QVariant StaffRowColumn(db::Database& database, db::Transaction& tr, const TStaf
 int ExecNamed(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
     db::Query q(database, tr);
     q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    bindEach(q, params);
     q.execute();
     return int(q.rowsAffected());
+}
+
+QVariant ReadValue(db::Database& database, const QString& sql, const QVariantMap& params) {
+    return db::RunInTransaction(
+        database,
+        [&](db::Transaction& tr) {
+            db::Query q(database, tr);
+            q.prepare(sql);
+            bindEach(q, params);
+            return q.scalar();
+        },
+        db::TransactionParams::readOnly());
 }
 
 void InsertRow(db::Database& database, db::Transaction& tr, const QString& table, const QVariantMap& row) {

@@ -25,6 +25,8 @@ void BindPost(db::Query& q, const TPostKey& key);
 // The same parameters of WorkerWhere in a data set's select.
 void BindWorker(db::DataSet& ds, const TWorkerKey& key);
 
+// The institution's key as the named parameters :dic_oblast_id, :gruppa, :territoriy, :nom_ustan.
+QVariantMap InstitutionParams(const TInstitutionKey& key);
 // The worker's key as the named parameters of WorkerWhere.
 QVariantMap WorkerParams(const TWorkerKey& key);
 // The post's key and the staff row it stands on, as a post row (reg_kadr_rabota, upper-case
@@ -42,6 +44,9 @@ QVariant StaffRowColumn(db::Database& database, db::Transaction& tr, const TStaf
 
 // Runs `sql` in `tr` with `params` bound by name; answers the rows it touched.
 int ExecNamed(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params);
+// The first column of the first row `sql` selects with `params` bound by name, read in a
+// read-only transaction of its own; invalid when there is none.
+QVariant ReadValue(db::Database& database, const QString& sql, const QVariantMap& params);
 // Inserts `row` (the table's own column names, upper case, to their values) into `table`, one of
 // the program's own tables.
 void InsertRow(db::Database& database, db::Transaction& tr, const QString& table, const QVariantMap& row);

@@ -85,18 +85,12 @@ TPhotoRunResult InOneTransaction(db::Database& database, Work&& work)
 {
     db::Transaction tr(database);
     tr.start();
-    try {
-        TPhotoRunResult result = work(tr);
-        if (result.Cancelled)
-            tr.rollback();
-        else
-            tr.commit();
-        return result;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    TPhotoRunResult result = work(tr);
+    if (result.Cancelled)
+        tr.rollback();
+    else
+        tr.commit();
+    return result;
 }
 
 } // namespace

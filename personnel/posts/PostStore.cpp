@@ -288,98 +288,92 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
     const TPostKey post = PostKeyOfRow(input);
     db::Transaction tr(database);
     tr.start();
-    try {
-        TWorker worker;
-        if (!worker.Load(database, tr, post.Worker)) {
-            tr.rollback();
-            result.code = -1;
-            result.message = QCoreApplication::translate("TPostUtil", "Працівника не знайдено.");
-            ShowError(result.message);
-            return result;
-        }
-        const QVariantMap before = inserting ? QVariantMap() : ReadPostRow(database, tr, post);
-        if (!inserting && before.isEmpty()) {
-            // another user deleted the post meanwhile: told as every editor tells it
-            db::StoredRowKey row{QStringLiteral("REG_KADR_RABOTA"), {}};
-            for (const QString& c : keyColumns())
-                row.key.insert(c, input.value(c));
-            throw db::StoredRowRefusal(database, row, true);
-        }
-        if (!checkOnly)
-            LockStaffRows(database, tr, {StaffOfPostRow(before), StaffOfPostRow(input)});
-        const bool wasLeft = before.value("STAN_ZAPISI").toString().trimmed() == PostLeft;
-        const bool dismissing = action == TFPostAction::paDiscard ||
-                                (action == TFPostAction::paEdit && !inserting && !wasLeft &&
-                                 input.value("PRIYIOM_DATE_OFF").toDate().isValid());
-        if (dismissing && !input.value("PRIYIOM_DATE_OFF").toDate().isValid()) {
-            tr.rollback();
-            result.code = 8;
-            result.message = QCoreApplication::translate("TPostUtil", "Необхідно заповнити дату звільнення.");
-            ShowError(result.message);
-            return result;
-        }
-        TPostCheck check;
-        check.row = input;
-        check.worker = worker;
-        check.action = action;
-        check.level = level;
-        if (dismissing)
-            check.row.insert("STAN_ZAPISI", PostLeft);
-        result.code = ValidatePost(database, tr, check, &result.message);
-        result.row = check.row;
-        if (result.code != 0 || checkOnly) {
-            tr.rollback();
-            return result;
-        }
-        QVariantMap row = check.row;
-        row.insert("TRG", "1");
-        if (dismissing && (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave))
-            relinkSubstitutes(database, tr, row);
-        writeRow(database, tr, row, inserting, original.isEmpty() ? before : original);
-        if (dismissing) {
-            result.payClosed = closePay(database, tr, row);
-            if (!bookWritten.discard)
-                workBookEntries().DiscardEntry(database, tr, post, false);
-        }
-        if (inserting) {
-            const bool candidate = worker.Status == wsCandidate || worker.Status == wsDismissed;
-            const int type = row.value("DIC_TIP_SUMIS_ID").toInt();
-            if (candidate)
-                MarkWorkerHired(database, tr, post.Worker, type == etExternal ? wsExternal : wsMain, row.value("PRIYIOM_DATE_ON"),
-                                row.value("NAKAZ_NOM"), row.value("NAKAZ_DATA"));
-            // A main-place post becomes the main one when marked so, for a worker taken on again,
-            // and for a worker without a main post.
-            bool hasMain = false;
-            {
-                db::Query m(database, tr);
-                m.prepare(QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where noviy = 'так' and stan_zapisi <> '2' and "
-                                         "reg_kadr_rabota_id <> :reg_kadr_rabota_id and ") + WorkerWhere());
-                BindWorker(m, post.Worker);
-                m.setParam(QStringLiteral("reg_kadr_rabota_id"), post.Post);
-                hasMain = m.scalar().isValid();
-            }
-            if (type == etMain && (row.value("NOVIY").toString().trimmed() == Yes || candidate || !hasMain)) {
-                QVariantMap p = WorkerParams(post.Worker);
-                p.insert("reg_kadr_rabota_id", post.Post);
-                ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set noviy = 'так' where ") + PostWhere(), p);
-                ExecNamed(database, tr,
-                     QStringLiteral("update reg_kadr_rabota set trg = '1', noviy = 'ні' where ") + WorkerWhere() +
-                         QStringLiteral(" and reg_kadr_rabota_id <> :reg_kadr_rabota_id and noviy = 'так' and stan_zapisi <> '2'"),
-                     p);
-                ExecNamed(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
-            }
-            if (!bookWritten.accede)
-                workBookEntries().AccedeEntry(database, tr, post);
-        }
-        RecountStaffRows(database, tr, {StaffOfPostRow(before), StaffOfPostRow(row)});
-        tr.commit();
-        result.stored = true;
+    TWorker worker;
+    if (!worker.Load(database, tr, post.Worker)) {
+        tr.rollback();
+        result.code = -1;
+        result.message = QCoreApplication::translate("TPostUtil", "Працівника не знайдено.");
+        ShowError(result.message);
         return result;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
     }
+    const QVariantMap before = inserting ? QVariantMap() : ReadPostRow(database, tr, post);
+    if (!inserting && before.isEmpty()) {
+        // another user deleted the post meanwhile: told as every editor tells it
+        db::StoredRowKey row{QStringLiteral("REG_KADR_RABOTA"), {}};
+        for (const QString& c : keyColumns())
+            row.key.insert(c, input.value(c));
+        throw db::StoredRowRefusal(database, row, true);
+    }
+    if (!checkOnly)
+        LockStaffRows(database, tr, {StaffOfPostRow(before), StaffOfPostRow(input)});
+    const bool wasLeft = before.value("STAN_ZAPISI").toString().trimmed() == PostLeft;
+    const bool dismissing = action == TFPostAction::paDiscard ||
+                            (action == TFPostAction::paEdit && !inserting && !wasLeft &&
+                             input.value("PRIYIOM_DATE_OFF").toDate().isValid());
+    if (dismissing && !input.value("PRIYIOM_DATE_OFF").toDate().isValid()) {
+        tr.rollback();
+        result.code = 8;
+        result.message = QCoreApplication::translate("TPostUtil", "Необхідно заповнити дату звільнення.");
+        ShowError(result.message);
+        return result;
+    }
+    TPostCheck check;
+    check.row = input;
+    check.worker = worker;
+    check.action = action;
+    check.level = level;
+    if (dismissing)
+        check.row.insert("STAN_ZAPISI", PostLeft);
+    result.code = ValidatePost(database, tr, check, &result.message);
+    result.row = check.row;
+    if (result.code != 0 || checkOnly) {
+        tr.rollback();
+        return result;
+    }
+    QVariantMap row = check.row;
+    row.insert("TRG", "1");
+    if (dismissing && (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave))
+        relinkSubstitutes(database, tr, row);
+    writeRow(database, tr, row, inserting, original.isEmpty() ? before : original);
+    if (dismissing) {
+        result.payClosed = closePay(database, tr, row);
+        if (!bookWritten.discard)
+            workBookEntries().DiscardEntry(database, tr, post, false);
+    }
+    if (inserting) {
+        const bool candidate = worker.Status == wsCandidate || worker.Status == wsDismissed;
+        const int type = row.value("DIC_TIP_SUMIS_ID").toInt();
+        if (candidate)
+            MarkWorkerHired(database, tr, post.Worker, type == etExternal ? wsExternal : wsMain, row.value("PRIYIOM_DATE_ON"),
+                            row.value("NAKAZ_NOM"), row.value("NAKAZ_DATA"));
+        // A main-place post becomes the main one when marked so, for a worker taken on again,
+        // and for a worker without a main post.
+        bool hasMain = false;
+        {
+            db::Query m(database, tr);
+            m.prepare(QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota where noviy = 'так' and stan_zapisi <> '2' and "
+                                     "reg_kadr_rabota_id <> :reg_kadr_rabota_id and ") + WorkerWhere());
+            BindWorker(m, post.Worker);
+            m.setParam(QStringLiteral("reg_kadr_rabota_id"), post.Post);
+            hasMain = m.scalar().isValid();
+        }
+        if (type == etMain && (row.value("NOVIY").toString().trimmed() == Yes || candidate || !hasMain)) {
+            QVariantMap p = WorkerParams(post.Worker);
+            p.insert("reg_kadr_rabota_id", post.Post);
+            ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set noviy = 'так' where ") + PostWhere(), p);
+            ExecNamed(database, tr,
+                 QStringLiteral("update reg_kadr_rabota set trg = '1', noviy = 'ні' where ") + WorkerWhere() +
+                     QStringLiteral(" and reg_kadr_rabota_id <> :reg_kadr_rabota_id and noviy = 'так' and stan_zapisi <> '2'"),
+                 p);
+            ExecNamed(database, tr, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :reg_kadr_rabota_id where ") + WorkerWhere(), p);
+        }
+        if (!bookWritten.accede)
+            workBookEntries().AccedeEntry(database, tr, post);
+    }
+    RecountStaffRows(database, tr, {StaffOfPostRow(before), StaffOfPostRow(row)});
+    tr.commit();
+    result.stored = true;
+    return result;
 }
 
 void MarkWorkerHired(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, int status, const QVariant& date,
@@ -401,28 +395,20 @@ void MarkWorkerHired(db::Database& database, db::Transaction& tr, const TWorkerK
 }
 
 bool PostHasPay(db::Database& database, const TPostKey& post, bool activeOnly) {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select first 1 reg_kadr_opl_id from reg_kadr_opl where ") + PayOwnerWhere() +
-              QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id") +
-              (activeOnly ? QStringLiteral(" and opl_to is null") : QString()));
-    BindWorker(q, post.Worker);
-    q.setParam(QStringLiteral("reg_kadr_rabota_id"), post.Post);
-    const bool found = q.scalar().isValid();
-    tr.commit();
-    return found;
+    QVariantMap p = WorkerParams(post.Worker);
+    p.insert(QStringLiteral("reg_kadr_rabota_id"), post.Post);
+    return ReadValue(database,
+                     QStringLiteral("select first 1 reg_kadr_opl_id from reg_kadr_opl where ") + PayOwnerWhere() +
+                         QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id") +
+                         (activeOnly ? QStringLiteral(" and opl_to is null") : QString()),
+                     p)
+        .isValid();
 }
 
 int ActualPostCount(db::Database& database, const TWorkerKey& worker) {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select count(*) from reg_kadr_rabota where stan_zapisi <> '2' and ") + WorkerWhere());
-    BindWorker(q, worker);
-    const int n = q.scalar().toInt();
-    tr.commit();
-    return n;
+    return ReadValue(database, QStringLiteral("select count(*) from reg_kadr_rabota where stan_zapisi <> '2' and ") + WorkerWhere(),
+                     WorkerParams(worker))
+        .toInt();
 }
 
 bool RemovePost(db::Database& database, const TPostKey& post) {
@@ -430,29 +416,23 @@ bool RemovePost(db::Database& database, const TPostKey& post) {
         return false;
     db::Transaction tr(database);
     tr.start();
-    try {
-        const QVariantMap row = ReadPostRow(database, tr, post);
-        if (row.isEmpty()) {
-            tr.rollback();
-            return false;
-        }
-        QVariantMap p = WorkerParams(post.Worker);
-        p.insert("reg_kadr_rabota_id", post.Post);
-        // trg '2' tells the removal trigger to delete the post's pay records and book entries.
-        ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '2' where ") + PostWhere(), p);
-        ExecNamed(database, tr, QStringLiteral("delete from reg_kadr_rabota where ") + PostWhere(), p);
-        ExecNamed(database, tr,
-             QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = null where ") + WorkerWhere() +
-                 QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id"),
-             p);
-        RecountStaffRows(database, tr, {StaffOfPostRow(row)});
-        tr.commit();
-        return true;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    const QVariantMap row = ReadPostRow(database, tr, post);
+    if (row.isEmpty()) {
+        tr.rollback();
+        return false;
     }
+    QVariantMap p = WorkerParams(post.Worker);
+    p.insert("reg_kadr_rabota_id", post.Post);
+    // trg '2' tells the removal trigger to delete the post's pay records and book entries.
+    ExecNamed(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '2' where ") + PostWhere(), p);
+    ExecNamed(database, tr, QStringLiteral("delete from reg_kadr_rabota where ") + PostWhere(), p);
+    ExecNamed(database, tr,
+         QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = null where ") + WorkerWhere() +
+             QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id"),
+         p);
+    RecountStaffRows(database, tr, {StaffOfPostRow(row)});
+    tr.commit();
+    return true;
 }
 
 bool PostCommandEnabled(int operation, int status, int posts, int postState) {

@@ -20,13 +20,11 @@ bool set(const QVariantMap& row, const char* c) {
 } // namespace
 
 QVariantMap NewTempDiscardRow(db::Database& database, const TWorkerKey& w, const QDate& date) {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select coalesce(max(reg_kadr_rabota_temp_id), 0) + 1 from reg_kadr_rabota_temp where ") + WorkerWhere());
-    BindWorker(q, w);
-    tr.start();
-    const int id = q.scalar().toInt();
-    tr.commit();
+    const int id = ReadValue(database,
+                             QStringLiteral("select coalesce(max(reg_kadr_rabota_temp_id), 0) + 1 from reg_kadr_rabota_temp where ") +
+                                 WorkerWhere(),
+                             WorkerParams(w))
+                       .toInt();
     return {{"DIC_OBLAST_ID", w.Institution.Region}, {"GRUPPA", w.Institution.Group}, {"TERRITORIY", w.Institution.Territory},
             {"NOM_USTAN", w.Institution.Institution}, {"REG_KADR_PD_ID", w.Worker}, {"REG_KADR_RABOTA_TEMP_ID", id},
             {"STATE", 0}, {"DISCARD_DATE", DateOrNull(date)}};

@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/objects/PersonnelRights.h"
+#include "personnel/objects/WorkerNames.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/workhistory/WorkBookEntries.h"
@@ -38,20 +39,30 @@ template <class F>
 TOperationResult inTransaction(db::Database& database, F&& work) {
     db::Transaction tr(database);
     tr.start();
-    try {
-        TOperationResult r = work(tr);
-        if (r.done)
-            tr.commit();
-        else
-            tr.rollback();
-        return r;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    TOperationResult r = work(tr);
+    if (r.done)
+        tr.commit();
+    else
+        tr.rollback();
+    return r;
 }
 
+// A change of the worker on `date`: the right to change workers, the date given (`noDate` told
+// without it), the worker found; then `work` with the worker in one transaction.
+template <class F>
+TOperationResult workerOnDate(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const char* noDate,
+                              F&& work) {
+    if (!MayChangeWorkers())
+        return {false, NoRightsMessage(), {}, {}};
+    if (!date.isValid())
+        return refuse(QCoreApplication::translate("TWorkerUtil", noDate));
+    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        TWorker worker;
+        if (!worker.Load(database, tr, workerKey))
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+        return work(tr, worker);
+    });
+}
 
 QVariantMap postParams(const TPostKey& p) {
     QVariantMap m = WorkerParams(p.Worker);
@@ -363,14 +374,8 @@ QVariantMap NewPostRow(db::Database& database, db::Transaction& tr, const TAcced
 }
 
 TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!input.accede.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату прийому."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, input.worker))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+    const char* const noDate = QT_TRANSLATE_NOOP("TWorkerUtil", "Необхідно заповнити дату прийому.");
+    return workerOnDate(database, input.worker, input.accede, noDate, [&](db::Transaction& tr, TWorker& worker) -> TOperationResult {
         const TPostKey post{input.worker, NextPostId(database, tr, input.worker)};
         QVariantMap row = NewPostRow(database, tr, input, post.Post);
         QString shown;
@@ -419,13 +424,6 @@ QString substituteNames(db::Database& database, db::Transaction& tr, const QStri
            names.join(QStringLiteral(", "));
 }
 
-QString fioOf(db::Database& database, db::Transaction& tr, const TWorkerKey& w) {
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select fio from reg_kadr_pd where ") + WorkerWhere());
-    BindWorker(q, w);
-    return q.scalar().toString().trimmed();
-}
-
 } // namespace
 
 TRecoverySubstitutes RecoverySubstitutes(db::Database& database, const TWorkerKey& worker) {
@@ -433,7 +431,7 @@ TRecoverySubstitutes RecoverySubstitutes(db::Database& database, const TWorkerKe
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         const RecoveryLists lists = recoveryLists(database, tr, livePosts(database, tr, worker, QStringLiteral("stan_zapisi = '3'")));
         if (!lists.working.isEmpty())
-            out.refusal = recoveryRefusal(lists.working, fioOf(database, tr, worker));
+            out.refusal = recoveryRefusal(lists.working, WorkerFio(database, tr, worker));
         out.withoutRate = lists.withoutRate;
     }, db::TransactionParams::readOnly());
     return out;
@@ -473,7 +471,7 @@ QString PostSubstitutesText(db::Database& database, const QVariantMap& row) {
         const int mainWorker = row.value("REG_KADR_PD_ID_V").toInt();
         if (row.value("ZA_OSN").toString().trimmed() == QStringLiteral("так") && mainWorker > 0 && mainWorker != worker.Worker)
             text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено основний працівник: ") +
-                   fioOf(database, tr, TWorkerKey{worker.Institution, mainWorker});
+                   WorkerFio(database, tr, TWorkerKey{worker.Institution, mainWorker});
         else
             text = names + QCoreApplication::translate("TWorkerUtil", " буде встановлено постійний термін працевлаштування");
     }, db::TransactionParams::readOnly());
@@ -485,14 +483,8 @@ namespace {
 // date given, the worker found and not leaving before he was taken; then `work` in one transaction.
 template <class F>
 TOperationResult leavingWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, F&& work) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!date.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату звільнення."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, workerKey))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+    const char* const noDate = QT_TRANSLATE_NOOP("TWorkerUtil", "Необхідно заповнити дату звільнення.");
+    return workerOnDate(database, workerKey, date, noDate, [&](db::Transaction& tr, TWorker& worker) -> TOperationResult {
         if (const QString early = leftBeforeTaken(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"), date);
             !early.isEmpty())
             return refuse(early);
@@ -663,14 +655,8 @@ void InsertTempDiscardAbsence(db::Database& database, const TWorkerKey& workerKe
 }
 
 TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
-    if (!MayChangeWorkers())
-        return {false, NoRightsMessage(), {}, {}};
-    if (!date.isValid())
-        return refuse(QCoreApplication::translate("TWorkerUtil", "Необхідно заповнити дату відновлення."));
-    return inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
-        TWorker worker;
-        if (!worker.Load(database, tr, workerKey))
-            return refuse(QCoreApplication::translate("TWorkerUtil", "Працівника не знайдено."));
+    const char* const noDate = QT_TRANSLATE_NOOP("TWorkerUtil", "Необхідно заповнити дату відновлення.");
+    return workerOnDate(database, workerKey, date, noDate, [&](db::Transaction& tr, TWorker& worker) -> TOperationResult {
         {
             // Reinstatement comes after the temporary dismissal it ends.
             db::Query q(database, tr);

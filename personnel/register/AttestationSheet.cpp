@@ -164,20 +164,14 @@ TAttestationContacts ReadContacts(db::Database& database, const TWorkerKey& work
 
 int ReadMedType(db::Database& database, const TWorkerKey& worker)
 {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    const int t = GetMedType(database, tr, worker);
-    tr.commit();
-    return t;
+    return db::RunInTransaction(
+        database, [&](db::Transaction& tr) { return GetMedType(database, tr, worker); }, db::TransactionParams::readOnly());
 }
 
 QString ReadFullName(db::Database& database, const TWorkerKey& worker)
 {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    const QString n = GetFullName(database, tr, worker);
-    tr.commit();
-    return n;
+    return db::RunInTransaction(
+        database, [&](db::Transaction& tr) { return GetFullName(database, tr, worker); }, db::TransactionParams::readOnly());
 }
 
 QStringList WorkerPostNames(db::Database& database, const TWorkerKey& worker)

@@ -18,15 +18,11 @@ namespace vc::personnel {
 
 int MainEmploymentPostCount(db::Database& database, const TWorkerKey& worker)
 {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select count(reg_kadr_rabota_id) from reg_kadr_rabota where ") + WorkerWhere() +
-              QStringLiteral(" and dic_tip_sumis_id = 0"));
-    BindWorker(q, worker);
-    tr.start();
-    const int n = q.scalar().toInt();
-    tr.commit();
-    return n;
+    return ReadValue(database,
+                     QStringLiteral("select count(reg_kadr_rabota_id) from reg_kadr_rabota where ") + WorkerWhere() +
+                         QStringLiteral(" and dic_tip_sumis_id = 0"),
+                     WorkerParams(worker))
+        .toInt();
 }
 
 int ReturnDismissedPosts(db::Database& database, const TWorkerKey& worker, const QList<int>& postIds)

@@ -10,14 +10,17 @@
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
+#include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/DateEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,6 +113,27 @@ inline void number(TTableEditForm* ed, const char* field, int value) {
         QFAIL(field);
 }
 
+// Types `text` into an editor's line field.
+inline void setText(TTableEditForm* ed, const char* field, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(ed->Editor(QString::fromLatin1(field)));
+    QVERIFY2(line, field);
+    line->setText(text);
+}
+
+// Sets an editor's date field.
+inline void setDate(TTableEditForm* ed, const char* field, const QDate& date) {
+    auto* box = qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)));
+    QVERIFY2(box, field);
+    box->setDate(date);
+}
+
+// Chooses the item of an editor's list field by its text.
+inline void choose(TTableEditForm* ed, const char* field, const QString& item) {
+    auto* combo = qobject_cast<QComboBox*>(ed->Editor(QString::fromLatin1(field)));
+    QVERIFY2(combo, field);
+    combo->setCurrentIndex(combo->findText(item));
+}
+
 // A fresh schema database through the program's data module, with institution 3/1/2/10 and its
 // worker 1 Кам'янська Мар'яна Іванівна (surname Кам'янська, born 01.05.1980) open in `worker`,
 // the shell's hooks and the card dictionaries registered.
@@ -189,6 +213,10 @@ struct CardTabFixture {
         if (!QTest::qWaitForWindowExposed(tab.get()))
             return nullptr;
         return tab;
+    }
+    // The card tab window of that name (TFormReg_Kadr_Neprac, …) on the worker, shown.
+    std::unique_ptr<cardtabs::TCardTabForm> openTab(const QString& name) {
+        return show(std::unique_ptr<cardtabs::TCardTabForm>(cardtabs::CreateCardTab(name)));
     }
 };
 

@@ -23,9 +23,7 @@ class TstCardTabAbsences : public QObject {
 
     test::CardTabFixture f;
 
-    std::unique_ptr<TCardTabForm> openTab() {
-        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Neprac"))));
-    }
+    std::unique_ptr<TCardTabForm> openTab() { return f.openTab(QStringLiteral("TFormReg_Kadr_Neprac")); }
     static std::function<void(TTableEditForm*)> period(const QDate& from, const QDate& to) {
         return [=](TTableEditForm* ed) {
             qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NEPRAC_DATE_FROM")))->setDate(from);

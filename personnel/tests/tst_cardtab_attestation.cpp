@@ -24,15 +24,14 @@ using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
 using test::number;
+using test::setDate;
 
 class TstCardTabAttestation : public QObject {
     Q_OBJECT
 
     test::CardTabFixture f;
 
-    std::unique_ptr<TCardTabForm> openTab() {
-        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Attest"))));
-    }
+    std::unique_ptr<TCardTabForm> openTab() { return f.openTab(QStringLiteral("TFormReg_Kadr_Attest")); }
     static void setLookup(TTableEditForm* ed, const char* field, int value) {
         // a dictionary field, or a number field for a dictionary the card does not register
         QWidget* w = ed->Editor(QString::fromLatin1(field));
@@ -44,11 +43,6 @@ class TstCardTabAttestation : public QObject {
             spin->setValue(value);
         else
             QFAIL(field);
-    }
-    static void setDate(TTableEditForm* ed, const char* field, const QDate& d) {
-        auto* e = qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)));
-        QVERIFY2(e, field);
-        e->setDate(d);
     }
     static QDate dateOf(TTableEditForm* ed, const char* field) {
         return qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)))->date();

@@ -14,18 +14,14 @@
 using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
+using test::setDate;
 
 class TstCardTabCategories : public QObject {
     Q_OBJECT
 
     test::CardTabFixture f;
 
-    std::unique_ptr<TCardTabForm> openTab() {
-        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Kateg"))));
-    }
-    static void setDate(TTableEditForm* ed, const char* field, const QDate& d) {
-        qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)))->setDate(d);
-    }
+    std::unique_ptr<TCardTabForm> openTab() { return f.openTab(QStringLiteral("TFormReg_Kadr_Kateg")); }
 
 private slots:
     void initTestCase() {

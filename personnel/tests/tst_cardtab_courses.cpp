@@ -23,6 +23,7 @@ using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
 using test::number;
+using test::setDate;
 
 namespace {
 using Tweak = std::function<void(TCourseCheckInput&)>;
@@ -61,12 +62,7 @@ class TstCardTabCourses : public QObject {
 
     test::CardTabFixture f;
 
-    std::unique_ptr<TCardTabForm> openTab() {
-        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Kval"))));
-    }
-    static void setDate(TTableEditForm* ed, const char* field, const QDate& d) {
-        qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)))->setDate(d);
-    }
+    std::unique_ptr<TCardTabForm> openTab() { return f.openTab(QStringLiteral("TFormReg_Kadr_Kval")); }
     static std::function<void(TTableEditForm*)> course(int kind, const QDate& from, const QDate& to) {
         return [=](TTableEditForm* ed) {
             number(ed, "DIC_VID_PIDG_ID", kind);

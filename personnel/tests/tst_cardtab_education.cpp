@@ -23,6 +23,8 @@
 using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
+using test::setText;
+using test::choose;
 
 namespace {
 using Tweak = std::function<void(TEducationCheckInput&)>;
@@ -96,29 +98,16 @@ class TstCardTabEducation : public QObject {
 
     test::CardTabFixture f;
 
-    std::unique_ptr<TCardTabForm> openTab() {
-        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Obraz"))));
-    }
-    // Opens the editor with `key`, fills it through `fill`, presses "Зберегти"; true when stored.
-    static void text(TTableEditForm* ed, const char* field, const QString& value) {
-        auto* line = qobject_cast<QLineEdit*>(ed->Editor(QString::fromLatin1(field)));
-        QVERIFY2(line, field);
-        line->setText(value);
-    }
-    static void choose(TTableEditForm* ed, const char* field, const QString& value) {
-        auto* combo = qobject_cast<QComboBox*>(ed->Editor(QString::fromLatin1(field)));
-        QVERIFY2(combo, field);
-        combo->setCurrentIndex(combo->findText(value));
-    }
+    std::unique_ptr<TCardTabForm> openTab() { return f.openTab(QStringLiteral("TFormReg_Kadr_Obraz")); }
     // A higher non-medical education of the worker (born 01.05.1980) that passes every check.
     static void higherRow(TTableEditForm* ed, int level, const QString& institution) {
         qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RIVEN_OSVIT_ID")))->setValue(level);
         choose(ed, "MED_NOT", QStringLiteral("немедична"));
-        text(ed, "NAZVA_INSTITUT", institution);
-        text(ed, "DIPLOM_NOM", QStringLiteral("АК 123"));
+        setText(ed, "NAZVA_INSTITUT", institution);
+        setText(ed, "DIPLOM_NOM", QStringLiteral("АК 123"));
         qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->setDate(QDate(2003, 6, 30));
-        text(ed, "NAZVA_SPEC_DIPL", QStringLiteral("Економіка"));
-        text(ed, "NAZVA_KVAL_DIPL", QStringLiteral("Економіст"));
+        setText(ed, "NAZVA_SPEC_DIPL", QStringLiteral("Економіка"));
+        setText(ed, "NAZVA_KVAL_DIPL", QStringLiteral("Економіст"));
     }
     QString mainEducation() {
         return f.rows(QStringLiteral("select reg_kadr_obraz_id from reg_kadr_pd where reg_kadr_pd_id = 1")).value(0);

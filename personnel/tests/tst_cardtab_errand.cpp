@@ -35,7 +35,7 @@ class TstCardTabErrand : public QObject {
     test::OfficeTestEnv env;
 
     std::unique_ptr<TFormReg_Kadr_Neprac> openTab() {
-        auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Neprac"))));
+        auto tab = f.openTab(QStringLiteral("TFormReg_Kadr_Neprac"));
         return std::unique_ptr<TFormReg_Kadr_Neprac>(qobject_cast<TFormReg_Kadr_Neprac*>(tab.release()));
     }
     static QString post(int id, const char* state, const char* main, const char* name, const char* subdivision) {

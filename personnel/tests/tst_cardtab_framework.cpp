@@ -26,6 +26,7 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::setText;
 
 namespace {
 
@@ -107,11 +108,6 @@ class TstCardTabFramework : public QObject {
             else if (cancel || !ed->SaveRecord())
                 ed->reject();
         });
-    }
-    static void setText(TTableEditForm* ed, const char* field, const QString& text) {
-        auto* e = qobject_cast<QLineEdit*>(ed->Editor(QString::fromLatin1(field)));
-        QVERIFY(e);
-        e->setText(text);
     }
 
 private slots:

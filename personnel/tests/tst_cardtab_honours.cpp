@@ -30,6 +30,7 @@
 
 using namespace vc;
 using namespace vc::cardtabs;
+using test::setDate;
 
 class TstCardTabHonours : public QObject {
     Q_OBJECT
@@ -50,11 +51,6 @@ class TstCardTabHonours : public QObject {
             if (open)
                 ed->reject();
         });
-    }
-    static void setDate(TTableEditForm* ed, const char* field, const QDate& d) {
-        auto* box = qobject_cast<TDateEdit*>(ed->Editor(QString::fromLatin1(field)));
-        QVERIFY(box);
-        box->setDate(d);
     }
     static QStringList column(TCardTabForm& tab, const QString& field) {
         QStringList out;

@@ -22,20 +22,14 @@ using namespace vc;
 using namespace vc::cardtabs;
 using test::edit;
 using test::number;
+using test::choose;
 
 class TstCardTabMilitary : public QObject {
     Q_OBJECT
 
     test::CardTabFixture f;
 
-    std::unique_ptr<TCardTabForm> openTab() {
-        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Viysk"))));
-    }
-    static void choose(TTableEditForm* ed, const char* field, const QString& item) {
-        auto* c = qobject_cast<QComboBox*>(ed->Editor(QString::fromLatin1(field)));
-        QVERIFY2(c, field);
-        c->setCurrentIndex(c->findText(item));
-    }
+    std::unique_ptr<TCardTabForm> openTab() { return f.openTab(QStringLiteral("TFormReg_Kadr_Viysk")); }
     // An officer (composition 1) liable for service, fully registered.
     static void officer(TTableEditForm* ed) {
         number(ed, "DIC_RID_VIYSK_ID", 1);

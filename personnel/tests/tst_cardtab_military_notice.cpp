@@ -48,7 +48,7 @@ class TstCardTabMilitaryNotice : public QObject {
     test::OfficeTestEnv env;
 
     std::unique_ptr<TFormReg_Kadr_Viysk> openTab() {
-        auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Viysk"))));
+        auto tab = f.openTab(QStringLiteral("TFormReg_Kadr_Viysk"));
         return std::unique_ptr<TFormReg_Kadr_Viysk>(qobject_cast<TFormReg_Kadr_Viysk*>(tab.release()));
     }
     QStringList notices() {

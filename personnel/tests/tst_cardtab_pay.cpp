@@ -47,9 +47,7 @@ class TstCardTabPay : public QObject {
 
     test::CardTabFixture f;
 
-    std::unique_ptr<TCardTabForm> openTab() {
-        return f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Opl"))));
-    }
+    std::unique_ptr<TCardTabForm> openTab() { return f.openTab(QStringLiteral("TFormReg_Kadr_Opl")); }
     static void number(TTableEditForm* ed, const char* field, const QString& value) {
         QWidget* w = ed->Editor(QString::fromLatin1(field));
         if (auto* l = qobject_cast<TLookupEdit*>(w))

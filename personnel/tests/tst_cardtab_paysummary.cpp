@@ -69,7 +69,7 @@ class TstCardTabPaySummary : public QObject {
     std::unique_ptr<TCommonDataUtil> pool; // the order register is asked through the shared queries
 
     std::unique_ptr<TFormReg_Kadr_Opl> openTab() {
-        auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Opl"))));
+        auto tab = f.openTab(QStringLiteral("TFormReg_Kadr_Opl"));
         return std::unique_ptr<TFormReg_Kadr_Opl>(qobject_cast<TFormReg_Kadr_Opl*>(tab.release()));
     }
     int count() { return f.rows(QStringLiteral("select count(*) from reg_kadr_opl")).value(0).toInt(); }

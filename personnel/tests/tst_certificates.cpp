@@ -152,7 +152,7 @@ private slots:
             return r;
         };
         test::MessageRecorder messages;
-        auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Kval"))));
+        auto tab = f.openTab(QStringLiteral("TFormReg_Kadr_Kval"));
         QVERIFY(tab);
         auto* courses = qobject_cast<TFormReg_Kadr_Kval*>(tab.get());
         QVERIFY(courses);
@@ -216,7 +216,7 @@ private slots:
                 {{certificate(QStringLiteral("2023-0012-1234567-000001"), {}, {}, {}), true}, fresh});
         };
         test::MessageRecorder messages;
-        auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Kval"))));
+        auto tab = f.openTab(QStringLiteral("TFormReg_Kadr_Kval"));
         QVERIFY(tab);
         qobject_cast<TFormReg_Kadr_Kval*>(tab.get())->ImportCertificates();
         QCOMPARE(seen.lastName, QStringLiteral("Кам'янська"));

@@ -228,6 +228,73 @@ bool rotatePosts(db::Database& d, const QVariantMap& first, const QVariantMap& s
         .done;
 }
 
+// The rotation window over workers 31 and 32, each post read as it showed them.
+Save rotationSave(test::PersonnelFixture& f)
+{
+    const QVariantMap first = ReadPostRow(*f.db, {{f.inst, 31}, 1}), second = ReadPostRow(*f.db, {{f.inst, 32}, 1});
+    return [&f, first, second](const QVariant& v) { return rotatePosts(*f.db, first, second, v); };
+}
+
+// The other workstation's post editor on worker `worker`'s post 1: `column` typed, the hiring
+// order's number with its date `orderDate`.
+void editPostElsewhere(db::Database& other, int worker, const QString& column, const QVariant& v, const QDate& orderDate)
+{
+    const QVariantMap read = ReadPostRow(other, {{{3, 1, 2, 1}, worker}, 1});
+    QVariantMap row = read;
+    row.insert(column, v);
+    if (column == QLatin1String("NAKAZ_NOM"))
+        row.insert(QStringLiteral("NAKAZ_DATA"), orderDate);
+    const TPostStoreResult r = StorePostRow(other, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
+    if (!r.stored)
+        throw std::runtime_error(
+            QStringLiteral("the other workstation's post edit refused (%1): %2").arg(r.code).arg(r.message).toStdString());
+}
+
+// The other workstation transfers worker 31 first (the leaving date), or types the hiring order
+// in the post editor.
+void transferOrEditElsewhere(db::Database& other, const QString& column, const QVariant& v)
+{
+    if (column == QLatin1String("PRIYIOM_DATE_OFF")) {
+        if (!transferPost(other, ReadPostRow(other, {{{3, 1, 2, 1}, 31}, 1}), v))
+            throw std::runtime_error("the other workstation's transfer refused");
+        return;
+    }
+    editPostElsewhere(other, 31, column, v, QDate(2010, 1, 5));
+}
+
+// The other workstation's removal of worker `worker`'s post 1.
+std::function<void(db::Database&)> removePostElsewhere(int worker)
+{
+    return [worker](db::Database& other) {
+        if (!RemovePost(other, {{{3, 1, 2, 1}, worker}, 1}))
+            throw std::runtime_error("the other workstation's removal refused");
+    };
+}
+
+// The card editor on card 30: `column` changed in the card as read, the card stored.
+std::function<Save(test::PersonnelFixture&)> cardSave(QString column)
+{
+    return [column](test::PersonnelFixture& f) -> Save {
+        auto card = std::make_shared<TCardRecord>(LoadCard(*f.db, {f.inst, 30}));
+        return [&f, card, column](const QVariant& v) {
+            card->set(column, v);
+            return StoreCard(*f.db, *card);
+        };
+    };
+}
+
+// The settings window's "Зберегти" of `column`, the values read when it opened.
+std::function<Save(test::PersonnelFixture&)> tuningSave(QString column)
+{
+    return [column](test::PersonnelFixture& f) -> Save {
+        const settingsui::DatabaseTuning read = settingsui::ReadDatabaseTuning(*f.db);
+        return [&f, read, column](const QVariant& v) {
+            saveTuning(*f.db, read, column, v);
+            return true;
+        };
+    };
+}
+
 // The minimum-salary top-up of staff row 950 as the page "Оплата праці" read it, and its "Зберегти".
 const TStaffKey kToppedUpRow{{3, 1, 2, 1}, 950};
 void saveTopUp(db::Database* d, const QVariant& read, const QVariant& value)
@@ -281,14 +348,7 @@ const QList<std::pair<const char*, Editor>>& editors()
           "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, prizvische, imya, "
           "pobatkovi, tab_nom, dic_stan_zapisi_id, narodg_date) values (3, 1, 2, 1, 30, 'Карткова Мар''яна', 'Карткова', "
           "'Мар''яна', 'Іванівна', '30', 0, '1980-05-01')",
-          "NARODG_MISCE", "IDENT_KOD", "Кам'янець-Подільський", "1234567890", "Львів",
-          [](test::PersonnelFixture& f) -> Save {
-              auto card = std::make_shared<TCardRecord>(LoadCard(*f.db, {f.inst, 30}));
-              return [&f, card](const QVariant& v) {
-                  card->set("NARODG_MISCE", v);
-                  return StoreCard(*f.db, *card);
-              };
-          }}},
+          "NARODG_MISCE", "IDENT_KOD", "Кам'янець-Подільський", "1234567890", "Львів", cardSave("NARODG_MISCE")}},
         {"post",
          {"reg_kadr_rabota", "reg_kadr_pd_id = 31 and reg_kadr_rabota_id = 1", "", "TAB_NOM", "IN_TRUD", "77", "ні",
           "88",
@@ -492,15 +552,8 @@ const QList<std::pair<const char*, Editor>>& editors()
           "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, prizvische, imya, "
           "pobatkovi, tab_nom, dic_stan_zapisi_id, narodg_date, photo) values (3, 1, 2, 1, 30, 'Карткова Мар''яна', 'Карткова', "
           "'Мар''яна', 'Іванівна', '30', 0, '1980-05-01', 'photo as read')",
-          "PHOTO", "IDENT_KOD", QByteArray("their photo"), "1234567890", QByteArray("my photo"),
-          [](test::PersonnelFixture& f) -> Save {
-              auto card = std::make_shared<TCardRecord>(LoadCard(*f.db, {f.inst, 30}));
-              return [&f, card](const QVariant& v) {
-                  card->set("PHOTO", v);
-                  return StoreCard(*f.db, *card);
-              };
-          },
-          {}, {}, true, false}},
+          "PHOTO", "IDENT_KOD", QByteArray("their photo"), "1234567890", QByteArray("my photo"), cardSave("PHOTO"), {}, {},
+          true, false}},
         {"settlement",
          {"dic_nas_punkt", "dic_oblast_id = 3 and dic_rayon_ustan_id = 950 and dic_nas_punkt_id = 9050",
           "execute block as begin update or insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva, priznak) "
@@ -534,30 +587,7 @@ const QList<std::pair<const char*, Editor>>& editors()
               const QVariantMap read = ReadPostRow(*f.db, {{f.inst, 31}, 1});
               return [&f, read](const QVariant& v) { return transferPost(*f.db, read, v); };
           },
-          [](db::Database& other, const QString& column, const QVariant& v) {
-              const QVariantMap read = ReadPostRow(other, {{{3, 1, 2, 1}, 31}, 1});
-              if (column == QLatin1String("PRIYIOM_DATE_OFF")) {
-                  // the other workstation transfers the worker first
-                  if (!transferPost(other, read, v))
-                      throw std::runtime_error("the other workstation's transfer refused");
-                  return;
-              }
-              // the hiring order typed in the post editor: its number with its date
-              QVariantMap row = read;
-              row.insert(column, v);
-              row.insert(QStringLiteral("NAKAZ_DATA"), QDate(2010, 1, 5));
-              const TPostStoreResult r = StorePostRow(other, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
-              if (!r.stored)
-                  throw std::runtime_error(QStringLiteral("the other workstation's post edit refused (%1): %2")
-                                               .arg(r.code)
-                                               .arg(r.message)
-                                               .toStdString());
-          },
-          [](db::Database& other) {
-              if (!RemovePost(other, {{{3, 1, 2, 1}, 31}, 1}))
-                  throw std::runtime_error("the other workstation's removal refused");
-          },
-          true, false}},
+          transferOrEditElsewhere, removePostElsewhere(31), true, false}},
         {"staff post payment",
          {"reg_shtat_opl", "reg_shtat_id = 4 and reg_shtat_opl_id = 50",
           "insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, reg_shtat_opl_id, procent, "
@@ -578,56 +608,19 @@ const QList<std::pair<const char*, Editor>>& editors()
         {"post rotation (the first worker's post)",
          {"reg_kadr_rabota", "reg_kadr_pd_id = 31 and reg_kadr_rabota_id = 1",
           kTwoQuarterRatePosts,
-          "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "14-к", QDate(2024, 6, 30),
-          [](test::PersonnelFixture& f) -> Save {
-              const QVariantMap first = ReadPostRow(*f.db, {{f.inst, 31}, 1}), second = ReadPostRow(*f.db, {{f.inst, 32}, 1});
-              return [&f, first, second](const QVariant& v) { return rotatePosts(*f.db, first, second, v); };
-          },
-          [](db::Database& other, const QString& column, const QVariant& v) {
-              const QVariantMap read = ReadPostRow(other, {{{3, 1, 2, 1}, 31}, 1});
-              if (column == QLatin1String("PRIYIOM_DATE_OFF")) {
-                  // the other workstation transfers the first worker first
-                  if (!transferPost(other, read, v))
-                      throw std::runtime_error("the other workstation's transfer refused");
-                  return;
-              }
-              QVariantMap row = read;
-              row.insert(column, v);
-              row.insert(QStringLiteral("NAKAZ_DATA"), QDate(2010, 1, 5));
-              const TPostStoreResult r = StorePostRow(other, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
-              if (!r.stored)
-                  throw std::runtime_error(r.message.toStdString());
-          },
-          [](db::Database& other) {
-              if (!RemovePost(other, {{{3, 1, 2, 1}, 31}, 1}))
-                  throw std::runtime_error("the other workstation's removal refused");
-          },
-          true, false}},
+          "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "14-к", QDate(2024, 6, 30), rotationSave,
+          // the other workstation transfers the first worker first
+          transferOrEditElsewhere, removePostElsewhere(31), true, false}},
         {"post rotation (the second worker's post)",
          {"reg_kadr_rabota", "reg_kadr_pd_id = 32 and reg_kadr_rabota_id = 1",
           kTwoQuarterRatePosts,
           // the same column on the second post: its leaving date, the rotation's as well
-          "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "15-к", QDate(2024, 6, 30),
-          [](test::PersonnelFixture& f) -> Save {
-              const QVariantMap first = ReadPostRow(*f.db, {{f.inst, 31}, 1}), second = ReadPostRow(*f.db, {{f.inst, 32}, 1});
-              return [&f, first, second](const QVariant& v) { return rotatePosts(*f.db, first, second, v); };
-          },
+          "PRIYIOM_DATE_OFF", "NAKAZ_NOM", QDate(2024, 5, 31), "15-к", QDate(2024, 6, 30), rotationSave,
+          // the other workstation's post editor: the leaving date typed, or the hiring order
           [](db::Database& other, const QString& column, const QVariant& v) {
-              const QVariantMap read = ReadPostRow(other, {{{3, 1, 2, 1}, 32}, 1});
-              QVariantMap row = read;
-              row.insert(column, v);
-              if (column == QLatin1String("NAKAZ_NOM"))
-                  row.insert(QStringLiteral("NAKAZ_DATA"), QDate(2011, 1, 25));
-              // the other workstation's post editor: the leaving date typed, or the hiring order
-              const TPostStoreResult r = StorePostRow(other, row, TFPostAction::paEdit, false, TLevelValidation::lvNormal, read);
-              if (!r.stored)
-                  throw std::runtime_error(r.message.toStdString());
+              editPostElsewhere(other, 32, column, v, QDate(2011, 1, 25));
           },
-          [](db::Database& other) {
-              if (!RemovePost(other, {{{3, 1, 2, 1}, 32}, 1}))
-                  throw std::runtime_error("the other workstation's removal refused");
-          },
-          true, false}},
+          removePostElsewhere(32), true, false}},
         {"staff post top-up",
          {"reg_shtat", "reg_shtat_id = 950",
           "insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva, k4_prof, "
@@ -660,27 +653,13 @@ const QList<std::pair<const char*, Editor>>& editors()
          {"prg_tuning", "prg_tuning_id = 0",
           "update or insert into prg_tuning (prg_tuning_id, syst_date, gdb_ver) values (0, '2025-01-15', '197') "
           "matching (prg_tuning_id)",
-          "SYST_DATE", "GDB_VER", QDate(2025, 2, 1), "198", QDate(2025, 3, 1),
-          [](test::PersonnelFixture& f) -> Save {
-              const settingsui::DatabaseTuning read = settingsui::ReadDatabaseTuning(*f.db);
-              return [&f, read](const QVariant& v) {
-                  saveTuning(*f.db, read, QStringLiteral("SYST_DATE"), v);
-                  return true;
-              };
-          },
-          {}, {}, false, false}},
+          "SYST_DATE", "GDB_VER", QDate(2025, 2, 1), "198", QDate(2025, 3, 1), tuningSave("SYST_DATE"), {}, {}, false,
+          false}},
         {"settings (the institution's name)",
          {"prg_tuning2", "prg_tuning2_id = 0",
           "update or insert into prg_tuning2 (prg_tuning2_id, organization, pib, komentar) values (0, 'Лікарня', "
           "'Іваненко І.І.', 'Мережа') matching (prg_tuning2_id)",
-          "ORGANIZATION", "PIB", "Лікарня №1", "Петренко П.П.", "Лікарня Мар'яни",
-          [](test::PersonnelFixture& f) -> Save {
-              const settingsui::DatabaseTuning read = settingsui::ReadDatabaseTuning(*f.db);
-              return [&f, read](const QVariant& v) {
-                  saveTuning(*f.db, read, QStringLiteral("ORGANIZATION"), v);
-                  return true;
-              };
-          },
+          "ORGANIZATION", "PIB", "Лікарня №1", "Петренко П.П.", "Лікарня Мар'яни", tuningSave("ORGANIZATION"),
           [](db::Database& other, const QString& column, const QVariant& v) {
               saveTuning(other, settingsui::ReadDatabaseTuning(other), column, v);
           },

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
 #include "institutions/tests/UstanFixture.h"
+#include "personnel/tests/RowInserts.h"
 #include "personnel/workhistory/ExperiencePrint.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "shell/widgets/DateEdit.h"
@@ -29,17 +30,14 @@ class TstServicePrint : public QObject {
     TExperienceSource src() { return {*f.db, *f.tr}; }
 
     void addBook(int id, const QDate& from, const QVariant& to, const QString& text, const QVariant& subtract) {
-        QVariantMap p = WorkerParams(kWorker);
-        p.insert("id", id);
-        p.insert("f", from);
-        p.insert("t", to);
-        p.insert("x", text);
-        p.insert("s", subtract);
-        f.exec("insert into reg_kadr_trud (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-               "reg_kadr_trud_id, trud_date_from, trud_date_to, experiencies, substract, nazva_vidom_rob) values "
-               "(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :f, :t, 'загальний, "
-               "медичний', :s, :x)",
-               p);
+        QVariantMap row = WorkerParams(kWorker);
+        row.insert({{"reg_kadr_trud_id", id},
+                    {"trud_date_from", from},
+                    {"trud_date_to", to},
+                    {"experiencies", QStringLiteral("загальний, медичний")},
+                    {"substract", subtract},
+                    {"nazva_vidom_rob", text}});
+        f.exec(test::InsertStatement("reg_kadr_trud", row), row);
     }
 
 private slots:

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/PayServices.h"
 #include "institutions/tests/UstanFixture.h"
+#include "personnel/tests/RowInserts.h"
 #include "personnel/workhistory/Experience.h"
 #include "personnel/workhistory/WorkHistoryServices.h"
 
@@ -25,39 +26,34 @@ class TstServiceRecords : public QObject {
     TExperienceSource src() { return {*f.db, *f.tr}; }
 
     void addWorker(const TWorkerKey& w, const QString& surname, const QVariant& hired) {
-        QVariantMap p = WorkerParams(w);
-        p.insert("prizvische", surname);
-        p.insert("prin_date", hired);
-        f.exec("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, "
-               "imya, pobatkovi, prin_date) values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, "
-               ":prizvische, 'Мар''яна', 'Іванівна', :prin_date)",
-               p);
+        QVariantMap row = WorkerParams(w);
+        row.insert({{"prizvische", surname},
+                    {"imya", QStringLiteral("Мар'яна")},
+                    {"pobatkovi", QStringLiteral("Іванівна")},
+                    {"prin_date", hired}});
+        f.exec(test::InsertStatement("reg_kadr_pd", row), row);
     }
     void addBook(const TWorkerKey& w, const QDate& from, const QVariant& to, const QString& kinds,
                  const QString& subtract = QStringLiteral("0")) {
-        QVariantMap p = WorkerParams(w);
-        p.insert("id", ++m_bookId);
-        p.insert("f", from);
-        p.insert("t", to);
-        p.insert("e", kinds);
-        p.insert("s", subtract.isNull() ? QVariant() : QVariant(subtract));
-        f.exec("insert into reg_kadr_trud (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-               "reg_kadr_trud_id, trud_date_from, trud_date_to, experiencies, substract, nazva_vidom_rob) values "
-               "(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :f, :t, :e, :s, 'Прийнята')",
-               p);
+        QVariantMap row = WorkerParams(w);
+        row.insert({{"reg_kadr_trud_id", ++m_bookId},
+                    {"trud_date_from", from},
+                    {"trud_date_to", to},
+                    {"experiencies", kinds},
+                    {"substract", subtract.isNull() ? QVariant() : QVariant(subtract)},
+                    {"nazva_vidom_rob", QStringLiteral("Прийнята")}});
+        f.exec(test::InsertStatement("reg_kadr_trud", row), row);
     }
     void addRecord(const TWorkerKey& w, int id, int kind, int y, int m, int d, const QVariant& base) {
-        QVariantMap p = WorkerParams(w);
-        p.insert("id", id);
-        p.insert("k", kind);
-        p.insert("y", y);
-        p.insert("m", m);
-        p.insert("d", d);
-        p.insert("b", base);
-        f.exec("insert into reg_kadr_experience (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-               "reg_kadr_experience_id, dic_experience_type_id, years, months, days, accededate, mark) values "
-               "(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :k, :y, :m, :d, :b, 0)",
-               p);
+        QVariantMap row = WorkerParams(w);
+        row.insert({{"reg_kadr_experience_id", id},
+                    {"dic_experience_type_id", kind},
+                    {"years", y},
+                    {"months", m},
+                    {"days", d},
+                    {"accededate", base},
+                    {"mark", 0}});
+        f.exec(test::InsertStatement("reg_kadr_experience", row), row);
     }
     QString text(const QDate& date, const TWorkerKey& w, int kind) {
         const QString t = TExperienceUtil::GetExperience(src(), date, w, kind, QString::fromUtf8(kExperienceFormat));

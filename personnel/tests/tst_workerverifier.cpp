@@ -21,6 +21,27 @@ QString codesText(const QList<int>& codes) {
     return out.join(QLatin1Char(' '));
 }
 using Setup = std::function<TWorkerKey(PersonnelFixture&)>;
+
+// One post of a case: its id, staff row, rate, kind of employment, state and the columns it sets
+// besides (PersonnelFixture::addPost).
+struct PostRow {
+    int id;
+    int staff;
+    double rate;
+    int type = 0;
+    QString state = QStringLiteral("1");
+    QVariantMap extra = {};
+};
+
+// Worker 1 of that name and status with these posts.
+Setup workerWith(const char* fio, int status, const QList<PostRow>& posts) {
+    return [=](PersonnelFixture& f) {
+        const TWorkerKey w = f.addWorker(1, QString::fromUtf8(fio), status);
+        for (const PostRow& p : posts)
+            f.addPost(w, p.id, p.staff, p.rate, p.type, p.state, p.extra);
+        return w;
+    };
+}
 }
 Q_DECLARE_METATYPE(Setup)
 
@@ -73,7 +94,7 @@ private slots:
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<bool>("educated"); // a higher medical education is on record
         QTest::newRow("main worker on one post: nothing")
-            << Setup([](PersonnelFixture& f) { auto w = f.addWorker(1, "Кам'янська Мар'яна"); f.addPost(w, 1, 1, 1); return w; })
+            << workerWith("Кам'янська Мар'яна", 0, {{1, 1, 1}})
             << 0 << QList<int>{} << true;
         QTest::newRow("no posts, a dismissal date: dismissed")
             << Setup([](PersonnelFixture& f) {
@@ -83,108 +104,51 @@ private slots:
                })
             << 9 << QList<int>{6} << true;
         QTest::newRow("every post closed: dismissed")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Коваль Іван");
-                   f.addPost(w, 1, 1, 1, 0, "2", {{"priyiom_date_off", QDate(2020, 1, 31)}});
-                   return w;
-               })
+            << workerWith("Коваль Іван", 0, {{1, 1, 1, 0, "2", {{"priyiom_date_off", QDate(2020, 1, 31)}}}})
             << 9 << QList<int>{6} << true;
         QTest::newRow("occupied and temporarily free: working on leave")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Коваль Олена");
-                   f.addPost(w, 1, 1, 1);
-                   f.addPost(w, 2, 4, 0.5, 2, "3");
-                   return w;
-               })
+            << workerWith("Коваль Олена", 0, {{1, 1, 1}, {2, 4, 0.5, 2, "3"}})
             << 6 << QList<int>{4} << true;
         QTest::newRow("only temporarily free, external: absent external part-timer")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Коваль Олена", 1);
-                   f.addPost(w, 1, 1, 1, 1, "3", {{"noviy", "так"}});
-                   return w;
-               })
+            << workerWith("Коваль Олена", 1, {{1, 1, 1, 1, "3", {{"noviy", "так"}}}})
             << 5 << QList<int>{44} << true;
         QTest::newRow("only an external post: external part-timer")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро", 1);
-                   f.addPost(w, 1, 1, 0.5, 1, "1", {{"noviy", "так"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 1, {{1, 1, 0.5, 1, "1", {{"noviy", "так"}}}})
             << 1 << QList<int>{} << true;
         QTest::newRow("two main-place posts, none main: missing main post, ambiguous")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 0.5, 0, "1", {{"noviy", "ні"}});
-                   f.addPost(w, 2, 4, 0.5, 0, "1", {{"noviy", "ні"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 0.5, 0, "1", {{"noviy", "ні"}}}, {2, 4, 0.5, 0, "1", {{"noviy", "ні"}}}})
             << 0 << QList<int>{8, -1} << true;
         QTest::newRow("main flag on an external post of a main worker: 10 twice")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 1, 0, "1", {{"noviy", "ні"}});
-                   f.addPost(w, 2, 4, 0.5, 1, "1", {{"noviy", "так"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 1, 0, "1", {{"noviy", "ні"}}}, {2, 4, 0.5, 1, "1", {{"noviy", "так"}}}})
             << 0 << QList<int>{10, 10} << true;
         QTest::newRow("rate sum of exactly one: nothing")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 0.75);
-                   f.addPost(w, 2, 4, 0.25, 0, "1", {{"noviy", "ні"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 0.75}, {2, 4, 0.25, 0, "1", {{"noviy", "ні"}}}})
             << 0 << QList<int>{} << true;
         QTest::newRow("rate sum above one")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 1);
-                   f.addPost(w, 2, 4, 0.25, 0, "1", {{"noviy", "ні"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 1}, {2, 4, 0.25, 0, "1", {{"noviy", "ні"}}}})
             << 0 << QList<int>{12} << true;
         QTest::newRow("dismissal not after accession, and a closed post without its date")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 1);
-                   f.addPost(w, 2, 4, 1, 0, "2", {{"noviy", "ні"}, {"priyiom_date_on", QDate(2015, 3, 1)},
-                                                  {"priyiom_date_off", QDate(2015, 3, 1)}});
-                   f.addPost(w, 3, 4, 1, 0, "2", {{"noviy", "ні"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0,
+                          {{1, 1, 1},
+                           {2, 4, 1, 0, "2",
+                            {{"noviy", "ні"}, {"priyiom_date_on", QDate(2015, 3, 1)}, {"priyiom_date_off", QDate(2015, 3, 1)}}},
+                           {3, 4, 1, 0, "2", {{"noviy", "ні"}}}})
             << 0 << QList<int>{30, 21} << true;
         // the date the field dictionary recommends is missing too: code 28's warning follows 29
         QTest::newRow("an order number without its date")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 1, 0, "1", {{"nakaz_nom", "15-к"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 1, 0, "1", {{"nakaz_nom", "15-к"}}}})
             << 0 << QList<int>{29, 28} << true;
         QTest::newRow("held for an absent worker not named")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 1, 0, "1", {{"za_osn", "так"}, {"postiyno", "тимчасово"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 1, 0, "1", {{"za_osn", "так"}, {"postiyno", "тимчасово"}}}})
             << 0 << QList<int>{24} << true;
         QTest::newRow("the same staff position twice")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 0.5);
-                   f.addPost(w, 2, 1, 0.25, 0, "1", {{"noviy", "ні"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 0.5}, {2, 1, 0.25, 0, "1", {{"noviy", "ні"}}}})
             << 0 << QList<int>{42} << true;
         QTest::newRow("the main post's staff type is not the worker's")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 1, 0, "1", {{"nazva_med_prac", "середній медперсонал"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0, {{1, 1, 1, 0, "1", {{"nazva_med_prac", "середній медперсонал"}}}})
             << 0 << QList<int>{16} << true;
         QTest::newRow("a doctor's post without any education on record")
-            << Setup([](PersonnelFixture& f) { auto w = f.addWorker(1, "Бондар Петро"); f.addPost(w, 1, 1, 1); return w; })
+            << workerWith("Бондар Петро", 0, {{1, 1, 1}})
             << 0 << QList<int>{37, 38} << false;
         QTest::newRow("a nurse's post needs secondary special or higher")
             << Setup([](PersonnelFixture& f) {
@@ -196,13 +160,8 @@ private slots:
                })
             << 0 << QList<int>{38} << false;
         QTest::newRow("the same staff position twice, after another held once")
-            << Setup([](PersonnelFixture& f) {
-                   auto w = f.addWorker(1, "Бондар Петро");
-                   f.addPost(w, 1, 1, 0.5);
-                   f.addPost(w, 2, 4, 0.25, 0, "1", {{"noviy", "ні"}});
-                   f.addPost(w, 3, 4, 0.25, 0, "1", {{"noviy", "ні"}});
-                   return w;
-               })
+            << workerWith("Бондар Петро", 0,
+                          {{1, 1, 0.5}, {2, 4, 0.25, 0, "1", {{"noviy", "ні"}}}, {3, 4, 0.25, 0, "1", {{"noviy", "ні"}}}})
             << 0 << QList<int>{42} << true;
     }
     void rules() {

@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "institutions/tests/UstanFixture.h"
+#include "personnel/tests/RowInserts.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/declension/PersonalName.h"
 
@@ -24,37 +25,37 @@ class TstWorkhistBook : public QObject {
     TExperienceSource src() { return {*f.db, *f.tr}; }
 
     void addWorker(int id, const QVariant& hired) {
-        QVariantMap p = WorkerParams({kInst, id});
-        p.insert("prin_date", hired);
-        f.exec("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, "
-               "imya, pobatkovi, prin_date) values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, "
-               ":reg_kadr_pd_id, 'Дем''яненко', 'Мар''яна', 'Іванівна', :prin_date)",
-               p);
+        QVariantMap row = WorkerParams({kInst, id});
+        row.insert({{"prizvische", QStringLiteral("Дем'яненко")},
+                    {"imya", QStringLiteral("Мар'яна")},
+                    {"pobatkovi", QStringLiteral("Іванівна")},
+                    {"prin_date", hired}});
+        f.exec(test::InsertStatement("reg_kadr_pd", row), row);
     }
     // A post; kinds and the dismissal are optional.
     void addPost(int worker, int post, const QDate& on, const QDate& off, const QString& state,
                  const QVariantList& accedeKind, const QVariantList& discardKind, const QString& speciality) {
-        QVariantMap p = WorkerParams({kInst, worker});
-        p.insert("id", post);
-        p.insert("on", on);
-        p.insert("off", off.isValid() ? QVariant(off) : QVariant());
-        p.insert("st", state);
-        p.insert("podr", kSub);
-        p.insert("pos", QStringLiteral("лікар-терапевт"));
-        p.insert("specName", speciality);
-        p.insert("k1", accedeKind.value(0));
-        p.insert("k2", accedeKind.value(1));
-        p.insert("k3", accedeKind.value(2));
-        p.insert("d1", discardKind.value(0));
-        p.insert("d2", discardKind.value(1));
-        p.insert("d3", discardKind.value(2));
-        f.exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-               "reg_kadr_rabota_id, noviy, stan_zapisi, priyiom_date_on, priyiom_date_off, nazva_podr, "
-               "nazva_pos_shtat, nazva_spec, nakaz_nom, nakaz_data, dic_gr_nakaz_id, dic_gr_pitan_id, "
-               "dic_tip_dogov_id, nakaz_nom0, nakaz_data0, dic_gr_nakaz_id0, dic_gr_pitan_id0, dic_tip_dogov_id0) "
-               "values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, 'так', :st, :on, "
-               ":off, :podr, :pos, :specName, '12-к', :on, :k1, :k2, :k3, '40-к', :off, :d1, :d2, :d3)",
-               p);
+        const QVariant leaving = off.isValid() ? QVariant(off) : QVariant();
+        QVariantMap row = WorkerParams({kInst, worker});
+        row.insert({{"reg_kadr_rabota_id", post},
+                    {"noviy", QStringLiteral("так")},
+                    {"stan_zapisi", state},
+                    {"priyiom_date_on", on},
+                    {"priyiom_date_off", leaving},
+                    {"nazva_podr", kSub},
+                    {"nazva_pos_shtat", QStringLiteral("лікар-терапевт")},
+                    {"nazva_spec", speciality},
+                    {"nakaz_nom", QStringLiteral("12-к")},
+                    {"nakaz_data", on},
+                    {"dic_gr_nakaz_id", accedeKind.value(0)},
+                    {"dic_gr_pitan_id", accedeKind.value(1)},
+                    {"dic_tip_dogov_id", accedeKind.value(2)},
+                    {"nakaz_nom0", QStringLiteral("40-к")},
+                    {"nakaz_data0", leaving},
+                    {"dic_gr_nakaz_id0", discardKind.value(0)},
+                    {"dic_gr_pitan_id0", discardKind.value(1)},
+                    {"dic_tip_dogov_id0", discardKind.value(2)}});
+        f.exec(test::InsertStatement("reg_kadr_rabota", row), row);
     }
     int entryCount(int worker) {
         db::Query q(*f.db, *f.tr);

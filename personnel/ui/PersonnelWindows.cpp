@@ -9,9 +9,14 @@ namespace vc::personnel {
 
 namespace {
 
-void tellNotAvailable()
+// Whether the program has the window `hook` opens; the user is told when it has not.
+template <class Hook>
+bool available(const Hook& hook)
 {
+    if (hook)
+        return true;
     ShowWarning(QCoreApplication::translate("vc::personnel", "Це вікно ще не входить до цієї версії програми."));
+    return false;
 }
 
 } // namespace
@@ -27,11 +32,7 @@ TPersonnelWindows& PersonnelWindows()
 // posts window then show only what the restricted view allows.
 bool openCard(const TWorkerKey& worker, QWidget* parent, const TPostKey& post)
 {
-    if (!PersonnelWindows().openCard) {
-        tellNotAvailable();
-        return false;
-    }
-    if (!MayViewWorkers())
+    if (!available(PersonnelWindows().openCard) || !MayViewWorkers())
         return false;
     PersonnelWindows().openCard(worker, parent, post);
     return true;
@@ -39,22 +40,14 @@ bool openCard(const TWorkerKey& worker, QWidget* parent, const TPostKey& post)
 
 TWorkerKey newCard(const TInstitutionKey& institution, QWidget* parent)
 {
-    if (!PersonnelWindows().newCard) {
-        tellNotAvailable();
-        return {};
-    }
-    if (!MayViewWorkers())
+    if (!available(PersonnelWindows().newCard) || !MayViewWorkers())
         return {};
     return PersonnelWindows().newCard(institution, parent);
 }
 
 bool openPosts(const TWorkerKey& worker, QWidget* parent)
 {
-    if (!PersonnelWindows().openPosts) {
-        tellNotAvailable();
-        return false;
-    }
-    if (!MayViewWorkers())
+    if (!available(PersonnelWindows().openPosts) || !MayViewWorkers())
         return false;
     PersonnelWindows().openPosts(worker, parent);
     return true;
@@ -62,11 +55,7 @@ bool openPosts(const TWorkerKey& worker, QWidget* parent)
 
 bool openRegister(const TWorkerKey& worker, QWidget* parent)
 {
-    if (!PersonnelWindows().openRegister) {
-        tellNotAvailable();
-        return false;
-    }
-    if (!MayViewWorkers())
+    if (!available(PersonnelWindows().openRegister) || !MayViewWorkers())
         return false;
     PersonnelWindows().openRegister(worker, parent);
     return true;
@@ -74,37 +63,29 @@ bool openRegister(const TWorkerKey& worker, QWidget* parent)
 
 bool openAbsent(const TWorkerKey& worker, QWidget* parent)
 {
-    if (!PersonnelWindows().openAbsent) {
-        tellNotAvailable();
+    if (!available(PersonnelWindows().openAbsent))
         return false;
-    }
     return PersonnelWindows().openAbsent(worker, parent);
 }
 
 bool pickWorkType(QWidget* parent, int& workTypeId)
 {
-    if (!PersonnelWindows().pickWorkType) {
-        tellNotAvailable();
+    if (!available(PersonnelWindows().pickWorkType))
         return false;
-    }
     return PersonnelWindows().pickWorkType(parent, workTypeId);
 }
 
 bool editVacation(const TWorkerKey& worker, int action, int vacationId, QWidget* parent)
 {
-    if (!PersonnelWindows().editVacation) {
-        tellNotAvailable();
+    if (!available(PersonnelWindows().editVacation))
         return false;
-    }
     return PersonnelWindows().editVacation(worker, action, vacationId, parent);
 }
 
 void printFormP3(const TWorkerKey& worker, int vacationId, QWidget* parent)
 {
-    if (!PersonnelWindows().printFormP3) {
-        tellNotAvailable();
+    if (!available(PersonnelWindows().printFormP3))
         return;
-    }
     PersonnelWindows().printFormP3(worker, vacationId, parent);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
 #include "core/settings/ProgramTuning.h"
@@ -9,14 +10,6 @@
 namespace vc::personnel {
 
 namespace {
-
-void execOf(TExperienceSource src, const QString& sql, const QVariantMap& params) {
-    db::Query q(src.db, src.tr);
-    q.prepare(sql);
-    q.setParams(params);
-    src.tr.startIfNeeded();
-    q.execute();
-}
 
 int intOr(const QVariant& v, int fallback = 0) {
     bool ok = false;
@@ -26,15 +19,17 @@ int intOr(const QVariant& v, int fallback = 0) {
 
 } // namespace
 
-QVariant ExperienceScalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
+void ExperienceExec(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     db::Query q(src.db, src.tr);
     q.prepare(sql);
     q.setParams(params);
     src.tr.startIfNeeded();
     q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
-    return v;
+}
+
+QVariant ExperienceScalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
+    src.tr.startIfNeeded();
+    return db::SelectValue(src.tr, sql, params);
 }
 
 QDate WorkingDate(db::Database& db) {
@@ -211,13 +206,13 @@ bool TExperienceUtil::RemoveExperience(TExperienceSource src, const TWorkerKey& 
             QVariantMap u = WorkerParams(akey);
             u.insert(QStringLiteral("reg_kadr_trud_id"), id);
             u.insert(QStringLiteral("experiencies"), list.isEmpty() ? QVariant() : QVariant(list));
-            execOf(src,
+            ExperienceExec(src,
                    QStringLiteral("update reg_kadr_trud set experiencies = :experiencies where ") +
                        WorkerParamCondition() + QStringLiteral(" and reg_kadr_trud_id = :reg_kadr_trud_id"),
                    u);
         }
     }
-    execOf(src, QStringLiteral("delete from reg_kadr_experience where ") + recordCondition, params);
+    ExperienceExec(src, QStringLiteral("delete from reg_kadr_experience where ") + recordCondition, params);
     return true;
 }
 
@@ -281,7 +276,7 @@ void TExperience::Save(TExperienceSource src) {
     params.insert(QStringLiteral("days"), days);
     params.insert(QStringLiteral("mark"), mark);
     if (created)
-        execOf(src,
+        ExperienceExec(src,
                QStringLiteral("insert into reg_kadr_experience (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                               "reg_kadr_pd_id, reg_kadr_experience_id, dic_experience_type_id, specialityname, "
                               "accededate, years, months, days, mark) values (:dic_oblast_id, :gruppa, :territoriy, "
@@ -289,7 +284,7 @@ void TExperience::Save(TExperienceSource src) {
                               ":specialityname, :accededate, :years, :months, :days, :mark)"),
                params);
     else
-        execOf(src,
+        ExperienceExec(src,
                QStringLiteral("update reg_kadr_experience set dic_experience_type_id = :dic_experience_type_id, "
                               "specialityname = :specialityname, accededate = :accededate, years = :years, "
                               "months = :months, days = :days, mark = :mark where ") +

@@ -29,6 +29,8 @@ struct TExperienceSource {
 };
 // The first column of the first row of `sql` read in the source (null when there is no row).
 QVariant ExperienceScalar(TExperienceSource src, const QString& sql, const QVariantMap& params);
+// Runs `sql` in the source's transaction (started when needed), those of `params` it names bound.
+void ExperienceExec(TExperienceSource src, const QString& sql, const QVariantMap& params);
 
 class TExperienceUtil {
 public:

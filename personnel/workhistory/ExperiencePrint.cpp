@@ -21,12 +21,7 @@ namespace {
 
 
 QString textOf(TExperienceSource src, const QString& sql, const QVariantMap& params) {
-    db::Query q(src.db, src.tr);
-    q.prepare(sql);
-    q.setParams(params);
-    src.tr.startIfNeeded();
-    q.execute();
-    return q.next() ? q.value(0).toString() : QString();
+    return ExperienceScalar(src, sql, params).toString();
 }
 
 QVariant numberOrEmpty(int v) {

@@ -4,19 +4,13 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
+#include "personnel/workhistory/Experience.h"
 
 #include <QCoreApplication>
 
 namespace vc::personnel {
 
 namespace {
-void run(TExperienceSource src, const QString& sql, const QVariantMap& params) {
-    db::Query q(src.db, src.tr);
-    q.prepare(sql);
-    q.setParams(params);
-    src.tr.startIfNeeded();
-    q.execute();
-}
 QVariant idOrNull(int v) {
     return v > 0 ? QVariant(v) : QVariant();
 }
@@ -75,14 +69,14 @@ bool SaveSurnameChange(TExperienceSource src, TSurnameChange& change, TSurnameAn
         p.insert(QStringLiteral("t"), linked ? idOrNull(change.order.paragraph) : QVariant());
         p.insert(QStringLiteral("i"), linked ? idOrNull(change.order.item) : QVariant());
         if (isNew)
-            run(src,
+            ExperienceExec(src,
                 QStringLiteral("insert into reg_kadr_prizv (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                "reg_kadr_prizv_id, prizv, nakaz_nom, nakaz_date, dic_gr_nakaz_id, reg_nakaz_id, "
                                "reg_nakaz_txt_id, reg_nakaz_txt_p_id) values (:dic_oblast_id, :gruppa, :territoriy, "
                                ":nom_ustan, :reg_kadr_pd_id, :id, :prizv, :nom, :dt, :g, :o, :t, :i)"),
                 p);
         else
-            run(src,
+            ExperienceExec(src,
                 QStringLiteral("update reg_kadr_prizv set prizv = :prizv, nakaz_nom = :nom, nakaz_date = :dt, "
                                "dic_gr_nakaz_id = :g, reg_nakaz_id = :o, reg_nakaz_txt_id = :t, reg_nakaz_txt_p_id = :i "
                                "where ") +
@@ -92,7 +86,7 @@ bool SaveSurnameChange(TExperienceSource src, TSurnameChange& change, TSurnameAn
             QVariantMap w = WorkerParams(change.worker);
             w.insert(QStringLiteral("prizvische"), surname);
             w.insert(QStringLiteral("fio"), surname + QLatin1Char(' ') + state.initials);
-            run(src, QStringLiteral("update reg_kadr_pd set prizvische = :prizvische, fio = :fio where ") +
+            ExperienceExec(src, QStringLiteral("update reg_kadr_pd set prizvische = :prizvische, fio = :fio where ") +
                          WorkerParamCondition(),
                 w);
         }

@@ -9,6 +9,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "personnel/cardtabs/AttestationTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
@@ -36,11 +37,6 @@ namespace vc::cardtabs {
 namespace {
 
 const QString kAttestationId = QStringLiteral("REG_KADR_ATTEST_ID");
-
-QString attestationText(const db::DataSet& ds, const QString& field) {
-    const QVariant v = ds.value(field);
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
 
 // The least height of each of the two lists.
 constexpr int kListMinHeight = 120;
@@ -304,19 +300,19 @@ bool TFormReg_Kadr_Attest::CheckRow(TTableEditForm* editor) {
         ds.setValue(QStringLiteral("A_ORGAN_TXT"), QVariant());
     const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
     const TSpecialityFacts facts = ReadSpecialityFacts(tx, speciality);
-    if (attestationText(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
+    if (textOr(ds.value(QStringLiteral("NAZVA_SPEC"))).trimmed().isEmpty() && !facts.name.isEmpty())
         ds.setValue(QStringLiteral("NAZVA_SPEC"), facts.name);
 
     TAttestationFacts f;
     f.workerStaffType = w.staffType;
     f.specialityStaffType = facts.staffType;
     f.issuer = issuer;
-    f.issuerText = attestationText(ds, QStringLiteral("A_ORGAN_TXT"));
+    f.issuerText = textOr(ds.value(QStringLiteral("A_ORGAN_TXT")));
     f.category = ds.value(QStringLiteral("DIC_KATEG_ID"));
-    f.kind = attestationText(ds, QStringLiteral("KATEGORIYA_TIP"));
+    f.kind = textOr(ds.value(QStringLiteral("KATEGORIYA_TIP")));
     f.speciality = speciality;
-    f.specialityText = attestationText(ds, QStringLiteral("NAZVA_SPEC"));
-    f.orderNumber = attestationText(ds, QStringLiteral("ATTEST_NAKAZ_NOM"));
+    f.specialityText = textOr(ds.value(QStringLiteral("NAZVA_SPEC")));
+    f.orderNumber = textOr(ds.value(QStringLiteral("ATTEST_NAKAZ_NOM")));
     f.orderDate = ds.value(QStringLiteral("ATTEST_NAKAZ_DATE")).toDate();
     f.attestationDate = ds.value(QStringLiteral("ATTEST_DATE")).toDate();
     f.termTo = ds.value(QStringLiteral("TERMIN_DATE_TO")).toDate();

@@ -31,10 +31,6 @@ namespace vc::cardtabs {
 
 namespace {
 const QString kCourseId = QStringLiteral("REG_KADR_KVAL_ID");
-QString courseText(const db::DataSet& ds, const QString& field) {
-    const QVariant v = ds.value(field);
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
 } // namespace
 
 TFormReg_Kadr_Kval::TFormReg_Kadr_Kval(QWidget* parent) : TCardTabForm(Reg_Kadr_Kval(), parent) {
@@ -151,16 +147,10 @@ void TFormReg_Kadr_Kval::LookUpCertificate(TTableEditForm* editor) {
     // own); the course is stored by Зберегти.
     const auto addKind = [&database](const QString& kind, int type) {
         db::Transaction kt(database);
-        try {
-            const QVariant id = AddTrainingKind(kt, kind, type);
-            if (kt.isActive())
-                kt.commit();
-            return id;
-        } catch (...) {
-            if (kt.isActive())
-                kt.rollback();
-            throw;
-        }
+        const QVariant id = AddTrainingKind(kt, kind, type);
+        if (kt.isActive())
+            kt.commit();
+        return id;
     };
     TCertificateFill fill;
     {
@@ -290,7 +280,7 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
     const TAttestationWorker w = ReadAttestationWorker(tx, worker);
     const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
     const TSpecialityFacts facts = ReadSpecialityFacts(tx, speciality);
-    if (courseText(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
+    if (textOr(ds.value(QStringLiteral("NAZVA_SPEC"))).trimmed().isEmpty() && !facts.name.isEmpty())
         ds.setValue(QStringLiteral("NAZVA_SPEC"), facts.name);
 
     TCourseCheckInput in;
@@ -299,7 +289,7 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
     in.birthDate = w.birthDate;
     in.speciality = speciality;
     in.specialityName = facts.name;
-    in.specialityText = courseText(ds, QStringLiteral("NAZVA_SPEC"));
+    in.specialityText = textOr(ds.value(QStringLiteral("NAZVA_SPEC")));
     in.specialityType = isNone(speciality) ? -1 : facts.staffType;
     const QVariant kind = ds.value(QStringLiteral("DIC_VID_PIDG_ID"));
     in.kindSet = !isNone(kind);

@@ -8,6 +8,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/ui/DateBoxChecks.h"
 #include "personnel/cardtabs/EducationRules.h"
+#include "personnel/cardtabs/TabHelpers.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/EducationTab.h"
 #include "shell/framework/FieldEditors.h"
@@ -40,11 +41,6 @@ int intOr(const db::DataSet& ds, const QString& field, int none) {
     return v.isValid() && !v.isNull() ? v.toInt() : none;
 }
 
-QString educationText(const db::DataSet& ds, const QString& field) {
-    const QVariant v = ds.value(field);
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
-
 } // namespace
 
 TFormReg_Kadr_Obraz::TFormReg_Kadr_Obraz(QWidget* parent) : TCardTabForm(Reg_Kadr_Obraz(), parent) {
@@ -61,7 +57,7 @@ void TFormReg_Kadr_Obraz::ApplyFilter() {
     // A single row that is already the main education cannot be made main again.
     const db::DataSet& ds = d_s();
     const bool onlyMain = ds.isOpen() && ds.recordCount() == 1 &&
-                          educationText(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
+                          textOr(ds.value(QStringLiteral("OSNOVNA"))) == QStringLiteral("так");
     m_makeMainAction->setEnabled(!onlyMain);
 }
 
@@ -111,18 +107,12 @@ bool TFormReg_Kadr_Obraz::MakeMainEducation() {
     const QVariant id = ds.value(kEducationId);
     db::Transaction tx(ds.database());
     tx.startIfNeeded();
-    try {
-        if (ds.recordCount() >= 2 && !isCanMadeOsnObraz(tx)) {
-            tx.rollback();
-            return false;
-        }
-        SetMainEducation(tx, Worker(), id);
-        tx.commit();
-    } catch (...) {
-        if (tx.isActive())
-            tx.rollback();
-        throw;
+    if (ds.recordCount() >= 2 && !isCanMadeOsnObraz(tx)) {
+        tx.rollback();
+        return false;
     }
+    SetMainEducation(tx, Worker(), id);
+    tx.commit();
     SetModified();
     ApplyFilter();
     return true;
@@ -182,7 +172,7 @@ void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
             const QList<int> fit = speciality ? OfferedSpecialities(base, other) : OfferedQualifications(base, other);
             const QString field = speciality ? QStringLiteral("DIC_SPEC_DIPL_ID") : QStringLiteral("DIC_KVAL_DIPL_ID");
             const TPickResult r = PickDiplomaRecord(editor, speciality ? FormDic_Spec_Dipl() : FormDic_Kval_Dipl(),
-                                                    intOr(ds, field, 0), educationText(ds, nameField), range->from, range->to, fit,
+                                                    intOr(ds, field, 0), textOr(ds.value(nameField)), range->from, range->to, fit,
                                                     !fit.isEmpty());
             if (!r.chosen)
                 return std::nullopt;
@@ -272,7 +262,7 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
         makeMain = isCanMadeOsnObraz(tx);
 
     // The institution typed or picked: its dictionary id when a dictionary name equals it exactly.
-    const QString institution = educationText(ds, QStringLiteral("NAZVA_INSTITUT")).trimmed();
+    const QString institution = textOr(ds.value(QStringLiteral("NAZVA_INSTITUT"))).trimmed();
     if (!institution.isEmpty()) {
         ds.setValue(QStringLiteral("NAZVA_INSTITUT"), institution);
         ds.setValue(QStringLiteral("DIC_INSTITUT_ID"), InstitutionIdByName(tx, institution));
@@ -287,19 +277,19 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
     in.levelId = levelId;
     in.levelName = level.name;
     in.baseLevel = level.base;
-    in.medNot = educationText(ds, QStringLiteral("MED_NOT"));
+    in.medNot = textOr(ds.value(QStringLiteral("MED_NOT")));
     in.haveInstitutionId = !ds.isNull(QStringLiteral("DIC_INSTITUT_ID"));
     in.institution = institution;
     in.issueDate = ds.value(QStringLiteral("DIPLOM_VID_DATE")).toDate();
     in.birthDate = w.birthDate;
-    in.speciality = educationText(ds, QStringLiteral("NAZVA_SPEC_DIPL"));
+    in.speciality = textOr(ds.value(QStringLiteral("NAZVA_SPEC_DIPL")));
     in.specialityId = intOr(ds, QStringLiteral("DIC_SPEC_DIPL_ID"), -1);
-    in.qualification = educationText(ds, QStringLiteral("NAZVA_KVAL_DIPL"));
+    in.qualification = textOr(ds.value(QStringLiteral("NAZVA_KVAL_DIPL")));
     in.qualificationId = intOr(ds, QStringLiteral("DIC_KVAL_DIPL_ID"), -1);
     in.main = main;
     in.staffType = w.staffType;
     in.staffTypeName = w.staffTypeName;
-    in.documentNumber = educationText(ds, QStringLiteral("DIPLOM_NOM"));
+    in.documentNumber = textOr(ds.value(QStringLiteral("DIPLOM_NOM")));
     in.qualificationNames = [&tx](const QList<int>& ids) { return DiplomaQualificationNames(tx, ids); };
 
     for (const TEducationFinding& f : CheckEducationRow(in)) {
@@ -331,7 +321,7 @@ void TFormReg_Kadr_Obraz::StoreSteps(TTableEditForm* editor, db::Transaction& tr
 
 std::function<void(db::Transaction&)> TFormReg_Kadr_Obraz::DeleteSteps() {
     const db::DataSet& ds = d_s();
-    const bool wasMain = educationText(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
+    const bool wasMain = textOr(ds.value(QStringLiteral("OSNOVNA"))) == QStringLiteral("так");
     const TWorkerKey worker = Worker();
     return [wasMain, worker](db::Transaction& tr) {
         if (wasMain)

@@ -397,16 +397,10 @@ bool TFormReg_Kadr_Opl::GrantAllRecommended() {
     db::Transaction wt(d_s().database(), db::TransactionParams::write());
     wt.start();
     bool written = false;
-    try {
-        const QDate date = WorkingDate();
-        for (const TRecommendedPayment& p : std::as_const(m_recommended))
-            written = GrantRecommendedPayment(wt, Worker(), p, date) || written;
-        wt.commit();
-    } catch (...) {
-        if (wt.isActive())
-            wt.rollback();
-        throw;
-    }
+    const QDate date = WorkingDate();
+    for (const TRecommendedPayment& p : std::as_const(m_recommended))
+        written = GrantRecommendedPayment(wt, Worker(), p, date) || written;
+    wt.commit();
     if (written)
         SetModified();
     ApplyFilter();

@@ -25,6 +25,8 @@
 #include "personnel/cardtabs/ui/PayTabForm.h"
 #include "shell/framework/TableEditForm.h"
 
+#include <cstddef>
+
 namespace vc::cardtabs {
 
 namespace {
@@ -36,12 +38,17 @@ qint64 numberOf(const db::DataSet& ds, const QString& field) {
     return ok ? n : 0;
 }
 
-// Shows `message` as an error, focuses the field's editor and refuses.
-bool refuse(TTableEditForm* editor, const QString& field, const QString& message) {
-    ShowError(message);
+// Focuses the field's editor and refuses.
+bool stayOn(TTableEditForm* editor, const QString& field) {
     if (QWidget* w = editor->Editor(field))
         w->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+// Shows `message` as an error, focuses the field's editor and refuses.
+bool refuse(TTableEditForm* editor, const QString& field, const QString& message) {
+    ShowError(message);
+    return stayOn(editor, field);
 }
 
 // Both dates not before the birth, then the end not before the start (the start focused).
@@ -68,11 +75,8 @@ protected:
         const int specId = ds.asInt(QStringLiteral("DIC_SPEC_ID"));
         if (specId == 0)
             return refuse(editor, QStringLiteral("DIC_SPEC_ID"), tr("Ви заповнили не всі необхідні поля"));
-        if (IsInternshipSpeciality(specId, true)) {
-            if (QWidget* w = editor->Editor(QStringLiteral("DIC_SPEC_ID")))
-                w->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+        if (IsInternshipSpeciality(specId, true))
+            return stayOn(editor, QStringLiteral("DIC_SPEC_ID"));
         return periodOk(editor, WorkerRow(), QStringLiteral("GOL_DATE_FROM"), QStringLiteral("GOL_DATE_TO"),
                         tr("Дата початку"), tr("Дата закінчення"));
     }
@@ -98,11 +102,8 @@ protected:
         const db::DataSet& ds = editor->DataSet();
         if (numberOf(ds, QStringLiteral("LICENS_NOM")) == 0)
             return refuse(editor, QStringLiteral("LICENS_NOM"), tr("Заповніть номер ліцензії."));
-        if (IsInternshipSpeciality(ds.asInt(QStringLiteral("DIC_SPEC_ID")), true)) {
-            if (QWidget* w = editor->Editor(QStringLiteral("DIC_SPEC_ID")))
-                w->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+        if (IsInternshipSpeciality(ds.asInt(QStringLiteral("DIC_SPEC_ID")), true))
+            return stayOn(editor, QStringLiteral("DIC_SPEC_ID"));
         if (ds.isNull(QStringLiteral("RISH_DATE")))
             return refuse(editor, QStringLiteral("RISH_DATE"), tr("Заповніть дату прийняття рішення про видачу ліцензії."));
         if (numberOf(ds, QStringLiteral("RISH_NOM")) == 0)
@@ -116,37 +117,48 @@ protected:
     }
 };
 
-} // namespace
+// A tab window of the card: its description and the window made on it.
+struct TTabWindow {
+    const TCardTabDef& (*def)();
+    TCardTabForm* (*make)(QWidget* parent);
+};
 
-TCardTabForm* CreatePracticeTab(const QString& name, QWidget* parent) {
-    if (name == Reg_Kadr_Gol().name)
-        return new TFormReg_Kadr_Gol(parent);
-    if (name == Reg_Kadr_Derg().name)
-        return new TFormReg_Kadr_Derg(parent);
-    if (name == Reg_Kadr_Licens().name)
-        return new TFormReg_Kadr_Licens(parent);
+template <class Form>
+TCardTabForm* make(QWidget* parent) {
+    return new Form(parent);
+}
+
+// The window of the tab named `name` among `windows`; none when it is not one of them.
+template <std::size_t N>
+TCardTabForm* windowOf(const TTabWindow (&windows)[N], const QString& name, QWidget* parent) {
+    for (const TTabWindow& w : windows)
+        if (name == w.def().name)
+            return w.make(parent);
     return nullptr;
 }
 
+} // namespace
+
+TCardTabForm* CreatePracticeTab(const QString& name, QWidget* parent) {
+    static const TTabWindow windows[] = {{Reg_Kadr_Gol, make<TFormReg_Kadr_Gol>},
+                                         {Reg_Kadr_Derg, make<TFormReg_Kadr_Derg>},
+                                         {Reg_Kadr_Licens, make<TFormReg_Kadr_Licens>}};
+    return windowOf(windows, name, parent);
+}
+
 TCardTabForm* CreateCardTab(const QString& name, QWidget* parent) {
+    static const TTabWindow windows[] = {{Reg_Rodyna, make<TFormReg_Rodyna>},
+                                         {Reg_Kadr_Obraz, make<TFormReg_Kadr_Obraz>},
+                                         {Reg_Kadr_Attest, make<TFormReg_Kadr_Attest>},
+                                         {Reg_Kadr_Kval, make<TFormReg_Kadr_Kval>},
+                                         {Reg_Kadr_Neprac, make<TFormReg_Kadr_Neprac>},
+                                         {Reg_Kadr_Viysk, make<TFormReg_Kadr_Viysk>},
+                                         {Reg_Kadr_Kateg, make<TFormReg_Kadr_Kateg>},
+                                         {Reg_Kadr_Opl, make<TFormReg_Kadr_Opl>}};
     if (TCardTabForm* tab = CreateHonourTab(name, parent))
         return tab;
-    if (name == Reg_Rodyna().name)
-        return new TFormReg_Rodyna(parent);
-    if (name == Reg_Kadr_Obraz().name)
-        return new TFormReg_Kadr_Obraz(parent);
-    if (name == Reg_Kadr_Attest().name)
-        return new TFormReg_Kadr_Attest(parent);
-    if (name == Reg_Kadr_Kval().name)
-        return new TFormReg_Kadr_Kval(parent);
-    if (name == Reg_Kadr_Neprac().name)
-        return new TFormReg_Kadr_Neprac(parent);
-    if (name == Reg_Kadr_Viysk().name)
-        return new TFormReg_Kadr_Viysk(parent);
-    if (name == Reg_Kadr_Kateg().name)
-        return new TFormReg_Kadr_Kateg(parent);
-    if (name == Reg_Kadr_Opl().name)
-        return new TFormReg_Kadr_Opl(parent);
+    if (TCardTabForm* tab = windowOf(windows, name, parent))
+        return tab;
     return CreatePracticeTab(name, parent);
 }
 

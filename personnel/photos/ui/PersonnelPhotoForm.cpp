@@ -10,6 +10,7 @@
 #include "shell/errors/ExceptionHandler.h"
 
 #include <QCoreApplication>
+#include <utility>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,13 +157,15 @@ std::optional<TPhotoRunResult> TFPersonnelPhoto::runOverCards(const std::functio
 void TFPersonnelPhoto::ExportFailures(const TPhotoRunResult& result)
 {
     TMemoryGrid grid;
-    grid.addField(QStringLiteral("USTAN"), TFieldType::ftString, tr("Заклад"));
-    grid.addField(QStringLiteral("TAB_NOM"), TFieldType::ftString, tr("Код"));
-    grid.addField(QStringLiteral("FIO"), TFieldType::ftString, tr("П.І.Б."));
-    grid.addField(QStringLiteral("STATUS"), TFieldType::ftString, tr("Статус працівника"));
-    grid.addField(QStringLiteral("MED"), TFieldType::ftString, tr("Тип мед. персоналу"));
-    grid.addField(QStringLiteral("ERROR"), TFieldType::ftString, tr("Текст помилки"));
-    grid.addField(QStringLiteral("NOTE"), TFieldType::ftString, tr("Примітка"));
+    const std::pair<const char*, QString> columns[] = {{"USTAN", tr("Заклад")},
+                                                       {"TAB_NOM", tr("Код")},
+                                                       {"FIO", tr("П.І.Б.")},
+                                                       {"STATUS", tr("Статус працівника")},
+                                                       {"MED", tr("Тип мед. персоналу")},
+                                                       {"ERROR", tr("Текст помилки")},
+                                                       {"NOTE", tr("Примітка")}};
+    for (const auto& [name, caption] : columns)
+        grid.addField(QString::fromLatin1(name), TFieldType::ftString, caption);
     for (const TPhotoFailure& f : result.Failures)
         grid.rows << QVariantList{f.Institution, f.TabNum, f.Fio, f.Status, f.MedType, f.Error, QString()};
     ExportGridToSpreadsheet(grid, nullptr, 0, tr("Кадри"));

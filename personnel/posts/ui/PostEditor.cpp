@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,6 +101,13 @@ QPushButton* editorButton(const QString& caption, const QString& name) {
     return b;
 }
 
+// A titled group of the editor's fields laid out as a form (the group is the form's parentWidget()).
+QFormLayout* groupForm(const QString& title, const QString& name) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    return new QFormLayout(box);
+}
+
 // A line of a field and its buttons: the field takes the width the buttons leave.
 QHBoxLayout* fieldLine(QWidget* field, std::initializer_list<QWidget*> buttons) {
     auto* line = new QHBoxLayout;
@@ -146,14 +154,20 @@ void TFormPost::build() {
     const auto workTypes = lookup(m_db, tr, QStringLiteral("select dic_work_type_id, nazva from dic_work_type order by nazva"), true);
     tr.commit();
 
+    // A button of the editor (Enter does not press it) that runs `command` guarded: an error is
+    // told and the editor stays open.
+    const auto guardedButton = [this](const QString& caption, const QString& name, void (TFormPost::*command)()) {
+        QPushButton* b = editorButton(caption, name);
+        connect(b, &QPushButton::clicked, this, [this, command] { RunGuarded(this, [this, command] { (this->*command)(); }); });
+        return b;
+    };
+
     auto* top = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     top->addLayout(columns);
 
     // Group 1: conditions of employment.
-    auto* conditionsBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Умови працевлаштування"));
-    conditionsBox->setObjectName(QStringLiteral("GroupConditions"));
-    auto* c = new QFormLayout(conditionsBox);
+    auto* c = groupForm(QCoreApplication::translate("vc::personnel::TFormPost", "Умови працевлаштування"), QStringLiteral("GroupConditions"));
     m_type = valueCombo(QStringLiteral("DIC_TIP_SUMIS_ID"), types);
     m_type->setMinimumContentsLength(24);
     m_type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -202,43 +216,38 @@ void TFormPost::build() {
     m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_workTypeButton, m_tabNum};
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
-    left->addWidget(conditionsBox);
+    left->addWidget(c->parentWidget());
 
     // The attestation the post refers to (filled from the worker's attestations when the staff
     // row is picked), shown only.
-    auto* attestationBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Атестація по посаді"));
-    attestationBox->setObjectName(QStringLiteral("pAttestation"));
-    m_attestationPanel = attestationBox;
-    auto* at = new QFormLayout(attestationBox);
+    auto* at = groupForm(QCoreApplication::translate("vc::personnel::TFormPost", "Атестація по посаді"), QStringLiteral("pAttestation"));
+    m_attestationPanel = at->parentWidget();
     m_attCategory = readOnlyEdit(QStringLiteral("DIC_KATEG_ID"));
     m_attOrderNo = readOnlyEdit(QStringLiteral("ATTEST_NAKAZ_NOM"));
     m_attOrderDate = readOnlyEdit(QStringLiteral("ATTEST_NAKAZ_DATE"));
     m_attTerm = readOnlyEdit(QStringLiteral("TERMIN_DATE_TO"));
-    m_attOrderButton = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Перегляд"), QStringLiteral("AttestationOrderButton"));
-    connect(m_attOrderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowAttestationOrder(); }); });
+    m_attOrderButton = guardedButton(QCoreApplication::translate("vc::personnel::TFormPost", "Перегляд"), QStringLiteral("AttestationOrderButton"),
+                                     &TFormPost::ShowAttestationOrder);
     at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Категорія"), m_attCategory);
     at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), fieldLine(m_attOrderNo, {m_attOrderDate, m_attOrderButton}));
     at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Термін дії до"), m_attTerm);
-    left->addWidget(attestationBox);
+    left->addWidget(m_attestationPanel);
 
     // The post an intern is sent to after the internship: a staff row of any institution.
-    auto* internBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Посада на яку розподілено інтерна"));
-    internBox->setObjectName(QStringLiteral("pInternDistribution"));
-    m_internPanel = internBox;
-    auto* in = new QFormLayout(internBox);
+    auto* in = groupForm(QCoreApplication::translate("vc::personnel::TFormPost", "Посада на яку розподілено інтерна"), QStringLiteral("pInternDistribution"));
+    m_internPanel = in->parentWidget();
     m_internSubdivision = readOnlyEdit(QStringLiteral("INTERN_NAZVA_PODR"));
     m_internPost = readOnlyEdit(QStringLiteral("INTERN_NAZVA_POS_SHTAT"));
-    m_internPick = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"), QStringLiteral("InternPostButton"));
+    m_internPick = guardedButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"), QStringLiteral("InternPostButton"), &TFormPost::PickInternPost);
     m_internReset = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скинути"), QStringLiteral("InternPostResetButton"));
-    connect(m_internPick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickInternPost(); }); });
     connect(m_internReset, &QPushButton::clicked, this, [this] { ResetInternPost(); });
     in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), fieldLine(m_internSubdivision, {m_internPick, m_internReset}));
     in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_internPost);
     // the distribution position is picked, never typed
     for (QLineEdit* shown : {m_internSubdivision, m_internPost})
         PickerField(shown, m_internPick);
-    internBox->hide();
-    left->addWidget(internBox);
+    m_internPanel->hide();
+    left->addWidget(m_internPanel);
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
@@ -276,9 +285,7 @@ void TFormPost::build() {
     };
 
     // Group 2: hiring.
-    auto* accedeBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Прийом на посаду"));
-    accedeBox->setObjectName(QStringLiteral("GroupAccede"));
-    auto* a = new QFormLayout(accedeBox);
+    auto* a = groupForm(QCoreApplication::translate("vc::personnel::TFormPost", "Прийом на посаду"), QStringLiteral("GroupAccede"));
     m_accede = new TDateEdit;
     m_accede->setObjectName(QStringLiteral("PRIYIOM_DATE_ON"));
     m_tempDate = new TDateEdit;
@@ -293,12 +300,10 @@ void TFormPost::build() {
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."),
               workBookRow(m_accedeBook, m_accedeBookButton, "Accede", false));
     m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate, m_orderKind, m_orderKindButton, m_accedeBookButton};
-    right->addWidget(accedeBox);
+    right->addWidget(a->parentWidget());
 
     // Group 3: dismissal.
-    auto* discardBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Звільнення з посади"));
-    discardBox->setObjectName(QStringLiteral("GroupDiscard"));
-    auto* d = new QFormLayout(discardBox);
+    auto* d = groupForm(QCoreApplication::translate("vc::personnel::TFormPost", "Звільнення з посади"), QStringLiteral("GroupDiscard"));
     m_discard = new TDateEdit;
     m_discard->setObjectName(QStringLiteral("PRIYIOM_DATE_OFF"));
     QHBoxLayout* orderLine0 = orderRow(m_orderNo0, m_orderDate0, m_orderButton0, QStringLiteral("0"));
@@ -309,12 +314,10 @@ void TFormPost::build() {
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."),
               workBookRow(m_discardBook, m_discardBookButton, "Discard", true));
     m_groups[3] = {m_discard, m_orderNo0, m_orderDate0, m_orderKind0, m_orderKindButton0, m_discardBookButton};
-    right->addWidget(discardBox);
+    right->addWidget(d->parentWidget());
 
     // Group 4: the post.
-    auto* postBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Посада"));
-    postBox->setObjectName(QStringLiteral("GroupPost"));
-    auto* p = new QFormLayout(postBox);
+    auto* p = groupForm(QCoreApplication::translate("vc::personnel::TFormPost", "Посада"), QStringLiteral("GroupPost"));
     m_subdivision = readOnlyEdit(QStringLiteral("NAZVA_PODR"));
     m_postName = readOnlyEdit(QStringLiteral("NAZVA_POS"));
     m_staffPostName = readOnlyEdit(QStringLiteral("NAZVA_POS_SHTAT"));
@@ -340,7 +343,7 @@ void TFormPost::build() {
     for (QLineEdit* shown : {m_subdivision, m_postName, m_staffPostName})
         PickerField(shown, m_staffButton);
     m_groups[4] = {m_conditions, m_staffButton, m_internPick, m_internReset};
-    right->addWidget(postBox);
+    right->addWidget(p->parentWidget());
 
     m_intern = new QCheckBox(QCoreApplication::translate("vc::personnel::TFormPost", "За кошти фізичних(юридичних) осіб"));
     m_intern->setObjectName(QStringLiteral("cbIntern"));
@@ -348,10 +351,9 @@ void TFormPost::build() {
     auto* foot = new QHBoxLayout;
     foot->addWidget(m_intern);
     foot->addStretch(1);
-    m_filesButton = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Прикріплені файли"), QStringLiteral("FilesButton"));
+    m_filesButton = guardedButton(QCoreApplication::translate("vc::personnel::TFormPost", "Прикріплені файли"), QStringLiteral("FilesButton"), &TFormPost::ShowFiles);
     // files are attached to a stored post only
     m_filesButton->setEnabled(!m_inserting);
-    connect(m_filesButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowFiles(); }); });
     foot->addWidget(m_filesButton);
     top->addLayout(foot);
 
@@ -814,10 +816,7 @@ double TFormPost::rate() const {
 
 void TFormPost::TypeChanged() {
     // the fields the order kind fixes stay off whatever the handler switches
-    struct Relock {
-        TFormPost* form;
-        ~Relock() { form->relockFields(); }
-    } relock{this};
+    const auto relock = qScopeGuard([this] { relockFields(); });
     if (!m_shown || !GroupEnabled(1))
         return;
     const int type = comboValue(m_type).toInt();
@@ -848,10 +847,7 @@ void TFormPost::TypeChanged() {
 
 void TFormPost::TermChanged() {
     // the fields the order kind fixes stay off whatever the handler switches
-    struct Relock {
-        TFormPost* form;
-        ~Relock() { form->relockFields(); }
-    } relock{this};
+    const auto relock = qScopeGuard([this] { relockFields(); });
     if (!m_shown || !GroupEnabled(1))
         return;
     const QString term = comboValue(m_term).toString();
@@ -876,10 +872,7 @@ void TFormPost::TermChanged() {
 
 void TFormPost::MainWorkerChanged() {
     // the fields the order kind fixes stay off whatever the handler switches
-    struct Relock {
-        TFormPost* form;
-        ~Relock() { form->relockFields(); }
-    } relock{this};
+    const auto relock = qScopeGuard([this] { relockFields(); });
     if (!m_shown || !GroupEnabled(1))
         return;
     if (comboValue(m_zaOsn).toString() == No) {
@@ -951,15 +944,14 @@ void TFormPost::PickStaff() {
     request.viewOnly = viewOnly;
     request.action = m_inserting && !viewOnly ? staff::TStaffPickAction::New : staff::TStaffPickAction::Edit;
     if (setting(TIniSetting::isShtatFilterOnTipMedPrac) && m_action == TFPostAction::paAccede) {
-        db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select mp.nazva from reg_kadr_pd k join dic_med_prac mp on (mp.dic_med_prac_id = k.dic_med_prac_id2) "
-                                 "where k.dic_oblast_id = :dic_oblast_id and k.gruppa = :gruppa and k.territoriy = :territoriy and "
-                                 "k.nom_ustan = :nom_ustan and k.reg_kadr_pd_id = :reg_kadr_pd_id"));
-        BindWorker(q, {request.institution, m_row.value("REG_KADR_PD_ID").toInt()});
-        request.medTypeName = q.scalar().toString().trimmed();
-        tr.commit();
+        request.medTypeName =
+            ReadValue(m_db,
+                      QStringLiteral("select mp.nazva from reg_kadr_pd k join dic_med_prac mp on (mp.dic_med_prac_id = k.dic_med_prac_id2) "
+                                     "where k.dic_oblast_id = :dic_oblast_id and k.gruppa = :gruppa and k.territoriy = :territoriy and "
+                                     "k.nom_ustan = :nom_ustan and k.reg_kadr_pd_id = :reg_kadr_pd_id"),
+                      WorkerParams({request.institution, m_row.value("REG_KADR_PD_ID").toInt()}))
+                .toString()
+                .trimmed();
     }
     TStaffKey chosen;
     if (!staff::staffRowPicker()(m_db, request, chosen, this) || viewOnly)

@@ -10,6 +10,7 @@
 #include "core/settings/Settings.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/objects/PersonnelRights.h"
+#include "personnel/objects/WorkerNames.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/posts/ui/PostEditor.h"
@@ -78,13 +79,6 @@ QString typeName(db::Database& database, db::Transaction& tr, int type) {
     return q.scalar().toString().trimmed();
 }
 
-QString workerName(db::Database& database, db::Transaction& tr, const TWorkerKey& w) {
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select fio from reg_kadr_pd where ") + WorkerWhere());
-    BindWorker(q, w);
-    return q.scalar().toString().trimmed();
-}
-
 QPushButton* addSaveCancel(QDialog* dialog, QVBoxLayout* top, TFParent* form) {
     const auto [ok, cancel] = AddDialogButtons(top);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, form] {
@@ -127,7 +121,7 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     m_worker.Load(m_db, tr, post.Worker, true);
     const QString oldType = typeName(m_db, tr, m_old.value("DIC_TIP_SUMIS_ID").toInt());
     const QString oldMain = m_old.value("REG_KADR_PD_ID_V").toInt() > 0
-                                ? workerName(m_db, tr, {post.Worker.Institution, m_old.value("REG_KADR_PD_ID_V").toInt()})
+                                ? WorkerFio(m_db, tr, {post.Worker.Institution, m_old.value("REG_KADR_PD_ID_V").toInt()})
                                 : QString();
     QList<QPair<int, QString>> types;
     {
@@ -521,10 +515,10 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     tr.start();
     m_firstRow = ReadPostRow(m_db, tr, post);
-    const QString fio = workerName(m_db, tr, post.Worker);
+    const QString fio = WorkerFio(m_db, tr, post.Worker);
     const QString type = typeName(m_db, tr, m_firstRow.value("DIC_TIP_SUMIS_ID").toInt());
     const QString mainWorker = m_firstRow.value("REG_KADR_PD_ID_V").toInt() > 0
-                                   ? workerName(m_db, tr, {post.Worker.Institution, m_firstRow.value("REG_KADR_PD_ID_V").toInt()})
+                                   ? WorkerFio(m_db, tr, {post.Worker.Institution, m_firstRow.value("REG_KADR_PD_ID_V").toInt()})
                                    : QString();
     tr.commit();
     const QDate date = vc::WorkingDate();

@@ -171,13 +171,8 @@ void TFormReg_Kadr_PD::CopyCard()
 void TFormReg_Kadr_PD::afterWorkerOperation(const TWorkerKey& w)
 {
     // The worker stays in sight: a new status joins the statuses chosen.
-    db::Transaction read(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, read);
-    q.prepare(QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") + WorkerWhere());
-    BindWorker(q, w);
-    read.start();
-    const QVariant status = q.scalar();
-    read.commit();
+    const QVariant status =
+        ReadValue(m_db, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") + WorkerWhere(), WorkerParams(w));
     if (status.isValid())
         keepStatusInSight(status.toInt());
     KadrFilter();

@@ -9,6 +9,7 @@
 #include "core/ui/GridRoutines.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
+#include "personnel/workhistory/Experience.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
@@ -20,6 +21,8 @@
 #include "personnel/workhistory/ui/WorkHistoryButtons.h"
 
 #include <QComboBox>
+#include <array>
+#include <initializer_list>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -42,6 +45,16 @@
 namespace vc::personnel {
 
 namespace {
+
+// The name of the order kind `kind` (its group, subject and kind), read in the editor's
+// transaction; empty when the dictionary has none.
+QString orderKindName(TExperienceSource src, const std::array<int, 3>& kind) {
+    return ExperienceScalar(src,
+                            QStringLiteral("select nazva from dic_tip_dogov where dic_gr_nakaz_id = :a and "
+                                           "dic_gr_pitan_id = :b and dic_tip_dogov_id = :c"),
+                            {{QStringLiteral("a"), kind[0]}, {QStringLiteral("b"), kind[1]}, {QStringLiteral("c"), kind[2]}})
+        .toString();
+}
 
 QToolButton* toolButton(const QString& text, const QString& name, const QString& hint) {
     auto* b = new QToolButton;
@@ -313,18 +326,24 @@ void TFormReg_Kadr_TrudEd::build() {
     auto* grid = new QGridLayout;
     int row = 0;
     const auto label = [&](const QString& text, int col = 0) { grid->addWidget(new QLabel(text), row, col); };
+    // The next row's second column: the widgets side by side, the first one taking the width
+    // (`stretchFirst`) or the rest of the row left empty.
+    const auto line = [&](std::initializer_list<QWidget*> widgets, bool stretchFirst) {
+        auto* h = new QHBoxLayout;
+        for (QWidget* w : widgets)
+            h->addWidget(w, stretchFirst && w == *widgets.begin() ? 1 : 0);
+        if (!stretchFirst)
+            h->addStretch();
+        grid->addLayout(h, row++, 1);
+        return h;
+    };
 
     m_dateFrom = new TDateEdit;
     m_dateFrom->setObjectName(QStringLiteral("TRUD_DATE_FROM"));
     m_dateTo = new TDateEdit;
     m_dateTo->setObjectName(QStringLiteral("TRUD_DATE_TO"));
     label(tr("Дата"));
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(m_dateFrom);
-    dates->addWidget(new QLabel(tr("по")));
-    dates->addWidget(m_dateTo);
-    dates->addStretch();
-    grid->addLayout(dates, row++, 1);
+    line({m_dateFrom, new QLabel(tr("по")), m_dateTo}, false);
 
     const auto nameRow = [&](const QString& caption, const QString& field, QLineEdit*& edit, QToolButton*& button,
                              const QString& buttonName) {
@@ -333,23 +352,14 @@ void TFormReg_Kadr_TrudEd::build() {
         edit->setMaxLength(1000);
         button = toolButton(QStringLiteral("…"), buttonName, tr("Вибрати"));
         label(caption);
-        auto* h = new QHBoxLayout;
-        h->addWidget(edit, 1);
-        h->addWidget(button);
-        grid->addLayout(h, row++, 1);
+        line({edit, button}, true);
     };
     nameRow(tr("Підрозділ"), QStringLiteral("NAZVA_PODR"), m_podr, m_pickPodr, QStringLiteral("BitBtn2"));
     nameRow(tr("Посада за штатним розкл."), QStringLiteral("NAZVA_POS"), m_pos, m_pickPos, QStringLiteral("BitBtn3"));
     nameRow(tr("Спеціальність основна"), QStringLiteral("NAZVA_SPEC"), m_speciality, m_pickSpeciality, QStringLiteral("BitBtn4"));
     m_pickPost = toolButton(tr("Посада…"), QStringLiteral("BitBtn_All3"), tr("Вибрати (Ctrl+F1)"));
     m_resetNames = toolButton(QStringLiteral("×"), QStringLiteral("BitBtn6"), tr("Скинути"));
-    {
-        auto* h = new QHBoxLayout;
-        h->addWidget(m_pickPost);
-        h->addWidget(m_resetNames);
-        h->addStretch();
-        grid->addLayout(h, row++, 1);
-    }
+    line({m_pickPost, m_resetNames}, false);
 
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("NAZVA_VIDOM_ROB"));
@@ -357,23 +367,13 @@ void TFormReg_Kadr_TrudEd::build() {
     m_text->setMaximumHeight(70);
     auto* pickTextButton = toolButton(QStringLiteral("…"), QStringLiteral("SpeedButtonVidomRob"), tr("Вибрати (Ctrl+F1)"));
     label(tr("Відомості про роботу"));
-    {
-        auto* h = new QHBoxLayout;
-        h->addWidget(m_text, 1);
-        h->addWidget(pickTextButton, 0, Qt::AlignTop);
-        grid->addLayout(h, row++, 1);
-    }
+    line({m_text, pickTextButton}, true)->setAlignment(pickTextButton, Qt::AlignTop);
     m_kzot = new QLineEdit;
     m_kzot->setObjectName(QStringLiteral("NAZVA_KZOT"));
     m_kzot->setMaxLength(1000);
     auto* pickKzot = toolButton(QStringLiteral("…"), QStringLiteral("SpeedButtonKzot"), tr("Вибрати (Ctrl+F1)"));
     label(tr("Стаття КЗпП"));
-    {
-        auto* h = new QHBoxLayout;
-        h->addWidget(m_kzot, 1);
-        h->addWidget(pickKzot);
-        grid->addLayout(h, row++, 1);
-    }
+    line({m_kzot, pickKzot}, true);
     m_orderNumber = new QLineEdit;
     m_orderNumber->setObjectName(QStringLiteral("NAKAZ_NOM"));
     m_orderNumber->setMaxLength(32);
@@ -382,14 +382,7 @@ void TFormReg_Kadr_TrudEd::build() {
     m_orderButton = namedButton(tr("Створити"), QStringLiteral("OrderViewButton"), tr("Ctrl    F1"));
     m_orderButton->setAutoDefault(false);
     label(tr("Наказ №, дата :"));
-    {
-        auto* h = new QHBoxLayout;
-        h->addWidget(m_orderNumber);
-        h->addWidget(m_orderDate);
-        h->addWidget(m_orderButton);
-        h->addStretch();
-        grid->addLayout(h, row++, 1);
-    }
+    line({m_orderNumber, m_orderDate, m_orderButton}, false);
     m_inP2 = new QComboBox;
     m_inP2->setObjectName(QStringLiteral("IN_P2"));
     m_inP2->addItems({QStringLiteral("так"), QStringLiteral("ні")});
@@ -401,23 +394,10 @@ void TFormReg_Kadr_TrudEd::build() {
     auto* pickKind = toolButton(QStringLiteral("…"), QStringLiteral("BitBtn1"), tr("Вибрати (Ctrl+F1)"));
     auto* resetKind = toolButton(QStringLiteral("×"), QStringLiteral("SpeedButton1"), tr("Скинути"));
     label(tr("Вид наказу"));
-    {
-        auto* h = new QHBoxLayout;
-        h->addWidget(m_orderKind, 1);
-        h->addWidget(pickKind);
-        h->addWidget(resetKind);
-        grid->addLayout(h, row++, 1);
-    }
+    line({m_orderKind, pickKind, resetKind}, true);
     auto* templ = namedButton(tr("Шаблон"), QStringLiteral("TemplateButton"));
     auto* files = namedButton(tr("Прикріплені файли"), QStringLiteral("AttachedFilesButton"), tr("Ctrl    F1"));
-    {
-        auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel(tr("Дані для шаблону (необов'язкові)")));
-        h->addWidget(templ);
-        h->addWidget(files);
-        h->addStretch();
-        grid->addLayout(h, row++, 1);
-    }
+    line({new QLabel(tr("Дані для шаблону (необов'язкові)")), templ, files}, false);
     layout->addLayout(grid);
 
     auto* service = new QGroupBox(tr("Розрахунок стажу"));
@@ -565,18 +545,8 @@ void TFormReg_Kadr_TrudEd::load() {
             m_postId = q.value(0).toInt();
     }
     // the name of the entry's kind
-    if (m_rec.Kind[0] > 0 && m_rec.Kind[1] > 0 && m_rec.Kind[2] > 0) {
-        db::Query q(m_src.db, m_src.tr);
-        q.prepare(QStringLiteral("select nazva from dic_tip_dogov where dic_gr_nakaz_id = :a and dic_gr_pitan_id = :b "
-                                 "and dic_tip_dogov_id = :c"));
-        q.setParam(QStringLiteral("a"), m_rec.Kind[0]);
-        q.setParam(QStringLiteral("b"), m_rec.Kind[1]);
-        q.setParam(QStringLiteral("c"), m_rec.Kind[2]);
-        m_src.tr.startIfNeeded();
-        q.execute();
-        if (q.next())
-            m_orderKind->setText(q.value(0).toString());
-    }
+    if (m_rec.Kind[0] > 0 && m_rec.Kind[1] > 0 && m_rec.Kind[2] > 0)
+        m_orderKind->setText(orderKindName(m_src, m_rec.Kind));
     m_textTemplate = m_rec.Text;
     m_kzotTemplate = m_rec.KZOT.trimmed();
 
@@ -688,15 +658,7 @@ void TFormReg_Kadr_TrudEd::ApplyPostPick(const TPickedPost& picked) {
     m_rec.Kind = fromPost.Kind;
     m_textTemplate = fromPost.Text;
     m_kzotTemplate = fromPost.KZOT;
-    db::Query q(m_src.db, m_src.tr);
-    q.prepare(QStringLiteral("select nazva from dic_tip_dogov where dic_gr_nakaz_id = :a and dic_gr_pitan_id = :b "
-                             "and dic_tip_dogov_id = :c"));
-    q.setParam(QStringLiteral("a"), m_rec.Kind[0]);
-    q.setParam(QStringLiteral("b"), m_rec.Kind[1]);
-    q.setParam(QStringLiteral("c"), m_rec.Kind[2]);
-    m_src.tr.startIfNeeded();
-    q.execute();
-    m_orderKind->setText(q.next() ? q.value(0).toString() : QString());
+    m_orderKind->setText(orderKindName(m_src, m_rec.Kind));
 }
 
 void TFormReg_Kadr_TrudEd::OrderButton() {

@@ -88,14 +88,9 @@ QStringList showChoices() {
 }
 
 QDate birthDateOf(TExperienceSource src, const TWorkerKey& worker) {
-    db::Query q(src.db, src.tr);
-    q.prepare(QStringLiteral("select narodg_date from reg_kadr_pd where ") + WorkerParamCondition());
-    const QVariantMap p = WorkerParams(worker);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.setParam(it.key(), it.value());
-    src.tr.startIfNeeded();
-    q.execute();
-    return q.next() ? q.value(0).toDate() : QDate();
+    return ExperienceScalar(src, QStringLiteral("select narodg_date from reg_kadr_pd where ") + WorkerParamCondition(),
+                            WorkerParams(worker))
+        .toDate();
 }
 
 // Esc in a tab docked into a page belongs to the window around it (the tab would hide itself).
