@@ -69,6 +69,18 @@ QVariantMap exitPostKey(const QVariantList& key)
 const QString kExitPostWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
                                               "reg_kadr_pd_id = :pd and reg_kadr_rabota_id = :id");
 
+// Another workstation saving the post of `key` (its state set to "being saved" in `saving`, left
+// open): the rows the statement touched.
+quint64 exitHoldPost(db::Database& d, db::Transaction& saving, const QVariantMap& key)
+{
+    db::Query q(d, saving);
+    q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + kExitPostWhere);
+    for (auto it = key.cbegin(); it != key.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    return q.rowsAffected();
+}
+
 // The resync's writing waits for a post another attachment is saving, the posts before it renamed
 // in its own transaction (a rename that merely runs at the moment is not taken for the wait).
 bool exitResyncWaitsAfterWrites(db::Database& other)
@@ -153,17 +165,9 @@ private slots:
         // another workstation saving the last of these posts: the resync renames the posts before
         // it and then waits for it
         const QVariantMap heldKey = exitPostKey(before.last().first);
-        const QString heldWhere = kExitPostWhere;
         db::Transaction saving(other);
         saving.start();
-        {
-            db::Query q(other, saving);
-            q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + heldWhere);
-            for (auto it = heldKey.cbegin(); it != heldKey.cend(); ++it)
-                q.setParam(it.key(), it.value());
-            q.execute();
-            QCOMPARE(q.rowsAffected(), quint64(1));
-        }
+        QCOMPARE(exitHoldPost(other, saving, heldKey), quint64(1));
 
         startAsAdministrator(run);
         if (QTest::currentTestFailed())
@@ -188,7 +192,7 @@ private slots:
         // nothing of the resync kept; the other workstation's save goes through
         saving.commit();
         QCOMPARE(exitPostNames(other), before);
-        QCOMPARE(apptest::Scalar(other, QStringLiteral("select stan_zapisi from reg_kadr_rabota") + heldWhere, heldKey).toString().trimmed(),
+        QCOMPARE(apptest::Scalar(other, QStringLiteral("select stan_zapisi from reg_kadr_rabota") + kExitPostWhere, heldKey).toString().trimmed(),
                  QStringLiteral("7"));
 
         // the next log-on brings the names in line
@@ -247,12 +251,7 @@ private slots:
                 // the rename's values: the name, then the post's keys in the order exitPostKey takes
                 savedKey = exitPostKey(values.mid(1));
                 saving.start();
-                db::Query q(workstation, saving);
-                q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + kExitPostWhere);
-                for (auto it = savedKey.cbegin(); it != savedKey.cend(); ++it)
-                    q.setParam(it.key(), it.value());
-                q.execute();
-                held = q.rowsAffected() == 1;
+                held = exitHoldPost(workstation, saving, savedKey) == 1;
                 return;
             }
             held = true;
