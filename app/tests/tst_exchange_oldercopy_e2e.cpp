@@ -385,6 +385,10 @@ class TstExchangeOlderCopyE2E : public QObject {
                  qPrintable(run.program->LastFailure()));
     }
 
+    // The program started on the older copy, once the archive to take was made; false when either
+    // is missing.
+    bool startOnTheOlderCopy(apptest::TProgramRun& run) const { return !m_archive.isEmpty() && run.Start(m_older, kOlderAdminPassword); }
+
 private slots:
     void initTestCase()
     {
@@ -595,9 +599,8 @@ private slots:
     // institution removed first.
     void importIntoTheOlderCopy()
     {
-        QVERIFY(!m_archive.isEmpty());
         apptest::TProgramRun run;
-        QVERIFY(run.Start(m_older, kOlderAdminPassword));
+        QVERIFY(startOnTheOlderCopy(run));
         db::Database& d = olderDatabase();
         // it is older: the new subdivision, staff row and worker are not here
         const QMap<QString, QStringList> before = institutionContent(d);
@@ -701,9 +704,8 @@ private slots:
     // it is kept, and the user is told why in Ukrainian.
     void importRefusedPartWayKeepsNothing()
     {
-        QVERIFY(!m_archive.isEmpty());
         apptest::TProgramRun run;
-        QVERIFY(run.Start(m_older, kOlderAdminPassword));
+        QVERIFY(startOnTheOlderCopy(run));
         db::Database& d = olderDatabase();
         const QMap<QString, QStringList> before = institutionContent(d);
         const QStringList settlementsBefore = contentRows(d, QStringLiteral("DIC_NAS_PUNKT"), {}, QStringLiteral("1 = 1"));
