@@ -11,6 +11,7 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PersonnelRegister.h"
+#include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -150,12 +151,7 @@ private slots:
                                             reg->SetItemAction(false);
                                             reg->SelectCommand();
                                         },
-                                        [&](QWidget* k) {
-                                            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
-                                            QVERIFY(kinds);
-                                            kinds->Locate(1, 1, 1);
-                                            QVERIFY(kinds->Choose());
-                                        }});
+                                        apptest::ChooseOrderItemKind(1, 1, 1)});
                     QCOMPARE(itemsOfOrder(), itemsBefore + 1);
                     QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
                     QCOMPARE(ed->OrderNumber()->text(), ed->MadeOrderItem().Number());

@@ -32,7 +32,9 @@
 #include "shell/declension/PersonalName.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/pickers/WorkerSelect.h"
+#include "app/tests/support/OrderPickers.h"
 #include "shell/widgets/DateEdit.h"
+#include "app/tests/support/VacationsPage.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
 
@@ -676,22 +678,8 @@ private slots:
                                      return q;
                                  }());
         };
-        const auto kind = [](int type, int kindId) {
-            return [type, kindId](QWidget* w) {
-                auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
-                QVERIFY(picker);
-                picker->Locate(2, type, kindId);
-                QVERIFY(picker->Choose());
-            };
-        };
-        const auto worker = [this](QWidget* w) {
-            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-            QVERIFY(picker);
-            picker->Worker = W;
-            picker->WorkerSet = true;
-            picker->OpenList();
-            QVERIFY(picker->SelectCurrent());
-        };
+        const auto kind = [](int type, int kindId) { return apptest::ChooseOrderItemKind(2, type, kindId); };
+        const auto worker = apptest::PickWorker(W);
         int granted = 0;
         withRegister([&](orders::TOrderForm* reg) {
             QVERIFY(reg->LocateGroup(2));
@@ -704,9 +692,7 @@ private slots:
                                      auto* ed = qobject_cast<vacations::TVacationForm*>(w);
                                      QVERIFY(ed);
                                      number = ed->OrderNumberEdit()->text();
-                                     ed->DurationUseEdit()->setValue(3);
-                                     ed->VacationFromEdit()->setDate(QDate(2033, 3, 1));
-                                     ed->Recalculate();
+                                     apptest::PlanVacation(ed, 3, QDate(2033, 3, 1));
                                      QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
                                      granted = ed->SavedId();
                                  }}));
@@ -836,20 +822,7 @@ private slots:
             QVERIFY(reg->LocateOrder(id));
             reg->SetItemAction(false);
             QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
-                                {[](QWidget* w) {
-                                     auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
-                                     QVERIFY(picker);
-                                     picker->Locate(1, 3, 3);
-                                     QVERIFY(picker->Choose());
-                                 },
-                                 [&](QWidget* w) {
-                                     auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-                                     QVERIFY(picker);
-                                     picker->Worker = {W.Institution, worker};
-                                     picker->WorkerSet = true;
-                                     picker->OpenList();
-                                     QVERIFY(picker->SelectCurrent());
-                                 },
+                                {apptest::ChooseOrderItemKind(1, 3, 3), apptest::PickWorker({W.Institution, worker}),
                                  [&](QWidget* w) {
                                      auto* dialog = qobject_cast<personnel::TFormZviln_Dek*>(w);
                                      QVERIFY(dialog);
@@ -986,21 +959,7 @@ private slots:
                 QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
             }
         };
-        QList<std::function<void(QWidget*)>> windows{
-            [&](QWidget* w) {
-                auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
-                QVERIFY(picker);
-                picker->Locate(1, type, kind);
-                QVERIFY(picker->Choose());
-            },
-            [&](QWidget* w) {
-                auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-                QVERIFY(picker);
-                picker->Worker = W;
-                picker->WorkerSet = true;
-                picker->OpenList();
-                QVERIFY(picker->SelectCurrent());
-            }};
+        QList<std::function<void(QWidget*)>> windows{apptest::ChooseOrderItemKind(1, type, kind), apptest::PickWorker(W)};
         if (tag == QStringLiteral("Переведення")) // the post to transfer from
             windows << [](QWidget* w) {
                 auto* pick = qobject_cast<QInputDialog*>(w);

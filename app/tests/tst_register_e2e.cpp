@@ -9,6 +9,7 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OrderPickers.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -2643,12 +2644,8 @@ private slots:
                                        QVERIFY(QTest::qWaitForWindowActive(win));
                                        kind->setFocus();
                                        QTRY_VERIFY(kind->hasFocus());
-                                       apptest::ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
-                                           auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(win);
-                                           QVERIFY(kinds);
-                                           kinds->Locate(1, 3, 1);
-                                           QVERIFY(kinds->Choose());
-                                       }}});
+                                       apptest::ModalHandlers picker(
+                                           {{QStringLiteral("DicOrderItemsForm"), apptest::ChooseOrderItemKind(1, 3, 1)}});
                                        QTest::keyClick(kind, Qt::Key_F1, Qt::ControlModifier);
                                        pickerSeen = picker.seen();
                                        kindShown = kind->text();

@@ -157,9 +157,7 @@ private slots:
                 QVERIFY(messagesSince(shown).contains(QStringLiteral("Заповніть тривалість!")));
                 ed->DurationEdit()->setValue(due);
                 // 3 days from a Monday far ahead; an order date without a number, answered "Ні"
-                ed->DurationUseEdit()->setValue(3);
-                ed->VacationFromEdit()->setDate(QDate(2031, 3, 3));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 3, QDate(2031, 3, 3));
                 QCOMPARE(ed->VacationToEdit()->date(), QDate(2031, 3, 5));
                 ed->OrderDateEdit()->setDate(QDate(2031, 2, 20));
                 shown = int(m_program->Messages().size());

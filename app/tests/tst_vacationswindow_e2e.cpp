@@ -14,6 +14,7 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
@@ -448,9 +449,7 @@ private slots:
                 auto* ed = qobject_cast<TVacationForm*>(w);
                 QVERIFY(ed);
                 // across two months: both calendars, 1 May bold, 2 May (no holiday since 2018) not
-                ed->DurationUseEdit()->setValue(5);
-                ed->VacationFromEdit()->setDate(QDate(2032, 4, 28));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 5, QDate(2032, 4, 28));
                 QCOMPARE(ed->VacationToEdit()->date(), QDate(2032, 5, 2));
                 QVERIFY(!ed->MonthCalendar(0)->isHidden());
                 QVERIFY(!ed->MonthCalendar(1)->isHidden());
@@ -460,9 +459,7 @@ private slots:
                 QVERIFY(ed->MonthCalendar(1)->dateTextFormat(QDate(2032, 5, 2)).fontWeight() != int(QFont::Bold));
                 QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 29)).background().style() != Qt::NoBrush);
                 QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 27)).background().style() == Qt::NoBrush);
-                ed->DurationUseEdit()->setValue(2);
-                ed->VacationFromEdit()->setDate(QDate(2032, 3, 1));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 2, QDate(2032, 3, 1));
                 QVERIFY(!ed->MonthCalendar(0)->isHidden());
                 QVERIFY(ed->MonthCalendar(1)->isHidden()); // one month
                 ed->OrderNumberEdit()->setText(QStringLiteral("7-в/к"));
@@ -556,12 +553,7 @@ private slots:
             QVERIFY(select);
             select->trigger();
         };
-        const auto chooseKind = [](QWidget* k) {
-            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
-            QVERIFY(kinds);
-            kinds->Locate(2, 1, 1);
-            QVERIFY(kinds->Choose());
-        };
+        const auto chooseKind = apptest::ChooseOrderItemKind(2, 1, 1);
         int saved = 0;
         const bool opened = withVacations([&](TVacationsForm* form) {
             // made, then the editor cancelled: the item goes again
@@ -582,9 +574,7 @@ private slots:
                 QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
                 QCOMPARE(ed->OrderNumberEdit()->text(), ed->OrderItem().Number());
                 QVERIFY(ed->OrderNumberEdit()->isReadOnly());
-                ed->DurationUseEdit()->setValue(4);
-                ed->VacationFromEdit()->setDate(QDate(2034, 2, 6));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 4, QDate(2034, 2, 6));
                 QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
                 saved = ed->SavedId();
             }));
