@@ -110,6 +110,17 @@ class TstOrdersE2E : public apptest::TDemoProgramTest {
     void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
         apptest::WithMenuWindow(*m_program, QStringLiteral("N88z"), whileOpen);
     }
+    // The order register on the order `order` of the group `group`, its items' commands in use,
+    // while `whileOpen` runs.
+    void withOrder(int group, int order, const std::function<void(orders::TOrderForm*)>& whileOpen) {
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(group));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(order));
+            reg->SetItemAction(false);
+            whileOpen(reg);
+        });
+    }
     void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) { withPostsOf(W, post, whileOpen); }
     void withPostsOf(const TWorkerKey& who, int at, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
         apptest::WithPostsFromRegister(*m_program, who, [&](personnel::TPostsForm* form) {
@@ -128,6 +139,28 @@ class TstOrdersE2E : public apptest::TDemoProgramTest {
             QVERIFY(kinds->Choose());
             chosen = true;
         };
+    }
+    // A click on an order button of the post editor ("Створити"): the order register it opens for
+    // choosing (in selection mode) answered with the personnel order `order`, then the kind
+    // (`type`, `kind`) of the personnel orders chosen; false unless both were chosen.
+    static bool itemMadeThrough(QPushButton* button, int order, int type, int kind) {
+        bool chose = false, kindChosen = false;
+        const bool shown = WithWindows([&] { button->click(); },
+                                       {[&](QWidget* r) {
+                                            auto* reg = qobject_cast<orders::TOrderForm*>(r);
+                                            QVERIFY(reg);
+                                            QCOMPARE(reg->FormAction(), 1);
+                                            QVERIFY(reg->LocateGroup(1));
+                                            reg->LoadOrders();
+                                            QVERIFY(reg->LocateOrder(order));
+                                            reg->SetItemAction(false);
+                                            QAction* select = apptest::ReachAction(reg, QStringLiteral("SelectZ"));
+                                            QVERIFY(select);
+                                            select->trigger();
+                                            chose = true;
+                                        },
+                                        chooseKind(1, type, kind, kindChosen)});
+        return shown && chose && kindChosen;
     }
 
 private slots:
@@ -205,22 +238,7 @@ private slots:
                 auto* button = apptest::Find<QPushButton>(ed, "OrderButton");
                 QVERIFY(button);
                 QCOMPARE(button->text(), QStringLiteral("Створити"));
-                bool chose = false, kind = false;
-                QVERIFY(WithWindows([&] { button->click(); },
-                                    {[&](QWidget* r) {
-                                         auto* reg = qobject_cast<orders::TOrderForm*>(r);
-                                         QVERIFY(reg);
-                                         QCOMPARE(reg->FormAction(), 1);
-                                         QVERIFY(reg->LocateGroup(1));
-                                         QVERIFY(reg->LocateOrder(order));
-                                         reg->SetItemAction(false);
-                                         QAction* select = apptest::ReachAction(reg, QStringLiteral("SelectZ"));
-                                         QVERIFY(select);
-                                         select->trigger();
-                                         chose = true;
-                                     },
-                                     chooseKind(1, 1, 1, kind)}));
-                QVERIFY(chose && kind);
+                QVERIFY(itemMadeThrough(button, order, 1, 1));
                 QVERIFY(ed->OrderItem(QString()).Loaded());
                 QCOMPARE(apptest::Find<QLineEdit>(ed, "NAKAZ_NOM")->text(), ed->OrderItem(QString()).Number());
                 QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
@@ -383,11 +401,7 @@ private slots:
                 .toInt();
         };
         int kindsShown = 0;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(3));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(3, id, [&](orders::TOrderForm* reg) {
             auto* repeat = reg->findChild<QCheckBox*>(QStringLiteral("RepeatItemCheck"));
             QVERIFY(repeat);
             repeat->setChecked(true);
@@ -441,11 +455,7 @@ private slots:
         const QList<int> script{W.Worker, other, 0}; // per showing of the picker: the worker, 0 closes
         int showing = 0;
         bool pickerHiddenBetween = true;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(3));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(3, id, [&](orders::TOrderForm* reg) {
             auto* multi = reg->findChild<QCheckBox*>(QStringLiteral("MultiWorkersCheck"));
             auto* newItems = reg->findChild<QCheckBox*>(QStringLiteral("NewItemsCheck"));
             QVERIFY(multi && newItems);
@@ -681,11 +691,7 @@ private slots:
         const auto kind = [](int type, int kindId) { return apptest::ChooseOrderItemKind(2, type, kindId); };
         const auto worker = apptest::PickWorker(W);
         int granted = 0;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(2));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(2, id, [&](orders::TOrderForm* reg) {
             QString number;
             QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
                                 {kind(1, 1), worker, [&](QWidget* w) {
@@ -816,11 +822,7 @@ private slots:
         QVERIFY(worker > 0);
         const int id = storeNewOrder(p, 1, QDate(2033, 5, 4));
         QString shownNumber;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(1));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(1, id, [&](orders::TOrderForm* reg) {
             QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
                                 {apptest::ChooseOrderItemKind(1, 3, 3), apptest::PickWorker({W.Institution, worker}),
                                  [&](QWidget* w) {
@@ -971,11 +973,7 @@ private slots:
         m_program->SetAnswerer([](const MessageRequest& m) {
             return m.text.contains(QStringLiteral("паспортній")) ? int(mrNo) : ModalResultOf(m.defaultButton);
         });
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(1));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(1, id, [&](orders::TOrderForm* reg) {
             const bool all = WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); }, windows);
             QStringList said;
             for (const auto& m : m_program->Messages())
@@ -1041,20 +1039,7 @@ private slots:
                 apptest::Find<TDateEdit>(ed, "PRIYIOM_DATE_OFF")->setDate(QDate(2033, 6, 7));
                 auto* button = apptest::Find<QPushButton>(ed, "OrderButton0");
                 QCOMPARE(button->text(), QStringLiteral("Створити"));
-                bool chose = false, kind = false;
-                QVERIFY(WithWindows([&] { button->click(); },
-                                    {[&](QWidget* r) {
-                                         auto* reg = qobject_cast<orders::TOrderForm*>(r);
-                                         QVERIFY(reg);
-                                         QVERIFY(reg->LocateGroup(1));
-                                         reg->LoadOrders();
-                                         QVERIFY(reg->LocateOrder(id));
-                                         reg->SetItemAction(false);
-                                         apptest::ReachAction(reg, QStringLiteral("SelectZ"))->trigger();
-                                         chose = true;
-                                     },
-                                     chooseKind(1, 3, 3, kind)}));
-                QVERIFY(chose && kind);
+                QVERIFY(itemMadeThrough(button, id, 3, 3));
                 QVERIFY(ed->OrderItem(QStringLiteral("0")).Loaded());
                 QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
                 QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
