@@ -16,6 +16,8 @@
 // tells why in Ukrainian.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ExportWindow.h"
+#include "app/tests/support/ImportWindow.h"
+#include "app/tests/support/DemoDatabase.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
@@ -374,11 +376,9 @@ class TstExchangeOlderCopyE2E : public QObject {
                      QTest::mouseClick(form->cbClearInstitution, Qt::LeftButton,
                                        {}, QPoint(8, form->cbClearInstitution->height() / 2));
                      QVERIFY(form->cbClearInstitution->isChecked());
-                     form->eInputFile->setText(m_archive);
-                     form->ePassword->setText(kOlderArchivePassword); // typed (the test keyboard has no Cyrillic keys)
-                     QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOpen")), Qt::LeftButton);
-                     QVERIFY2(form->bOk->isEnabled(), qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
-                     QCOMPARE(form->cbSelectAll->checkState(), Qt::Checked);
+                     apptest::OpenImportedArchive(form, m_archive, kOlderArchivePassword, *run.program);
+                     if (QTest::currentTestFailed())
+                         return;
                      QTest::mouseClick(form->bOk, Qt::LeftButton);
                      check(form);
                  }),
@@ -396,8 +396,7 @@ private slots:
         VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_out.isValid());
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
-        const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
-                                       QStringLiteral("1"), m_source}, kOlderAdminPassword);
+        const QString failed = apptest::MakeDemoDatabase(m_source, 60, 1, kOlderAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // the other office's database: a file copy taken before anything below changes
         m_older = m_out.filePath(QStringLiteral("older.gdb"));

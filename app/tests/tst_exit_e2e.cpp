@@ -8,6 +8,7 @@
 // write (each written and waited for on its own with forced writes, before the process can end).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/DemoDatabase.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/db/Database.h"
@@ -127,14 +128,10 @@ private slots:
         VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("demo.gdb"));
-        const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"),
-                                                      QStringLiteral("--years"), QStringLiteral("2"), m_file},
-                                                     kExitAdminPassword);
+        const QString failed = apptest::MakeDemoDatabase(m_file, 60, 2, kExitAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         m_largeFile = m_dir.filePath(QStringLiteral("large.gdb"));
-        const QString largeFailed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("3000"),
-                                                           QStringLiteral("--years"), QStringLiteral("2"), m_largeFile},
-                                                          kExitAdminPassword);
+        const QString largeFailed = apptest::MakeDemoDatabase(m_largeFile, 3000, 2, kExitAdminPassword);
         QVERIFY2(largeFailed.isEmpty(), qPrintable(largeFailed));
         // an older database: every post under a staff-type name the dictionary no longer has; the
         // posts' old versions swept away, so that a copy starts with nothing for the engine to
