@@ -532,7 +532,7 @@ private slots:
                                        "k.dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
         QVERIFY(!found.isEmpty());
         const QVariantList& w = found.first();
-        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+        const TWorkerKey key = apptest::WorkerKeyOf(w);
         const QVariantMap original = cardRow(key);
         auto restore = qScopeGuard([&] {
             if (!stored.isEmpty()) {
@@ -742,7 +742,7 @@ private slots:
                                        "k.reg_kadr_pd_id and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0) order by 1, 2, 3, 4, 5"));
         QVERIFY(!found.isEmpty());
         const QVariantList& w = found.first();
-        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+        const TWorkerKey key = apptest::WorkerKeyOf(w);
         bool pressed = false;
         QVERIFY2(openCardFromTheRegister(key, [&](TFormReg_Kadr_PDEd* card) {
             pages(card)->setCurrentIndex(pageIndex(card, page));
@@ -788,7 +788,7 @@ private slots:
                                        "= k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) order by 1, 2, 3, 4, 5"));
         QVERIFY(!found.isEmpty());
         const QVariantList& w = found.first();
-        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+        const TWorkerKey key = apptest::WorkerKeyOf(w);
         // a known order and a level of the base level "2" (secondary special)
         execute(QStringLiteral("update reg_kadr_attest set attest_nakaz_nom = 'А-17', attest_nakaz_date = '2024-03-12', "
                                "termin_date_to = '2029-03-11'"),

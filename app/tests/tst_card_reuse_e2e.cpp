@@ -203,7 +203,7 @@ private slots:
             "order by 1, 2, 3, 4, 5"));
         QCOMPARE(rows.size(), 2);
         const auto key = [](const QVariantList& r) {
-            return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()};
+            return apptest::WorkerKeyOf(r);
         };
         m_first = key(rows[0]);
         m_second = key(rows[1]);

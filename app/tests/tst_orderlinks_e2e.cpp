@@ -83,7 +83,7 @@ private slots:
             "p.reg_nakaz_txt_id = t.reg_nakaz_txt_id and p.reg_nakaz_txt_p_id = t.reg_nakaz_txt_p_id)");
         QList<TWorkerKey> keys;
         for (const QVariantList& c : candidates)
-            keys << TWorkerKey{{c[0].toInt(), c[1].toInt(), c[2].toInt(), c[3].toInt()}, c[4].toInt()};
+            keys << apptest::WorkerKeyOf(c);
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
             auto* w = qobject_cast<TReportExperienciesForm*>(window);
             QVERIFY(w);

@@ -1024,7 +1024,7 @@ private slots:
                                             "order by 5 desc, 6",
                                          {{"w", W.Worker}});
         QCOMPARE(found.size(), 1);
-        const TWorkerKey who{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey who = apptest::WorkerKeyOf(found[0]);
         const int at = found[0][5].toInt();
         const QVariantMap inst = apptest::InstitutionKeyParams(who.Institution);
         QVariantMap k = inst;

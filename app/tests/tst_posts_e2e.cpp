@@ -213,16 +213,15 @@ private slots:
             "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 1 "
             "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
         QVERIFY2(ws.size() >= 2, "the demo has two workers on one full main post each");
-        auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
         // W and X of one institution and type of medical personnel (the staff-row list offers the rows
         // of the worker's type), with two other rows of that type that have a quarter rate free to take for good.
         for (int a = 0; a < ws.size() && S2 == 0; ++a) {
-            const TWorkerKey w = key(ws[a]);
+            const TWorkerKey w = apptest::WorkerKeyOf(ws[a]);
             const QVariant medType = ws[a][7];
             TWorkerKey x;
             for (int b = 0; b < ws.size() && x.Worker == 0; ++b)
-                if (b != a && key(ws[b]).Institution == w.Institution && ws[b][7] == medType)
-                    x = key(ws[b]);
+                if (b != a && apptest::WorkerKeyOf(ws[b]).Institution == w.Institution && ws[b][7] == medType)
+                    x = apptest::WorkerKeyOf(ws[b]);
             if (x.Worker == 0)
                 continue;
             const auto free = rows("select reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
@@ -391,7 +390,7 @@ private slots:
                                    {{"w", W.Worker}, {"x", X.Worker}});
         QVERIFY2(!attested.isEmpty(), "the demo has a post with an attestation");
         const auto& a = attested[0];
-        const TWorkerKey A{{a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()}, a[4].toInt()};
+        const TWorkerKey A = apptest::WorkerKeyOf(a);
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(a[5].toInt()));
             run(form->Action("EditZ"), [&](QWidget* editor) {
@@ -414,7 +413,7 @@ private slots:
                                   "s.k4_prof in (1035, 4006) order by 1, 2, 3, 4, 5, 6");
         QVERIFY2(!interns.isEmpty(), "the demo has an intern");
         const auto& i = interns[0];
-        const TWorkerKey I{{i[0].toInt(), i[1].toInt(), i[2].toInt(), i[3].toInt()}, i[4].toInt()};
+        const TWorkerKey I = apptest::WorkerKeyOf(i);
         const auto target = rows("select first 1 s.reg_shtat_id, p.nazva, s.nazva from reg_shtat s join dic_podrazd p on "
                                  "(p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa and p.territoriy = s.territoriy and "
                                  "p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id) where s.dic_oblast_id = :r and "
@@ -1218,7 +1217,7 @@ private slots:
             "(:w, :x) order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
             {{"w", W.Worker}, {"x", X.Worker}});
         QVERIFY2(!found.isEmpty(), "the demo has a working worker on two posts, one of them not the main one");
-        const TWorkerKey Y{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey Y = apptest::WorkerKeyOf(found[0]);
         const auto second = rows("select first 1 reg_kadr_rabota_id, priyiom_date_on from reg_kadr_rabota where" + kOfWorker +
                                      " and stan_zapisi = '1' and noviy = 'ні' order by reg_kadr_rabota_id",
                                  apptest::WorkerKeyParams(Y));
@@ -1413,7 +1412,7 @@ private slots:
             "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
             apptest::InstitutionKeyParams(W.Institution));
         QVERIFY2(!found.isEmpty(), "the demo has, outside the first institution, a worker on one post with an attested category");
-        const TWorkerKey T{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey T = apptest::WorkerKeyOf(found[0]);
         const int old = found[0][5].toInt();
         const QDate leaving = std::max(found[0][6].toDate(), QDate(2025, 1, 1)).addDays(30);
         static const QString carried = QStringLiteral(
@@ -1449,7 +1448,7 @@ private slots:
             "k.dic_stan_zapisi_id = 1 and r.dic_tip_sumis_id = 1 and r.noviy = 'ні' and r.stan_zapisi = '1' "
             "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
         QVERIFY2(!found.isEmpty(), "the demo has an external part-timer whose second external post is not his main one");
-        const TWorkerKey E{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey E = apptest::WorkerKeyOf(found[0]);
         const int chosen = found[0][5].toInt();
         const auto mainOf = [&] {
             return one("select reg_kadr_rabota_id from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(E)).toInt();
@@ -1530,7 +1529,7 @@ private slots:
             "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
         QVERIFY2(!found.isEmpty(), "the demo has a doctor working where an interns' row has a quarter rate free");
         const auto& f = found[0];
-        const TWorkerKey I{{f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()}, f[4].toInt()};
+        const TWorkerKey I = apptest::WorkerKeyOf(f);
         const int internRow = f[5].toInt();
         const int doctorsRow = f[6].toInt();
         QVERIFY(doctorsRow > 0);
@@ -1611,19 +1610,18 @@ private slots:
             "(select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and a.territoriy = "
             "k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id and a.dic_spec_id <> s.dic_spec_id) "
             "order by k.dic_oblast_id desc, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
-        auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
         int a = -1, b = -1;
         for (int i = 0; i < ws.size() && b < 0; ++i)
             for (int j = i + 1; j < ws.size() && b < 0; ++j)
-                if (key(ws[i]).Institution == key(ws[j]).Institution && ws[i][7] == ws[j][7] && ws[i][8] == ws[j][8] &&
-                    ws[i][6] != ws[j][6] && ws[i][9] != ws[j][9] && !(key(ws[i]) == W) && !(key(ws[j]) == W) &&
-                    !(key(ws[i]) == X) && !(key(ws[j]) == X)) {
+                if (apptest::WorkerKeyOf(ws[i]).Institution == apptest::WorkerKeyOf(ws[j]).Institution && ws[i][7] == ws[j][7] && ws[i][8] == ws[j][8] &&
+                    ws[i][6] != ws[j][6] && ws[i][9] != ws[j][9] && !(apptest::WorkerKeyOf(ws[i]) == W) && !(apptest::WorkerKeyOf(ws[j]) == W) &&
+                    !(apptest::WorkerKeyOf(ws[i]) == X) && !(apptest::WorkerKeyOf(ws[j]) == X)) {
                     a = i;
                     b = j;
                 }
         QVERIFY2(b > 0, "the demo has two attested workers of one speciality and staff type, of different categories, on full "
                         "main posts of different staff rows");
-        const TWorkerKey A = key(ws[a]), B = key(ws[b]);
+        const TWorkerKey A = apptest::WorkerKeyOf(ws[a]), B = apptest::WorkerKeyOf(ws[b]);
         const TPostKey oldA{A, ws[a][5].toInt()}, oldB{B, ws[b][5].toInt()};
         const QDate left = std::max(ws[a][10].toDate(), ws[b][10].toDate()).addDays(30);
 

@@ -1154,7 +1154,7 @@ private slots:
             "and d2.reg_kadr_pd_id = d.reg_kadr_pd_id) = 1 order by 1, 2, 3, 4, 5");
         const QList<QVariantList> row = apptest::Rows(databaseVacationswindowE2e(), planned, years);
         QCOMPARE(row.size(), 1);
-        const TWorkerKey worker{{row[0][0].toInt(), row[0][1].toInt(), row[0][2].toInt(), row[0][3].toInt()}, row[0][4].toInt()};
+        const TWorkerKey worker = apptest::WorkerKeyOf(row[0]);
         bool shown = false;
         bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(apptest::WithNextWindow([form] { form->ScheduleAction()->trigger(); }, [&](QWidget* w) {

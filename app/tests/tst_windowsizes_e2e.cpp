@@ -1097,7 +1097,7 @@ private slots:
                                            "order by 1, 2, 3, 4, 5, 10");
         QVERIFY2(!link.isEmpty(), "a demo worker with a pay row and an attestation of an order");
         const QVariantList& l = link.first();
-        const TWorkerKey worker{{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}, l[4].toInt()};
+        const TWorkerKey worker = apptest::WorkerKeyOf(l);
         QVariantMap p = apptest::WorkerKeyParams(worker);
         p.insert("id", l[9]);
         const QString row = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
