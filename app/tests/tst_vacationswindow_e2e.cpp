@@ -159,6 +159,21 @@ class TstVacationsWindowE2E : public apptest::TDemoProgramTest {
     static int rowOf(TVacationsForm* form, int id) { return int(form->ShownIds().indexOf(id)); }
     QStringList messagesSince(int from) const { return apptest::MessagesSince(*m_program, from); }
 
+    // The post's working year from 1 March of `year` used up by its 24 days granted from 1 June:
+    // the record's id.
+    int usedUpYear(int post, int year) {
+        return insertRecord({1, post, QDate(year, 3, 1), QDate(year + 1, 2, 28), QDate(year, 6, 1), QDate(year, 6, 24), {}, {}, 24, 24, 0});
+    }
+    // Types `digits` into a date field of the vacation editor from its start, as the keyboard does.
+    static void typeIntoDate(TVacationForm* ed, TDateEdit* field, const QString& digits) {
+        ed->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ed));
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, digits);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -837,8 +852,7 @@ private slots:
         const int post = mainPost();
         QVERIFY(post > 0);
         // 2046-03-01 … 2047-02-28, its 24 days granted 01.06–24.06.2046
-        const int used = insertRecord({1, post, QDate(2046, 3, 1), QDate(2047, 2, 28), QDate(2046, 6, 1), QDate(2046, 6, 24), {}, {},
-                                       24, 24, 0});
+        const int used = usedUpYear(post, 2046);
         QList<int> made{used};
         const auto remove = qScopeGuard([&] { removeRecords(made); });
         const int before = count();
@@ -848,15 +862,6 @@ private slots:
         });
         const QDate yearStart(2047, 3, 1);
         int due = 0;
-        // types `text` into a date field from its start, as the keyboard does
-        const auto type = [](TVacationForm* ed, TDateEdit* field, const QString& digits) {
-            ed->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(ed));
-            field->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
-            field->setCursorPosition(0);
-            QTest::keyClicks(field, digits);
-        };
         QVERIFY(withVacations([&](TVacationsForm* form) {
             QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
                 auto* ed = qobject_cast<TVacationForm*>(w);
@@ -870,7 +875,7 @@ private slots:
                 // calendar days after 2022: the end is due - 1 days on
                 QCOMPARE(ed->VacationToEdit()->date(), yearStart.addDays(due - 1));
                 // 31.02.2047 typed in "Відпустка з" and left: kept as typed, refused on saving
-                type(ed, ed->VacationFromEdit(), QStringLiteral("31022047"));
+                typeIntoDate(ed, ed->VacationFromEdit(), QStringLiteral("31022047"));
                 QTest::keyClick(ed->VacationFromEdit(), Qt::Key_Tab);
                 QCOMPARE(ed->VacationFromEdit()->text(), QStringLiteral("31.02.2047"));
                 int shown = int(m_program->Messages().size());
@@ -879,9 +884,9 @@ private slots:
                 QCOMPARE(messagesSince(shown), QStringList{QStringLiteral("Некоректна дата \"Відпустка з\": 31.02.2047")});
                 QCOMPARE(count(), before);
                 // the start again, then an end two days past the proposal's, F2 pressed in "по"
-                type(ed, ed->VacationFromEdit(), yearStart.toString(QStringLiteral("ddMMyyyy")));
+                typeIntoDate(ed, ed->VacationFromEdit(), yearStart.toString(QStringLiteral("ddMMyyyy")));
                 QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
-                type(ed, ed->VacationToEdit(), yearStart.addDays(due + 1).toString(QStringLiteral("ddMMyyyy")));
+                typeIntoDate(ed, ed->VacationToEdit(), yearStart.addDays(due + 1).toString(QStringLiteral("ddMMyyyy")));
                 shown = int(m_program->Messages().size());
                 apptest::PressKey(ed, Qt::Key_F2);
                 QVERIFY(ed->isVisible());
@@ -898,7 +903,7 @@ private slots:
                 QVERIFY(ed);
                 QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
                 // an end two days earlier than proposed, F2 pressed while still in "по"
-                type(ed, ed->VacationToEdit(), yearStart.addDays(due - 3).toString(QStringLiteral("ddMMyyyy")));
+                typeIntoDate(ed, ed->VacationToEdit(), yearStart.addDays(due - 3).toString(QStringLiteral("ddMMyyyy")));
                 const int shown = int(m_program->Messages().size());
                 apptest::PressKey(ed, Qt::Key_F2);
                 QVERIFY2(!ed->isVisible(), qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
@@ -927,9 +932,7 @@ private slots:
         const int post = mainPost();
         QVERIFY(post > 0);
         // 2050-03-01 … 2051-02-28 used up: F7 proposes the next working year from its first day
-        const int used = insertRecord({1, post, QDate(2050, 3, 1), QDate(2051, 2, 28), QDate(2050, 6, 1), QDate(2050, 6, 24), {}, {},
-                                       24, 24, 0});
-        QList<int> made{used};
+        QList<int> made{usedUpYear(post, 2050)};
         const auto remove = qScopeGuard([&] { removeRecords(made); });
         const QString question = QStringLiteral("Змінився період відпустки.\r\nПерерахувати значення полів: \"Надати, подовжити\" та "
                                                 "\"Тривалість\"(якщо період більше)?");
@@ -947,12 +950,7 @@ private slots:
         int due = 0;
         // types the date into the field from its start and leaves it with Tab, as the keyboard does
         const auto typeAndLeave = [](TVacationForm* ed, TDateEdit* field, const QDate& date) {
-            ed->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(ed));
-            field->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
-            field->setCursorPosition(0);
-            QTest::keyClicks(field, date.toString(QStringLiteral("ddMMyyyy")));
+            typeIntoDate(ed, field, date.toString(QStringLiteral("ddMMyyyy")));
             QTest::keyClick(field, Qt::Key_Tab);
         };
         QDate typedEnd;
