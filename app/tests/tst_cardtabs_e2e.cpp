@@ -11,6 +11,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -197,16 +198,8 @@ class TstCardTabsE2E : public apptest::TDemoProgramTest {
     // A new unsigned personnel order of the test's worker's institution; `p` holds that
     // institution's key and then the order's number as :o.
     int newUnsignedPersonnelOrder(QVariantMap& p) const {
-        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
-        p = apptest::WorkerKeyParams(m_key);
-        p.remove(QStringLiteral("w"));
-        const int order = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
-                                             "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
-                              .toInt();
-        p.insert(QStringLiteral("o"), order);
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
-        return order;
+        p = apptest::InstitutionKeyParams(m_key.Institution);
+        return apptest::StoreNewOrder(m_program->Program().DataModule().pFIBDatabase(), p, 1, QDate(2025, 1, 10));
     }
 
     // The editor of a new attestation (New in the card's attestation page) and its order button

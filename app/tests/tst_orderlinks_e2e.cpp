@@ -13,6 +13,7 @@
 #include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
@@ -97,12 +98,7 @@ private slots:
                                               "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w", params())
                       .toString();
         QVariantMap p = institution();
-        order = apptest::Scalar(database(), "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
-                                            "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
-                    .toInt();
-        p.insert("o", order);
-        apptest::Exec(database(), "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                                  "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-03-03', :o, '0')", p);
+        order = apptest::StoreNewOrder(database(), p, 1, QDate(2025, 3, 3));
     }
 
     void workBookOrders() {

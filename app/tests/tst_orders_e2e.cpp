@@ -12,6 +12,7 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
@@ -92,21 +93,7 @@ class TstOrdersE2E : public apptest::TDemoProgramTest {
         return p;
     }
 
-    // A new unsigned order of the group `group` dated `date` in the institution of `p` (:r, :g, :t,
-    // :u), numbered by its own key, which `p` is given as :o; that key.
-    int storeNewOrder(QVariantMap& p, int group, const QDate& date) {
-        const QVariantMap ofGroup{{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}, {"n", group}};
-        const int id = apptest::Scalar(database(), "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                                       " and dic_gr_nakaz_id = :n", ofGroup)
-                           .toInt();
-        p["o"] = id;
-        QVariantMap row = p;
-        row["n"] = group;
-        row["d"] = date;
-        apptest::Exec(database(), "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                                  "nakaz_date, number, pidpis) values (:r, :g, :t, :u, :n, :o, :d, :o, '0')", row);
-        return id;
-    }
+    int storeNewOrder(QVariantMap& p, int group, const QDate& date) { return apptest::StoreNewOrder(database(), p, group, date); }
     void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
         apptest::WithMenuWindow(*m_program, QStringLiteral("N88z"), whileOpen);
     }

@@ -14,6 +14,7 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredOrders.h"
 #include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
@@ -542,15 +543,7 @@ private slots:
         db::Database& d = databaseVacationswindowE2e();
         QVariantMap inst = params();
         inst.remove(QStringLiteral("w"));
-        const int order = apptest::Scalar(d, QStringLiteral("select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where "
-                                                            "dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
-                                                            "nom_ustan = :u and dic_gr_nakaz_id = 2"),
-                                          inst)
-                              .toInt();
-        inst.insert(QStringLiteral("o"), order);
-        apptest::Exec(d, QStringLiteral("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, "
-                                        "reg_nakaz_id, nakaz_date, number, pidpis) values (:r, :g, :t, :u, 2, :o, '2034-01-20', :o, '0')"),
-                      inst);
+        const int order = apptest::StoreNewOrder(d, inst, 2, QDate(2034, 1, 20));
         const auto items = [&] {
             return apptest::Scalar(d, QStringLiteral("select count(*) from reg_nakaz_txt_p where dic_oblast_id = :r and gruppa = :g "
                                                      "and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o"),

@@ -1,4 +1,5 @@
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ModalWindows.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -236,14 +237,7 @@ bool WithNextWindow(const std::function<void()>& trigger, const std::function<vo
             return;
         running = true;
         poll.stop();
-        QPointer<QWidget> guard(opened);
-        whileOpen(opened);
-        if (guard && guard->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
-                dialog->reject();
-            else
-                guard->close();
-        }
+        RunThenClose(opened, whileOpen);
         found = true;
     };
     QObject::connect(&poll, &QTimer::timeout, look);
