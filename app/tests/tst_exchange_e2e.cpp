@@ -4,6 +4,7 @@
 // tell, then the one changed worker in the spreadsheet) and imports it back in one run.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -208,14 +209,8 @@ private slots:
             auto* pick = apptest::Find<QPushButton>(form, QStringLiteral("sbSelect"));
             QVERIFY(pick);
             QVERIFY(apptest::WithNextWindow([&] { pick->click(); }, [&](QWidget* reg) {
-                QAction* tree = nullptr;
-                QAction* choose = nullptr;
-                for (QAction* a : reg->findChildren<QAction*>()) {
-                    if (a->objectName() == QLatin1String("TreeZ"))
-                        tree = a;
-                    if (a->objectName() == QLatin1String("SelectZ"))
-                        choose = a;
-                }
+                QAction* tree = apptest::ActionNamed(reg, QStringLiteral("TreeZ"));
+                QAction* choose = apptest::ActionNamed(reg, QStringLiteral("SelectZ"));
                 QVERIFY(tree && choose && choose->isVisible());
                 auto* view = reg->findChild<QTreeView*>(QStringLiteral("TreeView1"));
                 QVERIFY(view);

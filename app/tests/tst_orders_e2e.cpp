@@ -12,6 +12,7 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -506,17 +507,9 @@ private slots:
         withRegister([&](orders::TOrderForm* reg) {
             auto* bar = reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"));
             QVERIFY(bar);
-            QAction* own = nullptr;
-            QAction* personnel = nullptr;
-            QAction* kinds = nullptr;
-            for (QAction* a : bar->findChildren<QAction*>()) {
-                if (a->objectName() == QLatin1String("N88z"))
-                    own = a;
-                if (a->objectName() == QLatin1String("N18z"))
-                    personnel = a;
-                if (a->objectName() == QLatin1String("N73z"))
-                    kinds = a;
-            }
+            QAction* own = apptest::ActionNamed(bar, QStringLiteral("N88z"));
+            QAction* personnel = apptest::ActionNamed(bar, QStringLiteral("N18z"));
+            QAction* kinds = apptest::ActionNamed(bar, QStringLiteral("N73z"));
             QVERIFY(own && personnel && kinds);
             QVERIFY(apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Новий наказ")}));
             QVERIFY(own->isChecked());

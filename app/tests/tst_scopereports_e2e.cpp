@@ -82,14 +82,6 @@ void pickNames(const std::function<void()>& trigger, const QStringList& names)
     }));
 }
 
-QToolButton* scopeWaitCancelButton()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            if (auto* b = w->findChild<QToolButton*>(QStringLiteral("sbCancel")); b && b->isVisible())
-                return b;
-    return nullptr;
-}
 
 // "Друк звіту" of a list window: the document stored.
 QString printList(QWidget* window)
@@ -1646,7 +1638,7 @@ private slots:
             QTimer press;
             press.setInterval(5);
             connect(&press, &QTimer::timeout, window, [&] {
-                if (QToolButton* cancel = scopeWaitCancelButton()) {
+                if (QToolButton* cancel = apptest::WaitCancelButton()) {
                     enabledMeanwhile = execute->isEnabled();
                     cancel->click();
                     cancelled = true;
