@@ -12,6 +12,7 @@
 // before it is overwritten). The military list prints into its own template.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -70,7 +71,7 @@ const char* const kTable1000 = R"({"code": "1000", "name": "Штат праці�
 
 } // namespace
 
-class TstConfiguredReportsE2E : public apptest::TDemoProgramTest {
+class TstConfiguredReportsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_inst;
 
@@ -231,12 +232,6 @@ private slots:
         // the institution with the most staff rows
         QVERIFY(apptest::InstitutionWithMostRows(database(), QStringLiteral("reg_shtat"), m_inst));
         TRegisterState::instance().CurrentInstitution = m_inst;
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The demo's own configuration of report 1 runs: a line per staff category and the total,

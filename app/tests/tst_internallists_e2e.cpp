@@ -7,6 +7,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PrintedPages.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
@@ -60,7 +61,7 @@ const char* const kStaffFilter =
 
 } // namespace
 
-class TstInternalListsE2E : public apptest::TDemoProgramTest {
+class TstInternalListsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     QList<TInstitutionKey> m_institutions;
     int m_apostropheSubdivision = -1;
@@ -141,12 +142,6 @@ private slots:
                                                  "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"),
                       key(m_institutions[0], {{QStringLiteral("n"), m_apostropheName},
                                               {QStringLiteral("p"), m_apostropheSubdivision}}));
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // Per post: the rates, the persons on the posts and the persons holding them as main job

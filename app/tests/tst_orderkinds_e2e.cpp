@@ -7,6 +7,7 @@
 // without kinds removes it with its placeholder.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/DataSet.h"
 #include "orders/ui/OrderDictionaries.h"
@@ -78,7 +79,7 @@ int rowOf(QTableWidget* grid, int group, int type, int kind) {
 
 } // namespace
 
-class TstOrderKindsE2E : public apptest::TDemoProgramTest {
+class TstOrderKindsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -139,11 +140,6 @@ private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram(20));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The filter panel (the group, type and kind texts, a typed "%" taken as a pattern, the

@@ -11,6 +11,7 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PersonnelRegister.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/WindowActions.h"
 #include "app/tests/support/StoredOrders.h"
@@ -76,7 +77,7 @@ QString text(db::Database& d, const TOrderItemKey& k) {
 
 } // namespace
 
-class TstOrdersE2E : public apptest::TDemoProgramTest {
+class TstOrdersE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TWorkerKey W;
     int post = 0;
@@ -176,11 +177,6 @@ private slots:
         surname = (*pick)[6].toString();
         name = (*pick)[7].toString();
         woman = (*pick)[8].toString().startsWith(QStringLiteral("ж"));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     void orderWrittenSignedPrintedAndShown() {

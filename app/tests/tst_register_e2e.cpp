@@ -6,6 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ExchangeRows.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
@@ -147,7 +148,7 @@ struct WaitSpy : QObject {
     }
 };
 
-class TstRegisterE2E : public apptest::TDemoProgramTest {
+class TstRegisterE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -180,12 +181,6 @@ private slots:
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram(120));
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The register from the main menu lists the current institution's main workers; each view

@@ -16,6 +16,7 @@
 // read back.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -261,7 +262,7 @@ QList<QVariantList> expectedFormation(db::Database& database, const TInstitution
 
 } // namespace
 
-class TstScopeReportsE2E : public apptest::TDemoProgramTest {
+class TstScopeReportsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_institution;
     const QDate m_date{2024, 6, 1};
@@ -544,12 +545,6 @@ private slots:
         setWorker(6, QStringLiteral("dic_stan_zapisi_id = 8"), QStringLiteral("reg_kadr_pd"));
         setWorker(7, QStringLiteral("dic_med_prac_id2 = 1, sex = 'невідома'"), QStringLiteral("reg_kadr_pd"));
         setWorker(7, QStringLiteral("vidnoshennya = 0"), QStringLiteral("reg_kadr_viysk"));
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // Every line of the institution and of the whole database equals the count written here;

@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/PrintedPages.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -292,7 +293,7 @@ QList<StoredTable> storedTables(const QString& file)
 }
 } // namespace
 
-class TstStatReportsE2E : public apptest::TDemoProgramTest {
+class TstStatReportsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_institution;
     QVariantMap m_k;
@@ -839,12 +840,6 @@ private slots:
         QVERIFY(doc.plain.contains(row));
     }
 
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
-    }
 
     // Table 1: the eleven rows by the group of the post held, every figure as counted here; the
     // persons behind the figures of "Професіонали" and "Всього" are those counted.

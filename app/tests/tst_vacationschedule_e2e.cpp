@@ -14,6 +14,7 @@
 // schedule that another workstation stores again or deletes while it is open is not overwritten
 // (nor made again): "Зберегти" says why and the window keeps its changes.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "core/data/VellData.h"
@@ -59,7 +60,7 @@ QVariantMap scheduleKeyParams(const TInstitutionKey& k) {
 
 } // namespace
 
-class TstVacationScheduleE2E : public apptest::TDemoProgramTest {
+class TstVacationScheduleE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
 
@@ -116,11 +117,6 @@ private slots:
         m_program->SetAnswerer([](const MessageRequest& r) {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     void formPlanSavePrintReopen() {

@@ -13,6 +13,7 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PrintedPages.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredOrders.h"
 #include "app/tests/support/OrderPickers.h"
@@ -64,7 +65,7 @@ db::Database& databaseVacationswindowE2e() { return apptest::VacationsDatabase()
 
 } // namespace
 
-class TstVacationsWindowE2E : public apptest::TDemoProgramTest {
+class TstVacationsWindowE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     TWorkerKey m_key;
@@ -193,11 +194,6 @@ private slots:
                            "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
                            "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
                            "order by 1, 2, 3, 4, 5"), m_key));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The filter panel narrows the list by the kind's name (typed, or picked from the kinds'

@@ -6,6 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/state/RegisterState.h"
@@ -47,7 +48,7 @@ QStringList column(QTableWidget* t, int c) {
 
 } // namespace
 
-class TestVerifyE2E : public apptest::TDemoProgramTest {
+class TestVerifyE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -120,11 +121,6 @@ private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram(60));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The checks and the message window as the demo's own user reaches them: an entry of the
