@@ -5,6 +5,7 @@
 // opening and paging through a card stores nothing.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
 #include "app/tests/support/WindowActions.h"
 #include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
@@ -78,9 +79,7 @@ QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
 
 // The worker's key as the parameters :r, :g, :t, :u and :w, with `more` besides.
 QVariantMap workerParams(const TWorkerKey& key, const QVariantMap& more = {}) {
-    QVariantMap params = apptest::WorkerKeyParams(key);
-    params.insert(more);
-    return params;
+    return apptest::WithParams(apptest::WorkerKeyParams(key), more);
 }
 
 void execute(const QString& sql, const TWorkerKey& key, const QVariantMap& params = {}) {

@@ -11,6 +11,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
 #include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -938,17 +939,12 @@ private slots:
                               .toInt();
         // the two records as another workstation left them: on the register, and removed
         const auto insert = [&](int id, const QString& vin, const QString& status, const QVariant& date) {
-            QVariantMap p = key;
-            p.insert(QStringLiteral("id"), id);
-            p.insert(QStringLiteral("vin"), vin);
-            p.insert(QStringLiteral("status"), status);
-            p.insert(QStringLiteral("d"), date);
             apptest::Exec(databaseCardtabsE2e(),
-                             QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
-                                            "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, vin, kateg_oblik, mp, "
-                                            "reservation, status, oblik_date, viyskomat_dic_oblast_id, address_viyskomat_dic_oblast_id) values "
-                                            "(:r, :g, :t, :u, :w, :id, 1, :vin, '-', '-', 0, :status, :d, :r, :r)"),
-                             p);
+                          QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                         "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, vin, kateg_oblik, mp, "
+                                         "reservation, status, oblik_date, viyskomat_dic_oblast_id, address_viyskomat_dic_oblast_id) values "
+                                         "(:r, :g, :t, :u, :w, :id, 1, :vin, '-', '-', 0, :status, :d, :r, :r)"),
+                          apptest::WithParams(key, {{"id", id}, {"vin", vin}, {"status", status}, {"d", date}}));
         };
         insert(first, QStringLiteral("ВО-1"), QStringLiteral("Перебуває на обліку"), QVariant());
         insert(first + 1, QStringLiteral("ВО-2"), QStringLiteral("Знятий з обліку"), QDate(2020, 1, 1));

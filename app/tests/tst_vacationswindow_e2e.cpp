@@ -15,6 +15,7 @@
 #include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
 #include "app/tests/support/StoredOrders.h"
 #include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/VacationsPage.h"
@@ -383,7 +384,7 @@ private slots:
         QCOMPARE(latest.size(), 1);
         const TWorkerKey worker{{latest[0][4].toInt(), latest[0][5].toInt(), latest[0][6].toInt(), latest[0][7].toInt()},
                                 latest[0][8].toInt()};
-        QVariantMap p = apptest::WorkerKeyParams(worker);
+        const QVariantMap p = apptest::WorkerKeyParams(worker);
         const int vacationId = latest[0][0].toInt();
         const TVacationPeriod year{latest[0][1].toDate(), latest[0][2].toDate()};
         QVERIFY(year.end > QDate(2024, 2, 1));
@@ -393,16 +394,12 @@ private slots:
         const int newId = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
                                                           apptest::WorkerWhere(), apptest::WorkerKeyParams(worker))
                               .toInt();
-        p.insert(QStringLiteral("id"), newId);
-        p.insert(QStringLiteral("post"), latest[0][3]);
-        p.insert(QStringLiteral("f"), from);
-        p.insert(QStringLiteral("e"), to);
         apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                      "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, vidp_date_from, vidp_date_to, "
                                      "vidp_kilk_dniv, vikor_dni, ostal_dni) values (:r, :g, :t, :u, :w, :id, 99, :post, :f, :e, "
                                      "10, 10, 0)"),
-                      p);
+                      apptest::WithParams(p, {{"id", newId}, {"post", latest[0][3]}, {"f", from}, {"e", to}}));
         const int yearDays = int(year.begin.daysTo(year.end)) + 1;
         bool shown = false;
         const bool opened = withVacations([&](TVacationsForm* form) {
