@@ -119,6 +119,12 @@ void pickStaffRowFromList(QWidget* picker, int staffId, bool everyRow = false) {
     pickStaffRow(picker, staffId);
 }
 
+// "Вибрати" of the post editor: `pick` answers the staff-row list it opens.
+void chooseStaffRow(QWidget* editor, const std::function<void(QWidget* picker)>& pick) {
+    QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                    pick));
+}
+
 // The window fits the screen the program runs on (1366x768 for the tests).
 void fits(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -167,6 +173,14 @@ void select(QComboBox* c, const QVariant& data) {
     const int i = c->findData(data);
     QVERIFY2(i >= 0, qPrintable(data.toString()));
     c->setCurrentIndex(i);
+}
+
+// The new post typed in the post editor as a user types it: the staff row `staffId` chosen
+// through "Вибрати", the kind of employment `kind` and the rate `rate`.
+void typePost(QWidget* editor, int staffId, int kind, const char* rate) {
+    chooseStaffRow(editor, [staffId](QWidget* picker) { pickStaffRow(picker, staffId); });
+    select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), kind);
+    apptest::Find<QComboBox>(editor, "STAVKA")->setEditText(QString::fromLatin1(rate));
 }
 
 } // namespace
@@ -260,11 +274,10 @@ private slots:
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
                 QVERIFY(qobject_cast<personnel::TFormPost*>(editor));
                 fits(editor);
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) {
-                                                    fits(picker);
-                                                    pickStaffRow(picker, S);
-                                                }));
+                chooseStaffRow(editor, [&](QWidget* picker) {
+                    fits(picker);
+                    pickStaffRow(picker, S);
+                });
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
                 setDate(editor, "PRIYIOM_DATE_ON", base);
@@ -705,10 +718,7 @@ private slots:
         });
         withPosts(X, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, mainStaff); }));
-                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
-                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+                typePost(editor, mainStaff, 2, "0.25");
                 select(apptest::Find<QComboBox>(editor, "POSTIYNO"), QString("тимчасово"));
                 select(apptest::Find<QComboBox>(editor, "ZA_OSN"), QString("так"));
                 select(apptest::Find<QComboBox>(editor, "REG_KADR_PD_ID_V"), W.Worker);
@@ -847,10 +857,7 @@ private slots:
         m_program->ClearMessages();
         withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, S2); }));
-                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
-                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.5");
+                typePost(editor, S2, 2, "0.5");
                 setDate(editor, "PRIYIOM_DATE_ON", base.addDays(70));
                 apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("70-к");
                 setDate(editor, "NAKAZ_DATA", base.addDays(70));
@@ -982,10 +989,7 @@ private slots:
         const QDate hired = base.addDays(80);
         withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, S); }));
-                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 0);
-                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+                typePost(editor, S, 0, "0.25");
                 setDate(editor, "PRIYIOM_DATE_ON", hired);
                 apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("80-к");
                 setDate(editor, "NAKAZ_DATA", hired.addDays(-1));
@@ -1030,10 +1034,7 @@ private slots:
         });
         // the post typed, then its hiring entry written with the user's own text
         const auto hireWithEntry = [&](QWidget* editor, const QDate& d, const QString& text) {
-            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                            [&](QWidget* picker) { pickStaffRow(picker, S2); }));
-            select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
-            apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+            typePost(editor, S2, 2, "0.25");
             setDate(editor, "PRIYIOM_DATE_ON", d);
             apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("90-к");
             setDate(editor, "NAKAZ_DATA", d);
@@ -1546,8 +1547,7 @@ private slots:
         withPostsFromRegister(I, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
                 QVERIFY(!editor->findChild<QWidget*>("pInternDistribution")->isVisible());
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRowFromList(picker, internRow); }));
+                chooseStaffRow(editor, [&](QWidget* picker) { pickStaffRowFromList(picker, internRow); });
                 QVERIFY(editor->findChild<QWidget*>("pInternDistribution")->isVisible());
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
