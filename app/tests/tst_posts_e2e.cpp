@@ -211,6 +211,21 @@ class TstPostsE2E : public QObject {
         QVERIFY(action && action->isEnabled());
         QVERIFY(apptest::WithNextWindow([action] { action->trigger(); }, whileOpen));
     }
+    // The post editor of a new post of the worker (the posts window's "Новий", the window reached
+    // from the personnel register) while `inEditor` runs.
+    void withNewPost(const TWorkerKey& w, const std::function<void(QWidget* editor)>& inEditor) {
+        withPostsFromRegister(w, [&](personnel::TPostsForm* form) { run(form->Action("SpeedButton145Z"), inEditor); });
+    }
+    // The editor made the active window, as the user's click makes it.
+    static void activate(QWidget* editor) {
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+    }
+    // "Скасувати" of the editor: the editor closed.
+    static void cancel(QWidget* editor) {
+        QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
+        QVERIFY(!editor->isVisible());
+    }
 
 private slots:
     void initTestCase() {
@@ -450,8 +465,7 @@ private slots:
             run(form->Action("EditZ"), [&](QWidget* editor) {
                 QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), target[0][2].toString().trimmed());
                 // the distribution position is picked, never typed: a click in its boxes lands on "Вибрати"
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
+                activate(editor);
                 auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
                 QVERIFY(pick->isEnabled());
                 for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
@@ -855,17 +869,15 @@ private slots:
         const int busyBefore = busy(X.Institution, S2);
         const QStringList before = posts(X);
         m_program->ClearMessages();
-        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                typePost(editor, S2, 2, "0.5");
-                setDate(editor, "PRIYIOM_DATE_ON", base.addDays(70));
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("70-к");
-                setDate(editor, "NAKAZ_DATA", base.addDays(70));
-                ok(editor);
-                QVERIFY(editor->isVisible());
-                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Немає вільних 0.5 ставки для працевлаштування!")});
-                qobject_cast<QDialog*>(editor)->reject();
-            });
+        withNewPost(X, [&](QWidget* editor) {
+            typePost(editor, S2, 2, "0.5");
+            setDate(editor, "PRIYIOM_DATE_ON", base.addDays(70));
+            apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("70-к");
+            setDate(editor, "NAKAZ_DATA", base.addDays(70));
+            ok(editor);
+            QVERIFY(editor->isVisible());
+            QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Немає вільних 0.5 ставки для працевлаштування!")});
+            qobject_cast<QDialog*>(editor)->reject();
         });
         QCOMPARE(posts(X), before);
         QCOMPARE(busy(X.Institution, S2), busyBefore);
@@ -987,15 +999,13 @@ private slots:
     void hiringFromThePostsWindowWritesTheCardsOrder() {
         QCOMPARE(status(W), 9);
         const QDate hired = base.addDays(80);
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                typePost(editor, S, 0, "0.25");
-                setDate(editor, "PRIYIOM_DATE_ON", hired);
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("80-к");
-                setDate(editor, "NAKAZ_DATA", hired.addDays(-1));
-                ok(editor);
-                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
-            });
+        withNewPost(W, [&](QWidget* editor) {
+            typePost(editor, S, 0, "0.25");
+            setDate(editor, "PRIYIOM_DATE_ON", hired);
+            apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("80-к");
+            setDate(editor, "NAKAZ_DATA", hired.addDays(-1));
+            ok(editor);
+            QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
         });
         QCOMPARE(status(W), 0);
         const auto card = rows("select prin_date, trim(prin_nakaz_nom), prin_nakaz_data, zviln_data from reg_kadr_pd where" + kOfWorker,
@@ -1069,13 +1079,10 @@ private slots:
 
         const QStringList before = posts(X);
         const QDate cancelled = base.addDays(90);
-        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                hireWithEntry(editor, cancelled, QStringLiteral("Прийнятий за сумісництвом (запис скасованої посади)"));
-                questions.clear();
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+        withNewPost(X, [&](QWidget* editor) {
+            hireWithEntry(editor, cancelled, QStringLiteral("Прийнятий за сумісництвом (запис скасованої посади)"));
+            questions.clear();
+            cancel(editor);
         });
         QCOMPARE(questions, QStringList{QStringLiteral("При вводі(редагуванні) посади були зроблені записи у трудову книгу.\n"
                                                        "Видалити записи із трудової по данній посаді?")});
@@ -1084,13 +1091,11 @@ private slots:
 
         const QDate stored = base.addDays(91);
         const QString own = QStringLiteral("Прийнятий за сумісництвом (власний запис)");
-        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                hireWithEntry(editor, stored, own);
-                questions.clear();
-                ok(editor);
-                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
-            });
+        withNewPost(X, [&](QWidget* editor) {
+            hireWithEntry(editor, stored, own);
+            questions.clear();
+            ok(editor);
+            QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
         });
         m_program->SetAnswerer({});
         QCOMPARE(posts(X).size(), before.size() + 1);
@@ -1103,38 +1108,34 @@ private slots:
     // line to the control before it. The dismissal's line, its button off while no dismissal date
     // is typed, keeps the focus.
     void workBookLineLeadsToItsButton() {
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
-                auto* line = apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote");
-                auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
-                QVERIFY(button->isEnabled());
-                QTest::mouseClick(line, Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+        withNewPost(W, [&](QWidget* editor) {
+            activate(editor);
+            auto* line = apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote");
+            auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(line, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
 
-                // the control Tab leaves for the line
-                QWidget* before = line->previousInFocusChain();
-                while (before != line && !(before->isEnabled() && before->isVisible() && (before->focusPolicy() & Qt::TabFocus)))
-                    before = before->previousInFocusChain();
-                QVERIFY(before != line && before != button);
-                before->setFocus(Qt::TabFocusReason);
-                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != button);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
-                QTest::keyClick(button, Qt::Key_Backtab);
-                QTRY_VERIFY(QApplication::focusWidget() != line && QApplication::focusWidget() != button &&
-                            editor->isAncestorOf(QApplication::focusWidget()));
+            // the control Tab leaves for the line
+            QWidget* before = line->previousInFocusChain();
+            while (before != line && !(before->isEnabled() && before->isVisible() && (before->focusPolicy() & Qt::TabFocus)))
+                before = before->previousInFocusChain();
+            QVERIFY(before != line && before != button);
+            before->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != button);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+            QTest::keyClick(button, Qt::Key_Backtab);
+            QTRY_VERIFY(QApplication::focusWidget() != line && QApplication::focusWidget() != button &&
+                        editor->isAncestorOf(QApplication::focusWidget()));
 
-                auto* discardLine = apptest::Find<QLineEdit>(editor, "DiscardWorkBookNote");
-                QVERIFY(!apptest::Find<QPushButton>(editor, "DiscardWorkBookButton")->isEnabled());
-                QTest::mouseClick(discardLine, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                QCoreApplication::processEvents();
-                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(discardLine));
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+            auto* discardLine = apptest::Find<QLineEdit>(editor, "DiscardWorkBookNote");
+            QVERIFY(!apptest::Find<QPushButton>(editor, "DiscardWorkBookButton")->isEnabled());
+            QTest::mouseClick(discardLine, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(discardLine));
+            cancel(editor);
         });
     }
 
@@ -1153,48 +1154,44 @@ private slots:
     void readOnlyBoxesLeadToTheirButtons() {
         QFETCH(QString, box);
         QFETCH(QString, button);
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
-                auto* line = apptest::Find<QLineEdit>(editor, box);
-                auto* pick = apptest::Find<QAbstractButton>(editor, button);
-                QVERIFY(line->isReadOnly() && line->isVisible());
-                QVERIFY(pick->isEnabled());
-                QTest::mouseClick(line, Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+        withNewPost(W, [&](QWidget* editor) {
+            activate(editor);
+            auto* line = apptest::Find<QLineEdit>(editor, box);
+            auto* pick = apptest::Find<QAbstractButton>(editor, button);
+            QVERIFY(line->isReadOnly() && line->isVisible());
+            QVERIFY(pick->isEnabled());
+            QTest::mouseClick(line, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
 
-                // the tab stops on either side of the box
-                const auto stop = [&](bool forward) {
-                    QWidget* w = line;
-                    do
-                        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-                    while (w != line && !(w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)));
-                    return w;
-                };
-                QWidget* before = stop(false);
-                QWidget* after = stop(true);
-                QVERIFY(before != line && after != line);
-                QStringList rested;
-                const struct {
-                    QWidget* from;
-                    Qt::Key key;
-                } moves[] = {{before, Qt::Key_Tab}, {after, Qt::Key_Backtab}, {pick, Qt::Key_Tab}, {pick, Qt::Key_Backtab}};
-                for (const auto& m : moves) {
-                    m.from->setFocus(m.key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != line);
-                    QWidget* at = QApplication::focusWidget();
-                    QTest::keyClick(at, m.key);
-                    // the box may take the focus for a moment; it passes it on at once
-                    for (int i = 0; i < 5; ++i)
-                        QCoreApplication::processEvents();
-                    if (QApplication::focusWidget() == line || QApplication::focusWidget() == at)
-                        rested << at->objectName() + (m.key == Qt::Key_Tab ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
-                }
-                QVERIFY2(rested.isEmpty(), qPrintable(rested.join(u", ")));
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+            // the tab stops on either side of the box
+            const auto stop = [&](bool forward) {
+                QWidget* w = line;
+                do
+                    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+                while (w != line && !(w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)));
+                return w;
+            };
+            QWidget* before = stop(false);
+            QWidget* after = stop(true);
+            QVERIFY(before != line && after != line);
+            QStringList rested;
+            const struct {
+                QWidget* from;
+                Qt::Key key;
+            } moves[] = {{before, Qt::Key_Tab}, {after, Qt::Key_Backtab}, {pick, Qt::Key_Tab}, {pick, Qt::Key_Backtab}};
+            for (const auto& m : moves) {
+                m.from->setFocus(m.key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != line);
+                QWidget* at = QApplication::focusWidget();
+                QTest::keyClick(at, m.key);
+                // the box may take the focus for a moment; it passes it on at once
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::processEvents();
+                if (QApplication::focusWidget() == line || QApplication::focusWidget() == at)
+                    rested << at->objectName() + (m.key == Qt::Key_Tab ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
+            }
+            QVERIFY2(rested.isEmpty(), qPrintable(rested.join(u", ")));
+            cancel(editor);
         });
     }
 
@@ -1489,23 +1486,19 @@ private slots:
     // that button: the hiring order kind's "..." opens the order kinds, not the staff-row list
     // the window's Ctrl+F1 opens elsewhere.
     void ctrlF1OnAPickerButtonPressesIt() {
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
-                auto* kindButton = apptest::Find<QToolButton>(editor, "AccedeOrderKindButton");
-                QTest::mouseClick(apptest::Find<QLineEdit>(editor, "AccedeOrderKind"), Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindButton));
-                QString opened;
-                QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(kindButton, Qt::Key_F1, Qt::ControlModifier); },
-                                                [&](QWidget* w) {
-                                                    opened = QString::fromLatin1(w->metaObject()->className());
-                                                    qobject_cast<QDialog*>(w)->reject();
-                                                }));
-                QCOMPARE(opened, QString::fromLatin1(orders::TDicOrderItemsForm::staticMetaObject.className()));
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+        withNewPost(W, [&](QWidget* editor) {
+            activate(editor);
+            auto* kindButton = apptest::Find<QToolButton>(editor, "AccedeOrderKindButton");
+            QTest::mouseClick(apptest::Find<QLineEdit>(editor, "AccedeOrderKind"), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindButton));
+            QString opened;
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(kindButton, Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* w) {
+                                                opened = QString::fromLatin1(w->metaObject()->className());
+                                                qobject_cast<QDialog*>(w)->reject();
+                                            }));
+            QCOMPARE(opened, QString::fromLatin1(orders::TDicOrderItemsForm::staticMetaObject.className()));
+            cancel(editor);
         });
     }
 
@@ -1555,8 +1548,7 @@ private slots:
                 apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("7-к");
                 setDate(editor, "NAKAZ_DATA", on);
 
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
+                activate(editor);
                 auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
                 QVERIFY(pick->isEnabled());
                 for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
