@@ -211,6 +211,27 @@ class TstPostsE2E : public QObject {
         QVERIFY(action && action->isEnabled());
         QVERIFY(apptest::WithNextWindow([action] { action->trigger(); }, whileOpen));
     }
+    // Two more workers of W's institution (neither W nor X), each on one full main post, on
+    // different staff rows: the first by the worker's number (from the end when `fromTheEnd`) and
+    // the next one of another staff row, each as reg_kadr_pd_id, reg_kadr_rabota_id, reg_shtat_id,
+    // priyiom_date_on, nazva_podr and nazva_pos_shtat; fewer than two when the demo has no such pair.
+    QList<QVariantList> twoOnFullPostsOfOtherRows(bool fromTheEnd) const {
+        const auto ws = rows(QStringLiteral(
+            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on, r.nazva_podr, r.nazva_pos_shtat "
+            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
+            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
+            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id") + (fromTheEnd ? QStringLiteral(" desc") : QString()),
+                             {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
+                              {"w", W.Worker}, {"x", X.Worker}});
+        for (int i = 1; i < ws.size(); ++i)
+            if (ws[i][2] != ws[0][2])
+                return {ws[0], ws[i]};
+        return {};
+    }
     // The post editor of a new post of the worker (the posts window's "Новий", the window reached
     // from the personnel register) while `inEditor` runs.
     void withNewPost(const TWorkerKey& w, const std::function<void(QWidget* editor)>& inEditor) {
@@ -944,32 +965,17 @@ private slots:
     // other's post from the day after they leave; each new post continues the post its worker
     // left (POSTTRANSFER), so that the working year goes on across the rotation.
     void rotationContinuesTheWorkingYear() {
-        const auto ws = rows(
-            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on, r.nazva_podr, r.nazva_pos_shtat "
-            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
-            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
-            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
-            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
-            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
-            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
-            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id",
-            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
-             {"w", W.Worker}, {"x", X.Worker}});
-        // two of them on different staff rows
-        int second = -1;
-        for (int i = 1; i < ws.size() && second < 0; ++i)
-            if (ws[i][2] != ws[0][2])
-                second = i;
-        QVERIFY2(second > 0, "the demo institution has two more workers on full main posts of different staff rows");
-        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[second][0].toInt()};
-        const int postA = ws[0][1].toInt(), postB = ws[second][1].toInt();
-        const QDate left = std::max(ws[0][3].toDate(), ws[second][3].toDate()).addDays(30);
+        const auto ws = twoOnFullPostsOfOtherRows(false);
+        QVERIFY2(ws.size() == 2, "the demo institution has two more workers on full main posts of different staff rows");
+        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[1][0].toInt()};
+        const int postA = ws[0][1].toInt(), postB = ws[1][1].toInt();
+        const QDate left = std::max(ws[0][3].toDate(), ws[1][3].toDate()).addDays(30);
         const QString fioB = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(B)).toString().trimmed();
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(postA));
             run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
                 fits(dialog);
-                fillRotation(dialog, ws[second][2].toInt(), fioB, left);
+                fillRotation(dialog, ws[1][2].toInt(), fioB, left);
                 if (QTest::currentTestFailed())
                     return;
                 ok(dialog);
@@ -977,7 +983,7 @@ private slots:
             });
         });
         // checked apart from the program: the new post of each worker, linked with the post left
-        for (const auto& [who, own] : {std::pair{A, 0}, std::pair{B, second}}) {
+        for (const auto& [who, own] : {std::pair{A, 0}, std::pair{B, 1}}) {
             const auto link = rows("select t.transfer_rabota_id, t.transferdate, t.nazva_podr, t.nazva_pos, r.reg_shtat_id, "
                                    "r.priyiom_date_on from posttransfer t join reg_kadr_rabota r on (r.dic_oblast_id = t.dic_oblast_id "
                                    "and r.gruppa = t.gruppa and r.territoriy = t.territoriy and r.nom_ustan = t.nom_ustan and "
@@ -990,7 +996,7 @@ private slots:
             QCOMPARE(link[0][1].toDate(), left.addDays(1));
             QCOMPARE(link[0][2].toString(), ws[own][4].toString());
             QCOMPARE(link[0][3].toString(), ws[own][5].toString());
-            QCOMPARE(link[0][4].toInt(), ws[own == 0 ? second : 0][2].toInt());
+            QCOMPARE(link[0][4].toInt(), ws[own == 0 ? 1 : 0][2].toInt());
             QCOMPARE(link[0][5].toDate(), left.addDays(1));
         }
         Q_UNUSED(postB);
@@ -1323,26 +1329,12 @@ private slots:
         QFETCH(QString, told);
         // two workers on full main posts of different staff rows, from the end of the list (the
         // rotation above takes the first ones)
-        const auto ws = rows(
-            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on "
-            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
-            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
-            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
-            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
-            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
-            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
-            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id desc",
-            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
-             {"w", W.Worker}, {"x", X.Worker}});
-        int second = -1;
-        for (int i = 1; i < ws.size() && second < 0; ++i)
-            if (ws[i][2] != ws[0][2])
-                second = i;
-        QVERIFY2(second > 0, "the demo institution has two workers on full main posts of different staff rows");
-        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[second][0].toInt()};
-        const TPostKey postA{A, ws[0][1].toInt()}, postB{B, ws[second][1].toInt()};
+        const auto ws = twoOnFullPostsOfOtherRows(true);
+        QVERIFY2(ws.size() == 2, "the demo institution has two workers on full main posts of different staff rows");
+        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[1][0].toInt()};
+        const TPostKey postA{A, ws[0][1].toInt()}, postB{B, ws[1][1].toInt()};
         const TPostKey theirs = secondPost ? postB : postA;
-        const QDate left = std::max(ws[0][3].toDate(), ws[second][3].toDate()).addDays(30);
+        const QDate left = std::max(ws[0][3].toDate(), ws[1][3].toDate()).addDays(30);
         const QString fioB = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(B)).toString().trimmed();
         const QStringList beforeA = posts(A), beforeB = posts(B);
         db::Database other(mainConnection()->params()); // the other workstation
@@ -1354,7 +1346,7 @@ private slots:
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(postA.Post));
             run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
-                fillRotation(dialog, ws[second][2].toInt(), fioB, left);
+                fillRotation(dialog, ws[1][2].toInt(), fioB, left);
                 if (QTest::currentTestFailed())
                     return;
                 // the other workstation, after this dialog read both posts
