@@ -232,6 +232,29 @@ class TstPostsE2E : public QObject {
                 return {ws[0], ws[i]};
         return {};
     }
+    // The dialog's order button, offered as "Створити", opens the order register; left there
+    // without a choice, it offers "Створити" still (nothing taken).
+    static void orderButtonOpensTheRegister(QWidget* dialog) {
+        auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
+        QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
+        QCOMPARE(orderButton->text(), QString("Створити"));
+        QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
+            QCOMPARE(orders->objectName(), QString("OrderForm"));
+        }));
+        QCOMPARE(orderButton->text(), QString("Створити"));
+    }
+    // The boxes of the intern's distribution are picked, never typed: a click in either lands on
+    // their "Вибрати".
+    static void internBoxesLeadToTheirButton(QWidget* editor) {
+        activate(editor);
+        auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
+        QVERIFY(pick->isEnabled());
+        for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
+            apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
+            QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+        }
+    }
     // The post editor of a new post of the worker (the posts window's "Новий", the window reached
     // from the personnel register) while `inEditor` runs.
     void withNewPost(const TWorkerKey& w, const std::function<void(QWidget* editor)>& inEditor) {
@@ -486,14 +509,7 @@ private slots:
             run(form->Action("EditZ"), [&](QWidget* editor) {
                 QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), target[0][2].toString().trimmed());
                 // the distribution position is picked, never typed: a click in its boxes lands on "Вибрати"
-                activate(editor);
-                auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
-                QVERIFY(pick->isEnabled());
-                for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
-                    apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
-                    QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
-                    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
-                }
+                internBoxesLeadToTheirButton(editor);
                 qobject_cast<QDialog*>(editor)->reject();
             });
         });
@@ -516,13 +532,7 @@ private slots:
                 setDate(dialog, "DiscardDateEditSrc", base.addDays(10));
                 setDate(dialog, "PRIYIOM_DATE_ON", base.addDays(11));
                 // the order button takes the transfer's order from the order register
-                auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
-                QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
-                QCOMPARE(orderButton->text(), QString("Створити"));
-                QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
-                    QCOMPARE(orders->objectName(), QString("OrderForm"));
-                }));
-                QCOMPARE(orderButton->text(), QString("Створити")); // nothing taken
+                orderButtonOpensTheRegister(dialog);
                 ok(dialog);
                 QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
@@ -558,13 +568,7 @@ private slots:
                 fits(dialog);
                 setDate(dialog, "DiscardDate", base.addDays(20));
                 // the order button takes a vacation order from the order register
-                auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
-                QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
-                QCOMPARE(orderButton->text(), QString("Створити"));
-                QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
-                    QCOMPARE(orders->objectName(), QString("OrderForm"));
-                }));
-                QCOMPARE(orderButton->text(), QString("Створити")); // nothing taken
+                orderButtonOpensTheRegister(dialog);
                 apptest::Find<QLineEdit>(dialog, "OrderNumberEdit")->setText("20-в");
                 // a vacation granted for the period: the kind offered first is the child-care one,
                 // from the dismissal day
@@ -1540,14 +1544,8 @@ private slots:
                 apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("7-к");
                 setDate(editor, "NAKAZ_DATA", on);
 
-                activate(editor);
+                internBoxesLeadToTheirButton(editor);
                 auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
-                QVERIFY(pick->isEnabled());
-                for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
-                    apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
-                    QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
-                    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
-                }
                 QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier); },
                                                 [&](QWidget* picker) { pickStaffRowFromList(picker, doctorsRow, true); }));
                 QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_PODR")->text(), names[0][0].toString().trimmed());
