@@ -175,6 +175,13 @@ void select(QComboBox* c, const QVariant& data) {
     c->setCurrentIndex(i);
 }
 
+// The hiring typed in the post editor: the post from `on`, by the order `number` of `ordered`.
+void typeHiring(QWidget* editor, const QDate& on, const char* number, const QDate& ordered) {
+    setDate(editor, "PRIYIOM_DATE_ON", on);
+    apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText(QString::fromUtf8(number));
+    setDate(editor, "NAKAZ_DATA", ordered);
+}
+
 // The new post typed in the post editor as a user types it: the staff row `staffId` chosen
 // through "Вибрати", the kind of employment `kind` and the rate `rate`.
 void typePost(QWidget* editor, int staffId, int kind, const char* rate) {
@@ -339,9 +346,7 @@ private slots:
                 });
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
-                setDate(editor, "PRIYIOM_DATE_ON", base);
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("1-к");
-                setDate(editor, "NAKAZ_DATA", base);
+                typeHiring(editor, base, "1-к", base);
                 ok(editor);
                 QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
@@ -896,9 +901,7 @@ private slots:
         m_program->ClearMessages();
         withNewPost(X, [&](QWidget* editor) {
             typePost(editor, S2, 2, "0.5");
-            setDate(editor, "PRIYIOM_DATE_ON", base.addDays(70));
-            apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("70-к");
-            setDate(editor, "NAKAZ_DATA", base.addDays(70));
+            typeHiring(editor, base.addDays(70), "70-к", base.addDays(70));
             ok(editor);
             QVERIFY(editor->isVisible());
             QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Немає вільних 0.5 ставки для працевлаштування!")});
@@ -1011,9 +1014,7 @@ private slots:
         const QDate hired = base.addDays(80);
         withNewPost(W, [&](QWidget* editor) {
             typePost(editor, S, 0, "0.25");
-            setDate(editor, "PRIYIOM_DATE_ON", hired);
-            apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("80-к");
-            setDate(editor, "NAKAZ_DATA", hired.addDays(-1));
+            typeHiring(editor, hired, "80-к", hired.addDays(-1));
             ok(editor);
             QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
         });
@@ -1055,9 +1056,7 @@ private slots:
         // the post typed, then its hiring entry written with the user's own text
         const auto hireWithEntry = [&](QWidget* editor, const QDate& d, const QString& text) {
             typePost(editor, S2, 2, "0.25");
-            setDate(editor, "PRIYIOM_DATE_ON", d);
-            apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("90-к");
-            setDate(editor, "NAKAZ_DATA", d);
+            typeHiring(editor, d, "90-к", d);
             auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
             QCOMPARE(button->text(), QStringLiteral("Запис в труд.к."));
             QVERIFY(button->isEnabled());
@@ -1540,9 +1539,7 @@ private slots:
                 QVERIFY(editor->findChild<QWidget*>("pInternDistribution")->isVisible());
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
-                setDate(editor, "PRIYIOM_DATE_ON", on);
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("7-к");
-                setDate(editor, "NAKAZ_DATA", on);
+                typeHiring(editor, on, "7-к", on);
 
                 internBoxesLeadToTheirButton(editor);
                 auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
