@@ -9,6 +9,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/DemoDatabase.h"
+#include "app/tests/support/HeldRows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/db/Database.h"
@@ -74,12 +75,7 @@ const QString kExitPostWhere = QStringLiteral(" where dic_oblast_id = :r and gru
 // open): the rows the statement touched.
 quint64 exitHoldPost(db::Database& d, db::Transaction& saving, const QVariantMap& key)
 {
-    db::Query q(d, saving);
-    q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + kExitPostWhere);
-    for (auto it = key.cbegin(); it != key.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
-    return q.rowsAffected();
+    return apptest::RunHeld(d, saving, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + kExitPostWhere, key);
 }
 
 // The resync's writing waits for a post another attachment is saving, the posts before it renamed

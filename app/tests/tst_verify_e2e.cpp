@@ -8,6 +8,8 @@
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
+#include "app/tests/support/HeldRows.h"
 #include "core/data/VellData.h"
 #include "core/state/RegisterState.h"
 #include "core/db/Database.h"
@@ -428,11 +430,8 @@ private slots:
         {
             db::Transaction tr(other);
             tr.start();
-            db::Query q(other, tr);
-            q.prepare(QStringLiteral("update reg_shtat set k_sklad = :note") + kOfStaffRow);
-            q.setParams(key);
-            q.setParam(QStringLiteral("note"), QStringLiteral("Ґудзь Мар'яна"));
-            q.execute();
+            apptest::RunHeld(other, tr, QStringLiteral("update reg_shtat set k_sklad = :note") + kOfStaffRow,
+                             apptest::WithParams(key, {{"note", QStringLiteral("Ґудзь Мар'яна")}}));
             m_program->ClearMessages();
             runWithRepairs();
             QStringList texts;
