@@ -1504,16 +1504,10 @@ private slots:
             // of a narrow column
             QVERIFY2(paper.pages.size() >= 2, qPrintable(QStringLiteral("%1 rows on %2 page(s)").arg(rows.size()).arg(paper.pages.size())));
             const QString title = QStringLiteral("Перелік працівників на кінець року");
-            const QStringList headings{
-                QStringLiteral("Область"), QStringLiteral("Код"), QStringLiteral("ЄДРПОУ"), QStringLiteral("Повна"),
-                QStringLiteral("Тип"), QStringLiteral("закладу"), QStringLiteral("(повний)"), QStringLiteral("Адреса"),
-                QStringLiteral("реєстрації"), QStringLiteral("(повна)"), QStringLiteral("Район"), QStringLiteral("(фактична"),
-                QStringLiteral("адр.)"), QStringLiteral("Стать"), QStringLiteral("народження"), QStringLiteral("Статус"),
-                QStringLiteral("працівника"), QStringLiteral("Вид"), QStringLiteral("працевлаштування"), QStringLiteral("Основна"),
-                QStringLiteral("Розмір"), QStringLiteral("ставки"), QStringLiteral("Підрозділ"), QStringLiteral("штатному"),
-                QStringLiteral("розп."), QStringLiteral("Спеціальність"), QStringLiteral("основна"), QStringLiteral("мед."),
-                QStringLiteral("персоналу"), QStringLiteral("Працівник"), QStringLiteral("прийому"), QStringLiteral("посаду"),
-                QStringLiteral("звільнення"), QStringLiteral("посади")};
+            const QStringList headings = QStringLiteral(
+                "Область Код ЄДРПОУ Повна Тип закладу (повний) Адреса реєстрації (повна) Район (фактична адр.) "
+                "Стать народження Статус працівника Вид працевлаштування Основна Розмір ставки Підрозділ "
+                "штатному розп. Спеціальність основна мед. персоналу Працівник прийому посаду звільнення посади").split(u' ');
             for (int page = 0; page < paper.pages.size(); ++page) {
                 const QString text = paper.pages[page].simplified();
                 QVERIFY2(text.contains(title), qPrintable(QStringLiteral("page %1 without the title: %2").arg(page + 1).arg(text.left(400))));
