@@ -121,19 +121,11 @@ class TstVacationsWindowE2E : public apptest::TOfficeProgramTest {
         const int id = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
                                                        apptest::WorkerWhere(), params())
                            .toInt();
-        QVariantMap p = params(id);
         const auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
-        p.insert(QStringLiteral("kind"), t.kind);
-        p.insert(QStringLiteral("post"), t.post);
-        p.insert(QStringLiteral("pf"), date(t.periodFrom));
-        p.insert(QStringLiteral("pt"), date(t.periodTo));
-        p.insert(QStringLiteral("f"), date(t.from));
-        p.insert(QStringLiteral("e"), date(t.to));
-        p.insert(QStringLiteral("rf"), date(t.recallFrom));
-        p.insert(QStringLiteral("rt"), date(t.recallTo));
-        p.insert(QStringLiteral("due"), t.due);
-        p.insert(QStringLiteral("used"), t.used);
-        p.insert(QStringLiteral("rest"), t.rest);
+        const QVariantMap p = apptest::WithParams(params(id), {{"kind", t.kind}, {"post", t.post}, {"pf", date(t.periodFrom)},
+                                                               {"pt", date(t.periodTo)}, {"f", date(t.from)}, {"e", date(t.to)},
+                                                               {"rf", date(t.recallFrom)}, {"rt", date(t.recallTo)}, {"due", t.due},
+                                                               {"used", t.used}, {"rest", t.rest}});
         apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                      "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, period_date_from, period_date_to, "
