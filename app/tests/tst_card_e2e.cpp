@@ -5,6 +5,7 @@
 // opening and paging through a card stores nothing.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
 #include "app/tests/support/WindowActions.h"
 #include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
@@ -76,21 +77,16 @@ QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
     return apptest::Scalar(database(), sql, params);
 }
 
+// The worker's key as the parameters :r, :g, :t, :u and :w, with `more` besides.
+QVariantMap workerParams(const TWorkerKey& key, const QVariantMap& more = {}) {
+    return apptest::WithParams(apptest::WorkerKeyParams(key), more);
+}
+
 void execute(const QString& sql, const TWorkerKey& key, const QVariantMap& params = {}) {
-    db::Transaction tr(database());
-    db::Query q(database(), tr);
-    q.prepare(sql + QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
-                                   "and reg_kadr_pd_id = :w"));
-    q.setParam(QStringLiteral("r"), key.Institution.Region);
-    q.setParam(QStringLiteral("g"), key.Institution.Group);
-    q.setParam(QStringLiteral("t"), key.Institution.Territory);
-    q.setParam(QStringLiteral("u"), key.Institution.Institution);
-    q.setParam(QStringLiteral("w"), key.Worker);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    tr.start();
-    q.execute();
-    tr.commit();
+    apptest::Exec(database(),
+                  sql + QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                       "and reg_kadr_pd_id = :w"),
+                  workerParams(key, params));
 }
 
 // A tax number of a person born on `birth`: the days since 31.12.1899, a serial number with the
@@ -240,27 +236,18 @@ class TstCardE2E : public apptest::TDemoProgramTest {
 
     // A post of the card made by the first test, written behind the card's back.
     void addPostRow(int id, const QString& state, double rate, bool main = true) {
-        db::Transaction tr(database());
-        db::Query q(database(), tr);
-        q.prepare(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-                                 "reg_kadr_rabota_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
-                                 "priyiom_date_on, priyiom_date_off, nazva_pos, reg_shtat_id, nakaz_nom, nakaz_data) values (:r, :g, "
-                                 ":t, :u, :w, :id, :rate, 0, :s, :main, 'постійно', 'ні', '2020-01-10', :off, 'Медична сестра', "
-                                 ":shtat, '1', '2020-01-10')"));
-        q.setParam("r", m_key.Institution.Region);
-        q.setParam("g", m_key.Institution.Group);
-        q.setParam("t", m_key.Institution.Territory);
-        q.setParam("u", m_key.Institution.Institution);
-        q.setParam("w", m_key.Worker);
-        q.setParam("id", id);
-        q.setParam("shtat", 900000 + id); // filled, though no staff row of the demo: its post rules stay out
-        q.setParam("rate", rate);
-        q.setParam("s", state);
-        q.setParam("main", main ? QStringLiteral("так") : QStringLiteral("ні"));
-        q.setParam("off", state == QStringLiteral("2") ? QVariant(QDate(2024, 5, 31)) : QVariant());
-        tr.start();
-        q.execute();
-        tr.commit();
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                     "reg_kadr_rabota_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
+                                     "priyiom_date_on, priyiom_date_off, nazva_pos, reg_shtat_id, nakaz_nom, nakaz_data) values (:r, :g, "
+                                     ":t, :u, :w, :id, :rate, 0, :s, :main, 'постійно', 'ні', '2020-01-10', :off, 'Медична сестра', "
+                                     ":shtat, '1', '2020-01-10')"),
+                      workerParams(m_key, {{"id", id},
+                                           {"shtat", 900000 + id}, // filled, though no staff row of the demo: its post rules stay out
+                                           {"rate", rate},
+                                           {"s", state},
+                                           {"main", main ? QStringLiteral("так") : QStringLiteral("ні")},
+                                           {"off", state == QStringLiteral("2") ? QVariant(QDate(2024, 5, 31)) : QVariant()}}));
     }
 
 private slots:
@@ -532,7 +519,7 @@ private slots:
                                        "k.dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
         QVERIFY(!found.isEmpty());
         const QVariantList& w = found.first();
-        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+        const TWorkerKey key = apptest::WorkerKeyOf(w);
         const QVariantMap original = cardRow(key);
         auto restore = qScopeGuard([&] {
             if (!stored.isEmpty()) {
@@ -605,19 +592,7 @@ private slots:
         const QString insert = QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                               "reg_kadr_pd_id, reg_kadr_obraz_id, nazva_institut) values (:r, :g, :t, :u, :w, :id, :n)");
         auto addEducation = [&](int id, const QString& name) {
-            db::Transaction tr(database());
-            db::Query q(database(), tr);
-            q.prepare(insert);
-            q.setParam("r", m_key.Institution.Region);
-            q.setParam("g", m_key.Institution.Group);
-            q.setParam("t", m_key.Institution.Territory);
-            q.setParam("u", m_key.Institution.Institution);
-            q.setParam("w", m_key.Worker);
-            q.setParam("id", id);
-            q.setParam("n", name);
-            tr.start();
-            q.execute();
-            tr.commit();
+            apptest::Exec(database(), insert, workerParams(m_key, {{"id", id}, {"n", name}}));
         };
         execute(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = null"), m_key);
         addEducation(901, QStringLiteral("Кам'янець-Подільський медичний коледж"));
@@ -734,15 +709,14 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, button);
         QFETCH(QString, opens);
-        const QList<QVariantList> found = apptest::Rows(
+        TWorkerKey key;
+        QVERIFY(apptest::WorkerOf(
             database(), QStringLiteral("select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from "
                                        "reg_kadr_pd k where k.dic_stan_zapisi_id = 0 and k.prop_dic_nas_punkt_id is not null and exists (select 1 "
                                        "from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
                                        "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
-                                       "k.reg_kadr_pd_id and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0) order by 1, 2, 3, 4, 5"));
-        QVERIFY(!found.isEmpty());
-        const QVariantList& w = found.first();
-        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+                                       "k.reg_kadr_pd_id and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0) order by 1, 2, 3, 4, 5"),
+            key));
         bool pressed = false;
         QVERIFY2(openCardFromTheRegister(key, [&](TFormReg_Kadr_PDEd* card) {
             pages(card)->setCurrentIndex(pageIndex(card, page));
@@ -779,16 +753,15 @@ private slots:
     // рівень" before the base level of the main education, "Категорія", "Термін атестац. до:" and
     // "Наказ:" before the attestation's category, end and the order it was given by.
     void summaryBoxesWithTheirCaptions() {
-        const QList<QVariantList> found = apptest::Rows(
+        TWorkerKey key;
+        QVERIFY(apptest::WorkerOf(
             database(), QStringLiteral("select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, "
                                        "k.reg_kadr_attest_id, k.reg_kadr_obraz_id from reg_kadr_pd k where k.dic_stan_zapisi_id = 0 "
                                        "and k.reg_kadr_attest_id is not null and k.reg_kadr_obraz_id is not null and exists "
                                        "(select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = "
                                        "k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id "
-                                       "= k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) order by 1, 2, 3, 4, 5"));
-        QVERIFY(!found.isEmpty());
-        const QVariantList& w = found.first();
-        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+                                       "= k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) order by 1, 2, 3, 4, 5"),
+            key));
         // a known order and a level of the base level "2" (secondary special)
         execute(QStringLiteral("update reg_kadr_attest set attest_nakaz_nom = 'А-17', attest_nakaz_date = '2024-03-12', "
                                "termin_date_to = '2029-03-11'"),

@@ -203,7 +203,7 @@ private slots:
             "order by 1, 2, 3, 4, 5"));
         QCOMPARE(rows.size(), 2);
         const auto key = [](const QVariantList& r) {
-            return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()};
+            return apptest::WorkerKeyOf(r);
         };
         m_first = key(rows[0]);
         m_second = key(rows[1]);
@@ -434,17 +434,13 @@ private slots:
         QVERIFY(withRegister([&](TFormReg_Kadr_PD* reg) {
             // the register's view by posts: "Змінити" opens the card on the post of the row
             QString why;
-            QAction* byPosts = apptest::ReachAction(reg, QStringLiteral("SetByPostsViewAction"), &why);
-            QVERIFY2(byPosts, qPrintable(why));
-            byPosts->trigger();
+            QVERIFY2(apptest::TriggerAction(reg, QStringLiteral("SetByPostsViewAction"), &why), qPrintable(why));
             const QPointer<TFormReg_Kadr_PDEd> onPost = openCard(reg, m_first, [&](TFormReg_Kadr_PDEd* card) {
                 auto* tab = qobject_cast<QLineEdit*>(pageField(card, "REG_KADR_PD", "TAB_NOM"));
                 QCOMPARE(tab->text(), QString("9009"));
                 QVERIFY(tab->isReadOnly());
             });
-            QAction* full = apptest::ReachAction(reg, QStringLiteral("N462z"), &why);
-            QVERIFY2(full, qPrintable(why));
-            full->trigger();
+            QVERIFY2(apptest::TriggerAction(reg, QStringLiteral("N462z"), &why), qPrintable(why));
             const QPointer<TFormReg_Kadr_PDEd> plain = openCard(reg, m_first, [&](TFormReg_Kadr_PDEd* card) {
                 auto* tab = qobject_cast<QLineEdit*>(pageField(card, "REG_KADR_PD", "TAB_NOM"));
                 QCOMPARE(tab->text(), QString("7001"));

@@ -11,6 +11,8 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PersonnelRegister.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
+#include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -148,6 +150,109 @@ class TstCardTabsE2E : public apptest::TDemoProgramTest {
             qobject_cast<QLineEdit*>(box)->setText(kind);
     }
 
+    // The New of a tab once it lists `before` rows: its record editor filled (and saved) by `fill`;
+    // the editor's class name and the rows the tab lists afterwards when asked for.
+    static void newRecordThroughTab(cardtabs::TCardTabForm* tab, int before, const std::function<void(TTableEditForm*)>& fill,
+                                    QString* editorName = nullptr, int* listed = nullptr) {
+        QTRY_COMPARE(tab->d_s().recordCount(), before);
+        const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+            auto* ed = qobject_cast<TTableEditForm*>(e);
+            QVERIFY(ed);
+            if (editorName)
+                *editorName = ed->objectName();
+            fill(ed);
+        });
+        QVERIFY(edited);
+        if (listed)
+            *listed = tab->d_s().recordCount();
+    }
+
+    // What a row added through a tab of the test's worker's card showed.
+    struct TAddedRow {
+        bool opened = false;   // the card came
+        QString tabName;       // the class of the tab docked in the page
+        TWorkerKey tabWorker;  // the worker the tab is on
+        QString editorName;    // the class of the record editor New opened
+        int listed = -1;       // the rows the tab lists after the save
+    };
+    // A row added through the New of the tab docked in the card's page `page`, every question
+    // answered Yes: the editor filled (and saved) by `fill` once the tab lists `before` rows.
+    void addThroughTab(const QString& page, int before, const std::function<void(TTableEditForm*)>& fill, TAddedRow& added) {
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        added.opened = withCard([&](TFormReg_Kadr_PDEd* card) {
+            cardtabs::TCardTabForm* tab = showTab(card, page);
+            QVERIFY2(tab, qPrintable(page));
+            added.tabName = tab->objectName();
+            added.tabWorker = tab->Worker();
+            newRecordThroughTab(tab, before, fill, &added.editorName, &added.listed);
+        });
+        m_program->SetAnswerer({});
+    }
+
+    // An issuing body of attestations of the dictionary.
+    static QString attestationIssuer() {
+        return rows(QStringLiteral("select first 1 dic_a_organ_id from dic_a_organ where dic_a_organ_id > 0 "
+                                   "and dic_a_organ_id <> 191 and dic_a_organ_id not between 200 and 300 order by 1"))
+            .value(0);
+    }
+
+    // A new unsigned personnel order of the test's worker's institution; `p` holds that
+    // institution's key and then the order's number as :o.
+    int newUnsignedPersonnelOrder(QVariantMap& p) const {
+        p = apptest::InstitutionKeyParams(m_key.Institution);
+        return apptest::StoreNewOrder(m_program->Program().DataModule().pFIBDatabase(), p, 1, QDate(2025, 1, 10));
+    }
+
+    // The editor of a new attestation (New in the card's attestation page) and its order button
+    // while `inEditor` runs; false when no card came.
+    bool withNewAttestation(const std::function<void(QWidget* editor, QPushButton* orderButton)>& inEditor) {
+        return withCard([&](TFormReg_Kadr_PDEd* card) {
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->d_s().isOpen());
+            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
+                QVERIFY(button);
+                inEditor(e, button);
+            }));
+        });
+    }
+
+    // A click on the attestation editor's order button, the windows it opens answered as the user
+    // answers them: the order register's order `order` of the personnel orders chosen (whether it
+    // was found in `located`), then the attestation kind of the order items (whether it was chosen
+    // in `chose`); any other dialog cancelled.
+    static void pickOrderAndKind(QPushButton* button, int order, bool& located, bool& chose) {
+        located = chose = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QList<QPointer<QWidget>> seen{QApplication::activeModalWidget()};
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || seen.contains(w) || !w->isVisible())
+                return;
+            seen << w;
+            if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
+                located = reg->LocateGroup(1) && reg->LocateOrder(order);
+                reg->SetItemAction(false);
+                if (located)
+                    reg->Command(QStringLiteral("SelectZ"))->trigger();
+                if (reg->isVisible())
+                    reg->reject();
+            } else if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w)) {
+                kinds->Locate(1, 7, 1);
+                chose = kinds->Choose();
+                if (!chose)
+                    kinds->reject();
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->reject();
+            }
+        });
+        poll.start();
+        button->click();
+        poll.stop();
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -168,37 +273,24 @@ private slots:
                                                   "where riven_base = '1' order by 1")).value(0);
         QVERIFY(!level.isEmpty());
         const int before = workerRowCount("reg_kadr_obraz");
-        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        int listed = -1;
-        QString editorName;
-        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
-            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OBRAZ"));
-            QVERIFY(tab);
-            QCOMPARE(tab->Worker(), m_key);
-            QTRY_COMPARE(tab->d_s().recordCount(), before);
-            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
-                editorName = ed->objectName();
-                qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RIVEN_OSVIT_ID")))->setValue(level.toInt());
-                auto* kind = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("MED_NOT")));
-                kind->setCurrentIndex(kind->findText(QStringLiteral("немедична")));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_INSTITUT")))->setText(QStringLiteral("Кам'янець-Подільський університет"));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIPLOM_NOM")))->setText(QStringLiteral("ВК 777"));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC_DIPL")))->setText(QStringLiteral("Економіка"));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_KVAL_DIPL")))->setText(QStringLiteral("Економіст"));
-                const QDate birth = QDate::fromString(rows(QStringLiteral("select narodg_date from reg_kadr_pd") +
-                                                               QString::fromLatin1(kWhereCardtabsE2e), apptest::WorkerKeyParams(m_key)).value(0),
-                                                      Qt::ISODate);
-                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->setDate(birth.addYears(23));
-                QVERIFY(ed->SaveRecord());
-            });
-            QVERIFY(edited);
-            listed = tab->d_s().recordCount();
-        });
-        m_program->SetAnswerer({});
-        QVERIFY(opened);
-        QCOMPARE(listed, before + 1);
+        TAddedRow added;
+        addThroughTab(QStringLiteral("REG_KADR_OBRAZ"), before, [&](TTableEditForm* ed) {
+            qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_RIVEN_OSVIT_ID")))->setValue(level.toInt());
+            auto* kind = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("MED_NOT")));
+            kind->setCurrentIndex(kind->findText(QStringLiteral("немедична")));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_INSTITUT")))->setText(QStringLiteral("Кам'янець-Подільський університет"));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("DIPLOM_NOM")))->setText(QStringLiteral("ВК 777"));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC_DIPL")))->setText(QStringLiteral("Економіка"));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_KVAL_DIPL")))->setText(QStringLiteral("Економіст"));
+            const QDate birth = QDate::fromString(rows(QStringLiteral("select narodg_date from reg_kadr_pd") +
+                                                           QString::fromLatin1(kWhereCardtabsE2e), apptest::WorkerKeyParams(m_key)).value(0),
+                                                  Qt::ISODate);
+            qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->setDate(birth.addYears(23));
+            QVERIFY(ed->SaveRecord());
+        }, added);
+        QVERIFY(added.opened);
+        QCOMPARE(added.tabWorker, m_key);
+        QCOMPARE(added.listed, before + 1);
         const QStringList stored = rows(QStringLiteral("select reg_kadr_obraz_id, nazva_institut, diplom_nom, nazva_kval_dipl "
                                                        "from reg_kadr_obraz") + QString::fromLatin1(kWhereCardtabsE2e) +
                                             QStringLiteral(" and diplom_nom = 'ВК 777'"),
@@ -215,50 +307,37 @@ private slots:
     // gives the worker's current posts of its speciality its category.
     void attestationThroughTheCard() {
         const QVariantMap key = apptest::WorkerKeyParams(m_key);
-        const QString issuer = rows(QStringLiteral("select first 1 dic_a_organ_id from dic_a_organ where dic_a_organ_id > 0 "
-                                                   "and dic_a_organ_id <> 191 and dic_a_organ_id not between 200 and 300 "
-                                                   "order by 1")).value(0);
+        const QString issuer = attestationIssuer();
         QVERIFY(!issuer.isEmpty());
         const int before = workerRowCount("reg_kadr_attest");
-        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        int listed = -1;
-        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
-            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
-            QVERIFY(tab);
-            QCOMPARE(tab->Worker(), m_key);
-            QTRY_COMPARE(tab->d_s().recordCount(), before);
-            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
-                const auto number = [ed](const char* field, int value) {
-                    QWidget* box = ed->Editor(QString::fromLatin1(field));
-                    if (auto* l = qobject_cast<TLookupEdit*>(box))
-                        l->setValue(value);
-                    else if (auto* line = qobject_cast<QLineEdit*>(box))
-                        line->setText(QString::number(value));
-                };
-                // the files attached to the attestation
-                auto* files = ed->findChild<QPushButton*>(QStringLiteral("AttachedFilesButton"));
-                QVERIFY(files);
-                const bool shown = apptest::WithNextWindow([files] { files->click(); }, [&](QWidget* images) {
-                    auto* form = qobject_cast<personnel::TImagesForm*>(images);
-                    QVERIFY(form);
-                    QCOMPARE(form->Worker(), m_key);
-                    form->close();
-                });
-                QVERIFY(shown);
-                number("DIC_KATEG_ID", 4);
-                number("DIC_A_ORGAN_ID", issuer.toInt());
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_NOM")))->setText(QStringLiteral("77-а"));
-                qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_DATE")))->setDate(QDate(2024, 2, 29));
-                QVERIFY(ed->SaveRecord());
+        TAddedRow added;
+        addThroughTab(QStringLiteral("REG_KADR_ATTEST"), before, [&](TTableEditForm* ed) {
+            const auto number = [ed](const char* field, int value) {
+                QWidget* box = ed->Editor(QString::fromLatin1(field));
+                if (auto* l = qobject_cast<TLookupEdit*>(box))
+                    l->setValue(value);
+                else if (auto* line = qobject_cast<QLineEdit*>(box))
+                    line->setText(QString::number(value));
+            };
+            // the files attached to the attestation
+            auto* files = ed->findChild<QPushButton*>(QStringLiteral("AttachedFilesButton"));
+            QVERIFY(files);
+            const bool shown = apptest::WithNextWindow([files] { files->click(); }, [&](QWidget* images) {
+                auto* form = qobject_cast<personnel::TImagesForm*>(images);
+                QVERIFY(form);
+                QCOMPARE(form->Worker(), m_key);
+                form->close();
             });
-            QVERIFY(edited);
-            listed = tab->d_s().recordCount();
-        });
-        m_program->SetAnswerer({});
-        QVERIFY(opened);
-        QCOMPARE(listed, before + 1);
+            QVERIFY(shown);
+            number("DIC_KATEG_ID", 4);
+            number("DIC_A_ORGAN_ID", issuer.toInt());
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_NOM")))->setText(QStringLiteral("77-а"));
+            qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("ATTEST_NAKAZ_DATE")))->setDate(QDate(2024, 2, 29));
+            QVERIFY(ed->SaveRecord());
+        }, added);
+        QVERIFY(added.opened);
+        QCOMPARE(added.tabWorker, m_key);
+        QCOMPARE(added.listed, before + 1);
         const QStringList stored = rows(QStringLiteral("select reg_kadr_attest_id, dic_kateg_id, termin_date_to from reg_kadr_attest") +
                                             QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and attest_nakaz_nom = '77-а'"),
                                         key);
@@ -336,62 +415,22 @@ private slots:
     void orderMadeAndDroppedFromTheAttestationEditor() {
         const QString count = QStringLiteral("select count(*) from reg_nakaz_txt_p");
         // An unsigned personnel order of the worker's institution to put the item into.
-        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
-        QVariantMap p = apptest::WorkerKeyParams(m_key);
-        p.remove(QStringLiteral("w"));
-        const int order = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
-                                             "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
-                              .toInt();
-        p.insert(QStringLiteral("o"), order);
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
+        QVariantMap p;
+        const int order = newUnsignedPersonnelOrder(p);
         const int before = rows(count).value(0).toInt();
         int during = -1;
         QString linkShown;
-        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
-            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
-            QVERIFY(tab);
-            QTRY_VERIFY(tab->d_s().isOpen());
-            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
-                auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
-                QVERIFY(button);
-                QCOMPARE(button->text(), QStringLiteral("Створити"));
-                bool chose = false, located = false;
-                QTimer poll;
-                poll.setInterval(20);
-                QList<QPointer<QWidget>> seen{QApplication::activeModalWidget()};
-                connect(&poll, &QTimer::timeout, [&] {
-                    QWidget* w = QApplication::activeModalWidget();
-                    if (!w || seen.contains(w) || !w->isVisible())
-                        return;
-                    seen << w;
-                    if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
-                        located = reg->LocateGroup(1) && reg->LocateOrder(order);
-                        reg->SetItemAction(false);
-                        if (located)
-                            reg->Command(QStringLiteral("SelectZ"))->trigger();
-                        if (reg->isVisible())
-                            reg->reject();
-                    } else if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w)) {
-                        kinds->Locate(1, 7, 1);
-                        chose = kinds->Choose();
-                        if (!chose)
-                            kinds->reject();
-                    } else if (auto* d = qobject_cast<QDialog*>(w)) {
-                        d->reject();
-                    }
-                });
-                poll.start();
-                button->click();
-                poll.stop();
-                QVERIFY(located);
-                QVERIFY(chose);
-                during = rows(count).value(0).toInt();
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
-                linkShown = ed->DataSet().asString(QStringLiteral("ATTEST_NAKAZ_NOM"));
-                qobject_cast<QDialog*>(e)->reject();
-            }));
+        const bool opened = withNewAttestation([&](QWidget* e, QPushButton* button) {
+            QCOMPARE(button->text(), QStringLiteral("Створити"));
+            bool chose = false, located = false;
+            pickOrderAndKind(button, order, located, chose);
+            QVERIFY(located);
+            QVERIFY(chose);
+            during = rows(count).value(0).toInt();
+            auto* ed = qobject_cast<TTableEditForm*>(e);
+            QVERIFY(ed);
+            linkShown = ed->DataSet().asString(QStringLiteral("ATTEST_NAKAZ_NOM"));
+            qobject_cast<QDialog*>(e)->reject();
         });
         QVERIFY(opened);
         QCOMPARE(during, before + 1);
@@ -404,76 +443,34 @@ private slots:
     // worker's name) when the record is stored; the term of an assigned category typed before
     // the order is counted again from the order's date.
     void orderMadeFromTheAttestationEditorGetsItsText() {
-        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
-        QVariantMap p = apptest::WorkerKeyParams(m_key);
-        p.remove(QStringLiteral("w"));
-        const int order = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
-                                             "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
-                              .toInt();
-        p.insert(QStringLiteral("o"), order);
-        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
-        const QString issuer = rows(QStringLiteral("select first 1 dic_a_organ_id from dic_a_organ where dic_a_organ_id > 0 "
-                                                   "and dic_a_organ_id <> 191 and dic_a_organ_id not between 200 and 300 "
-                                                   "order by 1")).value(0);
+        QVariantMap p;
+        const int order = newUnsignedPersonnelOrder(p);
+        const QString issuer = attestationIssuer();
         QVERIFY(!issuer.isEmpty());
         const QString surname =
             rows(QStringLiteral("select prizvische from reg_kadr_pd") + QString::fromLatin1(kWhereCardtabsE2e), apptest::WorkerKeyParams(m_key)).value(0);
         QVERIFY(!surname.isEmpty());
         bool saved = false;
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
-            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_ATTEST"));
-            QVERIFY(tab);
-            QTRY_VERIFY(tab->d_s().isOpen());
-            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
-                auto* button = apptest::Find<QPushButton>(e, QStringLiteral("bNAKAZ_NOM"));
-                QVERIFY(button);
-                bool chose = false;
-                QTimer poll;
-                poll.setInterval(20);
-                QList<QPointer<QWidget>> seen{QApplication::activeModalWidget()};
-                connect(&poll, &QTimer::timeout, [&] {
-                    QWidget* w = QApplication::activeModalWidget();
-                    if (!w || seen.contains(w) || !w->isVisible())
-                        return;
-                    seen << w;
-                    if (auto* reg = qobject_cast<orders::TOrderForm*>(w)) {
-                        if (reg->LocateGroup(1) && reg->LocateOrder(order)) {
-                            reg->SetItemAction(false);
-                            reg->Command(QStringLiteral("SelectZ"))->trigger();
-                        }
-                        if (reg->isVisible())
-                            reg->reject();
-                    } else if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w)) {
-                        kinds->Locate(1, 7, 1);
-                        chose = kinds->Choose();
-                        if (!chose)
-                            kinds->reject();
-                    } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
-                        dlg->reject();
-                    }
-                });
-                // An assigned category with a term typed before the order: the order starts it again.
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
-                auto* type = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("KATEGORIYA_TIP")));
-                auto* term = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("TERMIN_DATE_TO")));
-                QVERIFY(type && term);
-                type->setCurrentIndex(type->findText(QStringLiteral("присвоєна")));
-                QVERIFY(type->currentIndex() >= 0);
-                term->setDate(QDate(2020, 1, 1));
-                poll.start();
-                button->click();
-                poll.stop();
-                QVERIFY(chose);
-                QCOMPARE(term->date(), QDate(2030, 1, 9));
-                if (auto* l = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_KATEG_ID"))))
-                    l->setValue(4);
-                if (auto* l = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_A_ORGAN_ID"))))
-                    l->setValue(issuer.toInt());
-                saved = ed->SaveRecord();
-            }));
+        const bool opened = withNewAttestation([&](QWidget* e, QPushButton* button) {
+            // An assigned category with a term typed before the order: the order starts it again.
+            auto* ed = qobject_cast<TTableEditForm*>(e);
+            QVERIFY(ed);
+            auto* type = qobject_cast<QComboBox*>(ed->Editor(QStringLiteral("KATEGORIYA_TIP")));
+            auto* term = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("TERMIN_DATE_TO")));
+            QVERIFY(type && term);
+            type->setCurrentIndex(type->findText(QStringLiteral("присвоєна")));
+            QVERIFY(type->currentIndex() >= 0);
+            term->setDate(QDate(2020, 1, 1));
+            bool located = false, chose = false;
+            pickOrderAndKind(button, order, located, chose);
+            QVERIFY(chose);
+            QCOMPARE(term->date(), QDate(2030, 1, 9));
+            if (auto* l = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_KATEG_ID"))))
+                l->setValue(4);
+            if (auto* l = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_A_ORGAN_ID"))))
+                l->setValue(issuer.toInt());
+            saved = ed->SaveRecord();
         });
         m_program->SetAnswerer({});
         QVERIFY(opened);
@@ -652,62 +649,49 @@ private slots:
         QVERIFY(!kind.isEmpty());
         // the tab lists the rows in force at the working date
         const int before = payRowsInForce();
-        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        int listed = -1;
-        QString editorName;
-        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
-            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OPL"));
-            QVERIFY(tab);
-            QCOMPARE(tab->objectName(), QStringLiteral("TFormReg_Kadr_Opl"));
-            QCOMPARE(tab->Worker(), m_key);
-            QTRY_COMPARE(tab->d_s().recordCount(), before);
-            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
-                editorName = ed->objectName();
-                QVERIFY(!ed->DataSet().isNull(QStringLiteral("REG_KADR_RABOTA_ID")));
-                // "Посада" names the worker's post the row starts on, not its number
-                QVariantMap ofPost = key;
-                ofPost.insert(QStringLiteral("p"), ed->DataSet().value(QStringLiteral("REG_KADR_RABOTA_ID")));
-                const QString postName = rows(QStringLiteral("select trim(nazva_pos_shtat) from reg_kadr_rabota") +
-                                                  QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and reg_kadr_rabota_id = :p"),
-                                              ofPost)
-                                             .value(0);
-                QVERIFY(!postName.isEmpty());
-                QWidget* postBox = ed->Editor(QStringLiteral("REG_KADR_RABOTA_ID"));
-                QVERIFY(postBox && postBox->isVisible());
-                const auto* postLookup = qobject_cast<TLookupEdit*>(postBox);
-                const QString shownPost = postLookup ? postLookup->displayName() : qobject_cast<QLineEdit*>(postBox)->text();
-                QVERIFY2(shownPost.startsWith(postName), qPrintable(shownPost));
-                setPayKind(ed, kind);
-                // "Графа тарифік. списку" shows the chosen kind's column; a click in it lands on
-                // the kind's picker button
-                auto* column = apptest::Find<QLineEdit>(ed, QStringLiteral("eVNazva"));
-                QVERIFY(column && column->isReadOnly());
-                const QString columnName = rows(QStringLiteral("select trim(v.nazva) from dic_opl o join dic_vid_opl v "
-                                                               "on v.dic_vid_opl_id = o.dic_vid_opl_id where o.dic_opl_id = :k"),
-                                               {{QStringLiteral("k"), kind}})
-                                               .value(0);
-                QVERIFY(!columnName.isEmpty());
-                QCOMPARE(column->text().trimmed(), columnName);
-                auto* kindPick = ed->Editor(QStringLiteral("DIC_OPL_ID"))->findChild<QToolButton*>(QStringLiteral("PickButton"));
-                QVERIFY(kindPick);
-                ed->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(ed));
-                QTest::mouseClick(column, Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindPick));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("250.50"));
-                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM")))->setText(QStringLiteral("12-к"));
-                QVERIFY(ed->SaveRecord());
-            });
-            QVERIFY(edited);
-            listed = tab->d_s().recordCount();
-        });
-        m_program->SetAnswerer({});
-        QVERIFY(opened);
-        QCOMPARE(editorName, QStringLiteral("TFormReg_Kadr_OplEd"));
-        QCOMPARE(listed, before + 1);
+        TAddedRow added;
+        addThroughTab(QStringLiteral("REG_KADR_OPL"), before, [&](TTableEditForm* ed) {
+            QVERIFY(!ed->DataSet().isNull(QStringLiteral("REG_KADR_RABOTA_ID")));
+            // "Посада" names the worker's post the row starts on, not its number
+            QVariantMap ofPost = key;
+            ofPost.insert(QStringLiteral("p"), ed->DataSet().value(QStringLiteral("REG_KADR_RABOTA_ID")));
+            const QString postName = rows(QStringLiteral("select trim(nazva_pos_shtat) from reg_kadr_rabota") +
+                                              QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and reg_kadr_rabota_id = :p"),
+                                          ofPost)
+                                         .value(0);
+            QVERIFY(!postName.isEmpty());
+            QWidget* postBox = ed->Editor(QStringLiteral("REG_KADR_RABOTA_ID"));
+            QVERIFY(postBox && postBox->isVisible());
+            const auto* postLookup = qobject_cast<TLookupEdit*>(postBox);
+            const QString shownPost = postLookup ? postLookup->displayName() : qobject_cast<QLineEdit*>(postBox)->text();
+            QVERIFY2(shownPost.startsWith(postName), qPrintable(shownPost));
+            setPayKind(ed, kind);
+            // "Графа тарифік. списку" shows the chosen kind's column; a click in it lands on
+            // the kind's picker button
+            auto* column = apptest::Find<QLineEdit>(ed, QStringLiteral("eVNazva"));
+            QVERIFY(column && column->isReadOnly());
+            const QString columnName = rows(QStringLiteral("select trim(v.nazva) from dic_opl o join dic_vid_opl v "
+                                                           "on v.dic_vid_opl_id = o.dic_vid_opl_id where o.dic_opl_id = :k"),
+                                           {{QStringLiteral("k"), kind}})
+                                           .value(0);
+            QVERIFY(!columnName.isEmpty());
+            QCOMPARE(column->text().trimmed(), columnName);
+            auto* kindPick = ed->Editor(QStringLiteral("DIC_OPL_ID"))->findChild<QToolButton*>(QStringLiteral("PickButton"));
+            QVERIFY(kindPick);
+            ed->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(ed));
+            QTest::mouseClick(column, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindPick));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("250.50"));
+            qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM")))->setText(QStringLiteral("12-к"));
+            QVERIFY(ed->SaveRecord());
+        }, added);
+        QVERIFY(added.opened);
+        QCOMPARE(added.tabName, QStringLiteral("TFormReg_Kadr_Opl"));
+        QCOMPARE(added.tabWorker, m_key);
+        QCOMPARE(added.editorName, QStringLiteral("TFormReg_Kadr_OplEd"));
+        QCOMPARE(added.listed, before + 1);
         const QStringList stored = rows(QStringLiteral(
             "select cast(k.summa as varchar(20)), k.procent from reg_kadr_opl k join reg_kadr_rabota r "
             "on r.org_dic_oblast_id = k.org_dic_oblast_id and r.org_gruppa = k.org_gruppa and r.org_territoriy = k.org_territoriy "
@@ -766,10 +750,7 @@ private slots:
         const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
             cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OPL"));
             QVERIFY(tab);
-            QTRY_COMPARE(tab->d_s().recordCount(), before);
-            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
-                auto* ed = qobject_cast<TTableEditForm*>(e);
-                QVERIFY(ed);
+            newRecordThroughTab(tab, before, [&](TTableEditForm* ed) {
                 setPayKind(ed, kind);
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("120.00"));
@@ -788,7 +769,6 @@ private slots:
                     ed->reject();
                 }
             });
-            QVERIFY(edited);
         });
         m_program->SetAnswerer({});
         QVERIFY(opened);
@@ -959,17 +939,12 @@ private slots:
                               .toInt();
         // the two records as another workstation left them: on the register, and removed
         const auto insert = [&](int id, const QString& vin, const QString& status, const QVariant& date) {
-            QVariantMap p = key;
-            p.insert(QStringLiteral("id"), id);
-            p.insert(QStringLiteral("vin"), vin);
-            p.insert(QStringLiteral("status"), status);
-            p.insert(QStringLiteral("d"), date);
             apptest::Exec(databaseCardtabsE2e(),
-                             QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
-                                            "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, vin, kateg_oblik, mp, "
-                                            "reservation, status, oblik_date, viyskomat_dic_oblast_id, address_viyskomat_dic_oblast_id) values "
-                                            "(:r, :g, :t, :u, :w, :id, 1, :vin, '-', '-', 0, :status, :d, :r, :r)"),
-                             p);
+                          QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                         "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, vin, kateg_oblik, mp, "
+                                         "reservation, status, oblik_date, viyskomat_dic_oblast_id, address_viyskomat_dic_oblast_id) values "
+                                         "(:r, :g, :t, :u, :w, :id, 1, :vin, '-', '-', 0, :status, :d, :r, :r)"),
+                          apptest::WithParams(key, {{"id", id}, {"vin", vin}, {"status", status}, {"d", date}}));
         };
         insert(first, QStringLiteral("ВО-1"), QStringLiteral("Перебуває на обліку"), QVariant());
         insert(first + 1, QStringLiteral("ВО-2"), QStringLiteral("Знятий з обліку"), QDate(2020, 1, 1));

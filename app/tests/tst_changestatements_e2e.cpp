@@ -6,6 +6,7 @@
 // with its rows. The statements of one staff row open the content on the chosen row.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -80,7 +81,7 @@ QString everything(const test::StoredText& doc)
 
 } // namespace
 
-class TstChangeStatementsE2E : public apptest::TDemoProgramTest {
+class TstChangeStatementsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_inst;
     int m_staff[2] = {0, 0};
@@ -117,12 +118,6 @@ private slots:
         m_staff[0] = scalar(QStringLiteral("select min(reg_shtat_id) from reg_shtat where oklad_shtat > 0 and") + of()).toInt();
         m_staff[1] = scalar(QStringLiteral("select max(reg_shtat_id) from reg_shtat where oklad_shtat > 0 and") + of()).toInt();
         QVERIFY(m_staff[0] > 0 && m_staff[1] > m_staff[0]);
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     void statementMadePrintedDeleted()

@@ -12,6 +12,7 @@
 // before it is overwritten). The military list prints into its own template.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -70,7 +71,7 @@ const char* const kTable1000 = R"({"code": "1000", "name": "Штат праці�
 
 } // namespace
 
-class TstConfiguredReportsE2E : public apptest::TDemoProgramTest {
+class TstConfiguredReportsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_inst;
 
@@ -97,6 +98,24 @@ class TstConfiguredReportsE2E : public apptest::TDemoProgramTest {
                                                           "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u "
                                                           "and (:m = 0 or s.dic_med_prac_id = :m)"),
                                            key({{QStringLiteral("m"), medType}})));
+    }
+    // The report window a main-menu command opens, while `inWindow` runs on it.
+    void withReport(const QString& action, const std::function<void(reports::TReportForm*)>& inWindow)
+    {
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            inWindow(window);
+        }), qPrintable(m_program->LastFailure()));
+    }
+    // The military list (report 10) configured: "Усього" and the persons of the chosen sex.
+    void storeMilitaryList()
+    {
+        store(10, QStringLiteral("Відомість оперативного обліку військовозобов'язаних"),
+              QStringLiteral(R"({"sqls": [], "main": {"kind": "condition", "columns": [
+                {"index": 0, "field": "NAME", "type": 1, "value": "Усього"},
+                {"index": 1, "field": "PERSONS", "type": 3, "kind": "sql",
+                 "sql": "select count(*) from reg_kadr_pd pd where 1 = 1 and (:default = 1 or pd.sex is not null) and 1 = 1"}]}})"));
     }
     void store(int id, const QString& title, const QString& json)
     {
@@ -214,12 +233,6 @@ private slots:
         QVERIFY(apptest::InstitutionWithMostRows(database(), QStringLiteral("reg_shtat"), m_inst));
         TRegisterState::instance().CurrentInstitution = m_inst;
     }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
-    }
 
     // The demo's own configuration of report 1 runs: a line per staff category and the total,
     // whose posts equal the institution's.
@@ -254,9 +267,7 @@ private slots:
         QVERIFY(all > rates(0)); // more than one institution's
         m_program->ClearMessages();
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QApplication::setActiveWindow(window);
             auto* date = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"));
@@ -266,7 +277,7 @@ private slots:
             QTest::keyClick(date, Qt::Key_F5);
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Shown().rows;
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
         QVERIFY(shown.size() > 2);
         QCOMPARE(shown[0][0].toString(), QStringLiteral("Усього"));
@@ -297,9 +308,7 @@ private slots:
                                                            "nom_ustan) from reg_shtat")).toInt() > 1);
         m_program->ClearMessages();
         QList<QVariantList> before, after;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             auto* name = apptest::Find<QLineEdit>(window, QStringLiteral("eInstitution"));
             QVERIFY(name && name->isReadOnly());
@@ -314,7 +323,7 @@ private slots:
             QCOMPARE(reset->text(), QStringLiteral("Скинути"));
             QTest::mouseClick(reset, Qt::LeftButton);
             buildForEveryInstitution(window, after);
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
         QVERIFY(before.size() > 2 && after.size() > 2);
         QCOMPARE(before[0][0].toString(), QStringLiteral("Усього"));
@@ -337,9 +346,7 @@ private slots:
         json.replace(R"("caption": "Ставок", "type": 6)", R"x("caption": "Зайняті посади (ставки)", "width": 40, "type": 6)x");
         QVERIFY(json.contains("Зайняті посади"));
         store(1, QStringLiteral("Таблиця 1000. Штат працівників та кадри"), QString::fromUtf8(json));
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QTest::keyClick(window, Qt::Key_F5);
             QCOMPARE(window->Pages()->currentIndex(), 1);
@@ -361,7 +368,7 @@ private slots:
                 QVERIFY2(room.contains(wrapped), qPrintable(QStringLiteral("%1: %2x%3 in %4x%5").arg(title).arg(wrapped.width())
                                                                 .arg(wrapped.height()).arg(room.width()).arg(room.height())));
             }
-        }), qPrintable(m_program->LastFailure()));
+        });
     }
 
     void runsDrillsDownAndPrints()
@@ -371,9 +378,7 @@ private slots:
         QStringList titles;
         int detailRows = -1;
         QString stored;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("Таблиця 1000. Штат працівників та кадри"));
             QTest::keyClick(window, Qt::Key_F5);
             QCOMPARE(window->Pages()->currentIndex(), 1);
@@ -389,7 +394,7 @@ private slots:
             stored = apptest::StoredByPrinting(
                 1, [&] { apptest::ClickButton(window, "bPrintReport"); });
             QVERIFY(!stored.isEmpty());
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
 
         QCOMPARE(titles.value(1), QStringLiteral("Посад на %1р.").arg(QDate::currentDate().year()));
@@ -438,21 +443,15 @@ private slots:
     // chosen statuses and sex, the sex bound; the count is the form's, made here from the tables.
     void militaryListBySexAndStatus()
     {
-        store(10, QStringLiteral("Відомість оперативного обліку військовозобов'язаних"),
-              QStringLiteral(R"({"sqls": [], "main": {"kind": "condition", "columns": [
-                {"index": 0, "field": "NAME", "type": 1, "value": "Усього"},
-                {"index": 1, "field": "PERSONS", "type": 3, "kind": "sql",
-                 "sql": "select count(*) from reg_kadr_pd pd where 1 = 1 and (:default = 1 or pd.sex is not null) and 1 = 1"}]}})"));
+        storeMilitaryList();
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acReportDodatok12"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acReportDodatok12"), [&](reports::TReportForm* window) {
             auto* sex = apptest::Find<QComboBox>(window, QStringLiteral("cbSex"));
             QVERIFY(sex);
             sex->setCurrentText(QStringLiteral("жіноча"));
             QVERIFY(window->Execute());
             shown = window->Shown().rows;
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const QVariant expected = apptest::Scalar(
             database(), QStringLiteral("select count(*) from reg_kadr_pd k join dic_stan_zapisi z on z.dic_stan_zapisi_id = "
@@ -504,9 +503,7 @@ private slots:
         int subdivisionsChosen = -1;
         TStaffKey opened, expectedRow;
         QString stored;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             for (const char* name : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
                 shownNames << apptest::Find<QLineEdit>(window, QString::fromLatin1(name))->text();
             auto* institutions = window->InstitutionList();
@@ -566,7 +563,7 @@ private slots:
             stored = apptest::StoredByPrinting(
                 0, [&] { apptest::ClickButton(window, "bPrintReport"); });
             QVERIFY(!stored.isEmpty());
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(shownNames.value(i), names[i].toString().trimmed());
@@ -576,11 +573,9 @@ private slots:
         QCOMPARE(afterUntick, expectedCount(count(0)));
         // the list's column layout comes back with the window
         int kept = 0;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             kept = window->InstitutionList()->columnWidth(6);
-        }), qPrintable(m_program->LastFailure()));
+        });
         QCOMPARE(kept, 333);
         const test::StoredSheet s = test::readXlsx(stored);
         QCOMPARE(s.text(0, 0), QStringLiteral("Таблиця 1000. Штат працівників та кадри"));
@@ -617,9 +612,7 @@ private slots:
         TervolkDbf first, appended, afterDuplicate, afterNo, overwritten;
         QStringList firstMessages, duplicateMessages, versionMessages, subdivisionCodes;
         int subdivisionId = -1;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QVERIFY(window->Execute());
             // the first export: a wrong year first, then a recoded region that asks
             withTervolkExport(window, [&](reports::TTervolkExportForm* x) {
@@ -706,7 +699,7 @@ private slots:
                     subdivisionCodes << x->LevelId(reports::TTervolkExportForm::Subdivision)->text();
                 });
             }
-        }), qPrintable(m_program->LastFailure()));
+        });
 
         QCOMPARE(cuts.size(), 18);
         QCOMPARE(firstCut, QStringLiteral("0 Форма в цілому (0)"));
@@ -771,17 +764,11 @@ private slots:
     // borders and wrapped text; in Calc the same template with the title in A1.
     void militaryListPrintsIntoItsTemplate()
     {
-        store(10, QStringLiteral("Відомість оперативного обліку військовозобов'язаних"),
-              QStringLiteral(R"({"sqls": [], "main": {"kind": "condition", "columns": [
-                {"index": 0, "field": "NAME", "type": 1, "value": "Усього"},
-                {"index": 1, "field": "PERSONS", "type": 3, "kind": "sql",
-                 "sql": "select count(*) from reg_kadr_pd pd where 1 = 1 and (:default = 1 or pd.sex is not null) and 1 = 1"}]}})"));
+        storeMilitaryList();
         QString stored, storedCalc;
         int persons = -1;
         m_program->ClearMessages();
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acReportDodatok12"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acReportDodatok12"), [&](reports::TReportForm* window) {
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(QDate(2024, 3, 15));
             QVERIFY(window->Execute());
             persons = window->Shown().rows.value(0).value(1).toInt();
@@ -793,7 +780,7 @@ private slots:
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
             QVERIFY(output::lastStoredDocument() != stored);
             storedCalc = output::lastStoredDocument();
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const test::StoredSheet s = test::readXlsx(stored);
         const test::StoredSheet calc = test::readOds(storedCalc);
@@ -840,12 +827,10 @@ private slots:
         QVERIFY(posts > count(0).toInt()); // more than one institution's
         m_program->ClearMessages();
         QList<QVariantList> shown;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             buildForEveryInstitution(window, shown);
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QCOMPARE(shown.size(), 5);
@@ -867,13 +852,11 @@ private slots:
         const QVariant before = apptest::Scalar(database(), QStringLiteral("select sum(stavka) || '/' || count(*) from reg_shtat"));
         m_program->ClearMessages();
         bool executed = true;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TReportForm*>(w);
-            QVERIFY(window);
+        withReport(QStringLiteral("acForm17t1000"), [&](reports::TReportForm* window) {
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bExecute")), Qt::LeftButton);
             executed = window->Pages()->currentIndex() == 1;
             QVERIFY(window->Shown().rows.isEmpty());
-        }), qPrintable(m_program->LastFailure()));
+        });
         QVERIFY(!executed);
         const QStringList errors = m_program->Errors();
         QCOMPARE(errors.size(), 1);

@@ -6,6 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"
@@ -172,14 +173,7 @@ private slots:
                         QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::ControlModifier);
                         QApplication::sendEvent(file, &press);
                     },
-                    [&](QWidget* d) {
-                        auto* dialog = qobject_cast<QFileDialog*>(d);
-                        QVERIFY(dialog);
-                        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                        QVERIFY(name);
-                        name->setText(path);
-                        QMetaObject::invokeMethod(dialog, "accept");
-                    }));
+                    [&](QWidget* d) { apptest::ChooseFile(d, path); }));
                 QCOMPARE(file->text(), path);
                 QVERIFY(ed->SaveRecord());
             }));

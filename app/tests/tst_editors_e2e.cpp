@@ -3,6 +3,7 @@
 // for byte), what a column cannot hold is refused in Ukrainian with nothing stored, and a row
 // another workstation changed meanwhile is not overwritten.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/HeldRows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -302,14 +303,7 @@ private slots:
         other.attach();
         db::Transaction holding(other);
         holding.start();
-        {
-            db::Query q(other, holding);
-            q.prepare(QStringLiteral("update reg_ustan set tel_sekr = tel_sekr") + kInstitution);
-            const QVariantMap key = keyParams(m_key);
-            for (auto it = key.cbegin(); it != key.cend(); ++it)
-                q.setParam(it.key(), it.value());
-            q.execute();
-        }
+        apptest::RunHeld(other, holding, QStringLiteral("update reg_ustan set tel_sekr = tel_sekr") + kInstitution, keyParams(m_key));
         bool savedWhileHeld = true;
         bool savedAfter = false;
         QString said;

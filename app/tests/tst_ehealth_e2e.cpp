@@ -33,9 +33,31 @@
 
 using namespace vc;
 
+namespace {
+
+// The text members of `object` that `expected` names, each as it gives.
+void compareTexts(const QJsonObject& object, std::initializer_list<std::pair<const char*, QString>> expected)
+{
+    for (const auto& [name, text] : expected)
+        QCOMPARE(object.value(QLatin1String(name)).toString(), text);
+}
+
+} // namespace
+
 class TstEHealthE2E : public QObject {
     Q_OBJECT
     db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
+    // A city of the settlements' dictionary added to `p` as :ro (its region), :rr (its district)
+    // and :rn.
+    void addCity(QVariantMap& p) const
+    {
+        const auto place = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id "
+                                                                    "from dic_nas_punkt where dic_tip_nas_punkt_id = 1"));
+        QVERIFY(!place.isEmpty());
+        p.insert(QStringLiteral("ro"), place[0][0]);
+        p.insert(QStringLiteral("rr"), place[0][1]);
+        p.insert(QStringLiteral("rn"), place[0][2]);
+    }
     // The browser: comes back to the sign-in's return address with a code and a state.
     void browserReturns(bool rightState);
     // The subdivision register on the test's subdivision; `run` on its eHealth editor.
@@ -79,13 +101,10 @@ void TstEHealthE2E::initTestCase()
                                                             "from dic_podrazd p order by 1, 2, 3, 4, 5"));
     QVERIFY(!r.isEmpty());
     m_key = {{"o", r[0][0]}, {"g", r[0][1]}, {"t", r[0][2]}, {"u", r[0][3]}, {"p", r[0][4]}};
-    const auto place = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id "
-                                                                "from dic_nas_punkt where dic_tip_nas_punkt_id = 1"));
-    QVERIFY(!place.isEmpty());
     QVariantMap p = m_key;
-    p.insert(QStringLiteral("ro"), place[0][0]);
-    p.insert(QStringLiteral("rr"), place[0][1]);
-    p.insert(QStringLiteral("rn"), place[0][2]);
+    addCity(p);
+    if (QTest::currentTestFailed())
+        return;
     apptest::Exec(database(), QStringLiteral("update dic_podrazd set nazva = 'Амбулаторія \"Центр\"', dic_tip_podrazd_id = 104, "
                                              "real_dic_oblast_nas_id = :ro, real_dic_rayon_ustan_id = :rr, real_dic_nas_punkt_id = :rn, "
                                              "real_building = '12А', real_street_name = 'Шевченка', real_zip_code = '01001', "
@@ -187,19 +206,21 @@ void TstEHealthE2E::subdivisionSignInSendAndResend()
     for (int i = 1; i < order.size(); ++i)
         QVERIFY(order[i].toInt() > order[i - 1].toInt());
     QCOMPARE(body.keys().size(), 5);
-    QCOMPARE(body.value("name").toString(), QStringLiteral("Амбулаторія \"Центр\""));
-    QCOMPARE(body.value("type").toString(), QStringLiteral("AMBULANT_CLINIC"));
-    QCOMPARE(body.value("email").toString(), QStringLiteral("amb@example.org"));
+    compareTexts(body, {
+        {"name", QStringLiteral("Амбулаторія \"Центр\"")},
+        {"type", QStringLiteral("AMBULANT_CLINIC")},
+        {"email", QStringLiteral("amb@example.org")}});
     const QJsonObject phone = body.value("phones").toArray().first().toObject();
     QCOMPARE(phone.value("type").toString(), QStringLiteral("LAND_LINE"));
     QCOMPARE(phone.value("number").toString(), QStringLiteral("+380441234567"));
     const QJsonObject address = body.value("addresses").toArray().first().toObject();
-    QCOMPARE(address.value("type").toString(), QStringLiteral("RESIDENCE"));
-    QCOMPARE(address.value("country").toString(), QStringLiteral("UA"));
-    QCOMPARE(address.value("building").toString(), QStringLiteral("12А"));
-    QCOMPARE(address.value("street").toString(), QStringLiteral("Шевченка"));
-    QCOMPARE(address.value("zip").toString(), QStringLiteral("01001"));
-    QCOMPARE(address.value("settlement_type").toString(), QStringLiteral("CITY"));
+    compareTexts(address, {
+        {"type", QStringLiteral("RESIDENCE")},
+        {"country", QStringLiteral("UA")},
+        {"building", QStringLiteral("12А")},
+        {"street", QStringLiteral("Шевченка")},
+        {"zip", QStringLiteral("01001")},
+        {"settlement_type", QStringLiteral("CITY")}});
     QVERIFY(address.value("settlement_id").toString().startsWith(QStringLiteral("set-")));
 
     m_program->ClearMessages();
@@ -389,19 +410,22 @@ void TstEHealthE2E::workerWithoutTaxNumber()
     QCOMPARE(party.value("documents").toArray().first().toObject().value("number").toString(), QStringLiteral("АБ123456"));
     QCOMPARE(party.value("gender").toString(), QStringLiteral("FEMALE"));
     QCOMPARE(party.value("phones").toArray().first().toObject().value("number").toString(), QStringLiteral("+380441112233"));
-    QCOMPARE(request.value("legal_entity_id").toString(), QStringLiteral("client-01234567"));
-    QCOMPARE(request.value("status").toString(), QStringLiteral("NEW"));
-    QCOMPARE(request.value("employee_type").toString(), QStringLiteral("DOCTOR"));
+    compareTexts(request, {
+        {"legal_entity_id", QStringLiteral("client-01234567")},
+        {"status", QStringLiteral("NEW")},
+        {"employee_type", QStringLiteral("DOCTOR")}});
     QVERIFY(!request.contains("employee_id"));
     const QJsonObject doctor = request.value("doctor").toObject();
     const QJsonObject education = doctor.value("educations").toArray().first().toObject();
-    QCOMPARE(education.value("degree").toString(), QStringLiteral("MASTER"));
-    QCOMPARE(education.value("diploma_number").toString(), QStringLiteral("МВ1234"));
-    QCOMPARE(education.value("issued_date").toString(), QStringLiteral("2010-06-30"));
+    compareTexts(education, {
+        {"degree", QStringLiteral("MASTER")},
+        {"diploma_number", QStringLiteral("МВ1234")},
+        {"issued_date", QStringLiteral("2010-06-30")}});
     const QJsonObject speciality = doctor.value("specialities").toArray().first().toObject();
-    QCOMPARE(speciality.value("speciality").toString(), QStringLiteral("THERAPIST"));
-    QCOMPARE(speciality.value("level").toString(), QStringLiteral("FIRST"));
-    QCOMPARE(speciality.value("qualification_type").toString(), QStringLiteral("AWARDING"));
+    compareTexts(speciality, {
+        {"speciality", QStringLiteral("THERAPIST")},
+        {"level", QStringLiteral("FIRST")},
+        {"qualification_type", QStringLiteral("AWARDING")}});
     QCOMPARE(speciality.value("speciality_officio").toBool(), true);
     // member order of the request and of its party
     const QByteArray raw = m_server->requestsTo(QStringLiteral("POST api/employee_requests")).last().body;
@@ -435,14 +459,12 @@ void TstEHealthE2E::institutionFile()
 {
     const QVariantMap u{{"o", m_key["o"]}, {"g", m_key["g"]}, {"t", m_key["t"]}, {"u", m_key["u"]}};
     const QString of = QStringLiteral(" where dic_oblast_id = :o and gruppa = :g and territoriy = :t and nom_ustan = :u");
-    const auto place = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id "
-                                                                "from dic_nas_punkt where dic_tip_nas_punkt_id = 1"));
     apptest::Exec(database(), QStringLiteral("update or insert into dic_tip_street (dic_tip_street_id, nazva) values (9901, 'вулиця') "
                                              "matching (dic_tip_street_id)"));
     QVariantMap p = u;
-    p.insert(QStringLiteral("ro"), place[0][0]);
-    p.insert(QStringLiteral("rr"), place[0][1]);
-    p.insert(QStringLiteral("rn"), place[0][2]);
+    addCity(p);
+    if (QTest::currentTestFailed())
+        return;
     apptest::Exec(database(), QStringLiteral("update reg_ustan set povna_nazva = 'КНП \"Лікарня №1\" \\ центр', public_name = null, "
                                              "legal_form = '430', kveds = '86.10; 86.21', e_mail = 'hosp@example.org', tel_sekr = '0442223344', "
                                              "ownership_patterns = 'Комунальна', dic_oblast_nas_id = :ro, dic_rayon_ustan_id = :rr, "
@@ -545,9 +567,10 @@ void TstEHealthE2E::settlementSearch()
     QCOMPARE(m_program->Messages().last().text, QStringLiteral("Дані відправлені успішно"));
     const QJsonObject address = QJsonDocument::fromJson(m_server->requestsTo(QStringLiteral("PATCH api/divisions/")).last().body)
                                     .object().value("addresses").toArray().first().toObject();
-    QCOMPARE(address.value("settlement").toString(), QStringLiteral("Бровари"));
-    QCOMPARE(address.value("settlement_id").toString(), QStringLiteral("set-Бровари"));
-    QCOMPARE(address.value("region").toString(), QStringLiteral("Район"));
+    compareTexts(address, {
+        {"settlement", QStringLiteral("Бровари")},
+        {"settlement_id", QStringLiteral("set-Бровари")},
+        {"region", QStringLiteral("Район")}});
 }
 
 VC_TEST_MAIN(TstEHealthE2E)

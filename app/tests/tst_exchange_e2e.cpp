@@ -4,6 +4,7 @@
 // tell, then the one changed worker in the spreadsheet) and imports it back in one run.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -76,6 +77,49 @@ class TstExchangeE2E : public apptest::TDemoProgramTest {
                 return int(t.rows.size());
         return -1;
     }
+    // "Імпорт інформації" of the main menu with `archive` opened in it (the exchange password
+    // typed) while `inWindow` runs on it.
+    void withArchiveOpened(const QString& archive, const std::function<void(service::TGdbImport*)>& inWindow)
+    {
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TGdbImport*>(w);
+                     QVERIFY(form);
+                     form->eInputFile->setText(archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY(form->OpenArchive());
+                     inWindow(form);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+    }
+    // "Експорт інформації" of the main menu while `inWindow` runs on it; its questions answered Yes
+    // but the last (the folder of the archive not opened).
+    void withExportWindow(const std::function<void(service::TFDbExport*)>& inWindow)
+    {
+        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFDbExport*>(w);
+                     QVERIFY(form);
+                     inWindow(form);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+    }
+    // The export window's page of levels ("Організації"), once its lists are filled.
+    static void showLevels(service::TFDbExport* form)
+    {
+        QCoreApplication::processEvents(); // the lists are filled once shown
+        form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
+    }
+    // The level picked written to `archive` with the exchange password, the institutions' grid
+    // unticked; the test fails unless the export went through.
+    void exportThePickedLevel(service::TFDbExport* form, const QString& archive)
+    {
+        form->cbInstittutionGrid->setChecked(false);
+        form->eFilePath->setText(archive);
+        form->ePassword->setText(QStringLiteral("Обмін e2e"));
+        QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
+    }
+
     // "Експорт інформації" of the main menu by level ("Організації"), the level picked being the
     // institution `key`; `checkLevel` runs on the window once the level is picked. The archive is
     // written to `archive` with the exchange password, the institutions' grid unticked, and the
@@ -88,25 +132,16 @@ class TstExchangeE2E : public apptest::TDemoProgramTest {
             k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
             return true;
         };
-        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
-                     auto* form = qobject_cast<service::TFDbExport*>(w);
-                     QVERIFY(form);
-                     QCoreApplication::processEvents(); // the lists are filled once shown
-                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
-                     QVERIFY(form->SelectLevel());
-                     if (checkLevel) {
-                         checkLevel(form);
-                         if (QTest::currentTestFailed())
-                             return;
-                     }
-                     form->cbInstittutionGrid->setChecked(false);
-                     form->eFilePath->setText(archive);
-                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
-                 }),
-                 qPrintable(m_program->LastFailure()));
-        m_program->SetAnswerer({});
+        withExportWindow([&](service::TFDbExport* form) {
+            showLevels(form);
+            QVERIFY(form->SelectLevel());
+            if (checkLevel) {
+                checkLevel(form);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            exportThePickedLevel(form, archive);
+        });
         service::TFDbExport::LevelChooser() = previousChooser;
     }
 
@@ -121,16 +156,11 @@ private slots:
     void exportFromTheMenu()
     {
         m_program->ClearMessages();
-        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
-                     auto* form = qobject_cast<service::TFDbExport*>(w);
-                     QVERIFY(form);
-                     form->eFilePath->setText(m_archive); // ".7z" is added
-                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                     apptest::Find<QPushButton>(w, QStringLiteral("bOk"))->click();
-                 }),
-                 qPrintable(m_program->LastFailure()));
-        m_program->SetAnswerer({});
+        withExportWindow([&](service::TFDbExport* form) {
+            form->eFilePath->setText(m_archive); // ".7z" is added
+            form->ePassword->setText(QStringLiteral("Обмін e2e"));
+            apptest::Find<QPushButton>(form, QStringLiteral("bOk"))->click();
+        });
         m_archive += QStringLiteral(".7z");
         QVERIFY2(QFile::exists(m_archive), qPrintable(texts().join(u'\n')));
         QCOMPARE(texts(), (QStringList{QStringLiteral("Ви дійсно бажаєте зробити експорт інформації?"),
@@ -174,44 +204,29 @@ private slots:
     {
         const QString archive = m_out.filePath(QStringLiteral("region-e2e.7z"));
         QString regionName;
-        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
-                     auto* form = qobject_cast<service::TFDbExport*>(w);
-                     QVERIFY(form);
-                     QCoreApplication::processEvents(); // the lists are filled once shown
-                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
-                     auto* pick = apptest::Find<QPushButton>(w, QStringLiteral("sbSelect"));
-                     QVERIFY(pick);
-                     QVERIFY(apptest::WithNextWindow([&] { pick->click(); }, [&](QWidget* reg) {
-                         QAction* tree = nullptr;
-                         QAction* choose = nullptr;
-                         for (QAction* a : reg->findChildren<QAction*>()) {
-                             if (a->objectName() == QLatin1String("TreeZ"))
-                                 tree = a;
-                             if (a->objectName() == QLatin1String("SelectZ"))
-                                 choose = a;
-                         }
-                         QVERIFY(tree && choose && choose->isVisible());
-                         auto* view = reg->findChild<QTreeView*>(QStringLiteral("TreeView1"));
-                         QVERIFY(view);
-                         if (!view->isVisible())
-                             tree->trigger();
-                         QTRY_VERIFY(view->isVisible() && view->model()->rowCount() > 0);
-                         const QModelIndex region = view->model()->index(0, 0);
-                         view->setCurrentIndex(region);
-                         regionName = region.data().toString().trimmed();
-                         choose->trigger();
-                     }));
-                     QVERIFY(!regionName.isEmpty());
-                     QCOMPARE(form->eRegion->text().trimmed(), regionName);
-                     QVERIFY(form->eGroup->text().isEmpty() && form->eTerritory->text().isEmpty() && form->eInstitution->text().isEmpty());
-                     form->cbInstittutionGrid->setChecked(false);
-                     form->eFilePath->setText(archive);
-                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
-                 }),
-                 qPrintable(m_program->LastFailure()));
-        m_program->SetAnswerer({});
+        withExportWindow([&](service::TFDbExport* form) {
+            showLevels(form);
+            auto* pick = apptest::Find<QPushButton>(form, QStringLiteral("sbSelect"));
+            QVERIFY(pick);
+            QVERIFY(apptest::WithNextWindow([&] { pick->click(); }, [&](QWidget* reg) {
+                QAction* tree = apptest::ActionNamed(reg, QStringLiteral("TreeZ"));
+                QAction* choose = apptest::ActionNamed(reg, QStringLiteral("SelectZ"));
+                QVERIFY(tree && choose && choose->isVisible());
+                auto* view = reg->findChild<QTreeView*>(QStringLiteral("TreeView1"));
+                QVERIFY(view);
+                if (!view->isVisible())
+                    tree->trigger();
+                QTRY_VERIFY(view->isVisible() && view->model()->rowCount() > 0);
+                const QModelIndex region = view->model()->index(0, 0);
+                view->setCurrentIndex(region);
+                regionName = region.data().toString().trimmed();
+                choose->trigger();
+            }));
+            QVERIFY(!regionName.isEmpty());
+            QCOMPARE(form->eRegion->text().trimmed(), regionName);
+            QVERIFY(form->eGroup->text().isEmpty() && form->eTerritory->text().isEmpty() && form->eInstitution->text().isEmpty());
+            exportThePickedLevel(form, archive);
+        });
         const QString inRegion = QStringLiteral(" where dic_oblast_id = (select min(dic_oblast_id) from dic_oblast where trim(nazva) = :n)");
         const int institutions = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan") + inRegion, {{"n", regionName}}).toInt();
         QVERIFY(institutions > 0);
@@ -237,73 +252,67 @@ private slots:
         const QString surname =
             apptest::Scalar(database(), QStringLiteral("select first 1 prizvische from reg_kadr_pd where reg_kadr_pd_id = :w"), {{"w", worker}}).toString();
         m_program->ClearMessages();
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
-                     auto* form = qobject_cast<service::TGdbImport*>(w);
-                     QVERIFY(form);
-                     form->eInputFile->setText(m_archive);
-                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                     QVERIFY(form->OpenArchive());
-                     QVERIFY(form->grdTable->rowCount() > 0);
-                     // no spreadsheet program on the machine: the comparison is refused and says why
-                     form->rgImportMode->button(2)->click();
-                     const QByteArray office = qgetenv("VC_OFFICE_PROGRAM");
-                     qputenv("VC_OFFICE_PROGRAM", QFile::encodeName(m_out.filePath(QStringLiteral("no-office/soffice.bin"))));
-                     form->bOk->click();
-                     if (office.isEmpty())
-                         qunsetenv("VC_OFFICE_PROGRAM");
-                     else
-                         qputenv("VC_OFFICE_PROGRAM", office);
-                     QVERIFY(shown.isEmpty());
-                     QVERIFY2(texts().contains(QStringLiteral("Формування протоколу не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc")),
-                              qPrintable(texts().join(u'\n')));
-                     QVERIFY(!texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")));
-                     // compared as it is: nothing to tell
-                     form->bOk->click();
-                     QVERIFY(shown.isEmpty());
-                     QVERIFY2(texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")), qPrintable(texts().join(u'\n')));
-                     // a worker changed here: the spreadsheet names it
-                     apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = 'Змінене' where reg_kadr_pd_id = :w"), {{"w", worker}});
-                     form->bOk->click();
-                     QVERIFY(!shown.isEmpty());
-                     QFile sheet(shown);
-                     QVERIFY(sheet.open(QIODevice::ReadOnly));
-                     const QString xml = QString::fromUtf8(sheet.readAll());
-                     QVERIFY(xml.contains(QStringLiteral("Змінене")) && xml.contains(surname));
-                     // imported back: the archive's surname again
-                     form->rgImportMode->button(1)->click();
-                     form->bOk->click();
-                     QVERIFY(form->grdProtocol->rowCount() > 0);
-                     // the counts' titles are read whole ("Записів додано", "Записів оновлено")
-                     for (int c = 2; c <= 3; ++c)
-                         QVERIFY2(form->grdProtocol->columnWidth(c) >= form->grdProtocol->horizontalHeader()->sectionSizeHint(c),
-                                  qPrintable(form->grdProtocol->horizontalHeaderItem(c)->text()));
-                     QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
-                     // two archives chosen at once: both imported, each under its bold heading
-                     service::TGdbImport::FileChooser() = [&](QWidget*, const QString&) { return QStringList{m_archive, m_archive}; };
-                     form->findChild<QToolButton*>(QStringLiteral("sbInputFile"))->click();
-                     QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
-                     int headings = 0;
-                     for (int r = 0; r < form->grdProtocol->rowCount(); ++r)
-                         if (form->grdProtocol->item(r, 0)->font().bold()) {
-                             ++headings;
-                             QCOMPARE(form->grdProtocol->item(r, 0)->text(), QFileInfo(m_archive).fileName());
-                         }
-                     QCOMPARE(headings, 2);
-                     // "Друк": the protocol as the grid shows it
-                     struct ExchangeE2ePrint : ISpreadsheetOutput {
-                         THeadedTable last;
-                         bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return false; }
-                         bool PrintTable(const THeadedTable& t) override { return last = t, true; }
-                         bool ShowSheet(const TPlainSheet&) override { return false; }
-                     };
-                     auto print = std::make_shared<ExchangeE2ePrint>();
-                     const auto previous = SetSpreadsheetOutput(print);
-                     QVERIFY(form->PrintProtocol());
-                     SetSpreadsheetOutput(previous);
-                     QCOMPARE(print->last.rows.size(), form->grdProtocol->rowCount());
-                     QCOMPARE(print->last.header.first().text, QStringLiteral("Назва таблиці"));
-                 }),
-                 qPrintable(m_program->LastFailure()));
+        withArchiveOpened(m_archive, [&](service::TGdbImport* form) {
+            QVERIFY(form->grdTable->rowCount() > 0);
+            // no spreadsheet program on the machine: the comparison is refused and says why
+            form->rgImportMode->button(2)->click();
+            const QByteArray office = qgetenv("VC_OFFICE_PROGRAM");
+            qputenv("VC_OFFICE_PROGRAM", QFile::encodeName(m_out.filePath(QStringLiteral("no-office/soffice.bin"))));
+            form->bOk->click();
+            if (office.isEmpty())
+                qunsetenv("VC_OFFICE_PROGRAM");
+            else
+                qputenv("VC_OFFICE_PROGRAM", office);
+            QVERIFY(shown.isEmpty());
+            QVERIFY2(texts().contains(QStringLiteral("Формування протоколу не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc")),
+                     qPrintable(texts().join(u'\n')));
+            QVERIFY(!texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")));
+            // compared as it is: nothing to tell
+            form->bOk->click();
+            QVERIFY(shown.isEmpty());
+            QVERIFY2(texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")), qPrintable(texts().join(u'\n')));
+            // a worker changed here: the spreadsheet names it
+            apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = 'Змінене' where reg_kadr_pd_id = :w"), {{"w", worker}});
+            form->bOk->click();
+            QVERIFY(!shown.isEmpty());
+            QFile sheet(shown);
+            QVERIFY(sheet.open(QIODevice::ReadOnly));
+            const QString xml = QString::fromUtf8(sheet.readAll());
+            QVERIFY(xml.contains(QStringLiteral("Змінене")) && xml.contains(surname));
+            // imported back: the archive's surname again
+            form->rgImportMode->button(1)->click();
+            form->bOk->click();
+            QVERIFY(form->grdProtocol->rowCount() > 0);
+            // the counts' titles are read whole ("Записів додано", "Записів оновлено")
+            for (int c = 2; c <= 3; ++c)
+                QVERIFY2(form->grdProtocol->columnWidth(c) >= form->grdProtocol->horizontalHeader()->sectionSizeHint(c),
+                         qPrintable(form->grdProtocol->horizontalHeaderItem(c)->text()));
+            QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
+            // two archives chosen at once: both imported, each under its bold heading
+            service::TGdbImport::FileChooser() = [&](QWidget*, const QString&) { return QStringList{m_archive, m_archive}; };
+            form->findChild<QToolButton*>(QStringLiteral("sbInputFile"))->click();
+            QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
+            int headings = 0;
+            for (int r = 0; r < form->grdProtocol->rowCount(); ++r)
+                if (form->grdProtocol->item(r, 0)->font().bold()) {
+                    ++headings;
+                    QCOMPARE(form->grdProtocol->item(r, 0)->text(), QFileInfo(m_archive).fileName());
+                }
+            QCOMPARE(headings, 2);
+            // "Друк": the protocol as the grid shows it
+            struct ExchangeE2ePrint : ISpreadsheetOutput {
+                THeadedTable last;
+                bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return false; }
+                bool PrintTable(const THeadedTable& t) override { return last = t, true; }
+                bool ShowSheet(const TPlainSheet&) override { return false; }
+            };
+            auto print = std::make_shared<ExchangeE2ePrint>();
+            const auto previous = SetSpreadsheetOutput(print);
+            QVERIFY(form->PrintProtocol());
+            SetSpreadsheetOutput(previous);
+            QCOMPARE(print->last.rows.size(), form->grdProtocol->rowCount());
+            QCOMPARE(print->last.header.first().text, QStringLiteral("Назва таблиці"));
+        });
         QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select first 1 prizvische from reg_kadr_pd where reg_kadr_pd_id = :w"), {{"w", worker}})
                      .toString(),
@@ -348,15 +357,9 @@ private slots:
         QVERIFY(run(QStringList{QStringLiteral("a"), QStringLiteral("-p"), archive} + members));
         m_program->ClearMessages();
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
-                     auto* form = qobject_cast<service::TGdbImport*>(w);
-                     QVERIFY(form);
-                     form->eInputFile->setText(archive);
-                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                     QVERIFY(form->OpenArchive());
-                     form->bOk->click();
-                 }),
-                 qPrintable(m_program->LastFailure()));
+        withArchiveOpened(archive, [&](service::TGdbImport* form) {
+            form->bOk->click();
+        });
         m_program->SetAnswerer({});
         const QString all = texts().join(u'\n');
         QVERIFY2(!texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(all));
@@ -418,21 +421,15 @@ private slots:
             m_program->ClearMessages();
             // yes to the import, no to aligning the dictionaries with the standard afterwards
             m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Версії еталонних")) ? mrNo : mrYes); });
-            QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
-                         auto* form = qobject_cast<service::TGdbImport*>(w);
-                         QVERIFY(form);
-                         form->eInputFile->setText(archive);
-                         form->ePassword->setText(QStringLiteral("Обмін e2e"));
-                         QVERIFY(form->OpenArchive());
-                         // the window's defaults
-                         QVERIFY(form->rgImportMode->button(1)->isChecked());
-                         QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
-                         QVERIFY(!form->cbClearInstitution->isChecked());
-                         if (clear)
-                             form->cbClearInstitution->click();
-                         form->bOk->click();
-                     }),
-                     qPrintable(m_program->LastFailure()));
+            withArchiveOpened(archive, [&](service::TGdbImport* form) {
+                // the window's defaults
+                QVERIFY(form->rgImportMode->button(1)->isChecked());
+                QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
+                QVERIFY(!form->cbClearInstitution->isChecked());
+                if (clear)
+                    form->cbClearInstitution->click();
+                form->bOk->click();
+            });
             m_program->SetAnswerer({});
             QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
             QCOMPARE(counts(), QStringList());

@@ -16,6 +16,8 @@
 // tells why in Ukrainian.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ExportWindow.h"
+#include "app/tests/support/ImportWindow.h"
+#include "app/tests/support/DemoDatabase.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
@@ -374,16 +376,18 @@ class TstExchangeOlderCopyE2E : public QObject {
                      QTest::mouseClick(form->cbClearInstitution, Qt::LeftButton,
                                        {}, QPoint(8, form->cbClearInstitution->height() / 2));
                      QVERIFY(form->cbClearInstitution->isChecked());
-                     form->eInputFile->setText(m_archive);
-                     form->ePassword->setText(kOlderArchivePassword); // typed (the test keyboard has no Cyrillic keys)
-                     QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOpen")), Qt::LeftButton);
-                     QVERIFY2(form->bOk->isEnabled(), qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
-                     QCOMPARE(form->cbSelectAll->checkState(), Qt::Checked);
+                     apptest::OpenImportedArchive(form, m_archive, kOlderArchivePassword, *run.program);
+                     if (QTest::currentTestFailed())
+                         return;
                      QTest::mouseClick(form->bOk, Qt::LeftButton);
                      check(form);
                  }),
                  qPrintable(run.program->LastFailure()));
     }
+
+    // The program started on the older copy, once the archive to take was made; false when either
+    // is missing.
+    bool startOnTheOlderCopy(apptest::TProgramRun& run) const { return !m_archive.isEmpty() && run.Start(m_older, kOlderAdminPassword); }
 
 private slots:
     void initTestCase()
@@ -392,8 +396,7 @@ private slots:
         VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_out.isValid());
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
-        const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
-                                       QStringLiteral("1"), m_source}, kOlderAdminPassword);
+        const QString failed = apptest::MakeDemoDatabase(m_source, 60, 1, kOlderAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // the other office's database: a file copy taken before anything below changes
         m_older = m_out.filePath(QStringLiteral("older.gdb"));
@@ -595,9 +598,8 @@ private slots:
     // institution removed first.
     void importIntoTheOlderCopy()
     {
-        QVERIFY(!m_archive.isEmpty());
         apptest::TProgramRun run;
-        QVERIFY(run.Start(m_older, kOlderAdminPassword));
+        QVERIFY(startOnTheOlderCopy(run));
         db::Database& d = olderDatabase();
         // it is older: the new subdivision, staff row and worker are not here
         const QMap<QString, QStringList> before = institutionContent(d);
@@ -701,9 +703,8 @@ private slots:
     // it is kept, and the user is told why in Ukrainian.
     void importRefusedPartWayKeepsNothing()
     {
-        QVERIFY(!m_archive.isEmpty());
         apptest::TProgramRun run;
-        QVERIFY(run.Start(m_older, kOlderAdminPassword));
+        QVERIFY(startOnTheOlderCopy(run));
         db::Database& d = olderDatabase();
         const QMap<QString, QStringList> before = institutionContent(d);
         const QStringList settlementsBefore = contentRows(d, QStringLiteral("DIC_NAS_PUNKT"), {}, QStringLiteral("1 = 1"));

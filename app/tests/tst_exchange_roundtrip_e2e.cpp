@@ -16,6 +16,8 @@
 // name as in the source.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ExportWindow.h"
+#include "app/tests/support/ImportWindow.h"
+#include "app/tests/support/DemoDatabase.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
@@ -183,11 +185,9 @@ class TstExchangeRoundTripE2E : public QObject {
                      QCOMPARE(form->rgImportMode->checkedId(), 1); // "Поновити та дописати"
                      QVERIFY(!form->cbClearInstitution->isChecked());
                      QVERIFY(form->cbRecodeDictionaries->isChecked());
-                     form->eInputFile->setText(m_archive);
-                     form->ePassword->setText(kArchivePassword); // typed (the test keyboard has no Cyrillic keys)
-                     QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOpen")), Qt::LeftButton);
-                     QVERIFY2(form->bOk->isEnabled(), qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
-                     QCOMPARE(form->cbSelectAll->checkState(), Qt::Checked);
+                     apptest::OpenImportedArchive(form, m_archive, kArchivePassword, *run.program);
+                     if (QTest::currentTestFailed())
+                         return;
                      QTest::mouseClick(form->bOk, Qt::LeftButton);
                      QVERIFY2(apptest::MessageTexts(*run.program).contains(QStringLiteral("Імпорт виконано успішно")),
                               qPrintable(apptest::MessageTexts(*run.program).join(u'\n')));
@@ -254,13 +254,11 @@ private slots:
         m_source = m_out.filePath(QStringLiteral("source.gdb"));
         m_empty = m_out.filePath(QStringLiteral("empty.gdb"));
         m_others = m_out.filePath(QStringLiteral("others.gdb"));
-        QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("300"), QStringLiteral("--years"),
-                                 QStringLiteral("2"), m_source}, kAdminPassword);
+        QString failed = apptest::MakeDemoDatabase(m_source, 300, 2, kAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         failed = apptest::MakeDatabase({m_empty}, kAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
-        failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"), QStringLiteral("--years"),
-                         QStringLiteral("2"), m_others}, kAdminPassword);
+        failed = apptest::MakeDemoDatabase(m_others, 60, 2, kAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         // the institution to send: one of the source's with workers that the smaller demo lacks

@@ -8,6 +8,8 @@
 // write (each written and waited for on its own with forced writes, before the process can end).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/DemoDatabase.h"
+#include "app/tests/support/HeldRows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/db/Database.h"
@@ -69,6 +71,13 @@ QVariantMap exitPostKey(const QVariantList& key)
 const QString kExitPostWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
                                               "reg_kadr_pd_id = :pd and reg_kadr_rabota_id = :id");
 
+// Another workstation saving the post of `key` (its state set to "being saved" in `saving`, left
+// open): the rows the statement touched.
+quint64 exitHoldPost(db::Database& d, db::Transaction& saving, const QVariantMap& key)
+{
+    return apptest::RunHeld(d, saving, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + kExitPostWhere, key);
+}
+
 // The resync's writing waits for a post another attachment is saving, the posts before it renamed
 // in its own transaction (a rename that merely runs at the moment is not taken for the wait).
 bool exitResyncWaitsAfterWrites(db::Database& other)
@@ -115,14 +124,10 @@ private slots:
         VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("demo.gdb"));
-        const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"),
-                                                      QStringLiteral("--years"), QStringLiteral("2"), m_file},
-                                                     kExitAdminPassword);
+        const QString failed = apptest::MakeDemoDatabase(m_file, 60, 2, kExitAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         m_largeFile = m_dir.filePath(QStringLiteral("large.gdb"));
-        const QString largeFailed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("3000"),
-                                                           QStringLiteral("--years"), QStringLiteral("2"), m_largeFile},
-                                                          kExitAdminPassword);
+        const QString largeFailed = apptest::MakeDemoDatabase(m_largeFile, 3000, 2, kExitAdminPassword);
         QVERIFY2(largeFailed.isEmpty(), qPrintable(largeFailed));
         // an older database: every post under a staff-type name the dictionary no longer has; the
         // posts' old versions swept away, so that a copy starts with nothing for the engine to
@@ -153,17 +158,9 @@ private slots:
         // another workstation saving the last of these posts: the resync renames the posts before
         // it and then waits for it
         const QVariantMap heldKey = exitPostKey(before.last().first);
-        const QString heldWhere = kExitPostWhere;
         db::Transaction saving(other);
         saving.start();
-        {
-            db::Query q(other, saving);
-            q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + heldWhere);
-            for (auto it = heldKey.cbegin(); it != heldKey.cend(); ++it)
-                q.setParam(it.key(), it.value());
-            q.execute();
-            QCOMPARE(q.rowsAffected(), quint64(1));
-        }
+        QCOMPARE(exitHoldPost(other, saving, heldKey), quint64(1));
 
         startAsAdministrator(run);
         if (QTest::currentTestFailed())
@@ -188,7 +185,7 @@ private slots:
         // nothing of the resync kept; the other workstation's save goes through
         saving.commit();
         QCOMPARE(exitPostNames(other), before);
-        QCOMPARE(apptest::Scalar(other, QStringLiteral("select stan_zapisi from reg_kadr_rabota") + heldWhere, heldKey).toString().trimmed(),
+        QCOMPARE(apptest::Scalar(other, QStringLiteral("select stan_zapisi from reg_kadr_rabota") + kExitPostWhere, heldKey).toString().trimmed(),
                  QStringLiteral("7"));
 
         // the next log-on brings the names in line
@@ -247,12 +244,7 @@ private slots:
                 // the rename's values: the name, then the post's keys in the order exitPostKey takes
                 savedKey = exitPostKey(values.mid(1));
                 saving.start();
-                db::Query q(workstation, saving);
-                q.prepare(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7'") + kExitPostWhere);
-                for (auto it = savedKey.cbegin(); it != savedKey.cend(); ++it)
-                    q.setParam(it.key(), it.value());
-                q.execute();
-                held = q.rowsAffected() == 1;
+                held = exitHoldPost(workstation, saving, savedKey) == 1;
                 return;
             }
             held = true;

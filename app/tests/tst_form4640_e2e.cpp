@@ -7,6 +7,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PrintedPages.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -35,7 +36,7 @@ const char* const kLongName = "Головне управління Держса�
                               "та профпатології)";
 } // namespace
 
-class TstForm4640E2E : public apptest::TDemoProgramTest {
+class TstForm4640E2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_key;
 
@@ -179,12 +180,6 @@ private slots:
         doctor(2, 1, 3, "2026-06-01");
         doctor(3, 1, 2, "2026-05-31");
         doctor(4, 2, 4, "2099-01-01");
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // Budget: rates, occupied, persons; self-financed: rates, occupied, persons. Line 1 is

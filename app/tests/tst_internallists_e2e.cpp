@@ -7,6 +7,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/PrintedPages.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
@@ -58,9 +59,18 @@ const char* const kStaffFilter =
     "and s.territoriy = :t and s.nom_ustan = :u and (coalesce(s.stavka, 0) + coalesce(s.stavka_zan, 0) + "
     "coalesce(s.stavka_svob, 0) + coalesce(s.stavka_fiz, 0) + coalesce(s.stavka_zan_dek, 0)) > 0";
 
+// The numbers of the rows (their second column) by the rows' names (the first, trimmed).
+QMap<QString, double> numbersByName(const QList<QVariantList>& rows)
+{
+    QMap<QString, double> out;
+    for (const QVariantList& r : rows)
+        out[r[0].toString().trimmed()] = apptest::NumberOf(r[1]);
+    return out;
+}
+
 } // namespace
 
-class TstInternalListsE2E : public apptest::TDemoProgramTest {
+class TstInternalListsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     QList<TInstitutionKey> m_institutions;
     int m_apostropheSubdivision = -1;
@@ -142,12 +152,6 @@ private slots:
                       key(m_institutions[0], {{QStringLiteral("n"), m_apostropheName},
                                               {QStringLiteral("p"), m_apostropheSubdivision}}));
     }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
-    }
 
     // Per post: the rates, the persons on the posts and the persons holding them as main job
     // equal sums over the tables; every subdivision's total holds its posts; the sum of the
@@ -184,9 +188,7 @@ private slots:
                            "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi = '1') x "
                            "join dic_dolgnost d on d.k4_prof = x.k4_prof group by d.nazva"),
             key(inst));
-        QMap<QString, double> personsByPost;
-        for (const QVariantList& p : persons)
-            personsByPost[p[0].toString().trimmed()] = apptest::NumberOf(p[1]);
+        const QMap<QString, double> personsByPost = numbersByName(persons);
         for (const QVariantList& e : expected) {
             const QString post = e[0].toString().trimmed();
             QVERIFY2(lines.contains(post), qPrintable(post));
@@ -585,9 +587,7 @@ private slots:
             } catch (const std::exception& e) {
                 QFAIL(e.what());
             }
-            QMap<QString, double> want;
-            for (const QVariantList& e : expected)
-                want[e[0].toString().trimmed()] = apptest::NumberOf(e[1]);
+            const QMap<QString, double> want = numbersByName(expected);
             double sum = 0;
             for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
                 QCOMPARE(it.value().value(column - 2), want.value(it.key()));
@@ -717,9 +717,7 @@ private slots:
                                "(coalesce(s.stavka, 0) + coalesce(s.stavka_zan, 0) + coalesce(s.stavka_svob, 0) + "
                                "coalesce(s.stavka_fiz, 0) + coalesce(s.stavka_zan_dek, 0)) > 0 group by d.nazva"),
                 key(inst));
-            QMap<QString, double> externalByPost;
-            for (const QVariantList& e : external)
-                externalByPost[e[0].toString().trimmed()] = apptest::NumberOf(e[1]);
+            const QMap<QString, double> externalByPost = numbersByName(external);
             for (const QVariantList& e : staff) {
                 const QString post = e[0].toString().trimmed();
                 const QVector<double> v = lines.value(post, QVector<double>(4));

@@ -71,6 +71,32 @@ class TstOrderDictionariesE2E : public apptest::TDemoProgramTest {
         return a;
     }
 
+    // "OK" of a type editor taken: the editor closed (what the program said otherwise in the log).
+    void okTaken(QWidget* ed) {
+        m_program->ClearMessages();
+        apptest::Find<QPushButton>(ed, "bOk")->click();
+        QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+    }
+    // "OK" of a type editor refused: a record of the name already in the dictionary, the editor
+    // still open.
+    void okRefusedAsPresent(QWidget* ed) {
+        m_program->ClearMessages();
+        apptest::Find<QPushButton>(ed, "bOk")->click();
+        QVERIFY(ed->isVisible());
+        QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+    }
+    // The type editor the types' list command `action` ("NewZ", "CopyZ", "EditZ") opens, while
+    // `inEditor` runs on it.
+    static void withTypeEditor(QWidget* list, const char* action, const std::function<void(orders::TDicOrderParagraphForm*)>& inEditor) {
+        QAction* command = apptest::ReachAction(list, QString::fromLatin1(action));
+        QVERIFY(command);
+        QVERIFY(apptest::WithWindows([command] { command->trigger(); }, {[&](QWidget* e) {
+            auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
+            QVERIFY(ed);
+            inEditor(ed);
+        }}));
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram(20));
@@ -147,32 +173,19 @@ private slots:
                 // a copy through the type's own editor: the copied text, and the text of another
                 // type of the same group, refused with the editor open
                 QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), 1));
-                QAction* copy = apptest::ReachAction(list, QStringLiteral("CopyZ"));
-                QVERIFY(copy);
                 bool copied = false;
-                QVERIFY(apptest::WithWindows([copy] { copy->trigger(); }, {[&](QWidget* e) {
-                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
-                    QVERIFY(ed);
-                    auto* ok = apptest::Find<QPushButton>(ed, "bOk");
+                withTypeEditor(list, "CopyZ", [&](orders::TDicOrderParagraphForm* ed) {
                     QVERIFY(!apptest::Find<QLineEdit>(ed, "TextEdit")->text().isEmpty());
                     QVERIFY(apptest::Find<QLineEdit>(ed, "CodeEdit")->text().toInt() >= 10000);
-                    m_program->ClearMessages();
-                    ok->click();
-                    QVERIFY(ed->isVisible());
-                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    okRefusedAsPresent(ed);
                     typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), QStringLiteral("ВІДКЛИКАТИ З ВІДПУСТКИ:"));
                     typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), QStringLiteral("Перенесення відпустки"));
-                    m_program->ClearMessages();
-                    ok->click();
-                    QVERIFY(ed->isVisible());
-                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    okRefusedAsPresent(ed);
                     // the text of a type of another group
                     typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), QStringLiteral("ПРИЙНЯТИ:"));
-                    m_program->ClearMessages();
-                    ok->click();
-                    QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+                    okTaken(ed);
                     copied = true;
-                }}));
+                });
                 QVERIFY(copied);
                 QCOMPARE(list->d_s().recordCount(), before + 1);
             }}));
@@ -219,11 +232,7 @@ private slots:
                 auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
                 QVERIFY(list);
                 QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), type));
-                QAction* change = apptest::ReachAction(list, QStringLiteral("EditZ"));
-                QVERIFY(change);
-                QVERIFY(apptest::WithWindows([change] { change->trigger(); }, {[&](QWidget* e) {
-                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
-                    QVERIFY(ed);
+                withTypeEditor(list, "EditZ", [&](orders::TDicOrderParagraphForm* ed) {
                     typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), typed);
                     apptest::ExecElsewhere(database(), elsewhere + ofType, key);
                     m_program->ClearMessages();
@@ -238,7 +247,7 @@ private slots:
                         QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
                     }
                     edited = true;
-                }}));
+                });
             }}));
         QVERIFY(edited);
         const auto row = apptest::Rows(database(), "select nazva, nazva_2 from dic_gr_pitan" + ofType, key);
@@ -270,25 +279,15 @@ private slots:
             [&](QWidget* t) {
                 auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
                 QVERIFY(list);
-                QAction* add = apptest::ReachAction(list, QStringLiteral("NewZ"));
-                QVERIFY(add);
                 bool edited = false;
-                QVERIFY(apptest::WithWindows([add] { add->trigger(); }, {[&](QWidget* e) {
-                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
-                    QVERIFY(ed);
-                    auto* ok = apptest::Find<QPushButton>(ed, "bOk");
+                withTypeEditor(list, "NewZ", [&](orders::TDicOrderParagraphForm* ed) {
                     typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), QStringLiteral("Переведення на півставки"));
                     typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), QStringLiteral("  ") + taken.toLower() + QStringLiteral(" "));
-                    m_program->ClearMessages();
-                    ok->click();
-                    QVERIFY(ed->isVisible());
-                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    okRefusedAsPresent(ed);
                     typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), fresh);
-                    m_program->ClearMessages();
-                    ok->click();
-                    QVERIFY(!ed->isVisible());
+                    okTaken(ed);
                     edited = true;
-                }}));
+                });
                 QVERIFY(edited);
                 QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2"), before + 1);
                 const int made = apptest::Scalar(database(), "select dic_gr_pitan_id from dic_gr_pitan where dic_gr_nakaz_id = 2 and nazva = :n",
@@ -297,25 +296,15 @@ private slots:
                 QVERIFY(made > 0);
                 // "Змінити" on it: the taken text refused, the unchanged one stored.
                 QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), made));
-                QAction* change = apptest::ReachAction(list, QStringLiteral("EditZ"));
-                QVERIFY(change);
                 edited = false;
-                QVERIFY(apptest::WithWindows([change] { change->trigger(); }, {[&](QWidget* e) {
-                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
-                    QVERIFY(ed);
-                    auto* ok = apptest::Find<QPushButton>(ed, "bOk");
+                withTypeEditor(list, "EditZ", [&](orders::TDicOrderParagraphForm* ed) {
                     typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), taken);
-                    m_program->ClearMessages();
-                    ok->click();
-                    QVERIFY(ed->isVisible());
-                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    okRefusedAsPresent(ed);
                     typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), fresh);
                     typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), QStringLiteral("Переведення на 0,5 ставки"));
-                    m_program->ClearMessages();
-                    ok->click();
-                    QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+                    okTaken(ed);
                     edited = true;
-                }}));
+                });
                 QVERIFY(edited);
                 // "Змінити" once more with another code: a code of another type refused, a free
                 // one stored; the type, its kinds and its sub-types move, the list stands on it
@@ -327,9 +316,7 @@ private slots:
                 moved = made + 700;
                 QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = :t", {{"t", moved}}), 0);
                 edited = false;
-                QVERIFY(apptest::WithWindows([change] { change->trigger(); }, {[&](QWidget* e) {
-                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
-                    QVERIFY(ed);
+                withTypeEditor(list, "EditZ", [&](orders::TDicOrderParagraphForm* ed) {
                     auto* code = apptest::Find<QLineEdit>(ed, "CodeEdit");
                     QVERIFY(code->isEnabled());
                     QCOMPARE(code->text(), QString::number(made));
@@ -343,7 +330,7 @@ private slots:
                     apptest::Find<QPushButton>(ed, "bOk")->click();
                     QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
                     edited = true;
-                }}));
+                });
                 QVERIFY(edited);
                 QCOMPARE(list->d_s().value(QStringLiteral("DIC_GR_PITAN_ID")).toInt(), moved);
                 QCOMPARE(list->d_s().asString(QStringLiteral("NAZVA")), fresh);

@@ -99,6 +99,20 @@ class TstOrderEditsE2E : public apptest::TDemoProgramTest {
         QVERIFY(ran);
     }
 
+    // "OK" of the head editor `ed` pressed: refused, one error that `isTheRefusal` accepts and the
+    // editor still open; taken, no error and the editor closed.
+    void pressOk(QWidget* ed, bool refused, const std::function<bool(const QString& error)>& isTheRefusal) {
+        QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+        if (refused) {
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(isTheRefusal(m_program->Errors().first()), qPrintable(m_program->Errors().first()));
+            QVERIFY(ed->isVisible());
+        } else {
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+            QVERIFY(!ed->isVisible());
+        }
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -199,16 +213,9 @@ private slots:
             apptest::Find<QLineEdit>(ed, "NoteEdit")->setText(QStringLiteral("Про роботу в Кам'янці"));
             if (!typed.isNull())
                 number->setText(typed);
-            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
-            if (stored == 0) {
-                QCOMPARE(m_program->Errors().size(), 1);
-                QVERIFY2(m_program->Errors().first().contains(QStringLiteral("15/од")), qPrintable(m_program->Errors().first()));
-                QVERIFY(ed->isVisible());
+            pressOk(ed, stored == 0, [](const QString& error) { return error.contains(QStringLiteral("15/од")); });
+            if (stored == 0)
                 QCOMPARE(number->text(), typed);
-            } else {
-                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
-                QVERIFY(!ed->isVisible());
-            }
         });
         const QVariantList row = orderRow(3, order);
         QCOMPARE(row.value(2).toInt(), stored == 0 ? 15 : stored);
@@ -236,17 +243,11 @@ private slots:
             QVERIFY(ed);
             auto* date = apptest::Find<TDateEdit>(ed, "DateEdit");
             date->setText(typed);
-            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
-            if (!stored.isValid()) {
-                // the refusal names the field as the window shows it
-                QCOMPARE(m_program->Errors().size(), 1);
-                QVERIFY2(m_program->Errors().first().startsWith(QStringLiteral("Некоректна дата \"Дата наказу\"")), qPrintable(m_program->Errors().first()));
-                QVERIFY(ed->isVisible());
+            // the refusal names the field as the window shows it
+            pressOk(ed, !stored.isValid(),
+                    [](const QString& error) { return error.startsWith(QStringLiteral("Некоректна дата \"Дата наказу\"")); });
+            if (!stored.isValid())
                 QCOMPARE(date->text(), typed);
-            } else {
-                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
-                QVERIFY(!ed->isVisible());
-            }
         });
         QCOMPARE(orderRow(1, order).value(0).toDate(), stored.isValid() ? stored : QDate(2025, 3, 3));
     }

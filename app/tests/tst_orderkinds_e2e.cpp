@@ -7,6 +7,7 @@
 // without kinds removes it with its placeholder.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/DataSet.h"
 #include "orders/ui/OrderDictionaries.h"
@@ -78,7 +79,7 @@ int rowOf(QTableWidget* grid, int group, int type, int kind) {
 
 } // namespace
 
-class TstOrderKindsE2E : public apptest::TDemoProgramTest {
+class TstOrderKindsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -100,16 +101,45 @@ class TstOrderKindsE2E : public apptest::TDemoProgramTest {
             whileOpen(kinds);
         });
     }
+    // The kind (:k) of the personnel orders' first type.
+    inline static const QString kOfKind =
+        QStringLiteral(" where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = :k");
+    // A kind of the personnel orders' first type stored anew (after the last) with `columns` holding
+    // `values`: its number.
+    int newKind(const char* columns, const char* values) {
+        const int kind = maxKind(1, 1) + 1;
+        apptest::Exec(database(),
+                      QStringLiteral("insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, %1) values (1, 1, :k, %2)")
+                          .arg(QString::fromLatin1(columns), QString::fromUtf8(values)),
+                      {{"k", kind}});
+        return kind;
+    }
+    // The dictionary's button `button` ("NewButton", "EditButton") pressed: `inEditor` runs on the
+    // kind editor it opens; false when none opened.
+    static bool withKindEditorOf(orders::TDicOrderItemsForm* kinds, const char* button,
+                                 const std::function<void(orders::TDicOrderItemForm*)>& inEditor) {
+        return WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, button), Qt::LeftButton); }, [&](QWidget* w) {
+            auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+            QVERIFY(ed);
+            inEditor(ed);
+        });
+    }
+    // The dictionary of the main menu, "Змінити" on the kind (1, 1, `kind`) of its list: `inEditor`
+    // runs on the kind editor it opens.
+    void withKindEditor(int kind, const std::function<void(orders::TDicOrderItemForm*)>& inEditor) {
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QTableWidget* grid = kinds->Grid();
+            const int at = rowOf(grid, 1, 1, kind);
+            QVERIFY(at >= 0);
+            grid->selectRow(at);
+            QVERIFY(withKindEditorOf(kinds, "EditButton", inEditor));
+        });
+    }
 
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram(20));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The filter panel (the group, type and kind texts, a typed "%" taken as a pattern, the
@@ -182,34 +212,34 @@ private slots:
     void fieldChosenForTheTemplate() {
         withKinds([&](orders::TDicOrderItemsForm* kinds) {
             kinds->Grid()->selectRow(rowOf(kinds->Grid(), 1, 1, 1));
-            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "NewButton"), Qt::LeftButton); }, [&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
-                QVERIFY(ed);
+            QVERIFY(withKindEditorOf(kinds, "NewButton", [&](orders::TDicOrderItemForm* ed) {
                 QPlainTextEdit* text = ed->TextMemo();
                 text->setPlainText(QStringLiteral("Прийняти  на посаду"));
                 QTextCursor c = text->textCursor();
-                c.setPosition(9);
-                text->setTextCursor(c);
-                QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(ed, "SelectFieldButton"), Qt::LeftButton); },
-                                  [&](QWidget* p) {
-                                      auto* picker = qobject_cast<orders::TSelectFieldForm*>(p);
-                                      QVERIFY(picker);
-                                      QVERIFY(picker->LocateTable(QStringLiteral("REG_KADR_PD")));
-                                      QVERIFY(picker->LocateField(QStringLiteral("PRIZVISCHE")));
-                                      picker->SetCase(QStringLiteral("Z"));
-                                      QVERIFY(picker->Choose());
-                                  }));
+                // "Вибрати поле" with the caret at `position`: `choose` sets the picker up, which then chooses
+                const auto pickFieldAt = [&](int position, const std::function<void(orders::TSelectFieldForm*)>& choose) {
+                    c.setPosition(position);
+                    text->setTextCursor(c);
+                    QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(ed, "SelectFieldButton"), Qt::LeftButton); },
+                                      [&](QWidget* p) {
+                                          auto* picker = qobject_cast<orders::TSelectFieldForm*>(p);
+                                          QVERIFY(picker);
+                                          choose(picker);
+                                          if (QTest::currentTestFailed())
+                                              return;
+                                          QVERIFY(picker->Choose());
+                                      }));
+                };
+                pickFieldAt(9, [](orders::TSelectFieldForm* picker) {
+                    QVERIFY(picker->LocateTable(QStringLiteral("REG_KADR_PD")));
+                    QVERIFY(picker->LocateField(QStringLiteral("PRIZVISCHE")));
+                    picker->SetCase(QStringLiteral("Z"));
+                });
                 QCOMPARE(text->toPlainText(), QStringLiteral("Прийняти [REG_KADR_PD.PRIZVISCHE<ZL>] на посаду"));
-                c.setPosition(15);
-                text->setTextCursor(c);
-                QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(ed, "SelectFieldButton"), Qt::LeftButton); },
-                                  [&](QWidget* p) {
-                                      auto* picker = qobject_cast<orders::TSelectFieldForm*>(p);
-                                      QVERIFY(picker);
-                                      QCOMPARE(picker->CaseLetter(), QStringLiteral("Z"));
-                                      picker->SetCase(QStringLiteral("G"));
-                                      QVERIFY(picker->Choose());
-                                  }));
+                pickFieldAt(15, [](orders::TSelectFieldForm* picker) {
+                    QCOMPARE(picker->CaseLetter(), QStringLiteral("Z"));
+                    picker->SetCase(QStringLiteral("G"));
+                });
                 QCOMPARE(text->toPlainText(), QStringLiteral("Прийняти [REG_KADR_PD.PRIZVISCHE<GL>] на посаду"));
             }));
         });
@@ -253,9 +283,7 @@ private slots:
     void editorPicksFromTheDictionaries() {
         withKinds([&](orders::TDicOrderItemsForm* kinds) {
             kinds->Grid()->selectRow(rowOf(kinds->Grid(), 1, 1, 1));
-            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "NewButton"), Qt::LeftButton); }, [&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
-                QVERIFY(ed);
+            QVERIFY(withKindEditorOf(kinds, "NewButton", [&](orders::TDicOrderItemForm* ed) {
                 const auto pickIn = [&](const char* button, const std::function<void(TTableListForm*)>& choose) {
                     return apptest::WithWindows([&] { find<QToolButton>(ed, button)->click(); }, {[&](QWidget* p) {
                         auto* list = qobject_cast<TTableListForm*>(p);
@@ -311,9 +339,7 @@ private slots:
             QCOMPARE(find<QPlainTextEdit>(kinds, "SampleMemo")->toPlainText(), grid->item(at, 4)->text());
             // New: a kind of the row's group and type.
             bool edited = false;
-            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "NewButton"), Qt::LeftButton); }, [&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
-                QVERIFY(ed);
+            QVERIFY(withKindEditorOf(kinds, "NewButton", [&](orders::TDicOrderItemForm* ed) {
                 QCOMPARE(find<QComboBox>(ed, "GroupBox")->currentData().toInt(), 1);
                 QCOMPARE(find<QComboBox>(ed, "TypeBox")->currentData().toInt(), 1);
                 // Without a name the kind is refused and the editor stays.
@@ -360,9 +386,7 @@ private slots:
             // Edit of the copy: its article only.
             grid->selectRow(rowOf(grid, 1, 1, copy));
             edited = false;
-            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
-                QVERIFY(ed);
+            QVERIFY(withKindEditorOf(kinds, "EditButton", [&](orders::TDicOrderItemForm* ed) {
                 QVERIFY(!find<QComboBox>(ed, "GroupBox")->isEnabled());
                 find<QLineEdit>(ed, "KzotEdit")->setText(QStringLiteral("п. 1 ст. 40"));
                 QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
@@ -418,42 +442,29 @@ private slots:
     void kindEditedWhileAnotherWorkstationSaves() {
         QFETCH(QString, elsewhere);
         QFETCH(bool, refused);
-        const int kind = maxKind(1, 1) + 1;
+        const int kind = newKind("nazva, kzot, red_nov, forms", "'Прийняти до Кам''янець-Подільської лікарні', 'ст. 24', '1', 'Посада'");
         const QVariantMap key{{"k", kind}};
-        const QString ofKind = QStringLiteral(" where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = :k");
-        apptest::Exec(database(),
-                      "insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, kzot, red_nov, forms) "
-                      "values (1, 1, :k, 'Прийняти до Кам''янець-Подільської лікарні', 'ст. 24', '1', 'Посада')",
-                      key);
         const QString typed = QStringLiteral("п. 5 ст. 36");
         m_program->ClearMessages();
         bool edited = false;
-        withKinds([&](orders::TDicOrderItemsForm* kinds) {
-            QTableWidget* grid = kinds->Grid();
-            const int at = rowOf(grid, 1, 1, kind);
-            QVERIFY(at >= 0);
-            grid->selectRow(at);
-            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
-                QVERIFY(ed);
-                find<QLineEdit>(ed, "KzotEdit")->setText(typed);
-                apptest::ExecElsewhere(database(), elsewhere + ofKind, key);
-                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
-                if (refused) {
-                    QCOMPARE(m_program->Errors().size(), 1);
-                    QVERIFY2((m_program->Errors().first().contains(QStringLiteral("іншим користувачем")) || m_program->Errors().first().contains(QStringLiteral("інший користувач"))),
-                             qPrintable(m_program->Errors().first()));
-                    QVERIFY(ed->isVisible());
-                    QCOMPARE(find<QLineEdit>(ed, "KzotEdit")->text(), typed);
-                } else {
-                    QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
-                    QVERIFY(!ed->isVisible());
-                }
-                edited = true;
-            }));
+        withKindEditor(kind, [&](orders::TDicOrderItemForm* ed) {
+            find<QLineEdit>(ed, "KzotEdit")->setText(typed);
+            apptest::ExecElsewhere(database(), elsewhere + kOfKind, key);
+            QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            if (refused) {
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2((m_program->Errors().first().contains(QStringLiteral("іншим користувачем")) || m_program->Errors().first().contains(QStringLiteral("інший користувач"))),
+                         qPrintable(m_program->Errors().first()));
+                QVERIFY(ed->isVisible());
+                QCOMPARE(find<QLineEdit>(ed, "KzotEdit")->text(), typed);
+            } else {
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+                QVERIFY(!ed->isVisible());
+            }
+            edited = true;
         });
         QVERIFY(edited);
-        const auto row = apptest::Rows(database(), "select kzot, txt_help from dic_tip_dogov" + ofKind, key);
+        const auto row = apptest::Rows(database(), "select kzot, txt_help from dic_tip_dogov" + kOfKind, key);
         if (elsewhere.startsWith(QStringLiteral("delete"))) {
             QVERIFY(row.isEmpty());
             return;
@@ -462,7 +473,7 @@ private slots:
         QCOMPARE(row[0][0].toString(), refused ? QStringLiteral("ст. 36") : typed);
         if (!refused)
             QCOMPARE(row[0][1].toString(), QStringLiteral("Зразок для Мар'яни"));
-        apptest::Exec(database(), "delete from dic_tip_dogov" + ofKind, key);
+        apptest::Exec(database(), "delete from dic_tip_dogov" + kOfKind, key);
     }
 
     // A kind whose action and usage are stored empty, edited in the kind editor (its article
@@ -470,35 +481,22 @@ private slots:
     // has it open: the lists left as shown keep their empty values, and the other workstation's
     // later save of another field goes through.
     void untouchedListsKeptAsRead() {
-        const int kind = maxKind(1, 1) + 1;
+        const int kind = newKind("nazva, kzot, red_nov, ratio", "'Перевести Мар''яну', 'ст. 32', null, null");
         const QVariantMap key{{"k", kind}};
-        const QString ofKind = QStringLiteral(" where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = :k");
-        apptest::Exec(database(),
-                      "insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, kzot, red_nov, ratio) "
-                      "values (1, 1, :k, 'Перевести Мар''яну', 'ст. 32', null, null)",
-                      key);
         db::Database other(database().params());
         other.attach();
         orders::TDicOrderKindRow theirs;
         QVERIFY(orders::kinds::Read(other, 1, 1, kind, theirs));
         m_program->ClearMessages();
         bool edited = false;
-        withKinds([&](orders::TDicOrderItemsForm* kinds) {
-            QTableWidget* grid = kinds->Grid();
-            const int at = rowOf(grid, 1, 1, kind);
-            QVERIFY(at >= 0);
-            grid->selectRow(at);
-            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
-                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
-                QVERIFY(ed);
-                find<QLineEdit>(ed, "KzotEdit")->setText(QStringLiteral("ст. 33"));
-                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
-                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
-                edited = true;
-            }));
+        withKindEditor(kind, [&](orders::TDicOrderItemForm* ed) {
+            find<QLineEdit>(ed, "KzotEdit")->setText(QStringLiteral("ст. 33"));
+            QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+            edited = true;
         });
         QVERIFY(edited);
-        auto row = apptest::Rows(database(), "select kzot, red_nov, ratio from dic_tip_dogov" + ofKind, key);
+        auto row = apptest::Rows(database(), "select kzot, red_nov, ratio from dic_tip_dogov" + kOfKind, key);
         QCOMPARE(row.size(), 1);
         QCOMPARE(row[0][0].toString(), QStringLiteral("ст. 33"));
         QVERIFY2(row[0][1].isNull(), qPrintable(row[0][1].toString()));
@@ -510,10 +508,10 @@ private slots:
         } catch (const db::DbError& e) {
             QFAIL(qPrintable(QStringLiteral("the other workstation's save refused: ") + e.text()));
         }
-        row = apptest::Rows(database(), "select kzot, txt_help from dic_tip_dogov" + ofKind, key);
+        row = apptest::Rows(database(), "select kzot, txt_help from dic_tip_dogov" + kOfKind, key);
         QCOMPARE(row[0][0].toString(), QStringLiteral("ст. 33"));
         QCOMPARE(row[0][1].toString(), QStringLiteral("Зразок для Кам'янця"));
-        apptest::Exec(database(), "delete from dic_tip_dogov" + ofKind, key);
+        apptest::Exec(database(), "delete from dic_tip_dogov" + kOfKind, key);
     }
 
     // A type without kinds shows as a row of its own, edited in the type editor; deleting it

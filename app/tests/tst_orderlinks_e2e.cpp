@@ -11,7 +11,9 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PersonnelRegister.h"
+#include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
@@ -82,7 +84,7 @@ private slots:
             "p.reg_nakaz_txt_id = t.reg_nakaz_txt_id and p.reg_nakaz_txt_p_id = t.reg_nakaz_txt_p_id)");
         QList<TWorkerKey> keys;
         for (const QVariantList& c : candidates)
-            keys << TWorkerKey{{c[0].toInt(), c[1].toInt(), c[2].toInt(), c[3].toInt()}, c[4].toInt()};
+            keys << apptest::WorkerKeyOf(c);
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
             auto* w = qobject_cast<TReportExperienciesForm*>(window);
             QVERIFY(w);
@@ -96,12 +98,7 @@ private slots:
                                               "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w", params())
                       .toString();
         QVariantMap p = institution();
-        order = apptest::Scalar(database(), "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
-                                            "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
-                    .toInt();
-        p.insert("o", order);
-        apptest::Exec(database(), "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                                  "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-03-03', :o, '0')", p);
+        order = apptest::StoreNewOrder(database(), p, 1, QDate(2025, 3, 3));
     }
 
     void workBookOrders() {
@@ -150,12 +147,7 @@ private slots:
                                             reg->SetItemAction(false);
                                             reg->SelectCommand();
                                         },
-                                        [&](QWidget* k) {
-                                            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
-                                            QVERIFY(kinds);
-                                            kinds->Locate(1, 1, 1);
-                                            QVERIFY(kinds->Choose());
-                                        }});
+                                        apptest::ChooseOrderItemKind(1, 1, 1)});
                     QCOMPARE(itemsOfOrder(), itemsBefore + 1);
                     QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
                     QCOMPARE(ed->OrderNumber()->text(), ed->MadeOrderItem().Number());

@@ -11,7 +11,10 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PersonnelRegister.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
+#include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
@@ -32,7 +35,9 @@
 #include "shell/declension/PersonalName.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/pickers/WorkerSelect.h"
+#include "app/tests/support/OrderPickers.h"
 #include "shell/widgets/DateEdit.h"
+#include "app/tests/support/VacationsPage.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
 
@@ -72,7 +77,7 @@ QString text(db::Database& d, const TOrderItemKey& k) {
 
 } // namespace
 
-class TstOrdersE2E : public apptest::TDemoProgramTest {
+class TstOrdersE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TWorkerKey W;
     int post = 0;
@@ -90,23 +95,20 @@ class TstOrdersE2E : public apptest::TDemoProgramTest {
         return p;
     }
 
-    // A new unsigned order of the group `group` dated `date` in the institution of `p` (:r, :g, :t,
-    // :u), numbered by its own key, which `p` is given as :o; that key.
-    int storeNewOrder(QVariantMap& p, int group, const QDate& date) {
-        const QVariantMap ofGroup{{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}, {"n", group}};
-        const int id = apptest::Scalar(database(), "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
-                                                       " and dic_gr_nakaz_id = :n", ofGroup)
-                           .toInt();
-        p["o"] = id;
-        QVariantMap row = p;
-        row["n"] = group;
-        row["d"] = date;
-        apptest::Exec(database(), "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                                  "nakaz_date, number, pidpis) values (:r, :g, :t, :u, :n, :o, :d, :o, '0')", row);
-        return id;
-    }
+    int storeNewOrder(QVariantMap& p, int group, const QDate& date) { return apptest::StoreNewOrder(database(), p, group, date); }
     void withRegister(const std::function<void(orders::TOrderForm*)>& whileOpen) {
         apptest::WithMenuWindow(*m_program, QStringLiteral("N88z"), whileOpen);
+    }
+    // The order register on the order `order` of the group `group`, its items' commands in use,
+    // while `whileOpen` runs.
+    void withOrder(int group, int order, const std::function<void(orders::TOrderForm*)>& whileOpen) {
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(group));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(order));
+            reg->SetItemAction(false);
+            whileOpen(reg);
+        });
     }
     void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) { withPostsOf(W, post, whileOpen); }
     void withPostsOf(const TWorkerKey& who, int at, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
@@ -126,6 +128,28 @@ class TstOrdersE2E : public apptest::TDemoProgramTest {
             QVERIFY(kinds->Choose());
             chosen = true;
         };
+    }
+    // A click on an order button of the post editor ("Створити"): the order register it opens for
+    // choosing (in selection mode) answered with the personnel order `order`, then the kind
+    // (`type`, `kind`) of the personnel orders chosen; false unless both were chosen.
+    static bool itemMadeThrough(QPushButton* button, int order, int type, int kind) {
+        bool chose = false, kindChosen = false;
+        const bool shown = WithWindows([&] { button->click(); },
+                                       {[&](QWidget* r) {
+                                            auto* reg = qobject_cast<orders::TOrderForm*>(r);
+                                            QVERIFY(reg);
+                                            QCOMPARE(reg->FormAction(), 1);
+                                            QVERIFY(reg->LocateGroup(1));
+                                            reg->LoadOrders();
+                                            QVERIFY(reg->LocateOrder(order));
+                                            reg->SetItemAction(false);
+                                            QAction* select = apptest::ReachAction(reg, QStringLiteral("SelectZ"));
+                                            QVERIFY(select);
+                                            select->trigger();
+                                            chose = true;
+                                        },
+                                        chooseKind(1, type, kind, kindChosen)});
+        return shown && chose && kindChosen;
     }
 
 private slots:
@@ -153,11 +177,6 @@ private slots:
         surname = (*pick)[6].toString();
         name = (*pick)[7].toString();
         woman = (*pick)[8].toString().startsWith(QStringLiteral("ж"));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     void orderWrittenSignedPrintedAndShown() {
@@ -203,22 +222,7 @@ private slots:
                 auto* button = apptest::Find<QPushButton>(ed, "OrderButton");
                 QVERIFY(button);
                 QCOMPARE(button->text(), QStringLiteral("Створити"));
-                bool chose = false, kind = false;
-                QVERIFY(WithWindows([&] { button->click(); },
-                                    {[&](QWidget* r) {
-                                         auto* reg = qobject_cast<orders::TOrderForm*>(r);
-                                         QVERIFY(reg);
-                                         QCOMPARE(reg->FormAction(), 1);
-                                         QVERIFY(reg->LocateGroup(1));
-                                         QVERIFY(reg->LocateOrder(order));
-                                         reg->SetItemAction(false);
-                                         QAction* select = apptest::ReachAction(reg, QStringLiteral("SelectZ"));
-                                         QVERIFY(select);
-                                         select->trigger();
-                                         chose = true;
-                                     },
-                                     chooseKind(1, 1, 1, kind)}));
-                QVERIFY(chose && kind);
+                QVERIFY(itemMadeThrough(button, order, 1, 1));
                 QVERIFY(ed->OrderItem(QString()).Loaded());
                 QCOMPARE(apptest::Find<QLineEdit>(ed, "NAKAZ_NOM")->text(), ed->OrderItem(QString()).Number());
                 QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
@@ -381,11 +385,7 @@ private slots:
                 .toInt();
         };
         int kindsShown = 0;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(3));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(3, id, [&](orders::TOrderForm* reg) {
             auto* repeat = reg->findChild<QCheckBox*>(QStringLiteral("RepeatItemCheck"));
             QVERIFY(repeat);
             repeat->setChecked(true);
@@ -439,11 +439,7 @@ private slots:
         const QList<int> script{W.Worker, other, 0}; // per showing of the picker: the worker, 0 closes
         int showing = 0;
         bool pickerHiddenBetween = true;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(3));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(3, id, [&](orders::TOrderForm* reg) {
             auto* multi = reg->findChild<QCheckBox*>(QStringLiteral("MultiWorkersCheck"));
             auto* newItems = reg->findChild<QCheckBox*>(QStringLiteral("NewItemsCheck"));
             QVERIFY(multi && newItems);
@@ -507,17 +503,9 @@ private slots:
         withRegister([&](orders::TOrderForm* reg) {
             auto* bar = reg->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"));
             QVERIFY(bar);
-            QAction* own = nullptr;
-            QAction* personnel = nullptr;
-            QAction* kinds = nullptr;
-            for (QAction* a : bar->findChildren<QAction*>()) {
-                if (a->objectName() == QLatin1String("N88z"))
-                    own = a;
-                if (a->objectName() == QLatin1String("N18z"))
-                    personnel = a;
-                if (a->objectName() == QLatin1String("N73z"))
-                    kinds = a;
-            }
+            QAction* own = apptest::ActionNamed(bar, QStringLiteral("N88z"));
+            QAction* personnel = apptest::ActionNamed(bar, QStringLiteral("N18z"));
+            QAction* kinds = apptest::ActionNamed(bar, QStringLiteral("N73z"));
             QVERIFY(own && personnel && kinds);
             QVERIFY(apptest::ReachCommand(reg, {QStringLiteral("Правка"), QStringLiteral("Новий наказ")}));
             QVERIFY(own->isChecked());
@@ -676,37 +664,17 @@ private slots:
                                      return q;
                                  }());
         };
-        const auto kind = [](int type, int kindId) {
-            return [type, kindId](QWidget* w) {
-                auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
-                QVERIFY(picker);
-                picker->Locate(2, type, kindId);
-                QVERIFY(picker->Choose());
-            };
-        };
-        const auto worker = [this](QWidget* w) {
-            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-            QVERIFY(picker);
-            picker->Worker = W;
-            picker->WorkerSet = true;
-            picker->OpenList();
-            QVERIFY(picker->SelectCurrent());
-        };
+        const auto kind = [](int type, int kindId) { return apptest::ChooseOrderItemKind(2, type, kindId); };
+        const auto worker = apptest::PickWorker(W);
         int granted = 0;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(2));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(2, id, [&](orders::TOrderForm* reg) {
             QString number;
             QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
                                 {kind(1, 1), worker, [&](QWidget* w) {
                                      auto* ed = qobject_cast<vacations::TVacationForm*>(w);
                                      QVERIFY(ed);
                                      number = ed->OrderNumberEdit()->text();
-                                     ed->DurationUseEdit()->setValue(3);
-                                     ed->VacationFromEdit()->setDate(QDate(2033, 3, 1));
-                                     ed->Recalculate();
+                                     apptest::PlanVacation(ed, 3, QDate(2033, 3, 1));
                                      QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
                                      granted = ed->SavedId();
                                  }}));
@@ -830,26 +798,9 @@ private slots:
         QVERIFY(worker > 0);
         const int id = storeNewOrder(p, 1, QDate(2033, 5, 4));
         QString shownNumber;
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(1));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(1, id, [&](orders::TOrderForm* reg) {
             QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
-                                {[](QWidget* w) {
-                                     auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
-                                     QVERIFY(picker);
-                                     picker->Locate(1, 3, 3);
-                                     QVERIFY(picker->Choose());
-                                 },
-                                 [&](QWidget* w) {
-                                     auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-                                     QVERIFY(picker);
-                                     picker->Worker = {W.Institution, worker};
-                                     picker->WorkerSet = true;
-                                     picker->OpenList();
-                                     QVERIFY(picker->SelectCurrent());
-                                 },
+                                {apptest::ChooseOrderItemKind(1, 3, 3), apptest::PickWorker({W.Institution, worker}),
                                  [&](QWidget* w) {
                                      auto* dialog = qobject_cast<personnel::TFormZviln_Dek*>(w);
                                      QVERIFY(dialog);
@@ -986,21 +937,7 @@ private slots:
                 QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
             }
         };
-        QList<std::function<void(QWidget*)>> windows{
-            [&](QWidget* w) {
-                auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
-                QVERIFY(picker);
-                picker->Locate(1, type, kind);
-                QVERIFY(picker->Choose());
-            },
-            [&](QWidget* w) {
-                auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-                QVERIFY(picker);
-                picker->Worker = W;
-                picker->WorkerSet = true;
-                picker->OpenList();
-                QVERIFY(picker->SelectCurrent());
-            }};
+        QList<std::function<void(QWidget*)>> windows{apptest::ChooseOrderItemKind(1, type, kind), apptest::PickWorker(W)};
         if (tag == QStringLiteral("Переведення")) // the post to transfer from
             windows << [](QWidget* w) {
                 auto* pick = qobject_cast<QInputDialog*>(w);
@@ -1012,11 +949,7 @@ private slots:
         m_program->SetAnswerer([](const MessageRequest& m) {
             return m.text.contains(QStringLiteral("паспортній")) ? int(mrNo) : ModalResultOf(m.defaultButton);
         });
-        withRegister([&](orders::TOrderForm* reg) {
-            QVERIFY(reg->LocateGroup(1));
-            reg->LoadOrders();
-            QVERIFY(reg->LocateOrder(id));
-            reg->SetItemAction(false);
+        withOrder(1, id, [&](orders::TOrderForm* reg) {
             const bool all = WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); }, windows);
             QStringList said;
             for (const auto& m : m_program->Messages())
@@ -1067,7 +1000,7 @@ private slots:
                                             "order by 5 desc, 6",
                                          {{"w", W.Worker}});
         QCOMPARE(found.size(), 1);
-        const TWorkerKey who{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey who = apptest::WorkerKeyOf(found[0]);
         const int at = found[0][5].toInt();
         const QVariantMap inst = apptest::InstitutionKeyParams(who.Institution);
         QVariantMap k = inst;
@@ -1082,20 +1015,7 @@ private slots:
                 apptest::Find<TDateEdit>(ed, "PRIYIOM_DATE_OFF")->setDate(QDate(2033, 6, 7));
                 auto* button = apptest::Find<QPushButton>(ed, "OrderButton0");
                 QCOMPARE(button->text(), QStringLiteral("Створити"));
-                bool chose = false, kind = false;
-                QVERIFY(WithWindows([&] { button->click(); },
-                                    {[&](QWidget* r) {
-                                         auto* reg = qobject_cast<orders::TOrderForm*>(r);
-                                         QVERIFY(reg);
-                                         QVERIFY(reg->LocateGroup(1));
-                                         reg->LoadOrders();
-                                         QVERIFY(reg->LocateOrder(id));
-                                         reg->SetItemAction(false);
-                                         apptest::ReachAction(reg, QStringLiteral("SelectZ"))->trigger();
-                                         chose = true;
-                                     },
-                                     chooseKind(1, 3, 3, kind)}));
-                QVERIFY(chose && kind);
+                QVERIFY(itemMadeThrough(button, id, 3, 3));
                 QVERIFY(ed->OrderItem(QStringLiteral("0")).Loaded());
                 QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
                 QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));

@@ -4,6 +4,7 @@
 // into a spreadsheet and read back.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "core/settings/Settings.h"
@@ -47,7 +48,7 @@ QVector<Shown> postRows(QTableWidget* grid)
 
 } // namespace
 
-class TstPhoneDirectoryE2E : public apptest::TDemoProgramTest {
+class TstPhoneDirectoryE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_inst;
     QString m_instName;
@@ -157,12 +158,6 @@ private slots:
         m_instName = apptest::Scalar(database(), QStringLiteral("select nazva from reg_ustan where dic_oblast_id = :r and "
                                                                 "gruppa = :g and territoriy = :t and nom_ustan = :u"), key())
                          .toString().trimmed();
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The institution chosen in the tree: its block first, then its subdivisions' posts as the

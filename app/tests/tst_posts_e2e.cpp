@@ -119,6 +119,12 @@ void pickStaffRowFromList(QWidget* picker, int staffId, bool everyRow = false) {
     pickStaffRow(picker, staffId);
 }
 
+// "Вибрати" of the post editor: `pick` answers the staff-row list it opens.
+void chooseStaffRow(QWidget* editor, const std::function<void(QWidget* picker)>& pick) {
+    QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                    pick));
+}
+
 // The window fits the screen the program runs on (1366x768 for the tests).
 void fits(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -169,6 +175,21 @@ void select(QComboBox* c, const QVariant& data) {
     c->setCurrentIndex(i);
 }
 
+// The hiring typed in the post editor: the post from `on`, by the order `number` of `ordered`.
+void typeHiring(QWidget* editor, const QDate& on, const char* number, const QDate& ordered) {
+    setDate(editor, "PRIYIOM_DATE_ON", on);
+    apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText(QString::fromUtf8(number));
+    setDate(editor, "NAKAZ_DATA", ordered);
+}
+
+// The new post typed in the post editor as a user types it: the staff row `staffId` chosen
+// through "Вибрати", the kind of employment `kind` and the rate `rate`.
+void typePost(QWidget* editor, int staffId, int kind, const char* rate) {
+    chooseStaffRow(editor, [staffId](QWidget* picker) { pickStaffRow(picker, staffId); });
+    select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), kind);
+    apptest::Find<QComboBox>(editor, "STAVKA")->setEditText(QString::fromLatin1(rate));
+}
+
 } // namespace
 
 class TstPostsE2E : public QObject {
@@ -197,6 +218,65 @@ class TstPostsE2E : public QObject {
         QVERIFY(action && action->isEnabled());
         QVERIFY(apptest::WithNextWindow([action] { action->trigger(); }, whileOpen));
     }
+    // Two more workers of W's institution (neither W nor X), each on one full main post, on
+    // different staff rows: the first by the worker's number (from the end when `fromTheEnd`) and
+    // the next one of another staff row, each as reg_kadr_pd_id, reg_kadr_rabota_id, reg_shtat_id,
+    // priyiom_date_on, nazva_podr and nazva_pos_shtat; fewer than two when the demo has no such pair.
+    QList<QVariantList> twoOnFullPostsOfOtherRows(bool fromTheEnd) const {
+        const auto ws = rows(QStringLiteral(
+            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on, r.nazva_podr, r.nazva_pos_shtat "
+            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
+            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
+            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id") + (fromTheEnd ? QStringLiteral(" desc") : QString()),
+                             {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
+                              {"w", W.Worker}, {"x", X.Worker}});
+        for (int i = 1; i < ws.size(); ++i)
+            if (ws[i][2] != ws[0][2])
+                return {ws[0], ws[i]};
+        return {};
+    }
+    // The dialog's order button, offered as "Створити", opens the order register; left there
+    // without a choice, it offers "Створити" still (nothing taken).
+    static void orderButtonOpensTheRegister(QWidget* dialog) {
+        auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
+        QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
+        QCOMPARE(orderButton->text(), QString("Створити"));
+        QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
+            QCOMPARE(orders->objectName(), QString("OrderForm"));
+        }));
+        QCOMPARE(orderButton->text(), QString("Створити"));
+    }
+    // The boxes of the intern's distribution are picked, never typed: a click in either lands on
+    // their "Вибрати".
+    static void internBoxesLeadToTheirButton(QWidget* editor) {
+        activate(editor);
+        auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
+        QVERIFY(pick->isEnabled());
+        for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
+            apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
+            QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+        }
+    }
+    // The post editor of a new post of the worker (the posts window's "Новий", the window reached
+    // from the personnel register) while `inEditor` runs.
+    void withNewPost(const TWorkerKey& w, const std::function<void(QWidget* editor)>& inEditor) {
+        withPostsFromRegister(w, [&](personnel::TPostsForm* form) { run(form->Action("SpeedButton145Z"), inEditor); });
+    }
+    // The editor made the active window, as the user's click makes it.
+    static void activate(QWidget* editor) {
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+    }
+    // "Скасувати" of the editor: the editor closed.
+    static void cancel(QWidget* editor) {
+        QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
+        QVERIFY(!editor->isVisible());
+    }
 
 private slots:
     void initTestCase() {
@@ -213,16 +293,15 @@ private slots:
             "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and x.stan_zapisi <> '2') = 1 "
             "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
         QVERIFY2(ws.size() >= 2, "the demo has two workers on one full main post each");
-        auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
         // W and X of one institution and type of medical personnel (the staff-row list offers the rows
         // of the worker's type), with two other rows of that type that have a quarter rate free to take for good.
         for (int a = 0; a < ws.size() && S2 == 0; ++a) {
-            const TWorkerKey w = key(ws[a]);
+            const TWorkerKey w = apptest::WorkerKeyOf(ws[a]);
             const QVariant medType = ws[a][7];
             TWorkerKey x;
             for (int b = 0; b < ws.size() && x.Worker == 0; ++b)
-                if (b != a && key(ws[b]).Institution == w.Institution && ws[b][7] == medType)
-                    x = key(ws[b]);
+                if (b != a && apptest::WorkerKeyOf(ws[b]).Institution == w.Institution && ws[b][7] == medType)
+                    x = apptest::WorkerKeyOf(ws[b]);
             if (x.Worker == 0)
                 continue;
             const auto free = rows("select reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
@@ -261,16 +340,13 @@ private slots:
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
                 QVERIFY(qobject_cast<personnel::TFormPost*>(editor));
                 fits(editor);
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) {
-                                                    fits(picker);
-                                                    pickStaffRow(picker, S);
-                                                }));
+                chooseStaffRow(editor, [&](QWidget* picker) {
+                    fits(picker);
+                    pickStaffRow(picker, S);
+                });
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
-                setDate(editor, "PRIYIOM_DATE_ON", base);
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("1-к");
-                setDate(editor, "NAKAZ_DATA", base);
+                typeHiring(editor, base, "1-к", base);
                 ok(editor);
                 QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
@@ -391,7 +467,7 @@ private slots:
                                    {{"w", W.Worker}, {"x", X.Worker}});
         QVERIFY2(!attested.isEmpty(), "the demo has a post with an attestation");
         const auto& a = attested[0];
-        const TWorkerKey A{{a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()}, a[4].toInt()};
+        const TWorkerKey A = apptest::WorkerKeyOf(a);
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(a[5].toInt()));
             run(form->Action("EditZ"), [&](QWidget* editor) {
@@ -414,7 +490,7 @@ private slots:
                                   "s.k4_prof in (1035, 4006) order by 1, 2, 3, 4, 5, 6");
         QVERIFY2(!interns.isEmpty(), "the demo has an intern");
         const auto& i = interns[0];
-        const TWorkerKey I{{i[0].toInt(), i[1].toInt(), i[2].toInt(), i[3].toInt()}, i[4].toInt()};
+        const TWorkerKey I = apptest::WorkerKeyOf(i);
         const auto target = rows("select first 1 s.reg_shtat_id, p.nazva, s.nazva from reg_shtat s join dic_podrazd p on "
                                  "(p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa and p.territoriy = s.territoriy and "
                                  "p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id) where s.dic_oblast_id = :r and "
@@ -438,15 +514,7 @@ private slots:
             run(form->Action("EditZ"), [&](QWidget* editor) {
                 QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), target[0][2].toString().trimmed());
                 // the distribution position is picked, never typed: a click in its boxes lands on "Вибрати"
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
-                auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
-                QVERIFY(pick->isEnabled());
-                for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
-                    apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
-                    QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
-                    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
-                }
+                internBoxesLeadToTheirButton(editor);
                 qobject_cast<QDialog*>(editor)->reject();
             });
         });
@@ -469,13 +537,7 @@ private slots:
                 setDate(dialog, "DiscardDateEditSrc", base.addDays(10));
                 setDate(dialog, "PRIYIOM_DATE_ON", base.addDays(11));
                 // the order button takes the transfer's order from the order register
-                auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
-                QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
-                QCOMPARE(orderButton->text(), QString("Створити"));
-                QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
-                    QCOMPARE(orders->objectName(), QString("OrderForm"));
-                }));
-                QCOMPARE(orderButton->text(), QString("Створити")); // nothing taken
+                orderButtonOpensTheRegister(dialog);
                 ok(dialog);
                 QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
@@ -511,13 +573,7 @@ private slots:
                 fits(dialog);
                 setDate(dialog, "DiscardDate", base.addDays(20));
                 // the order button takes a vacation order from the order register
-                auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
-                QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
-                QCOMPARE(orderButton->text(), QString("Створити"));
-                QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
-                    QCOMPARE(orders->objectName(), QString("OrderForm"));
-                }));
-                QCOMPARE(orderButton->text(), QString("Створити")); // nothing taken
+                orderButtonOpensTheRegister(dialog);
                 apptest::Find<QLineEdit>(dialog, "OrderNumberEdit")->setText("20-в");
                 // a vacation granted for the period: the kind offered first is the child-care one,
                 // from the dismissal day
@@ -706,10 +762,7 @@ private slots:
         });
         withPosts(X, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, mainStaff); }));
-                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
-                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+                typePost(editor, mainStaff, 2, "0.25");
                 select(apptest::Find<QComboBox>(editor, "POSTIYNO"), QString("тимчасово"));
                 select(apptest::Find<QComboBox>(editor, "ZA_OSN"), QString("так"));
                 select(apptest::Find<QComboBox>(editor, "REG_KADR_PD_ID_V"), W.Worker);
@@ -846,20 +899,13 @@ private slots:
         const int busyBefore = busy(X.Institution, S2);
         const QStringList before = posts(X);
         m_program->ClearMessages();
-        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, S2); }));
-                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
-                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.5");
-                setDate(editor, "PRIYIOM_DATE_ON", base.addDays(70));
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("70-к");
-                setDate(editor, "NAKAZ_DATA", base.addDays(70));
-                ok(editor);
-                QVERIFY(editor->isVisible());
-                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Немає вільних 0.5 ставки для працевлаштування!")});
-                qobject_cast<QDialog*>(editor)->reject();
-            });
+        withNewPost(X, [&](QWidget* editor) {
+            typePost(editor, S2, 2, "0.5");
+            typeHiring(editor, base.addDays(70), "70-к", base.addDays(70));
+            ok(editor);
+            QVERIFY(editor->isVisible());
+            QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Немає вільних 0.5 ставки для працевлаштування!")});
+            qobject_cast<QDialog*>(editor)->reject();
         });
         QCOMPARE(posts(X), before);
         QCOMPARE(busy(X.Institution, S2), busyBefore);
@@ -926,32 +972,17 @@ private slots:
     // other's post from the day after they leave; each new post continues the post its worker
     // left (POSTTRANSFER), so that the working year goes on across the rotation.
     void rotationContinuesTheWorkingYear() {
-        const auto ws = rows(
-            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on, r.nazva_podr, r.nazva_pos_shtat "
-            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
-            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
-            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
-            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
-            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
-            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
-            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id",
-            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
-             {"w", W.Worker}, {"x", X.Worker}});
-        // two of them on different staff rows
-        int second = -1;
-        for (int i = 1; i < ws.size() && second < 0; ++i)
-            if (ws[i][2] != ws[0][2])
-                second = i;
-        QVERIFY2(second > 0, "the demo institution has two more workers on full main posts of different staff rows");
-        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[second][0].toInt()};
-        const int postA = ws[0][1].toInt(), postB = ws[second][1].toInt();
-        const QDate left = std::max(ws[0][3].toDate(), ws[second][3].toDate()).addDays(30);
+        const auto ws = twoOnFullPostsOfOtherRows(false);
+        QVERIFY2(ws.size() == 2, "the demo institution has two more workers on full main posts of different staff rows");
+        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[1][0].toInt()};
+        const int postA = ws[0][1].toInt(), postB = ws[1][1].toInt();
+        const QDate left = std::max(ws[0][3].toDate(), ws[1][3].toDate()).addDays(30);
         const QString fioB = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(B)).toString().trimmed();
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(postA));
             run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
                 fits(dialog);
-                fillRotation(dialog, ws[second][2].toInt(), fioB, left);
+                fillRotation(dialog, ws[1][2].toInt(), fioB, left);
                 if (QTest::currentTestFailed())
                     return;
                 ok(dialog);
@@ -959,7 +990,7 @@ private slots:
             });
         });
         // checked apart from the program: the new post of each worker, linked with the post left
-        for (const auto& [who, own] : {std::pair{A, 0}, std::pair{B, second}}) {
+        for (const auto& [who, own] : {std::pair{A, 0}, std::pair{B, 1}}) {
             const auto link = rows("select t.transfer_rabota_id, t.transferdate, t.nazva_podr, t.nazva_pos, r.reg_shtat_id, "
                                    "r.priyiom_date_on from posttransfer t join reg_kadr_rabota r on (r.dic_oblast_id = t.dic_oblast_id "
                                    "and r.gruppa = t.gruppa and r.territoriy = t.territoriy and r.nom_ustan = t.nom_ustan and "
@@ -972,7 +1003,7 @@ private slots:
             QCOMPARE(link[0][1].toDate(), left.addDays(1));
             QCOMPARE(link[0][2].toString(), ws[own][4].toString());
             QCOMPARE(link[0][3].toString(), ws[own][5].toString());
-            QCOMPARE(link[0][4].toInt(), ws[own == 0 ? second : 0][2].toInt());
+            QCOMPARE(link[0][4].toInt(), ws[own == 0 ? 1 : 0][2].toInt());
             QCOMPARE(link[0][5].toDate(), left.addDays(1));
         }
         Q_UNUSED(postB);
@@ -981,18 +1012,11 @@ private slots:
     void hiringFromThePostsWindowWritesTheCardsOrder() {
         QCOMPARE(status(W), 9);
         const QDate hired = base.addDays(80);
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRow(picker, S); }));
-                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 0);
-                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
-                setDate(editor, "PRIYIOM_DATE_ON", hired);
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("80-к");
-                setDate(editor, "NAKAZ_DATA", hired.addDays(-1));
-                ok(editor);
-                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
-            });
+        withNewPost(W, [&](QWidget* editor) {
+            typePost(editor, S, 0, "0.25");
+            typeHiring(editor, hired, "80-к", hired.addDays(-1));
+            ok(editor);
+            QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
         });
         QCOMPARE(status(W), 0);
         const auto card = rows("select prin_date, trim(prin_nakaz_nom), prin_nakaz_data, zviln_data from reg_kadr_pd where" + kOfWorker,
@@ -1031,13 +1055,8 @@ private slots:
         });
         // the post typed, then its hiring entry written with the user's own text
         const auto hireWithEntry = [&](QWidget* editor, const QDate& d, const QString& text) {
-            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                            [&](QWidget* picker) { pickStaffRow(picker, S2); }));
-            select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
-            apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
-            setDate(editor, "PRIYIOM_DATE_ON", d);
-            apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("90-к");
-            setDate(editor, "NAKAZ_DATA", d);
+            typePost(editor, S2, 2, "0.25");
+            typeHiring(editor, d, "90-к", d);
             auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
             QCOMPARE(button->text(), QStringLiteral("Запис в труд.к."));
             QVERIFY(button->isEnabled());
@@ -1069,13 +1088,10 @@ private slots:
 
         const QStringList before = posts(X);
         const QDate cancelled = base.addDays(90);
-        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                hireWithEntry(editor, cancelled, QStringLiteral("Прийнятий за сумісництвом (запис скасованої посади)"));
-                questions.clear();
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+        withNewPost(X, [&](QWidget* editor) {
+            hireWithEntry(editor, cancelled, QStringLiteral("Прийнятий за сумісництвом (запис скасованої посади)"));
+            questions.clear();
+            cancel(editor);
         });
         QCOMPARE(questions, QStringList{QStringLiteral("При вводі(редагуванні) посади були зроблені записи у трудову книгу.\n"
                                                        "Видалити записи із трудової по данній посаді?")});
@@ -1084,13 +1100,11 @@ private slots:
 
         const QDate stored = base.addDays(91);
         const QString own = QStringLiteral("Прийнятий за сумісництвом (власний запис)");
-        withPostsFromRegister(X, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                hireWithEntry(editor, stored, own);
-                questions.clear();
-                ok(editor);
-                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
-            });
+        withNewPost(X, [&](QWidget* editor) {
+            hireWithEntry(editor, stored, own);
+            questions.clear();
+            ok(editor);
+            QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
         });
         m_program->SetAnswerer({});
         QCOMPARE(posts(X).size(), before.size() + 1);
@@ -1103,38 +1117,34 @@ private slots:
     // line to the control before it. The dismissal's line, its button off while no dismissal date
     // is typed, keeps the focus.
     void workBookLineLeadsToItsButton() {
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
-                auto* line = apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote");
-                auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
-                QVERIFY(button->isEnabled());
-                QTest::mouseClick(line, Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+        withNewPost(W, [&](QWidget* editor) {
+            activate(editor);
+            auto* line = apptest::Find<QLineEdit>(editor, "AccedeWorkBookNote");
+            auto* button = apptest::Find<QPushButton>(editor, "AccedeWorkBookButton");
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(line, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
 
-                // the control Tab leaves for the line
-                QWidget* before = line->previousInFocusChain();
-                while (before != line && !(before->isEnabled() && before->isVisible() && (before->focusPolicy() & Qt::TabFocus)))
-                    before = before->previousInFocusChain();
-                QVERIFY(before != line && before != button);
-                before->setFocus(Qt::TabFocusReason);
-                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != button);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
-                QTest::keyClick(button, Qt::Key_Backtab);
-                QTRY_VERIFY(QApplication::focusWidget() != line && QApplication::focusWidget() != button &&
-                            editor->isAncestorOf(QApplication::focusWidget()));
+            // the control Tab leaves for the line
+            QWidget* before = line->previousInFocusChain();
+            while (before != line && !(before->isEnabled() && before->isVisible() && (before->focusPolicy() & Qt::TabFocus)))
+                before = before->previousInFocusChain();
+            QVERIFY(before != line && before != button);
+            before->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != button);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+            QTest::keyClick(button, Qt::Key_Backtab);
+            QTRY_VERIFY(QApplication::focusWidget() != line && QApplication::focusWidget() != button &&
+                        editor->isAncestorOf(QApplication::focusWidget()));
 
-                auto* discardLine = apptest::Find<QLineEdit>(editor, "DiscardWorkBookNote");
-                QVERIFY(!apptest::Find<QPushButton>(editor, "DiscardWorkBookButton")->isEnabled());
-                QTest::mouseClick(discardLine, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                QCoreApplication::processEvents();
-                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(discardLine));
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+            auto* discardLine = apptest::Find<QLineEdit>(editor, "DiscardWorkBookNote");
+            QVERIFY(!apptest::Find<QPushButton>(editor, "DiscardWorkBookButton")->isEnabled());
+            QTest::mouseClick(discardLine, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(discardLine));
+            cancel(editor);
         });
     }
 
@@ -1153,48 +1163,44 @@ private slots:
     void readOnlyBoxesLeadToTheirButtons() {
         QFETCH(QString, box);
         QFETCH(QString, button);
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
-                auto* line = apptest::Find<QLineEdit>(editor, box);
-                auto* pick = apptest::Find<QAbstractButton>(editor, button);
-                QVERIFY(line->isReadOnly() && line->isVisible());
-                QVERIFY(pick->isEnabled());
-                QTest::mouseClick(line, Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
+        withNewPost(W, [&](QWidget* editor) {
+            activate(editor);
+            auto* line = apptest::Find<QLineEdit>(editor, box);
+            auto* pick = apptest::Find<QAbstractButton>(editor, button);
+            QVERIFY(line->isReadOnly() && line->isVisible());
+            QVERIFY(pick->isEnabled());
+            QTest::mouseClick(line, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
 
-                // the tab stops on either side of the box
-                const auto stop = [&](bool forward) {
-                    QWidget* w = line;
-                    do
-                        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-                    while (w != line && !(w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)));
-                    return w;
-                };
-                QWidget* before = stop(false);
-                QWidget* after = stop(true);
-                QVERIFY(before != line && after != line);
-                QStringList rested;
-                const struct {
-                    QWidget* from;
-                    Qt::Key key;
-                } moves[] = {{before, Qt::Key_Tab}, {after, Qt::Key_Backtab}, {pick, Qt::Key_Tab}, {pick, Qt::Key_Backtab}};
-                for (const auto& m : moves) {
-                    m.from->setFocus(m.key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != line);
-                    QWidget* at = QApplication::focusWidget();
-                    QTest::keyClick(at, m.key);
-                    // the box may take the focus for a moment; it passes it on at once
-                    for (int i = 0; i < 5; ++i)
-                        QCoreApplication::processEvents();
-                    if (QApplication::focusWidget() == line || QApplication::focusWidget() == at)
-                        rested << at->objectName() + (m.key == Qt::Key_Tab ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
-                }
-                QVERIFY2(rested.isEmpty(), qPrintable(rested.join(u", ")));
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+            // the tab stops on either side of the box
+            const auto stop = [&](bool forward) {
+                QWidget* w = line;
+                do
+                    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+                while (w != line && !(w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)));
+                return w;
+            };
+            QWidget* before = stop(false);
+            QWidget* after = stop(true);
+            QVERIFY(before != line && after != line);
+            QStringList rested;
+            const struct {
+                QWidget* from;
+                Qt::Key key;
+            } moves[] = {{before, Qt::Key_Tab}, {after, Qt::Key_Backtab}, {pick, Qt::Key_Tab}, {pick, Qt::Key_Backtab}};
+            for (const auto& m : moves) {
+                m.from->setFocus(m.key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != line);
+                QWidget* at = QApplication::focusWidget();
+                QTest::keyClick(at, m.key);
+                // the box may take the focus for a moment; it passes it on at once
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::processEvents();
+                if (QApplication::focusWidget() == line || QApplication::focusWidget() == at)
+                    rested << at->objectName() + (m.key == Qt::Key_Tab ? QStringLiteral(" Tab") : QStringLiteral(" Shift+Tab"));
+            }
+            QVERIFY2(rested.isEmpty(), qPrintable(rested.join(u", ")));
+            cancel(editor);
         });
     }
 
@@ -1218,7 +1224,7 @@ private slots:
             "(:w, :x) order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
             {{"w", W.Worker}, {"x", X.Worker}});
         QVERIFY2(!found.isEmpty(), "the demo has a working worker on two posts, one of them not the main one");
-        const TWorkerKey Y{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey Y = apptest::WorkerKeyOf(found[0]);
         const auto second = rows("select first 1 reg_kadr_rabota_id, priyiom_date_on from reg_kadr_rabota where" + kOfWorker +
                                      " and stan_zapisi = '1' and noviy = 'ні' order by reg_kadr_rabota_id",
                                  apptest::WorkerKeyParams(Y));
@@ -1326,26 +1332,12 @@ private slots:
         QFETCH(QString, told);
         // two workers on full main posts of different staff rows, from the end of the list (the
         // rotation above takes the first ones)
-        const auto ws = rows(
-            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on "
-            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
-            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
-            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
-            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
-            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
-            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
-            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id desc",
-            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
-             {"w", W.Worker}, {"x", X.Worker}});
-        int second = -1;
-        for (int i = 1; i < ws.size() && second < 0; ++i)
-            if (ws[i][2] != ws[0][2])
-                second = i;
-        QVERIFY2(second > 0, "the demo institution has two workers on full main posts of different staff rows");
-        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[second][0].toInt()};
-        const TPostKey postA{A, ws[0][1].toInt()}, postB{B, ws[second][1].toInt()};
+        const auto ws = twoOnFullPostsOfOtherRows(true);
+        QVERIFY2(ws.size() == 2, "the demo institution has two workers on full main posts of different staff rows");
+        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[1][0].toInt()};
+        const TPostKey postA{A, ws[0][1].toInt()}, postB{B, ws[1][1].toInt()};
         const TPostKey theirs = secondPost ? postB : postA;
-        const QDate left = std::max(ws[0][3].toDate(), ws[second][3].toDate()).addDays(30);
+        const QDate left = std::max(ws[0][3].toDate(), ws[1][3].toDate()).addDays(30);
         const QString fioB = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(B)).toString().trimmed();
         const QStringList beforeA = posts(A), beforeB = posts(B);
         db::Database other(mainConnection()->params()); // the other workstation
@@ -1357,7 +1349,7 @@ private slots:
         withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
             QVERIFY(form->LocatePost(postA.Post));
             run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
-                fillRotation(dialog, ws[second][2].toInt(), fioB, left);
+                fillRotation(dialog, ws[1][2].toInt(), fioB, left);
                 if (QTest::currentTestFailed())
                     return;
                 // the other workstation, after this dialog read both posts
@@ -1413,7 +1405,7 @@ private slots:
             "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id",
             apptest::InstitutionKeyParams(W.Institution));
         QVERIFY2(!found.isEmpty(), "the demo has, outside the first institution, a worker on one post with an attested category");
-        const TWorkerKey T{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey T = apptest::WorkerKeyOf(found[0]);
         const int old = found[0][5].toInt();
         const QDate leaving = std::max(found[0][6].toDate(), QDate(2025, 1, 1)).addDays(30);
         static const QString carried = QStringLiteral(
@@ -1449,7 +1441,7 @@ private slots:
             "k.dic_stan_zapisi_id = 1 and r.dic_tip_sumis_id = 1 and r.noviy = 'ні' and r.stan_zapisi = '1' "
             "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
         QVERIFY2(!found.isEmpty(), "the demo has an external part-timer whose second external post is not his main one");
-        const TWorkerKey E{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const TWorkerKey E = apptest::WorkerKeyOf(found[0]);
         const int chosen = found[0][5].toInt();
         const auto mainOf = [&] {
             return one("select reg_kadr_rabota_id from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(E)).toInt();
@@ -1489,23 +1481,19 @@ private slots:
     // that button: the hiring order kind's "..." opens the order kinds, not the staff-row list
     // the window's Ctrl+F1 opens elsewhere.
     void ctrlF1OnAPickerButtonPressesIt() {
-        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
-                auto* kindButton = apptest::Find<QToolButton>(editor, "AccedeOrderKindButton");
-                QTest::mouseClick(apptest::Find<QLineEdit>(editor, "AccedeOrderKind"), Qt::LeftButton);
-                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindButton));
-                QString opened;
-                QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(kindButton, Qt::Key_F1, Qt::ControlModifier); },
-                                                [&](QWidget* w) {
-                                                    opened = QString::fromLatin1(w->metaObject()->className());
-                                                    qobject_cast<QDialog*>(w)->reject();
-                                                }));
-                QCOMPARE(opened, QString::fromLatin1(orders::TDicOrderItemsForm::staticMetaObject.className()));
-                QTest::mouseClick(apptest::Find<QPushButton>(editor, "bCancel"), Qt::LeftButton);
-                QVERIFY(!editor->isVisible());
-            });
+        withNewPost(W, [&](QWidget* editor) {
+            activate(editor);
+            auto* kindButton = apptest::Find<QToolButton>(editor, "AccedeOrderKindButton");
+            QTest::mouseClick(apptest::Find<QLineEdit>(editor, "AccedeOrderKind"), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kindButton));
+            QString opened;
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(kindButton, Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* w) {
+                                                opened = QString::fromLatin1(w->metaObject()->className());
+                                                qobject_cast<QDialog*>(w)->reject();
+                                            }));
+            QCOMPARE(opened, QString::fromLatin1(orders::TDicOrderItemsForm::staticMetaObject.className()));
+            cancel(editor);
         });
     }
 
@@ -1530,7 +1518,7 @@ private slots:
             "order by k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
         QVERIFY2(!found.isEmpty(), "the demo has a doctor working where an interns' row has a quarter rate free");
         const auto& f = found[0];
-        const TWorkerKey I{{f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()}, f[4].toInt()};
+        const TWorkerKey I = apptest::WorkerKeyOf(f);
         const int internRow = f[5].toInt();
         const int doctorsRow = f[6].toInt();
         QVERIFY(doctorsRow > 0);
@@ -1547,24 +1535,14 @@ private slots:
         withPostsFromRegister(I, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
                 QVERIFY(!editor->findChild<QWidget*>("pInternDistribution")->isVisible());
-                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
-                                                [&](QWidget* picker) { pickStaffRowFromList(picker, internRow); }));
+                chooseStaffRow(editor, [&](QWidget* picker) { pickStaffRowFromList(picker, internRow); });
                 QVERIFY(editor->findChild<QWidget*>("pInternDistribution")->isVisible());
                 select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 2);
                 apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
-                setDate(editor, "PRIYIOM_DATE_ON", on);
-                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("7-к");
-                setDate(editor, "NAKAZ_DATA", on);
+                typeHiring(editor, on, "7-к", on);
 
-                editor->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(editor));
+                internBoxesLeadToTheirButton(editor);
                 auto* pick = apptest::Find<QPushButton>(editor, "InternPostButton");
-                QVERIFY(pick->isEnabled());
-                for (const char* box : {"INTERN_NAZVA_PODR", "INTERN_NAZVA_POS_SHTAT"}) {
-                    apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID")->setFocus(Qt::OtherFocusReason);
-                    QTest::mouseClick(apptest::Find<QLineEdit>(editor, box), Qt::LeftButton);
-                    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pick));
-                }
                 QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(pick, Qt::Key_F1, Qt::ControlModifier); },
                                                 [&](QWidget* picker) { pickStaffRowFromList(picker, doctorsRow, true); }));
                 QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_PODR")->text(), names[0][0].toString().trimmed());
@@ -1611,19 +1589,18 @@ private slots:
             "(select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and a.territoriy = "
             "k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id and a.dic_spec_id <> s.dic_spec_id) "
             "order by k.dic_oblast_id desc, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id");
-        auto key = [](const QVariantList& r) { return TWorkerKey{{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()}; };
         int a = -1, b = -1;
         for (int i = 0; i < ws.size() && b < 0; ++i)
             for (int j = i + 1; j < ws.size() && b < 0; ++j)
-                if (key(ws[i]).Institution == key(ws[j]).Institution && ws[i][7] == ws[j][7] && ws[i][8] == ws[j][8] &&
-                    ws[i][6] != ws[j][6] && ws[i][9] != ws[j][9] && !(key(ws[i]) == W) && !(key(ws[j]) == W) &&
-                    !(key(ws[i]) == X) && !(key(ws[j]) == X)) {
+                if (apptest::WorkerKeyOf(ws[i]).Institution == apptest::WorkerKeyOf(ws[j]).Institution && ws[i][7] == ws[j][7] && ws[i][8] == ws[j][8] &&
+                    ws[i][6] != ws[j][6] && ws[i][9] != ws[j][9] && !(apptest::WorkerKeyOf(ws[i]) == W) && !(apptest::WorkerKeyOf(ws[j]) == W) &&
+                    !(apptest::WorkerKeyOf(ws[i]) == X) && !(apptest::WorkerKeyOf(ws[j]) == X)) {
                     a = i;
                     b = j;
                 }
         QVERIFY2(b > 0, "the demo has two attested workers of one speciality and staff type, of different categories, on full "
                         "main posts of different staff rows");
-        const TWorkerKey A = key(ws[a]), B = key(ws[b]);
+        const TWorkerKey A = apptest::WorkerKeyOf(ws[a]), B = apptest::WorkerKeyOf(ws[b]);
         const TPostKey oldA{A, ws[a][5].toInt()}, oldB{B, ws[b][5].toInt()};
         const QDate left = std::max(ws[a][10].toDate(), ws[b][10].toDate()).addDays(30);
 

@@ -6,9 +6,11 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ExchangeRows.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OrderPickers.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -82,11 +84,6 @@ namespace {
 const QString kOfWorkerRegisterE2e = QStringLiteral(
     " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w");
 
-TWorkerKey keyOf(const QVariantList& r)
-{
-    return {{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}, r[4].toInt()};
-}
-
 // A role that may look at workers but not change them.
 class ViewOnlyRole : public ISecurityRole {
 public:
@@ -151,7 +148,7 @@ struct WaitSpy : QObject {
     }
 };
 
-class TstRegisterE2E : public apptest::TDemoProgramTest {
+class TstRegisterE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -184,12 +181,6 @@ private slots:
     {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram(120));
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The register from the main menu lists the current institution's main workers; each view
@@ -293,7 +284,7 @@ private slots:
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 9 order by nom_ustan desc, reg_kadr_pd_id desc"));
         QCOMPARE(found.size(), 1);
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         TWorkerKey shown;
         QVERIFY(apptest::WithNextWindow([&] { QVERIFY(openRegister(w)); }, [&](QWidget* win) {
             auto* reg = qobject_cast<TFormReg_Kadr_PD*>(win);
@@ -375,7 +366,7 @@ private slots:
             (hiring ? QStringLiteral("k.prin_nakaz_nom") : QStringLiteral("k.zviln_nakaz_nom")) + QStringLiteral(" > '' order by 5"));
         QCOMPARE(found.size(), 1);
         const QVariantList& v = found[0];
-        const TWorkerKey w = keyOf(v);
+        const TWorkerKey w = apptest::WorkerKeyOf(v);
         const QString last = output::lastStoredDocument();
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
@@ -511,7 +502,7 @@ private slots:
             "(select count(*) from reg_kadr_kval x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
             "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id) desc, 5"));
         QCOMPARE(best.size(), 1);
-        const TWorkerKey w = keyOf(best[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(best[0]);
         const struct {
             TWorkerDetail kind;
             const char* table;
@@ -609,7 +600,7 @@ private slots:
         const auto victim = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id desc"));
-        const TWorkerKey w = keyOf(victim[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(victim[0]);
         const QString fio = apptest::Rows(database(), QStringLiteral("select fio from reg_kadr_pd") + kOfWorkerRegisterE2e,
                                           apptest::WorkerKeyParams(w))[0][0].toString().trimmed();
         QList<MessageRequest> asked;
@@ -671,7 +662,7 @@ private slots:
         const auto present = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
-        const TWorkerKey w = keyOf(present[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(present[0]);
         QStringList opened;
         QTimer closer;
         closer.setInterval(50);
@@ -792,7 +783,7 @@ private slots:
             "n.dic_oblast_id = k.prop_dic_oblast_id and n.dic_rayon_ustan_id = k.prop_dic_rayon_ustan_id and "
             "n.dic_nas_punkt_id = k.prop_dic_nas_punkt_id where k.dic_stan_zapisi_id = 0 order by k.reg_kadr_pd_id"));
         QVERIFY(!resident.isEmpty());
-        const TWorkerKey w = keyOf(resident[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(resident[0]);
         const QVariantMap settlement{{QStringLiteral("o"), resident[0][5]}, {QStringLiteral("d"), resident[0][6]},
                                      {QStringLiteral("s"), resident[0][7]}};
         QVariantMap place = settlement;
@@ -922,7 +913,7 @@ private slots:
             "r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
             "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.dic_tip_sumis_id = 0) order by 5"));
         QCOMPARE(found.size(), 1);
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         const auto mainPosts = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota") + kOfWorkerRegisterE2e +
                                                     QStringLiteral(" and dic_tip_sumis_id = 0 order by priyiom_date_on, 1"),
                                     apptest::WorkerKeyParams(w));
@@ -966,7 +957,7 @@ private slots:
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 9 order by reg_kadr_pd_id"));
         QCOMPARE(found.size(), 1);
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         const QString before = apptest::Rows(database(), QStringLiteral("select count(*) || '/' || (select count(*) from reg_kadr_rabota "
                                                                "where stan_zapisi = '3') from reg_kadr_pd"))[0][0].toString();
         ViewOnlyRole viewer;
@@ -1020,7 +1011,7 @@ private slots:
             "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
             "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1') order by k.reg_kadr_pd_id"));
         QCOMPARE(found.size(), 1);
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory,
                                     w.Institution.Institution);
@@ -1059,7 +1050,7 @@ private slots:
             {{QStringLiteral("r"), inst[0][0]}, {QStringLiteral("g"), inst[0][1]}, {QStringLiteral("t"), inst[0][2]},
              {QStringLiteral("u"), inst[0][3]}});
         QCOMPARE(found.size(), 2);
-        const TWorkerKey absent = keyOf(found[0]), sub = keyOf(found[1]);
+        const TWorkerKey absent = apptest::WorkerKeyOf(found[0]), sub = apptest::WorkerKeyOf(found[1]);
         QVERIFY(absent.Institution == sub.Institution);
         const QString subName = found[1][5].toString().trimmed();
         QVariantMap p = apptest::WorkerKeyParams(absent);
@@ -1126,7 +1117,7 @@ private slots:
         const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         const QString fio = found[0][5].toString();
         const auto countIn = [&](const QString& where) {
             return apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd where fio = :f and ") + where,
@@ -1176,7 +1167,7 @@ private slots:
         const auto copy = apptest::Rows(database(), QStringLiteral(
             "select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
             "where k.fio = :f and k.dic_stan_zapisi_id = 8 order by k.reg_kadr_pd_id"), {{QStringLiteral("f"), fio}});
-        const TWorkerKey c = keyOf(copy.last());
+        const TWorkerKey c = apptest::WorkerKeyOf(copy.last());
         QVERIFY(c.Institution != w.Institution);
         // the institution confirmed last
         QCOMPARE(lastKey.size(), 4);
@@ -1194,7 +1185,7 @@ private slots:
             "and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and "
             "o.reg_kadr_pd_id = k.reg_kadr_pd_id) order by k.reg_kadr_pd_id desc"));
         QCOMPARE(found.size(), 1);
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         const QString fio = found[0][5].toString();
         const auto countOf = [&](const char* table, const TWorkerKey& k) {
             return apptest::Rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(k))[0][0].toInt();
@@ -1289,7 +1280,7 @@ private slots:
         TInstitutionKey institution;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
-            const TWorkerKey first = keyOf(apptest::Rows(database(), QStringLiteral(
+            const TWorkerKey first = apptest::WorkerKeyOf(apptest::Rows(database(), QStringLiteral(
                 "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
                 "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa "
                 "and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id and "
@@ -1801,7 +1792,7 @@ private slots:
         const auto found = apptest::Rows(database(), QStringLiteral(
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         const QString fio = found[0][5].toString().trimmed();
         apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set ident_kod = :c") + kOfWorkerRegisterE2e,
                       [&] { QVariantMap p = apptest::WorkerKeyParams(w); p.insert(QStringLiteral("c"), QStringLiteral("12345")); return p; }());
@@ -2026,7 +2017,7 @@ private slots:
             db::Decimal month(0, 2);
             int paid = 0;
             for (int r = 0; r < ds.recordCount(); ++r) {
-                const TWorkerKey w = keyOf({ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_OBLAST_ID"))),
+                const TWorkerKey w = apptest::WorkerKeyOf({ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_OBLAST_ID"))),
                                             ds.valueAt(r, ds.fieldIndex(QStringLiteral("GRUPPA"))),
                                             ds.valueAt(r, ds.fieldIndex(QStringLiteral("TERRITORIY"))),
                                             ds.valueAt(r, ds.fieldIndex(QStringLiteral("NOM_USTAN"))),
@@ -2090,7 +2081,7 @@ private slots:
             "select dic_oblast_id, gruppa, territoriy, nom_ustan, max(reg_kadr_pd_id) from reg_kadr_pd where dic_stan_zapisi_id = 0 "
             "group by 1, 2, 3, 4 order by 4 desc"));
         QVERIFY(!found.isEmpty());
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         int page = -1;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->ChooseInstitutions(w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
@@ -2627,7 +2618,7 @@ private slots:
             "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
             "k.reg_kadr_pd_id and r.stan_zapisi <> '2') = 1 order by 5 desc, 4 desc"));
         QCOMPARE(found.size(), 1);
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         QString kindShown;
         QStringList pickerSeen;
         bool createEnabled = true;
@@ -2643,12 +2634,8 @@ private slots:
                                        QVERIFY(QTest::qWaitForWindowActive(win));
                                        kind->setFocus();
                                        QTRY_VERIFY(kind->hasFocus());
-                                       apptest::ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
-                                           auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(win);
-                                           QVERIFY(kinds);
-                                           kinds->Locate(1, 3, 1);
-                                           QVERIFY(kinds->Choose());
-                                       }}});
+                                       apptest::ModalHandlers picker(
+                                           {{QStringLiteral("DicOrderItemsForm"), apptest::ChooseOrderItemKind(1, 3, 1)}});
                                        QTest::keyClick(kind, Qt::Key_F1, Qt::ControlModifier);
                                        pickerSeen = picker.seen();
                                        kindShown = kind->text();
@@ -2690,7 +2677,7 @@ private slots:
             "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
             "k.reg_kadr_pd_id and r.stan_zapisi <> '2' and r.noviy = 'так') = 1 order by 5, 4"));
         QCOMPARE(found.size(), 1);
-        const TWorkerKey w = keyOf(found[0]);
+        const TWorkerKey w = apptest::WorkerKeyOf(found[0]);
         const QVariantMap p = apptest::WorkerKeyParams(w);
         const auto entries = [&] {
             return apptest::Rows(database(), QStringLiteral("select trud_date_from, nazva_vidom_rob, nazva_kzot, nakaz_nom, nakaz_date "

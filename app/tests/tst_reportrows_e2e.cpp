@@ -158,11 +158,8 @@ private slots:
     // report's; cancelled, the row keeps no statement.
     void reportRowNoteOffersItsOwnReportsStatement()
     {
-        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
-        options.unattendedLogOn->user = kHiddenAdministrator;
-        options.unattendedLogOn->password = kPassword;
-        options.unattendedLogOn->role = QStringLiteral("POWERADMIN");
-        apptest::TTestProgram program(*m_home, options);
+        apptest::TTestProgram program(*m_home, apptest::TTestProgram::TestOptionsAs(kHiddenAdministrator, kPassword,
+                                                                               QStringLiteral("POWERADMIN")));
         QVERIFY(program.Start());
         db::Database& d = program.Program().DataModule().pFIBDatabase();
         const int table1100 = apptest::Scalar(d, QStringLiteral("select dic_zvit_n_id from dic_zvit_n where nazva = :n"),

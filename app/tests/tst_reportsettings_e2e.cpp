@@ -9,6 +9,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/GridClicks.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/support/WindowActions.h"
@@ -60,7 +61,7 @@ void rsDoubleClickRow(QTableWidget* grid, int row)
 
 } // namespace
 
-class TstReportSettingsE2E : public apptest::TDemoProgramTest {
+class TstReportSettingsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     QList<TInstitutionKey> m_institutions;
 
@@ -206,12 +207,6 @@ private slots:
         QCOMPARE(other.size(), 1);
         m_institutions << TInstitutionKey{other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt()};
         QVERIFY(!expected(m_institutions[0]).names.isEmpty());
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // "Кількість працівників на неповних ставках" of the main menu: the level cleared, two

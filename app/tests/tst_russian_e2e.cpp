@@ -37,6 +37,35 @@ using namespace vc;
 class TstRussianE2E : public apptest::TDemoProgramTest {
     Q_OBJECT
 
+    // The first worker (by key) of the card table reg_kadr_pd k that `condition` takes; false when none.
+    bool firstWorkerWhere(const QString& condition, TWorkerKey& key) const
+    {
+        return apptest::WorkerOf(m_program->Program().DataModule().pFIBDatabase(),
+                                 QStringLiteral("select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, "
+                                                "k.reg_kadr_pd_id from reg_kadr_pd k where ") +
+                                     condition + QStringLiteral(" order by 1, 2, 3, 4, 5"),
+                                 key);
+    }
+
+    // The worker's card from the personnel register of the main menu (every worker listed, the
+    // worker's row current, "Изменить"): `inCard` runs while it is shown.
+    void withCard(const TWorkerKey& key, const std::function<void(personnel::TFormReg_Kadr_PDEd*)>& inCard)
+    {
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+                     auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
+                     QVERIFY(reg);
+                     reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
+                     reg->KadrFilter();
+                     QVERIFY(reg->LocateWorker(key));
+                     QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                         auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c);
+                         QVERIFY(card);
+                         inCard(card);
+                     }));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -173,10 +202,9 @@ private slots:
     // all confirmations: "медицинское" and "подтверждена", not the stored Ukrainian words.
     void cardSummaryInRussian()
     {
-        db::Database& database = m_program->Program().DataModule().pFIBDatabase();
-        const QList<QVariantList> found = apptest::Rows(database, QStringLiteral(
-            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
-            "where k.reg_kadr_obraz_id is not null and k.reg_kadr_attest_id is not null "
+        TWorkerKey key;
+        if (!firstWorkerWhere(QStringLiteral(
+            "k.reg_kadr_obraz_id is not null and k.reg_kadr_attest_id is not null "
             "and exists (select 1 from reg_kadr_obraz o where o.dic_oblast_id = k.dic_oblast_id and o.gruppa = k.gruppa "
             "and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id) "
             "and not exists (select 1 from reg_kadr_obraz o where o.dic_oblast_id = k.dic_oblast_id and o.gruppa = k.gruppa "
@@ -186,27 +214,14 @@ private slots:
             "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id) "
             "and not exists (select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
             "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id "
-            "and coalesce(a.kategoriya_tip, '') <> 'підтверджена') "
-            "order by 1, 2, 3, 4, 5"));
-        if (found.isEmpty())
+            "and coalesce(a.kategoriya_tip, '') <> 'підтверджена')"), key))
             QSKIP("the demo has no worker with medical education and confirmed attestations only");
-        const QVariantList& k = found.front();
-        const TWorkerKey key{{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
         QString education, attestation;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
-                     auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
-                     QVERIFY(reg);
-                     reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
-                     reg->KadrFilter();
-                     QVERIFY(reg->LocateWorker(key));
-                     QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
-                         QVERIFY(qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c));
-                         QTRY_VERIFY(!c->findChild<QLineEdit*>(QStringLiteral("OBRAZ_MED_NOT"))->text().isEmpty());
-                         education = c->findChild<QLineEdit*>(QStringLiteral("OBRAZ_MED_NOT"))->text();
-                         attestation = c->findChild<QLineEdit*>(QStringLiteral("ATTEST_KATEGORIYA_TIP"))->text();
-                     }));
-                 }),
-                 qPrintable(m_program->LastFailure()));
+        withCard(key, [&](personnel::TFormReg_Kadr_PDEd* c) {
+            QTRY_VERIFY(!c->findChild<QLineEdit*>(QStringLiteral("OBRAZ_MED_NOT"))->text().isEmpty());
+            education = c->findChild<QLineEdit*>(QStringLiteral("OBRAZ_MED_NOT"))->text();
+            attestation = c->findChild<QLineEdit*>(QStringLiteral("ATTEST_KATEGORIYA_TIP"))->text();
+        });
         QCOMPARE(education, QStringLiteral("медицинское"));
         QCOMPARE(attestation, QStringLiteral("подтверждена"));
     }
@@ -216,63 +231,49 @@ private slots:
     // Ukrainian ("підтверджена") as "подтверждена".
     void cardPagesInRussian()
     {
-        db::Database& database = m_program->Program().DataModule().pFIBDatabase();
-        const QList<QVariantList> found = apptest::Rows(database, QStringLiteral(
-            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
-            "where exists (select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
+        TWorkerKey key;
+        if (!firstWorkerWhere(QStringLiteral(
+            "exists (select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
             "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id "
-            "and a.kategoriya_tip = 'підтверджена') order by 1, 2, 3, 4, 5"));
-        if (found.isEmpty())
+            "and a.kategoriya_tip = 'підтверджена')"), key))
             QSKIP("the demo has no worker with a confirmed attestation");
-        const QVariantList& k = found.front();
-        const TWorkerKey key{{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
         QStringList menus, commands, titles, kinds;
         QString heading;
-        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
-                     auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
-                     QVERIFY(reg);
-                     reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
-                     reg->KadrFilter();
-                     QVERIFY(reg->LocateWorker(key));
-                     QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
-                         auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c);
-                         QVERIFY(card);
-                         QTabWidget* pages = card->PageControl1();
-                         int at = -1;
-                         for (int i = 0; i < pages->count(); ++i)
-                             if (pages->tabText(i) == QStringLiteral("Аттестация, квалифик."))
-                                 at = i;
-                         QVERIFY2(at >= 0, "no page \"Аттестация, квалифик.\"");
-                         pages->setCurrentIndex(at);
-                         QWidget* page = pages->currentWidget();
-                         QTRY_VERIFY(!page->findChildren<QTableView*>().isEmpty());
-                         QMenuBar* bar = page->findChild<QMenuBar*>();
-                         QVERIFY(bar);
-                         for (QAction* a : bar->actions())
-                             menus << a->text();
-                         for (QToolBar* tools : page->findChildren<QToolBar*>())
-                             for (QAction* a : tools->actions())
-                                 if (!a->isSeparator() && a->isVisible())
-                                     commands << a->text();
-                         QStringList labels;
-                         for (QLabel* l : page->findChildren<QLabel*>())
-                             labels << l->text().trimmed(); // the panel headings stand indented
-                         heading = labels.contains(QStringLiteral("Аттестация")) ? QStringLiteral("Аттестация") : labels.join(u'|');
-                         // the attestations' list (the page also lists the courses)
-                         QTableView* grid = nullptr;
-                         for (QTableView* g : page->findChildren<QTableView*>())
-                             if (g->model() && FindColumnByField(g, QStringLiteral("KATEGORIYA_TIP")) >= 0)
-                                 grid = g;
-                         QVERIFY(grid);
-                         QTRY_VERIFY(grid->model()->rowCount() > 0); // the page reads its rows once shown
-                         for (int c = 0; c < grid->model()->columnCount(); ++c)
-                             titles << grid->model()->headerData(c, Qt::Horizontal).toString();
-                         const int kind = FindColumnByField(grid, QStringLiteral("KATEGORIYA_TIP"));
-                         for (int r = 0; r < grid->model()->rowCount(); ++r)
-                             kinds << grid->model()->index(r, kind).data().toString();
-                     }));
-                 }),
-                 qPrintable(m_program->LastFailure()));
+        withCard(key, [&](personnel::TFormReg_Kadr_PDEd* card) {
+            QTabWidget* pages = card->PageControl1();
+            int at = -1;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->tabText(i) == QStringLiteral("Аттестация, квалифик."))
+                    at = i;
+            QVERIFY2(at >= 0, "no page \"Аттестация, квалифик.\"");
+            pages->setCurrentIndex(at);
+            QWidget* page = pages->currentWidget();
+            QTRY_VERIFY(!page->findChildren<QTableView*>().isEmpty());
+            QMenuBar* bar = page->findChild<QMenuBar*>();
+            QVERIFY(bar);
+            for (QAction* a : bar->actions())
+                menus << a->text();
+            for (QToolBar* tools : page->findChildren<QToolBar*>())
+                for (QAction* a : tools->actions())
+                    if (!a->isSeparator() && a->isVisible())
+                        commands << a->text();
+            QStringList labels;
+            for (QLabel* l : page->findChildren<QLabel*>())
+                labels << l->text().trimmed(); // the panel headings stand indented
+            heading = labels.contains(QStringLiteral("Аттестация")) ? QStringLiteral("Аттестация") : labels.join(u'|');
+            // the attestations' list (the page also lists the courses)
+            QTableView* grid = nullptr;
+            for (QTableView* g : page->findChildren<QTableView*>())
+                if (g->model() && FindColumnByField(g, QStringLiteral("KATEGORIYA_TIP")) >= 0)
+                    grid = g;
+            QVERIFY(grid);
+            QTRY_VERIFY(grid->model()->rowCount() > 0); // the page reads its rows once shown
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+            const int kind = FindColumnByField(grid, QStringLiteral("KATEGORIYA_TIP"));
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                kinds << grid->model()->index(r, kind).data().toString();
+        });
         QCOMPARE(menus, (QStringList{QStringLiteral("Правка"), QStringLiteral("Документы"), QStringLiteral("Вид")}));
         for (const char* command : {"Новый", "Копия", "Изменить", "Удалить", "Фильтр", "Отменить фильтр", "Печать"})
             QVERIFY2(commands.contains(QString::fromUtf8(command)), qPrintable(commands.join(u'|')));

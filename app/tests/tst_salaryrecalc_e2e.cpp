@@ -4,6 +4,7 @@
 // writes exactly the rows its protocol says change.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -79,14 +80,6 @@ QVariant scalar(db::Database& d, const QString& sql, const TInstitutionKey& k)
     return v;
 }
 
-QToolButton* waitCancelButton()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            if (auto* b = w->findChild<QToolButton*>(QStringLiteral("sbCancel")); b && b->isVisible())
-                return b;
-    return nullptr;
-}
 
 } // namespace
 
@@ -178,7 +171,7 @@ private slots:
                     return;
                 }
                 if (done >= total / 2 && done > 0) {
-                    QToolButton* cancel = waitCancelButton();
+                    QToolButton* cancel = apptest::WaitCancelButton();
                     QVERIFY(cancel);
                     cancel->click();
                     clicked = true;

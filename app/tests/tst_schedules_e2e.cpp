@@ -7,6 +7,7 @@
 // malformed file with its message and imports nothing. "Друк" of a schedule over several
 // subdivisions writes it into its spreadsheet template, read back here.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/SickLeaveFile.h"
 #include "core/data/VellData.h"
@@ -70,7 +71,7 @@ QAction* actionOf(QWidget* w, const QString& text) {
 
 } // namespace
 
-class TstSchedulesE2E : public apptest::TDemoProgramTest {
+class TstSchedulesE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     // The register's institution chosen by its full name.
@@ -166,11 +167,6 @@ private slots:
                            " group by 1, 2, 3, 4, 5, 6, 7 order by 8 desc"));
         QVERIFY(!rows.isEmpty());
         m_sub = rows.first();
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The P-5 sheet of the month the demo stored a schedule for, from the schedule's days.

@@ -16,6 +16,7 @@
 // read back.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -82,14 +83,6 @@ void pickNames(const std::function<void()>& trigger, const QStringList& names)
     }));
 }
 
-QToolButton* scopeWaitCancelButton()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            if (auto* b = w->findChild<QToolButton*>(QStringLiteral("sbCancel")); b && b->isVisible())
-                return b;
-    return nullptr;
-}
 
 // "Друк звіту" of a list window: the document stored.
 QString printList(QWidget* window)
@@ -269,7 +262,7 @@ QList<QVariantList> expectedFormation(db::Database& database, const TInstitution
 
 } // namespace
 
-class TstScopeReportsE2E : public apptest::TDemoProgramTest {
+class TstScopeReportsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_institution;
     const QDate m_date{2024, 6, 1};
@@ -503,6 +496,22 @@ class TstScopeReportsE2E : public apptest::TDemoProgramTest {
         return ran && shown;
     }
 
+    // The scopes a report's counts are checked over: the institution (whole = 0), the whole
+    // database (1), the institution's region (2).
+    static void scopeRows()
+    {
+        QTest::addColumn<int>("whole");
+        QTest::newRow("institution") << 0;
+        QTest::newRow("whole database") << 1;
+        QTest::newRow("region") << 2;
+    }
+    // The institutions of the scope `whole` counted by hand: the institution, none (the whole
+    // database) or `region`, the institution's region.
+    const TInstitutionKey* scopeOf(int whole, const TInstitutionKey& region) const
+    {
+        return whole == 1 ? nullptr : whole == 2 ? &region : &m_institution;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -553,29 +562,17 @@ private slots:
         setWorker(7, QStringLiteral("dic_med_prac_id2 = 1, sex = 'невідома'"), QStringLiteral("reg_kadr_pd"));
         setWorker(7, QStringLiteral("vidnoshennya = 0"), QStringLiteral("reg_kadr_viysk"));
     }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
-    }
 
     // Every line of the institution and of the whole database equals the count written here;
     // "ВСЬОГО" is the sum of the lines, without officers and privates among conscripts.
-    void militaryEqualsRegister_data()
-    {
-        QTest::addColumn<int>("whole");
-        QTest::newRow("institution") << 0;
-        QTest::newRow("whole database") << 1;
-        QTest::newRow("region") << 2;
-    }
+    void militaryEqualsRegister_data() { scopeRows(); }
     void militaryEqualsRegister()
     {
         QFETCH(int, whole);
         const TInstitutionKey region{m_institution.Region, -1, -1, -1};
         const QList<QVariantList> rows = military(whole);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-        const QList<QVector<int>> expected = expectedMilitary(database(), m_date, whole == 1 ? nullptr : whole == 2 ? &region : &m_institution);
+        const QList<QVector<int>> expected = expectedMilitary(database(), m_date, scopeOf(whole, region));
         const QStringList categories{QStringLiteral("Лікарі (чоловіки)"), QStringLiteral("Лікарі (жінки)"),
                                      QStringLiteral("Середній медперсонал"), QStringLiteral("Інший медперсонал"),
                                      QStringLiteral("Призовники"), QStringLiteral("ВСЬОГО")};
@@ -702,20 +699,14 @@ private slots:
     }
     // The database formation lines of the institution and of the whole database equal the
     // counts made here from the rows of the registers.
-    void formationEqualsRegisters_data()
-    {
-        QTest::addColumn<int>("whole");
-        QTest::newRow("institution") << 0;
-        QTest::newRow("whole database") << 1;
-        QTest::newRow("region") << 2;
-    }
+    void formationEqualsRegisters_data() { scopeRows(); }
     void formationEqualsRegisters()
     {
         QFETCH(int, whole);
         const TInstitutionKey region{m_institution.Region, -1, -1, -1};
         const QList<QVariantList> rows = formation(whole);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-        const QList<QVariantList> expected = expectedFormation(database(), whole == 1 ? nullptr : whole == 2 ? &region : &m_institution);
+        const QList<QVariantList> expected = expectedFormation(database(), scopeOf(whole, region));
         QCOMPARE(rows.size(), expected.size());
         for (int i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows[i][0].toString(), expected[i][0].toString());
@@ -1646,7 +1637,7 @@ private slots:
             QTimer press;
             press.setInterval(5);
             connect(&press, &QTimer::timeout, window, [&] {
-                if (QToolButton* cancel = scopeWaitCancelButton()) {
+                if (QToolButton* cancel = apptest::WaitCancelButton()) {
                     enabledMeanwhile = execute->isEnabled();
                     cancel->click();
                     cancelled = true;

@@ -51,6 +51,16 @@ class TstServiceToolsE2E : public apptest::TDemoProgramTest {
     QString m_archive;
     QString m_name; // an institution's name as the archive holds it
 
+    // "Сервіс" — "Відновлення бази даних" of the main menu from `archive`, every question answered Yes.
+    void restoreFrom(const QString& archive)
+    {
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
+                                        [&](QWidget* w) { apptest::ChooseFile(w, archive); }));
+        m_program->SetAnswerer({});
+    }
+
     db::Database& database() { return VellData()->pFIBDatabase(); }
     QString institutionName() { return apptest::Scalar(database(), QStringLiteral("select first 1 nazva from reg_ustan order by nom_ustan")).toString(); }
     void markAfterArchive()
@@ -131,11 +141,7 @@ private slots:
     {
         QVERIFY(QFileInfo::exists(m_archive));
         markAfterArchive();
-        m_program->ClearMessages();
-        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
-                                        [&](QWidget* w) { apptest::ChooseFile(w, m_archive); }));
-        m_program->SetAnswerer({});
+        restoreFrom(m_archive);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         QVERIFY(texts().value(0).startsWith(QStringLiteral("При відновленні поточна база буде вилучена")));
         QVERIFY(database().isAttached());
@@ -157,11 +163,7 @@ private slots:
             out.write(bytes);
         }
         markAfterArchive();
-        m_program->ClearMessages();
-        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
-                                        [&](QWidget* w) { apptest::ChooseFile(w, damaged); }));
-        m_program->SetAnswerer({});
+        restoreFrom(damaged);
         const QStringList errors = m_program->Errors();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QStringLiteral("База даних залишилась без змін.")), qPrintable(errors.first()));
@@ -184,11 +186,7 @@ private slots:
         QVERIFY(pack.waitForFinished(60000));
         QCOMPARE(pack.exitCode(), 0);
         markAfterArchive();
-        m_program->ClearMessages();
-        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
-                                        [&](QWidget* w) { apptest::ChooseFile(w, linked); }));
-        m_program->SetAnswerer({});
+        restoreFrom(linked);
         QCOMPARE(m_program->Errors(),
                  QStringList{QStringLiteral("В даному архіві відсутній файл VELLUMCARE.GDB, відновлення бази даних неможливе.\n"
                                             "Можливо архів пошкоджений\nБаза даних залишилась без змін.")});

@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/DemoDatabase.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
@@ -102,9 +103,7 @@ private slots:
         VC_SKIP_WITHOUT_MAKEDB();
         QVERIFY(m_dir.isValid());
         const QString file = m_dir.filePath(QStringLiteral("demo.gdb"));
-        const QString failed = apptest::MakeDatabase({QStringLiteral("--demo"), QStringLiteral("--workers"), QStringLiteral("60"),
-                                                      QStringLiteral("--years"), QStringLiteral("2"), file},
-                                                     kSettlementsAdminPassword);
+        const QString failed = apptest::MakeDemoDatabase(file, 60, 2, kSettlementsAdminPassword);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         m_run = std::make_unique<apptest::TProgramRun>();
         QVERIFY(m_run->Start(file, kSettlementsAdminPassword));

@@ -3,6 +3,7 @@
 // sums computed here from the tables; its grid printed by F11 and read back.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -51,7 +52,7 @@ struct Figures {
 
 } // namespace
 
-class TstStaffListsE2E : public apptest::TDemoProgramTest {
+class TstStaffListsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_inst;
     // the subdivisions rearranged on levels: id → priority code
@@ -166,12 +167,6 @@ private slots:
                       key({{QStringLiteral("id"), deepest}, {QStringLiteral("from"), ids[1].toInt()}}));
         m_codes.insert(deepest, QStringLiteral("001.001.001"));
         TRegisterState::instance().CurrentInstitution = m_inst;
-    }
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // Each subdivision counts its own staff rows and those of every level below it; the

@@ -6,6 +6,7 @@
 // наказ" deletes it with its link after the question (default No), the vacation staying.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -16,6 +17,7 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
+#include "app/tests/support/VacationsPage.h"
 #include "vacations/ui/VacationForm.h"
 
 #include <QAction>
@@ -91,16 +93,6 @@ class TstStaffOrdersE2E : public apptest::TDemoProgramTest {
             QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
         };
     }
-    std::function<void(QWidget*)> workerPicker() {
-        return [this](QWidget* w) {
-            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
-            QVERIFY(picker);
-            picker->Worker = W;
-            picker->WorkerSet = true;
-            picker->OpenList();
-            QVERIFY(picker->SelectCurrent());
-        };
-    }
 
 private slots:
     void initTestCase() {
@@ -147,15 +139,13 @@ private slots:
             QCOMPARE(reg->Grid()->rowCount(), listed);
             // The whole way: the order, the worker, the vacation.
             QVERIFY(apptest::WithWindows([create] { create->trigger(); },
-                                 {orderWindow(QStringLiteral("7-в"), name), workerPicker(),
+                                 {orderWindow(QStringLiteral("7-в"), name), apptest::PickWorker(W),
                                   [&](QWidget* w) {
                                       auto* ed = qobject_cast<vacations::TVacationForm*>(w);
                                       QVERIFY(ed);
                                       QCOMPARE(ed->OrderNumberEdit()->text(), QStringLiteral("7-в"));
                                       QCOMPARE(ed->OrderDateEdit()->date(), QDate(2031, 2, 20));
-                                      ed->DurationUseEdit()->setValue(3);
-                                      ed->VacationFromEdit()->setDate(QDate(2031, 3, 3));
-                                      ed->Recalculate();
+                                      apptest::PlanVacation(ed, 3, QDate(2031, 3, 3));
                                       QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
                                       vacation = ed->SavedId();
                                   }}));

@@ -6,6 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 #include "app/tests/support/StaffRegister.h"
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
@@ -407,10 +408,7 @@ private slots:
         };
         withRegister([&](TFormReg_Shtat* reg) {
             auto* bar = child<QMenuBar>(reg, "ActionMainMenuBar1");
-            QAction* autoRefresh = nullptr;
-            for (QAction* a : bar->findChildren<QAction*>())
-                if (a->objectName() == QLatin1String("N34"))
-                    autoRefresh = a;
+            QAction* autoRefresh = apptest::ActionNamed(bar, QStringLiteral("N34"));
             if (!autoRefresh)
                 for (QMenu* m : bar->findChildren<QMenu*>())
                     for (QAction* a : m->actions())
@@ -712,14 +710,8 @@ private slots:
         });
         withRegister([&](TFormReg_Shtat* reg) {
             auto* bar = child<QMenuBar>(reg, "ActionMainMenuBar1");
-            QAction* own = nullptr;
-            QAction* personnel = nullptr;
-            for (QAction* a : bar->findChildren<QAction*>()) {
-                if (a->objectName() == QLatin1String("N14z"))
-                    own = a;
-                if (a->objectName() == QLatin1String("N18z"))
-                    personnel = a;
-            }
+            QAction* own = apptest::ActionNamed(bar, QStringLiteral("N14z"));
+            QAction* personnel = apptest::ActionNamed(bar, QStringLiteral("N18z"));
             QVERIFY(own && personnel);
             QVERIFY(own->isChecked());
             own->trigger();

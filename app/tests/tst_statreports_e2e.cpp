@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/PrintedPages.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
@@ -135,6 +136,22 @@ struct StoredTableCell {
 };
 using StoredTable = QList<QList<StoredTableCell>>; // row → cell
 
+// A new table of the tables read; a new row of the last table; a new cell of the last row (null
+// where no table or row holds it yet).
+void startTable(QList<StoredTable>& tables) { tables.append(StoredTable()); }
+void startRow(QList<StoredTable>& tables)
+{
+    if (!tables.isEmpty())
+        tables.last().append(QList<StoredTableCell>());
+}
+StoredTableCell* startCell(QList<StoredTable>& tables)
+{
+    if (tables.isEmpty() || tables.last().isEmpty())
+        return nullptr;
+    tables.last().last().append(StoredTableCell());
+    return &tables.last().last().last();
+}
+
 QString alignmentWord(QStringView v)
 {
     if (v == u"end" || v == u"right")
@@ -175,14 +192,15 @@ QList<StoredTable> storedTables(const QString& file)
             const auto a = x.attributes();
             if (x.isStartElement()) {
                 if (n == u"tbl") {
-                    tables.append(StoredTable());
-                } else if (n == u"tr" && !tables.isEmpty()) {
-                    tables.last().append(QList<StoredTableCell>());
-                } else if (n == u"tc" && !tables.isEmpty() && !tables.last().isEmpty()) {
-                    tables.last().last().append(StoredTableCell());
-                    cell = &tables.last().last().last();
-                    inCell = true;
-                    firstParagraph = true;
+                    startTable(tables);
+                } else if (n == u"tr") {
+                    startRow(tables);
+                } else if (n == u"tc") {
+                    if (StoredTableCell* c = startCell(tables)) {
+                        cell = c;
+                        inCell = true;
+                        firstParagraph = true;
+                    }
                 } else if (n == u"gridSpan" && cell) {
                     cell->columns = a.value(QLatin1String("w:val")).toInt();
                 } else if (n == u"pStyle" && cell && firstParagraph && cell->align.isEmpty()) {
@@ -251,14 +269,15 @@ QList<StoredTable> storedTables(const QString& file)
             } else if (n == u"paragraph-properties") {
                 readStyles(x, name);
             } else if (n == u"table" && x.namespaceUri().endsWith(u"table:1.0")) {
-                tables.append(StoredTable());
-            } else if (n == u"table-row" && !tables.isEmpty()) {
-                tables.last().append(QList<StoredTableCell>());
-            } else if (n == u"table-cell" && !tables.isEmpty() && !tables.last().isEmpty()) {
-                tables.last().last().append(StoredTableCell());
-                cell = &tables.last().last().last();
-                cell->columns = std::max(1, a.value(QLatin1String("table:number-columns-spanned")).toInt());
-                firstParagraph = true;
+                startTable(tables);
+            } else if (n == u"table-row") {
+                startRow(tables);
+            } else if (n == u"table-cell") {
+                if (StoredTableCell* c = startCell(tables)) {
+                    cell = c;
+                    cell->columns = std::max(1, a.value(QLatin1String("table:number-columns-spanned")).toInt());
+                    firstParagraph = true;
+                }
             } else if ((n == u"p" || n == u"h") && cell) {
                 if (firstParagraph)
                     cell->align = alignOf(a.value(QLatin1String("text:style-name")).toString());
@@ -274,7 +293,7 @@ QList<StoredTable> storedTables(const QString& file)
 }
 } // namespace
 
-class TstStatReportsE2E : public apptest::TDemoProgramTest {
+class TstStatReportsE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
     TInstitutionKey m_institution;
     QVariantMap m_k;
@@ -462,6 +481,18 @@ private slots:
                 all.insert(extra);
                 return apptest::Scalar(database(), QStringLiteral("select count(*) ") + working + more, all).toInt();
             };
+            // the workers whose current post's subdivision meets `condition` (d: the subdivision)
+            const auto workingWithPostIn = [&](const QString& condition, const QVariantMap& extra = {}) {
+                return count(QStringLiteral(" and exists (select 1 from reg_kadr_rabota r join reg_shtat s on "
+                                            "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                                            "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = "
+                                            "s.dic_oblast_id and d.gruppa = s.gruppa and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and "
+                                            "d.dic_podrazd_id = s.dic_podrazd_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
+                                            "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id and "
+                                            "r.noviy = 'так' and r.stan_zapisi <> '2' and ") +
+                                 condition + QLatin1Char(')'),
+                             extra);
+            };
             const int staff = count({}), women = count(QStringLiteral(" and p.sex = 'жіноча'"));
             QVERIFY(staff > 0);
             QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), staff);
@@ -509,17 +540,8 @@ private slots:
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
             const QString code = top[0][2].toString().trimmed();
-            QVariantMap inSub = p;
-            inSub.insert(QStringLiteral("c"), code);
-            inSub.insert(QStringLiteral("c1"), code + u'.');
-            const int inSubdivision = apptest::Scalar(database(), QStringLiteral(
-                "select count(*) ") + working + QStringLiteral(" and exists (select 1 from reg_kadr_rabota r join reg_shtat s on "
-                "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
-                "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = "
-                "s.dic_oblast_id and d.gruppa = s.gruppa and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and "
-                "d.dic_podrazd_id = s.dic_podrazd_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
-                "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id and "
-                "r.noviy = 'так' and r.stan_zapisi <> '2' and (d.prioritet = :c or d.prioritet starting with :c1))"), inSub).toInt();
+            const int inSubdivision = workingWithPostIn(QStringLiteral("(d.prioritet = :c or d.prioritet starting with :c1)"),
+                                                        {{QStringLiteral("c"), code}, {QStringLiteral("c1"), code + u'.'}});
             QVERIFY(inSubdivision > 0 && inSubdivision < staff);
             QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), inSubdivision);
             // the budget kind: the workers whose current post's subdivision is of it
@@ -527,14 +549,7 @@ private slots:
             window->Conditions()->BudgetBox()->setCurrentIndex(1);
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-            const int budget = apptest::Scalar(database(), QStringLiteral(
-                "select count(*) ") + working + QStringLiteral(" and exists (select 1 from reg_kadr_rabota r join reg_shtat s on "
-                "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
-                "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = "
-                "s.dic_oblast_id and d.gruppa = s.gruppa and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and "
-                "d.dic_podrazd_id = s.dic_podrazd_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
-                "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id and "
-                "r.noviy = 'так' and r.stan_zapisi <> '2' and d.bud_hoz = '0')"), p).toInt();
+            const int budget = workingWithPostIn(QStringLiteral("d.bud_hoz = '0'"));
             QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), budget);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
@@ -825,12 +840,6 @@ private slots:
         QVERIFY(doc.plain.contains(row));
     }
 
-    void cleanupTestCase()
-    {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
-    }
 
     // Table 1: the eleven rows by the group of the post held, every figure as counted here; the
     // persons behind the figures of "Професіонали" and "Всього" are those counted.
@@ -1495,16 +1504,10 @@ private slots:
             // of a narrow column
             QVERIFY2(paper.pages.size() >= 2, qPrintable(QStringLiteral("%1 rows on %2 page(s)").arg(rows.size()).arg(paper.pages.size())));
             const QString title = QStringLiteral("Перелік працівників на кінець року");
-            const QStringList headings{
-                QStringLiteral("Область"), QStringLiteral("Код"), QStringLiteral("ЄДРПОУ"), QStringLiteral("Повна"),
-                QStringLiteral("Тип"), QStringLiteral("закладу"), QStringLiteral("(повний)"), QStringLiteral("Адреса"),
-                QStringLiteral("реєстрації"), QStringLiteral("(повна)"), QStringLiteral("Район"), QStringLiteral("(фактична"),
-                QStringLiteral("адр.)"), QStringLiteral("Стать"), QStringLiteral("народження"), QStringLiteral("Статус"),
-                QStringLiteral("працівника"), QStringLiteral("Вид"), QStringLiteral("працевлаштування"), QStringLiteral("Основна"),
-                QStringLiteral("Розмір"), QStringLiteral("ставки"), QStringLiteral("Підрозділ"), QStringLiteral("штатному"),
-                QStringLiteral("розп."), QStringLiteral("Спеціальність"), QStringLiteral("основна"), QStringLiteral("мед."),
-                QStringLiteral("персоналу"), QStringLiteral("Працівник"), QStringLiteral("прийому"), QStringLiteral("посаду"),
-                QStringLiteral("звільнення"), QStringLiteral("посади")};
+            const QStringList headings = QStringLiteral(
+                "Область Код ЄДРПОУ Повна Тип закладу (повний) Адреса реєстрації (повна) Район (фактична адр.) "
+                "Стать народження Статус працівника Вид працевлаштування Основна Розмір ставки Підрозділ "
+                "штатному розп. Спеціальність основна мед. персоналу Працівник прийому посаду звільнення посади").split(u' ');
             for (int page = 0; page < paper.pages.size(); ++page) {
                 const QString text = paper.pages[page].simplified();
                 QVERIFY2(text.contains(title), qPrintable(QStringLiteral("page %1 without the title: %2").arg(page + 1).arg(text.left(400))));
@@ -1619,39 +1622,25 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<bool>("landscape");
         // the blank of the personal military-registration list and the relation of those on it
-        const QStringList military{
-            QStringLiteral("Військовозобов'язаний"), QStringLiteral("Порядковий"), QStringLiteral("Категорія"),
-            QStringLiteral("військового"), QStringLiteral("обов'язку"), QStringLiteral("Військове"), QStringLiteral("звання"),
-            QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("(за"), QStringLiteral("наявності)"),
-            QStringLiteral("народження"), QStringLiteral("Реєстраційний"), QStringLiteral("облікового"), QStringLiteral("Єдиному"),
-            QStringLiteral("державному"), QStringLiteral("реєстрі"), QStringLiteral("призовників,"),
-            QStringLiteral("військовозобов’язаних"), QStringLiteral("резервістів"), QStringLiteral("облікової"),
-            QStringLiteral("платника"), QStringLiteral("податків"), QStringLiteral("Військово-облікова"),
-            QStringLiteral("спеціальність"), QStringLiteral("військово-облікового"), QStringLiteral("Реквізити"), QStringLiteral("документа"), QStringLiteral("паспорта"),
-            QStringLiteral("громадянина"), QStringLiteral("України"), QStringLiteral("Адреса"),
-            QStringLiteral("задекларованого/зареєстрованого"), QStringLiteral("фактичного"), QStringLiteral("проживання"),
-            QStringLiteral("Найменування"), QStringLiteral("підрозділу"), QStringLiteral("розвідувального"),
-            QStringLiteral("перебуває"), QStringLiteral("військовому"), QStringLiteral("Відомості"), QStringLiteral("відстрочки"),
-            QStringLiteral("перебування"), QStringLiteral("спеціальному"), QStringLiteral("проходження"), QStringLiteral("військової"),
-            QStringLiteral("мобілізаційного"), QStringLiteral("розпорядження"), QStringLiteral("видачі)"),
-            QStringLiteral("призначення"), QStringLiteral("посаду/звільнення"), QStringLiteral("повідомлення")};
+        const QStringList military = QStringLiteral(
+            "Військовозобов'язаний Порядковий Категорія військового обов'язку Військове звання Прізвище, "
+            "батькові (за наявності) народження Реєстраційний облікового Єдиному державному реєстрі "
+            "призовників, військовозобов’язаних резервістів облікової платника податків Військово-облікова "
+            "спеціальність військово-облікового Реквізити документа паспорта громадянина України Адреса "
+            "задекларованого/зареєстрованого фактичного проживання Найменування підрозділу розвідувального "
+            "перебуває військовому Відомості відстрочки перебування спеціальному проходження військової "
+            "мобілізаційного розпорядження видачі) призначення посаду/звільнення повідомлення").split(u' ');
         // the headings of the lists of the education and qualification requirements
-        const QStringList qualification{
-            QStringLiteral("Порядковий"), QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("наявності)"),
-            QStringLiteral("Найменування"), QStringLiteral("(зокрема"), QStringLiteral("зараховано)"), QStringLiteral("Основна"),
-            QStringLiteral("сумісництвом"), QStringLiteral("Диплом"), QStringLiteral("(спеціальність,"), QStringLiteral("виданий)"),
-            QStringLiteral("Посвідчення"), QStringLiteral("присвоєння"), QStringLiteral("(підтвердження)"),
-            QStringLiteral("кваліфікаційної"), QStringLiteral("категорії"), QStringLiteral("категорія)")};
+        const QStringList qualification = QStringLiteral(
+            "Порядковий Прізвище, батькові наявності) Найменування (зокрема зараховано) Основна сумісництвом "
+            "Диплом (спеціальність, виданий) Посвідчення присвоєння (підтвердження) кваліфікаційної "
+            "категорії категорія)").split(u' ');
         // the columns and the rows of form 6-Б's first table
-        const QStringList form6B{
-            QStringLiteral("Професійна"), QStringLiteral("група"), QStringLiteral("рядка"), QStringLiteral("Чисельність"),
-            QStringLiteral("працюючих"), QStringLiteral("Військово-зобов'язаних"), QStringLiteral("офіцерів"),
-            QStringLiteral("сержантів"), QStringLiteral("рядових"), QStringLiteral("Заброньовано"), QStringLiteral("Незаброньовані"),
-            QStringLiteral("мобілізаційних"), QStringLiteral("розпоряджень"), QStringLiteral("Професіонали"),
-            QStringLiteral("Кваліфіковані"), QStringLiteral("господарства,"), QStringLiteral("риборозведення"),
-            QStringLiteral("рибальства"), QStringLiteral("обслуговування,"), QStringLiteral("експлуатації"),
-            QStringLiteral("контролювання"), QStringLiteral("технологічного"), QStringLiteral("устаткування,"),
-            QStringLiteral("Найпростіші")};
+        const QStringList form6B = QStringLiteral(
+            "Професійна група рядка Чисельність працюючих Військово-зобов'язаних офіцерів сержантів рядових "
+            "Заброньовано Незаброньовані мобілізаційних розпоряджень Професіонали Кваліфіковані "
+            "господарства, риборозведення рибальства обслуговування, експлуатації контролювання "
+            "технологічного устаткування, Найпростіші").split(u' ');
         QTest::newRow("military list, Calc") << "actFormMilitaryRecord" << 1 << military << true;
         QTest::newRow("military list, Excel") << "actFormMilitaryRecord" << 0 << military << true;
         QTest::newRow("doctors' qualification, Calc") << "acTestReport" << 1 << qualification << false;
@@ -1782,27 +1771,18 @@ private slots:
         QTest::addColumn<QString>("merged");         // a heading cell that spans columns
         QTest::addColumn<int>("mergedColumns");      // how many
         QTest::addColumn<QStringList>("workerAlign"); // the alignment of each column of the workers' rows
-        const QStringList pn{QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("Реєстраційний"),
-                             QStringLiteral("номер"), QStringLiteral("облікової"), QStringLiteral("картки"),
-                             QStringLiteral("платника"), QStringLiteral("податків"), QStringLiteral("паспорта"),
-                             QStringLiteral("реєстрації"), QStringLiteral("професії"), QStringLiteral("(посади)"),
-                             QStringLiteral("прийняття"), QStringLiteral("Структурний"), QStringLiteral("підрозділ")};
-        const QStringList pv{QStringLiteral("ЄДРПОУ"), QStringLiteral("Облікова"), QStringLiteral("працівників"),
-                             QStringLiteral("кваліфікацію,"), QStringLiteral("безпосередньо"), QStringLiteral("виробництві"),
-                             QStringLiteral("навчальних"), QStringLiteral("договорами"), QStringLiteral("керівники"),
-                             QStringLiteral("професіонали,"), QStringLiteral("фахівці"), QStringLiteral("технічні"),
-                             QStringLiteral("службовці"), QStringLiteral("кваліфіковані"), QStringLiteral("робітники"),
-                             QStringLiteral("жінки")};
-        const QStringList poi{QStringLiteral("показника"), QStringLiteral("Фактично"), QStringLiteral("чоловіків"),
-                              QStringLiteral("жінок"), QStringLiteral("проживання"), QStringLiteral("місті:"),
-                              QStringLiteral("сільських"), QStringLiteral("населених"), QStringLiteral("пунктах:"),
-                              QStringLiteral("віком"), QStringLiteral("Середньооблікова"), QStringLiteral("облікового"),
-                              QStringLiteral("законодавства"), QStringLiteral("встановлено"), QStringLiteral("інвалідність,")};
+        const QStringList pn = QStringLiteral(
+            "Прізвище, батькові Реєстраційний номер облікової картки платника податків паспорта реєстрації "
+            "професії (посади) прийняття Структурний підрозділ").split(u' ');
+        const QStringList pv = QStringLiteral(
+            "ЄДРПОУ Облікова працівників кваліфікацію, безпосередньо виробництві навчальних договорами "
+            "керівники професіонали, фахівці технічні службовці кваліфіковані робітники жінки").split(u' ');
+        const QStringList poi = QStringLiteral(
+            "показника Фактично чоловіків жінок проживання місті: сільських населених пунктах: віком "
+            "Середньооблікова облікового законодавства встановлено інвалідність,").split(u' ');
         // 5-ПН's workers: the numbers (number, tax number, occupation code, date) to the right, the
         // texts to the left
-        const QStringList pnAlign{QStringLiteral("right"), QStringLiteral("left"), QStringLiteral("right"),
-                                  QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("right"),
-                                  QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("left")};
+        const QStringList pnAlign = QStringLiteral("right left right left left right left right left").split(u' ');
         QTest::newRow("5-ПН, Word") << "actForm5PN" << 2 << pn << QString() << 0 << pnAlign;
         QTest::newRow("5-ПН, Writer") << "actForm5PN" << 1 << pn << QString() << 0 << pnAlign;
         // section 6: "у тому числі" over the four staff categories

@@ -185,6 +185,28 @@ class TstUniversalE2E : public apptest::TDemoProgramTest {
         w->findChild<QPushButton*>(QStringLiteral("SpeedButton4"))->click();
     }
 
+    // The selection run on the surnames starting with `typed` ("Прізвище" of the personal data).
+    static void runBySurname(TUnivers_Sel* w, const QString& typed)
+    {
+        auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+        QVERIFY(surname);
+        surname->Edit1()->setText(typed);
+        run(w);
+    }
+    // A dictionary's list answered as the user picks in it: the row whose `field` holds `value` made
+    // current once the list is read, and Enter; the list's class name in `listName` when asked for.
+    static std::function<void(QWidget*)> chooseInList(const QString& field, const QVariant& value, QString* listName = nullptr)
+    {
+        return [field, value, listName](QWidget* window) {
+            auto* list = qobject_cast<TTableListForm*>(window);
+            QVERIFY(list);
+            if (listName)
+                *listName = list->objectName();
+            QTRY_VERIFY(list->d_s().isOpen());
+            QVERIFY(list->d_s().locate(QStringList{field}, QVariantList{value}));
+            QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+        };
+    }
     template <class T>
     static T* criterion(TUnivers_Sel* w, int tab, const QString& name)
     {
@@ -323,10 +345,7 @@ private slots:
             auto* status = qobject_cast<TCheck_ComboBox*>(w->Criterion(QStringLiteral("CheckComboBox4_35")));
             QVERIFY(status && status->CheckBox1()->isChecked());
             QCOMPARE(status->ComboBox1()->currentText(), WorkerStatusDefault());
-            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
-            QVERIFY(surname);
-            surname->Edit1()->setText(QStringLiteral("об'єдк"));
-            run(w);
+            runBySurname(w, QStringLiteral("об'єдк"));
             QCOMPARE(w->CurrentTab(), 1);
             const std::set<WorkerKeyTuple> expected = keysOf(workers(QStringLiteral("pd.prizvische starting with :s"),
                                                       {{QStringLiteral("s"), QStringLiteral("Об'єдк")}}));
@@ -507,9 +526,7 @@ private slots:
         withWindow([&](TUnivers_Sel* w) {
             auto* phone = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_33"));
             QVERIFY(phone);
-            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
-            surname->Edit1()->setText(QStringLiteral("Об'єдкова"));
-            run(w);
+            runBySurname(w, QStringLiteral("Об'єдкова"));
             // one row per kind of phone the worker has, ordered as the union gives them
             int column = -1;
             for (int c = 0; c < w->Grid()->columnCount(); ++c)
@@ -531,9 +548,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("univers.7z"));
         std::set<WorkerKeyTuple> shown;
         withWindow([&](TUnivers_Sel* w) {
-            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
-            surname->Edit1()->setText(QStringLiteral("Об'єдк"));
-            run(w);
+            runBySurname(w, QStringLiteral("Об'єдк"));
             shown = shownWorkers(w->Grid());
             QVERIFY(!shown.empty());
             QString seen;
@@ -1010,14 +1025,7 @@ private slots:
                                              [](QWidget*) {}, 300));
             QString listName;
             const bool picked = apptest::WithNextWindow([&] { QTest::keyClick(course->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
-                                                        [&](QWidget* window) {
-                                                            auto* list = qobject_cast<TTableListForm*>(window);
-                                                            QVERIFY(list);
-                                                            listName = list->objectName();
-                                                            QTRY_VERIFY(list->d_s().isOpen());
-                                                            QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_SPEC_ID")}, QVariantList{specId}));
-                                                            QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
-                                                        });
+                                                        chooseInList(QStringLiteral("DIC_SPEC_ID"), specId, &listName));
             QVERIFY(picked);
             QCOMPARE(listName, QStringLiteral("TFormDic_Spec"));
             QCOMPARE(course->ComboBox1()->currentText(), name);
@@ -1045,15 +1053,7 @@ private slots:
             QVERIFY(box);
             QString listName;
             QVERIFY(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QStringLiteral("SpeedButton2_1"))->click(); },
-                                            [&](QWidget* window) {
-                                                auto* list = qobject_cast<TTableListForm*>(window);
-                                                QVERIFY(list);
-                                                listName = list->objectName();
-                                                QTRY_VERIFY(list->d_s().isOpen());
-                                                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_OBLAST_ID")},
-                                                                           QVariantList{region[0][0]}));
-                                                QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
-                                            }));
+                                            chooseInList(QStringLiteral("DIC_OBLAST_ID"), region[0][0], &listName)));
             QCOMPARE(listName, QStringLiteral("TFormDic_Oblast"));
             QCOMPARE(box->ComboBox1()->currentText(), region[0][1].toString());
         });
@@ -1065,20 +1065,11 @@ private slots:
         withWindow([&](TUnivers_Sel* w) {
             auto* box = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_2"));
             QVERIFY(box);
-            QStringList lists;
-            const auto choose = [&](const char* field, const QVariant& value) {
-                return [&lists, field, value](QWidget* window) {
-                    auto* list = qobject_cast<TTableListForm*>(window);
-                    QVERIFY(list);
-                    lists << list->objectName();
-                    QTRY_VERIFY(list->d_s().isOpen());
-                    QVERIFY(list->d_s().locate(QStringList{QLatin1String(field)}, QVariantList{value}));
-                    QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
-                };
-            };
+            QString regions, groups;
             QVERIFY(apptest::WithWindows([&] { QTest::keyClick(box->CheckBox1(), Qt::Key_F1, Qt::ControlModifier); },
-                                         {choose("DIC_OBLAST_ID", group[0][0]), choose("DIC_GRUPPA_ID", group[0][1])}));
-            QCOMPARE(lists, (QStringList{QStringLiteral("TFormDic_Oblast"), QStringLiteral("TFormDic_Gruppa")}));
+                                         {chooseInList(QStringLiteral("DIC_OBLAST_ID"), group[0][0], &regions),
+                                          chooseInList(QStringLiteral("DIC_GRUPPA_ID"), group[0][1], &groups)}));
+            QCOMPARE((QStringList{regions, groups}), (QStringList{QStringLiteral("TFormDic_Oblast"), QStringLiteral("TFormDic_Gruppa")}));
             QCOMPARE(box->ComboBox1()->currentText(), group[0][2].toString());
         });
         // the subdivisions' picker: the current institution's subdivisions, the one chosen by its name
@@ -1110,13 +1101,7 @@ private slots:
             auto* edit = criterion<TCheck_Edit>(w, 3, QStringLiteral("CheckEdit3_31"));
             QVERIFY(edit);
             QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(edit->Edit1(), Qt::Key_F1, Qt::ControlModifier); },
-                                            [&](QWidget* window) {
-                                                auto* list = qobject_cast<TTableListForm*>(window);
-                                                QVERIFY(list);
-                                                QTRY_VERIFY(list->d_s().isOpen());
-                                                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{post[0][0]}));
-                                                QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
-                                            }));
+                                            chooseInList(QStringLiteral("K4_PROF"), post[0][0])));
             QCOMPARE(edit->Edit1()->text(), post[0][1].toString());
         });
     }
@@ -1150,14 +1135,7 @@ private slots:
                 QVERIFY2(box, c.control);
                 QString listName;
                 QVERIFY2(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QLatin1String(c.button))->click(); },
-                                                 [&](QWidget* window) {
-                                                     auto* list = qobject_cast<TTableListForm*>(window);
-                                                     QVERIFY(list);
-                                                     listName = list->objectName();
-                                                     QTRY_VERIFY(list->d_s().isOpen());
-                                                     QVERIFY(list->d_s().locate(QStringList{id}, QVariantList{row[0][0]}));
-                                                     QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
-                                                 }),
+                                                 chooseInList(id, row[0][0], &listName)),
                          c.control);
                 QCOMPARE(listName, QLatin1String(c.list));
                 QCOMPARE(box->ComboBox1()->currentText(), row[0][1].toString());
@@ -1529,9 +1507,7 @@ private slots:
         int id = 0;
         std::set<WorkerKeyTuple> first;
         withWindow([&](TUnivers_Sel* w) {
-            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
-            surname->Edit1()->setText(QStringLiteral("Об'єдкова"));
-            run(w);
+            runBySurname(w, QStringLiteral("Об'єдкова"));
             first = shownWorkers(w->Grid());
             QVERIFY(!first.empty());
             QVERIFY(w->SaveDefinition(QStringLiteral("Прізвища з апострофом")));

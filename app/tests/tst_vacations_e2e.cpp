@@ -101,6 +101,19 @@ class TstVacationsE2E : public apptest::TDemoProgramTest {
         p->remove(QStringLiteral("to"));
         return id;
     }
+    // Deletes the worker's vacation record :id of `p` (the worker's key with the id).
+    static void deleteVacation(const QVariantMap& p) {
+        apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                      QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      p);
+    }
+    // Every question answered Yes, every notice OK, until the returned guard goes.
+    [[nodiscard]] auto answeringYesOrOk() {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        return qScopeGuard([this] { m_program->SetAnswerer({}); });
+    }
 
 private slots:
     void initTestCase() {
@@ -144,9 +157,7 @@ private slots:
                 QVERIFY(messagesSince(shown).contains(QStringLiteral("Заповніть тривалість!")));
                 ed->DurationEdit()->setValue(due);
                 // 3 days from a Monday far ahead; an order date without a number, answered "Ні"
-                ed->DurationUseEdit()->setValue(3);
-                ed->VacationFromEdit()->setDate(QDate(2031, 3, 3));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 3, QDate(2031, 3, 3));
                 QCOMPARE(ed->VacationToEdit()->date(), QDate(2031, 3, 5));
                 ed->OrderDateEdit()->setDate(QDate(2031, 2, 20));
                 shown = int(m_program->Messages().size());
@@ -257,10 +268,7 @@ private slots:
     // The editor of a stored vacation open while another workstation changes or deletes the same
     // record: the save writes over no change made meanwhile and reports no deleted record as saved.
     void editedByAnotherWorkstation() {
-        m_program->SetAnswerer([](const MessageRequest& r) {
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-        });
-        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        const auto restoreAnswers = answeringYesOrOk();
         struct TCase {
             const char* name;
             const char* elsewhere; // run by the other workstation while the editor is open
@@ -323,9 +331,7 @@ private slots:
                     QCOMPARE(stored[0][0].toString(), QStringLiteral("77-о"));
                 }
             }
-            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
-                                          QStringLiteral(" and reg_kadr_vidp_id = :id"),
-                          p);
+            deleteVacation(p);
         }
     }
 
@@ -334,10 +340,7 @@ private slots:
     // changed date is refused as changed meanwhile; after the refused editor is left, the list and
     // the editor opened again show the dates as stored.
     void movedAfterTheListShowedIt() {
-        m_program->SetAnswerer([](const MessageRequest& r) {
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-        });
-        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        const auto restoreAnswers = answeringYesOrOk();
         for (const bool typed : {false, true}) {
             QVariantMap p;
             const int id = addFarVacation(2035, &p);
@@ -384,9 +387,7 @@ private slots:
                          qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
             }
             QCOMPARE(reopenedFrom, QDate(2035, 6, 12)); // the list read again
-            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
-                                          QStringLiteral(" and reg_kadr_vidp_id = :id"),
-                          p);
+            deleteVacation(p);
         }
     }
 
@@ -396,10 +397,7 @@ private slots:
     // workstation changed after the list showed it is refused and the record stays as changed;
     // on one it deleted, F8 says so.
     void storedByBothWorkstations() {
-        m_program->SetAnswerer([](const MessageRequest& r) {
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-        });
-        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        const auto restoreAnswers = answeringYesOrOk();
         const auto insert = [&] {
             QVariantMap p = apptest::WorkerKeyParams(m_key);
             const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
@@ -446,7 +444,7 @@ private slots:
             QCOMPARE(stored[0][0].toString(), QStringLiteral("15-в"));
             QCOMPARE(stored[0][1].toInt(), 1);
             QCOMPARE(stored[0][2], QVariant(0));
-            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() + ofRecord, p);
+            deleteVacation(p);
         }
 
         // F8 after the other workstation changed, or deleted, the record the list shows
@@ -473,7 +471,7 @@ private slots:
             QCOMPARE(stored.size(), deletedThere ? 0 : 1);
             if (!deletedThere)
                 QCOMPARE(stored[0][0].toString(), QStringLiteral("77-о"));
-            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() + ofRecord, p);
+            deleteVacation(p);
         }
     }
 
@@ -481,10 +479,7 @@ private slots:
     // before it starts, and when another workstation moved the period's records meanwhile; nothing
     // moved, the window open with the dates typed.
     void workingPeriodRefused() {
-        m_program->SetAnswerer([](const MessageRequest& r) {
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-        });
-        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        const auto restoreAnswers = answeringYesOrOk();
         const QVariantMap p = apptest::WorkerKeyParams(m_key);
         const QString periods = QStringLiteral("select count(distinct period_date_from) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                 QStringLiteral(" and period_date_from = :pf");
@@ -558,9 +553,7 @@ private slots:
         const int deletedId = addFarVacation(2037, &deleted);
         const auto cleanUp = qScopeGuard([&] {
             for (const QVariantMap* p : {&moved, &deleted})
-                apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
-                                              QStringLiteral(" and reg_kadr_vidp_id = :id"),
-                              *p);
+                deleteVacation(*p);
         });
         QString before, after;
         bool listedBefore = false, listedAfter = true;

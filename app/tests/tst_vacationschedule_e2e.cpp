@@ -14,6 +14,7 @@
 // schedule that another workstation stores again or deletes while it is open is not overwritten
 // (nor made again): "Зберегти" says why and the window keeps its changes.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "core/data/VellData.h"
@@ -59,7 +60,7 @@ QVariantMap scheduleKeyParams(const TInstitutionKey& k) {
 
 } // namespace
 
-class TstVacationScheduleE2E : public apptest::TDemoProgramTest {
+class TstVacationScheduleE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
 
@@ -74,21 +75,32 @@ class TstVacationScheduleE2E : public apptest::TDemoProgramTest {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
     }
-    // The vacation schedules' register of the main menu and its "Новий": `inDetails` runs on the
-    // new schedule's window.
-    void withNewSchedule(const std::function<void(TFVacationScheduleDetails*)>& inDetails) {
+    // The vacation schedules' register of the main menu while `inRegister` runs.
+    void withScheduleRegister(const std::function<void(TFVacationSchedule*)>& inRegister) {
         const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFVacationSchedule*>(w);
             QVERIFY(reg);
-            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
-                                                        [&](QWidget* d) {
-                                                            auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                                                            QVERIFY(details);
-                                                            inDetails(details);
-                                                        });
-            QVERIFY(opened);
+            inRegister(reg);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+    // The register's command `action` ("NewZ", "EditZ"): `inDetails` runs on the schedule's window
+    // it opened; false when none came.
+    static bool withScheduleWindow(TFVacationSchedule* reg, const char* action,
+                                   const std::function<void(TFVacationScheduleDetails*)>& inDetails) {
+        const QString name = QString::fromLatin1(action);
+        return apptest::WithNextWindow([reg, name] { QVERIFY(apptest::TriggerAction(reg, name)); }, [&](QWidget* d) {
+            auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+            QVERIFY(details);
+            inDetails(details);
+        });
+    }
+    // The vacation schedules' register of the main menu and its "Новий": `inDetails` runs on the
+    // new schedule's window.
+    void withNewSchedule(const std::function<void(TFVacationScheduleDetails*)>& inDetails) {
+        withScheduleRegister([&](TFVacationSchedule* reg) {
+            QVERIFY(withScheduleWindow(reg, "NewZ", inDetails));
+        });
     }
     // The first row of a worker in the formed schedule (the headings passed over).
     static int firstWorkerRow(TFVacationScheduleDetails* details) {
@@ -106,11 +118,6 @@ private slots:
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
     }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
-    }
 
     void formPlanSavePrintReopen() {
         const int before = schedules();
@@ -118,15 +125,10 @@ private slots:
         int savedId = 0;
         QString plannedName;
         int workerRows = 0;
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
+        withScheduleRegister([&](TFVacationSchedule* reg) {
             inst = reg->Institution();
             QVERIFY(!inst.IsEmpty());
-            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
-                                                        [&](QWidget* d) {
-                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                QVERIFY(details);
+            const bool opened = withScheduleWindow(reg, "NewZ", [&](TFVacationScheduleDetails* details) {
                 QVERIFY(details->IsNewSchedule());
                 // the statuses as the dictionary names them, whatever the program's language
                 QCOMPARE(details->StatusesEdit()->text(),
@@ -202,7 +204,6 @@ private slots:
             QVERIFY(opened);
             QVERIFY(reg->ScheduleIds().contains(savedId));
         });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before + 1);
         QVariantMap p = scheduleKeyParams(inst);
         p.insert(QStringLiteral("id"), savedId);
@@ -214,17 +215,12 @@ private slots:
                  workerRows);
 
         // reopened as stored, then deleted
-        const bool again = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
+        withScheduleRegister([&](TFVacationSchedule* reg) {
             reg->ChooseInstitution(inst);
             const int row = int(reg->ScheduleIds().indexOf(savedId));
             QVERIFY(row >= 0);
             reg->ScheduleGrid()->selectRow(row);
-            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("EditZ"))); },
-                                                        [&](QWidget* d) {
-                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                QVERIFY(details);
+            const bool opened = withScheduleWindow(reg, "EditZ", [&](TFVacationScheduleDetails* details) {
                 QVERIFY(!details->IsNewSchedule());
                 QVERIFY(!details->YearEdit()->isEnabled());
                 QCOMPARE(details->Header().year, 2031);
@@ -247,7 +243,6 @@ private slots:
             QVERIFY(apptest::TriggerAction(reg, QStringLiteral("DeleteZ")));
             QVERIFY(!reg->ScheduleIds().contains(savedId));
         });
-        QVERIFY2(again, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before);
     }
 
@@ -317,9 +312,7 @@ private slots:
             return ids;
         };
         const int before = schedules();
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
+        withScheduleRegister([&](TFVacationSchedule* reg) {
             QVERIFY(reg->TreeModeAction()->isChecked());
             QVERIFY(reg->InstitutionTree()->isVisible());
             QVERIFY(!reg->InstitutionList()->isVisible());
@@ -335,12 +328,9 @@ private slots:
             QVERIFY(!ofRegion.isEmpty()); // the demo's schedules
             QCOMPARE(reg->ScheduleIds(), ofRegion);
             QVERIFY(!reg->SubdivisionFilter()->isEnabled());
-            const bool made = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
-                                                      [&](QWidget* d) {
-                                                          auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                                                          QVERIFY(details);
-                                                          QCOMPARE(details->Header().institution, firstOfRegion);
-                                                      });
+            const bool made = withScheduleWindow(reg, "NewZ", [&](TFVacationScheduleDetails* details) {
+                QCOMPARE(details->Header().institution, firstOfRegion);
+            });
             QVERIFY(made);
             // the institution's node
             reg->InstitutionTree()->setCurrentIndex(model->FindInstitution(last));
@@ -366,12 +356,9 @@ private slots:
             // left on the last institution
             reg->ChooseInstitution(last);
         });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before);
         // opened again on the institution it was left on
-        const bool again = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
+        withScheduleRegister([&](TFVacationSchedule* reg) {
             QCOMPARE(reg->Institution(), last);
             QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), last);
             QCOMPARE(reg->InstitutionList()->item(reg->InstitutionList()->currentRow(), 6)->text(),
@@ -381,7 +368,6 @@ private slots:
                          .toString());
             reg->ChooseInstitution(first);
         });
-        QVERIFY2(again, qPrintable(m_program->LastFailure()));
     }
 
     void plannedListsAndNotices() {
@@ -579,9 +565,7 @@ private slots:
                 made << h.id;
             }
         }
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
+        withScheduleRegister([&](TFVacationSchedule* reg) {
             reg->ChooseInstitution(first);
             QVERIFY(reg->ScheduleIds().contains(made[0]) && reg->ScheduleIds().contains(made[1]));
             QVERIFY(reg->ScheduleIds().indexOf(made[0]) < reg->ScheduleIds().indexOf(made[1])); // by id
@@ -639,18 +623,14 @@ private slots:
             QVERIFY(apptest::TriggerAction(reg, QStringLiteral("VidPanelZ")));
             QVERIFY(!reg->ToolBarAction()->isChecked());
         });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         // the ticks kept; put back for the next tests
-        const bool again = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFVacationSchedule*>(w);
-            QVERIFY(reg);
+        withScheduleRegister([&](TFVacationSchedule* reg) {
             QVERIFY(!reg->ToolBarAction()->isChecked());
             QVERIFY(!reg->FilterPanelAction()->isChecked());
             QVERIFY(apptest::TriggerAction(reg, QStringLiteral("VidPanelZ")));
             QVERIFY(apptest::TriggerAction(reg, QStringLiteral("VidFilterZ")));
             QVERIFY(reg->SubdivisionFilter()->isVisible());
         });
-        QVERIFY2(again, qPrintable(m_program->LastFailure()));
         for (int id : made)
             DeletePlan(databaseVacationscheduleE2e(), first, id);
         QCOMPARE(schedules(), before);
@@ -780,13 +760,9 @@ private slots:
             answerLeavingUnsaved();
             TInstitutionKey inst;
             int savedId = 0;
-            const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
-                auto* reg = qobject_cast<TFVacationSchedule*>(w);
-                QVERIFY(reg);
+            withScheduleRegister([&](TFVacationSchedule* reg) {
                 inst = reg->Institution();
-                QVERIFY(apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); }, [&](QWidget* d) {
-                    auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                    QVERIFY(details);
+                QVERIFY(withScheduleWindow(reg, "NewZ", [&](TFVacationScheduleDetails* details) {
                     details->KindBox()->setCurrentIndex(int(TPlanKind::Dates));
                     details->YearEdit()->setValue(2032);
                     details->FormAction()->trigger();
@@ -798,9 +774,7 @@ private slots:
                 QVERIFY(row >= 0);
                 reg->ScheduleGrid()->selectRow(row);
                 m_program->ClearMessages();
-                QVERIFY(apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("EditZ"))); }, [&](QWidget* d) {
-                    auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
-                    QVERIFY(details);
+                QVERIFY(withScheduleWindow(reg, "EditZ", [&](TFVacationScheduleDetails* details) {
                     QVERIFY(!details->IsNewSchedule());
                     QVariantMap key = scheduleKeyParams(inst);
                     key.insert(QStringLiteral("id"), savedId);
@@ -824,7 +798,6 @@ private slots:
                     QCOMPARE(details->Rows()[planned].periodFrom, QDate(2032, 7, 5));
                 }));
             });
-            QVERIFY2(ran, qPrintable(m_program->LastFailure()));
             QVariantMap key = scheduleKeyParams(inst);
             key.insert(QStringLiteral("id"), savedId);
             const QList<QVariantList> header =

@@ -13,7 +13,11 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/PrintedPages.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
+#include "app/tests/support/StoredOrders.h"
+#include "app/tests/support/OrderPickers.h"
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
@@ -62,7 +66,7 @@ db::Database& databaseVacationswindowE2e() { return apptest::VacationsDatabase()
 
 } // namespace
 
-class TstVacationsWindowE2E : public apptest::TDemoProgramTest {
+class TstVacationsWindowE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     TWorkerKey m_key;
@@ -117,19 +121,11 @@ class TstVacationsWindowE2E : public apptest::TDemoProgramTest {
         const int id = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
                                                        apptest::WorkerWhere(), params())
                            .toInt();
-        QVariantMap p = params(id);
         const auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
-        p.insert(QStringLiteral("kind"), t.kind);
-        p.insert(QStringLiteral("post"), t.post);
-        p.insert(QStringLiteral("pf"), date(t.periodFrom));
-        p.insert(QStringLiteral("pt"), date(t.periodTo));
-        p.insert(QStringLiteral("f"), date(t.from));
-        p.insert(QStringLiteral("e"), date(t.to));
-        p.insert(QStringLiteral("rf"), date(t.recallFrom));
-        p.insert(QStringLiteral("rt"), date(t.recallTo));
-        p.insert(QStringLiteral("due"), t.due);
-        p.insert(QStringLiteral("used"), t.used);
-        p.insert(QStringLiteral("rest"), t.rest);
+        const QVariantMap p = apptest::WithParams(params(id), {{"kind", t.kind}, {"post", t.post}, {"pf", date(t.periodFrom)},
+                                                               {"pt", date(t.periodTo)}, {"f", date(t.from)}, {"e", date(t.to)},
+                                                               {"rf", date(t.recallFrom)}, {"rt", date(t.recallTo)}, {"due", t.due},
+                                                               {"used", t.used}, {"rest", t.rest}});
         apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                      "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, period_date_from, period_date_to, "
@@ -158,6 +154,21 @@ class TstVacationsWindowE2E : public apptest::TDemoProgramTest {
     static int rowOf(TVacationsForm* form, int id) { return int(form->ShownIds().indexOf(id)); }
     QStringList messagesSince(int from) const { return apptest::MessagesSince(*m_program, from); }
 
+    // The post's working year from 1 March of `year` used up by its 24 days granted from 1 June:
+    // the record's id.
+    int usedUpYear(int post, int year) {
+        return insertRecord({1, post, QDate(year, 3, 1), QDate(year + 1, 2, 28), QDate(year, 6, 1), QDate(year, 6, 24), {}, {}, 24, 24, 0});
+    }
+    // Types `digits` into a date field of the vacation editor from its start, as the keyboard does.
+    static void typeIntoDate(TVacationForm* ed, TDateEdit* field, const QString& digits) {
+        ed->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ed));
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, digits);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(StartProgram());
@@ -176,11 +187,6 @@ private slots:
                            "and r2.gruppa = pd.gruppa and r2.territoriy = pd.territoriy and r2.nom_ustan = pd.nom_ustan "
                            "and r2.reg_kadr_pd_id = pd.reg_kadr_pd_id) = 1 "
                            "order by 1, 2, 3, 4, 5"), m_key));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The filter panel narrows the list by the kind's name (typed, or picked from the kinds'
@@ -370,7 +376,7 @@ private slots:
         QCOMPARE(latest.size(), 1);
         const TWorkerKey worker{{latest[0][4].toInt(), latest[0][5].toInt(), latest[0][6].toInt(), latest[0][7].toInt()},
                                 latest[0][8].toInt()};
-        QVariantMap p = apptest::WorkerKeyParams(worker);
+        const QVariantMap p = apptest::WorkerKeyParams(worker);
         const int vacationId = latest[0][0].toInt();
         const TVacationPeriod year{latest[0][1].toDate(), latest[0][2].toDate()};
         QVERIFY(year.end > QDate(2024, 2, 1));
@@ -380,16 +386,12 @@ private slots:
         const int newId = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
                                                           apptest::WorkerWhere(), apptest::WorkerKeyParams(worker))
                               .toInt();
-        p.insert(QStringLiteral("id"), newId);
-        p.insert(QStringLiteral("post"), latest[0][3]);
-        p.insert(QStringLiteral("f"), from);
-        p.insert(QStringLiteral("e"), to);
         apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                      "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, vidp_date_from, vidp_date_to, "
                                      "vidp_kilk_dniv, vikor_dni, ostal_dni) values (:r, :g, :t, :u, :w, :id, 99, :post, :f, :e, "
                                      "10, 10, 0)"),
-                      p);
+                      apptest::WithParams(p, {{"id", newId}, {"post", latest[0][3]}, {"f", from}, {"e", to}}));
         const int yearDays = int(year.begin.daysTo(year.end)) + 1;
         bool shown = false;
         const bool opened = withVacations([&](TVacationsForm* form) {
@@ -448,9 +450,7 @@ private slots:
                 auto* ed = qobject_cast<TVacationForm*>(w);
                 QVERIFY(ed);
                 // across two months: both calendars, 1 May bold, 2 May (no holiday since 2018) not
-                ed->DurationUseEdit()->setValue(5);
-                ed->VacationFromEdit()->setDate(QDate(2032, 4, 28));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 5, QDate(2032, 4, 28));
                 QCOMPARE(ed->VacationToEdit()->date(), QDate(2032, 5, 2));
                 QVERIFY(!ed->MonthCalendar(0)->isHidden());
                 QVERIFY(!ed->MonthCalendar(1)->isHidden());
@@ -460,9 +460,7 @@ private slots:
                 QVERIFY(ed->MonthCalendar(1)->dateTextFormat(QDate(2032, 5, 2)).fontWeight() != int(QFont::Bold));
                 QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 29)).background().style() != Qt::NoBrush);
                 QVERIFY(ed->MonthCalendar(0)->dateTextFormat(QDate(2032, 4, 27)).background().style() == Qt::NoBrush);
-                ed->DurationUseEdit()->setValue(2);
-                ed->VacationFromEdit()->setDate(QDate(2032, 3, 1));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 2, QDate(2032, 3, 1));
                 QVERIFY(!ed->MonthCalendar(0)->isHidden());
                 QVERIFY(ed->MonthCalendar(1)->isHidden()); // one month
                 ed->OrderNumberEdit()->setText(QStringLiteral("7-в/к"));
@@ -530,15 +528,7 @@ private slots:
         db::Database& d = databaseVacationswindowE2e();
         QVariantMap inst = params();
         inst.remove(QStringLiteral("w"));
-        const int order = apptest::Scalar(d, QStringLiteral("select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where "
-                                                            "dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
-                                                            "nom_ustan = :u and dic_gr_nakaz_id = 2"),
-                                          inst)
-                              .toInt();
-        inst.insert(QStringLiteral("o"), order);
-        apptest::Exec(d, QStringLiteral("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, "
-                                        "reg_nakaz_id, nakaz_date, number, pidpis) values (:r, :g, :t, :u, 2, :o, '2034-01-20', :o, '0')"),
-                      inst);
+        const int order = apptest::StoreNewOrder(d, inst, 2, QDate(2034, 1, 20));
         const auto items = [&] {
             return apptest::Scalar(d, QStringLiteral("select count(*) from reg_nakaz_txt_p where dic_oblast_id = :r and gruppa = :g "
                                                      "and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o"),
@@ -556,12 +546,7 @@ private slots:
             QVERIFY(select);
             select->trigger();
         };
-        const auto chooseKind = [](QWidget* k) {
-            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
-            QVERIFY(kinds);
-            kinds->Locate(2, 1, 1);
-            QVERIFY(kinds->Choose());
-        };
+        const auto chooseKind = apptest::ChooseOrderItemKind(2, 1, 1);
         int saved = 0;
         const bool opened = withVacations([&](TVacationsForm* form) {
             // made, then the editor cancelled: the item goes again
@@ -582,9 +567,7 @@ private slots:
                 QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
                 QCOMPARE(ed->OrderNumberEdit()->text(), ed->OrderItem().Number());
                 QVERIFY(ed->OrderNumberEdit()->isReadOnly());
-                ed->DurationUseEdit()->setValue(4);
-                ed->VacationFromEdit()->setDate(QDate(2034, 2, 6));
-                ed->Recalculate();
+                apptest::PlanVacation(ed, 4, QDate(2034, 2, 6));
                 QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
                 saved = ed->SavedId();
             }));
@@ -847,8 +830,7 @@ private slots:
         const int post = mainPost();
         QVERIFY(post > 0);
         // 2046-03-01 … 2047-02-28, its 24 days granted 01.06–24.06.2046
-        const int used = insertRecord({1, post, QDate(2046, 3, 1), QDate(2047, 2, 28), QDate(2046, 6, 1), QDate(2046, 6, 24), {}, {},
-                                       24, 24, 0});
+        const int used = usedUpYear(post, 2046);
         QList<int> made{used};
         const auto remove = qScopeGuard([&] { removeRecords(made); });
         const int before = count();
@@ -858,15 +840,6 @@ private slots:
         });
         const QDate yearStart(2047, 3, 1);
         int due = 0;
-        // types `text` into a date field from its start, as the keyboard does
-        const auto type = [](TVacationForm* ed, TDateEdit* field, const QString& digits) {
-            ed->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(ed));
-            field->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
-            field->setCursorPosition(0);
-            QTest::keyClicks(field, digits);
-        };
         QVERIFY(withVacations([&](TVacationsForm* form) {
             QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
                 auto* ed = qobject_cast<TVacationForm*>(w);
@@ -880,7 +853,7 @@ private slots:
                 // calendar days after 2022: the end is due - 1 days on
                 QCOMPARE(ed->VacationToEdit()->date(), yearStart.addDays(due - 1));
                 // 31.02.2047 typed in "Відпустка з" and left: kept as typed, refused on saving
-                type(ed, ed->VacationFromEdit(), QStringLiteral("31022047"));
+                typeIntoDate(ed, ed->VacationFromEdit(), QStringLiteral("31022047"));
                 QTest::keyClick(ed->VacationFromEdit(), Qt::Key_Tab);
                 QCOMPARE(ed->VacationFromEdit()->text(), QStringLiteral("31.02.2047"));
                 int shown = int(m_program->Messages().size());
@@ -889,9 +862,9 @@ private slots:
                 QCOMPARE(messagesSince(shown), QStringList{QStringLiteral("Некоректна дата \"Відпустка з\": 31.02.2047")});
                 QCOMPARE(count(), before);
                 // the start again, then an end two days past the proposal's, F2 pressed in "по"
-                type(ed, ed->VacationFromEdit(), yearStart.toString(QStringLiteral("ddMMyyyy")));
+                typeIntoDate(ed, ed->VacationFromEdit(), yearStart.toString(QStringLiteral("ddMMyyyy")));
                 QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
-                type(ed, ed->VacationToEdit(), yearStart.addDays(due + 1).toString(QStringLiteral("ddMMyyyy")));
+                typeIntoDate(ed, ed->VacationToEdit(), yearStart.addDays(due + 1).toString(QStringLiteral("ddMMyyyy")));
                 shown = int(m_program->Messages().size());
                 apptest::PressKey(ed, Qt::Key_F2);
                 QVERIFY(ed->isVisible());
@@ -908,7 +881,7 @@ private slots:
                 QVERIFY(ed);
                 QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
                 // an end two days earlier than proposed, F2 pressed while still in "по"
-                type(ed, ed->VacationToEdit(), yearStart.addDays(due - 3).toString(QStringLiteral("ddMMyyyy")));
+                typeIntoDate(ed, ed->VacationToEdit(), yearStart.addDays(due - 3).toString(QStringLiteral("ddMMyyyy")));
                 const int shown = int(m_program->Messages().size());
                 apptest::PressKey(ed, Qt::Key_F2);
                 QVERIFY2(!ed->isVisible(), qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
@@ -937,9 +910,7 @@ private slots:
         const int post = mainPost();
         QVERIFY(post > 0);
         // 2050-03-01 … 2051-02-28 used up: F7 proposes the next working year from its first day
-        const int used = insertRecord({1, post, QDate(2050, 3, 1), QDate(2051, 2, 28), QDate(2050, 6, 1), QDate(2050, 6, 24), {}, {},
-                                       24, 24, 0});
-        QList<int> made{used};
+        QList<int> made{usedUpYear(post, 2050)};
         const auto remove = qScopeGuard([&] { removeRecords(made); });
         const QString question = QStringLiteral("Змінився період відпустки.\r\nПерерахувати значення полів: \"Надати, подовжити\" та "
                                                 "\"Тривалість\"(якщо період більше)?");
@@ -957,12 +928,7 @@ private slots:
         int due = 0;
         // types the date into the field from its start and leaves it with Tab, as the keyboard does
         const auto typeAndLeave = [](TVacationForm* ed, TDateEdit* field, const QDate& date) {
-            ed->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(ed));
-            field->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
-            field->setCursorPosition(0);
-            QTest::keyClicks(field, date.toString(QStringLiteral("ddMMyyyy")));
+            typeIntoDate(ed, field, date.toString(QStringLiteral("ddMMyyyy")));
             QTest::keyClick(field, Qt::Key_Tab);
         };
         QDate typedEnd;
@@ -1164,7 +1130,7 @@ private slots:
             "and d2.reg_kadr_pd_id = d.reg_kadr_pd_id) = 1 order by 1, 2, 3, 4, 5");
         const QList<QVariantList> row = apptest::Rows(databaseVacationswindowE2e(), planned, years);
         QCOMPARE(row.size(), 1);
-        const TWorkerKey worker{{row[0][0].toInt(), row[0][1].toInt(), row[0][2].toInt(), row[0][3].toInt()}, row[0][4].toInt()};
+        const TWorkerKey worker = apptest::WorkerKeyOf(row[0]);
         bool shown = false;
         bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(apptest::WithNextWindow([form] { form->ScheduleAction()->trigger(); }, [&](QWidget* w) {

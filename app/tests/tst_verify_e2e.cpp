@@ -6,7 +6,10 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/OfficeProgramTest.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StatementParams.h"
+#include "app/tests/support/HeldRows.h"
 #include "core/data/VellData.h"
 #include "core/state/RegisterState.h"
 #include "core/db/Database.h"
@@ -47,7 +50,7 @@ QStringList column(QTableWidget* t, int c) {
 
 } // namespace
 
-class TestVerifyE2E : public apptest::TDemoProgramTest {
+class TestVerifyE2E : public apptest::TOfficeProgramTest {
     Q_OBJECT
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -116,15 +119,24 @@ class TestVerifyE2E : public apptest::TDemoProgramTest {
         return out;
     }
 
+    // A staff row's key (the institution's four, then reg_shtat_id, first in `k`) as the
+    // parameters of kOfStaffRow.
+    static QVariantMap staffRowKey(const QVariantList& k) {
+        return {{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
+                {QStringLiteral("n"), k[3]}, {QStringLiteral("s"), k[4]}};
+    }
+    inline static const QString kOfStaffRow =
+        QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_shtat_id = :s");
+    // The rates of the staff row `key` stored as occupied.
+    QString occupiedRates(const QVariantMap& key) {
+        return apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + kOfStaffRow, key)
+            .toString();
+    }
+
 private slots:
     void initTestCase() {
         qputenv("VC_OFFICE_STORE_ONLY", "1");
         QVERIFY(StartProgram(60));
-    }
-    void cleanupTestCase() {
-        output::OfficeService::instance().shutdown();
-        m_program.reset();
-        m_home.reset();
     }
 
     // The checks and the message window as the demo's own user reaches them: an entry of the
@@ -299,18 +311,11 @@ private slots:
                                        "where stavka_zan >= 1 and stavka_zan <= stavka order by 1, 2, 3, 4, 5"));
         QCOMPARE(found.size(), 1);
         const QVariantList& k = found.front();
-        const QVariantMap key{{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
-                              {QStringLiteral("n"), k[3]}, {QStringLiteral("s"), k[4]}};
+        const QVariantMap key = staffRowKey(k);
         const QString record = QStringLiteral("[%1,%2,%3,%4,%5]").arg(k[0].toInt()).arg(k[1].toInt()).arg(k[2].toInt()).arg(k[3].toInt()).arg(k[4].toInt());
-        const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
-                                             "and reg_shtat_id = :s");
-        const QString right =
-            apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
-                .toString();
-        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + where, key);
-        const QString wrong =
-            apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
-                .toString();
+        const QString right = occupiedRates(key);
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + kOfStaffRow, key);
+        const QString wrong = occupiedRates(key);
         QAction* verify = verifyAction();
         QVERIFY(verify);
         QVERIFY(verify->isEnabled());
@@ -384,8 +389,7 @@ private slots:
         QCOMPARE(staffRecordShown, shown[0][0].toString().trimmed() + QLatin1Char('|') + shown[0][1].toString().trimmed() +
                                        QStringLiteral(": ") + shown[0][2].toString().trimmed());
         // nothing was written
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
-                     .toString(),
+        QCOMPARE(occupiedRates(key),
                  wrong);
         // the last protocol exported is the staff schedule's when it has lines, else the personnel one
         const QString file = output::lastStoredDocument();
@@ -402,8 +406,7 @@ private slots:
         // the same run with repairs writes the counter
         m_program->ClearMessages();
         runWithRepairs();
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
-                     .toString(),
+        QCOMPARE(occupiedRates(key),
                  right);
     }
 
@@ -417,28 +420,18 @@ private slots:
                                        "where stavka_zan >= 1 and stavka_zan <= stavka order by 5 desc"));
         QCOMPARE(found.size(), 1);
         const QVariantList& k = found.front();
-        const QVariantMap key{{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
-                              {QStringLiteral("n"), k[3]}, {QStringLiteral("s"), k[4]}};
-        const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
-                                             "and reg_shtat_id = :s");
-        auto occupied = [&] {
-            return apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
-                .toString();
-        };
-        const QString right = occupied();
-        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + where, key);
-        const QString wrong = occupied();
+        const QVariantMap key = staffRowKey(k);
+        const QString right = occupiedRates(key);
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + kOfStaffRow, key);
+        const QString wrong = occupiedRates(key);
 
         db::Database other(database().params());
         other.attach();
         {
             db::Transaction tr(other);
             tr.start();
-            db::Query q(other, tr);
-            q.prepare(QStringLiteral("update reg_shtat set k_sklad = :note") + where);
-            q.setParams(key);
-            q.setParam(QStringLiteral("note"), QStringLiteral("Ґудзь Мар'яна"));
-            q.execute();
+            apptest::RunHeld(other, tr, QStringLiteral("update reg_shtat set k_sklad = :note") + kOfStaffRow,
+                             apptest::WithParams(key, {{"note", QStringLiteral("Ґудзь Мар'яна")}}));
             m_program->ClearMessages();
             runWithRepairs();
             QStringList texts;
@@ -448,16 +441,16 @@ private slots:
             QVERIFY2(!texts.contains(QStringLiteral("Під час перевірки помилки не були знайдені")) &&
                          !texts.contains(QStringLiteral("Під час перевірки були знайдені помилки")),
                      qPrintable(texts.join(u'\n')));
-            QCOMPARE(occupied(), wrong);
+            QCOMPARE(occupiedRates(key), wrong);
             tr.commit();
         }
         other.detach();
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select k_sklad from reg_shtat") + where, key).toString(),
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select k_sklad from reg_shtat") + kOfStaffRow, key).toString(),
                  QStringLiteral("Ґудзь Мар'яна"));
         m_program->ClearMessages();
         runWithRepairs();
-        QCOMPARE(occupied(), right);
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select k_sklad from reg_shtat") + where, key).toString(),
+        QCOMPARE(occupiedRates(key), right);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select k_sklad from reg_shtat") + kOfStaffRow, key).toString(),
                  QStringLiteral("Ґудзь Мар'яна"));
     }
 
@@ -748,21 +741,13 @@ private:
                            "s.dic_podrazd_id) where s.stavka_zan >= 0.5 and s.stavka_zan <= s.stavka and mod(cast(s.stavka_zan * "
                            "100 as integer), 25) = 0 order by 1, 2, 3, 4, 5"));
         QCOMPARE(rows.size(), 2);
-        auto staffKey = [](const QVariantList& k) {
-            return QVariantMap{{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
-                               {QStringLiteral("n"), k[3]}, {QStringLiteral("s"), k[4]}};
-        };
-        const QString ofRow = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
-                                             "and reg_shtat_id = :s");
         const QVariantList& over = rows[0];
         const QVariantList& counted = rows[1];
-        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka = stavka_zan - 0.25, stavka_svob = 0") + ofRow,
-                      staffKey(over));
-        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + ofRow, staffKey(counted));
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka = stavka_zan - 0.25, stavka_svob = 0") + kOfStaffRow,
+                      staffRowKey(over));
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + kOfStaffRow, staffRowKey(counted));
         const QString wrong =
-            apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + ofRow,
-                            staffKey(counted))
-                .toString();
+            occupiedRates(staffRowKey(counted));
 
         const Outcome after = checkOnly();
         auto number = [](const QVariant& v) { return QString::number(v.toInt()); };
@@ -783,18 +768,14 @@ private:
             QStringLiteral("[%1,%2,%3,%4,%5] ").arg(number(counted[0]), number(counted[1]), number(counted[2]), number(counted[3]), number(counted[4]));
         QCOMPARE(diff(after.changes, before.changes), QStringList{countedRecord + QStringLiteral("Зайнято ставок")});
         // the check-only run wrote nothing
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + ofRow,
-                                 staffKey(counted))
-                     .toString(),
+        QCOMPARE(occupiedRates(staffRowKey(counted)),
                  wrong);
         // the run with repairs mends the counter and leaves the planted faults to the user
         runWithRepairs();
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + ofRow,
-                                 staffKey(counted))
-                     .toString(),
+        QCOMPARE(occupiedRates(staffRowKey(counted)),
                  counted[9].toString());
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan - stavka as varchar(20)) from reg_shtat") + ofRow,
-                                 staffKey(over))
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan - stavka as varchar(20)) from reg_shtat") + kOfStaffRow,
+                                 staffRowKey(over))
                      .toString(),
                  QStringLiteral("0.25"));
     }

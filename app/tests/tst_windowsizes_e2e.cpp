@@ -9,7 +9,9 @@
 // lists of the dictionaries and pickers show their codes whole also when reopened after their
 // user narrowed every column. The same test runs again in Russian (VC_TEST_LANGUAGE).
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/StoredOrders.h"
 #include "core/data/VellData.h"
 #include "core/ui/GridRoutines.h"
 #include "core/db/DataSet.h"
@@ -85,14 +87,7 @@ bool WithModal(const std::function<void()>& trigger, const std::function<void(QW
             return;
         found = true;
         poll.stop();
-        QPointer<QWidget> guard(modal);
-        whileOpen(modal);
-        if (guard && guard->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
-                dialog->reject();
-            else
-                guard->close();
-        }
+        apptest::RunThenClose(modal, whileOpen);
     });
     poll.start();
     trigger();
@@ -109,16 +104,7 @@ bool WithOpenedWindow(const std::function<void()>& trigger, const std::function<
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             before.insert(w);
-    const auto handle = [&](QWidget* w) {
-        QPointer<QWidget> guard(w);
-        whileOpen(w);
-        if (guard && guard->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
-                dialog->reject();
-            else
-                guard->close();
-        }
-    };
+    const auto handle = [&](QWidget* w) { apptest::RunThenClose(w, whileOpen); };
     if (WithModal(trigger, handle))
         return true;
     QCoreApplication::processEvents();
@@ -660,12 +646,7 @@ private slots:
             int id = 0;
             try {
             db::Database& d = m_program->Program().DataModule().pFIBDatabase();
-            id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where dic_oblast_id = :r and "
-                                              "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 1", p)
-                               .toInt();
-            p.insert("o", id);
-            apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
-                             "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2025-01-10', :o, '0')", p);
+            id = apptest::StoreNewOrder(d, p, 1, QDate(2025, 1, 10));
             apptest::Exec(d, "insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
                              "reg_nakaz_txt_id, dic_gr_pitan_id) values (:r, :g, :t, :u, 1, :o, 1, 1)", p);
             apptest::Exec(d, "insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, "
@@ -1097,7 +1078,7 @@ private slots:
                                            "order by 1, 2, 3, 4, 5, 10");
         QVERIFY2(!link.isEmpty(), "a demo worker with a pay row and an attestation of an order");
         const QVariantList& l = link.first();
-        const TWorkerKey worker{{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}, l[4].toInt()};
+        const TWorkerKey worker = apptest::WorkerKeyOf(l);
         QVariantMap p = apptest::WorkerKeyParams(worker);
         p.insert("id", l[9]);
         const QString row = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "

@@ -194,22 +194,27 @@ QAction* ReachAction(QWidget* window, const QString& objectName, QString* why)
     return nullptr;
 }
 
-bool TriggerCommand(QWidget* window, const QStringList& path, QString* why)
+namespace {
+
+// Triggers the action a user reached; false when none was reached.
+bool triggerReached(QAction* a)
 {
-    QAction* a = ReachCommand(window, path, why);
     if (!a)
         return false;
     a->trigger();
     return true;
 }
 
+} // namespace
+
+bool TriggerCommand(QWidget* window, const QStringList& path, QString* why)
+{
+    return triggerReached(ReachCommand(window, path, why));
+}
+
 bool TriggerAction(QWidget* window, const QString& objectName, QString* why)
 {
-    QAction* a = ReachAction(window, objectName, why);
-    if (!a)
-        return false;
-    a->trigger();
-    return true;
+    return triggerReached(ReachAction(window, objectName, why));
 }
 
 void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers)

@@ -15,6 +15,19 @@
 
 namespace vc::apptest {
 
+// Runs `whileOpen` on `window`; the window is closed afterwards when still open (a dialog
+// rejected, any other window closed).
+inline void RunThenClose(QWidget* window, const std::function<void(QWidget*)>& whileOpen) {
+    QPointer<QWidget> guard(window);
+    whileOpen(window);
+    if (guard && guard->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+            dialog->reject();
+        else
+            guard->close();
+    }
+}
+
 // Runs `trigger`; each handler runs, in turn, on the next modal window that opens (a window the
 // handler leaves open is rejected). True when every handler ran.
 inline bool WithWindows(const std::function<void()>& trigger, QList<std::function<void(QWidget*)>> handlers) {

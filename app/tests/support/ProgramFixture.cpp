@@ -1,4 +1,5 @@
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/ModalWindows.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -241,14 +242,7 @@ bool WithNextWindow(const std::function<void()>& trigger, const std::function<vo
             return;
         running = true;
         poll.stop();
-        QPointer<QWidget> guard(opened);
-        whileOpen(opened);
-        if (guard && guard->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
-                dialog->reject();
-            else
-                guard->close();
-        }
+        RunThenClose(opened, whileOpen);
         found = true;
     };
     QObject::connect(&poll, &QTimer::timeout, look);
@@ -347,13 +341,17 @@ bool InstitutionWithMostRows(db::Database& database, const QString& table, TInst
                          key);
 }
 
+TWorkerKey WorkerKeyOf(const QVariantList& row)
+{
+    return {{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt()}, row[4].toInt()};
+}
+
 bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params)
 {
     const QList<QVariantList> rows = Rows(database, sql, params);
     if (rows.size() != 1)
         return false;
-    const QVariantList& k = rows[0];
-    key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+    key = WorkerKeyOf(rows[0]);
     return true;
 }
 

@@ -178,6 +178,9 @@ bool InstitutionOf(db::Database& database, const QString& sql, TInstitutionKey& 
 // The institution with the most rows in the program's table `table` (keyed by dic_oblast_id,
 // gruppa, territoriy, nom_ustan); false when the table holds none.
 bool InstitutionWithMostRows(db::Database& database, const QString& table, TInstitutionKey& key);
+// A worker's key from a row whose first values are its key columns (the institution's four and
+// reg_kadr_pd_id, in order).
+TWorkerKey WorkerKeyOf(const QVariantList& row);
 // The worker whose key columns (the institution's four and reg_kadr_pd_id, in order) the one row
 // of `sql` holds; false unless `sql` gives exactly one row.
 bool WorkerOf(db::Database& database, const QString& sql, TWorkerKey& key, const QVariantMap& params = {});

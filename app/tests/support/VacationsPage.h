@@ -1,11 +1,13 @@
 #pragma once
 // What the end-to-end tests of a worker's vacations share: the worker condition of their
 // statements, the worker's card opened through the personnel windows with the vacations window
-// of its "Відпустки" page, and the messages shown since a mark.
+// of its "Відпустки" page, the days of a vacation typed in its editor, and the messages shown
+// since a mark.
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
 
 #include <QTabWidget>
@@ -45,6 +47,13 @@ inline bool WithVacationsPage(const TWorkerKey& worker, const std::function<void
         QVERIFY(form);
         inPage(form);
     });
+}
+
+// The vacation editor given `days` days from `from`, recounted as the editor does on typing.
+inline void PlanVacation(vacations::TVacationForm* ed, int days, const QDate& from) {
+    ed->DurationUseEdit()->setValue(days);
+    ed->VacationFromEdit()->setDate(from);
+    ed->Recalculate();
 }
 
 // The texts of the message boxes the program showed from the `from`-th on.

@@ -1,10 +1,13 @@
 #pragma once
 // What a user does in a window of the end-to-end tests: a button pressed by its name, a file
-// typed into the program's file dialog (the window shown whole on the laptop screen: FittingWindow.h).
+// typed into the program's file dialog, the wait window's cancel found (the window shown whole on the laptop screen: FittingWindow.h).
 
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/WindowActions.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +42,27 @@ inline void ChooseFile(QWidget* window, const QString& path)
     QVERIFY(name);
     name->setText(path);
     QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// The action named `name` among the actions `owner` holds (the last of them where several are so
+// named); null when none is.
+inline QAction* ActionNamed(const QObject* owner, const QString& name)
+{
+    QAction* found = nullptr;
+    for (QAction* a : owner->findChildren<QAction*>())
+        if (a->objectName() == name)
+            found = a;
+    return found;
+}
+
+// The cancel button of the wait window a long task shows, when one is shown.
+inline QToolButton* WaitCancelButton()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            if (auto* b = w->findChild<QToolButton*>(QStringLiteral("sbCancel")); b && b->isVisible())
+                return b;
+    return nullptr;
 }
 
 // The errors and warnings the program showed, but for the notes on data a list names (cards
