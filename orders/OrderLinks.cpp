@@ -1,6 +1,7 @@
 #include "orders/OrderLinks.h"
 
 #include "core/db/Query.h"
+#include "core/db/Transaction.h"
 
 namespace vc::orders {
 
@@ -55,6 +56,37 @@ void Run(db::Query& q, const QString& text, const QVariantMap& params) {
     q.clearParams();
     q.setParams(params);
     q.execute();
+}
+
+namespace {
+
+// Reads the rows of `text` in a read-only transaction of its own, at most `most` of them (-1: all),
+// each shown to `visit`; how many it read.
+int readRows(db::Database& db, const QString& text, const QVariantMap& params, int most,
+             const std::function<void(const db::Query&)>& visit) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    Run(q, text, params);
+    int read = 0;
+    while (read != most && q.next()) {
+        visit(q);
+        ++read;
+    }
+    q.close();
+    tr.commit();
+    return read;
+}
+
+} // namespace
+
+void ForEachRow(db::Database& db, const QString& text, const QVariantMap& params,
+                const std::function<void(const db::Query&)>& visit) {
+    readRows(db, text, params, -1, visit);
+}
+
+bool ReadFirstRow(db::Database& db, const QString& text, const QVariantMap& params,
+                  const std::function<void(const db::Query&)>& visit) {
+    return readRows(db, text, params, 1, visit) == 1;
 }
 
 } // namespace sql

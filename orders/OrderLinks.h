@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 namespace vc::orders {
 
@@ -47,6 +48,23 @@ void BindInstitution(QVariantMap& params, const TInstitutionKey& key);
 // statement names and executes it. A select's prepared statement is kept by the database for the
 // next query of the same text (Query::setKeepPrepared). Errors reach the caller as db::DbError.
 void Run(db::Query& q, const QString& text, const QVariantMap& params);
+
+// Runs the select `text` with `params` (as Run does) in a read-only transaction of its own and
+// shows `visit` each row in turn; the transaction is committed after the last row.
+void ForEachRow(db::Database& db, const QString& text, const QVariantMap& params,
+                const std::function<void(const db::Query&)>& visit);
+
+// The same for the first row alone (the rest are not fetched): false when there is none.
+bool ReadFirstRow(db::Database& db, const QString& text, const QVariantMap& params,
+                  const std::function<void(const db::Query&)>& visit);
+
+// ForEachRow, `make` turning each row into one element of the list.
+template <typename T, typename Make>
+QList<T> ReadRows(db::Database& db, const QString& text, const QVariantMap& params, Make make) {
+    QList<T> out;
+    ForEachRow(db, text, params, [&](const db::Query& q) { out.append(make(q)); });
+    return out;
+}
 
 // Firebird's "no permission" error code.
 constexpr qint64 kNoPermission = 335544352;

@@ -64,7 +64,6 @@ QList<TOrderGroupRow> LoadOrderGroups(db::Database& db, const QStringList& forms
 }
 
 QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution, int group, const TOrderListFilter& filter) {
-    QList<TOrderRow> rows;
     QString text = QStringLiteral("select n.reg_nakaz_id, n.number, g.skor, n.nakaz_date, n.pidpis, n.primitka, g.dic_gr_nakaz_id "
                                   "from reg_nakaz n left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = n.dic_gr_nakaz_id) where ") +
                    sql::InstitutionCondition(QStringLiteral("n.")) + QStringLiteral(" and n.dic_gr_nakaz_id = :g");
@@ -92,10 +91,7 @@ QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution
     else if (filter.Signed == 2)
         text += QStringLiteral(" and (n.pidpis is null or n.pidpis <> '1')");
     text += QStringLiteral(" order by n.reg_nakaz_id");
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, text, p);
-    while (q.next()) {
+    return sql::ReadRows<TOrderRow>(db, text, p, [&](const db::Query& q) {
         TOrderRow r;
         r.Group = group;
         r.Order = q.value(0).toInt();
@@ -103,11 +99,8 @@ QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution
         r.Date = q.value(3).toDate();
         r.Signed = q.value(4).toString().trimmed() == QStringLiteral("1");
         r.Note = q.value(5).toString();
-        rows.append(r);
-    }
-    q.close();
-    tr.commit();
-    return rows;
+        return r;
+    });
 }
 
 QList<TWorkerOrderRow> LoadWorkerOrders(db::Database& db, const TWorkerKey& worker) {
@@ -245,29 +238,23 @@ bool MergeWorkerItems(db::Database& db, const TOrderItemKey& key) {
 }
 
 QList<TInstitutionItemRow> LoadInstitutionItems(db::Database& db, const TInstitutionKey& institution) {
-    QList<TInstitutionItemRow> rows;
     QVariantMap p;
     sql::BindInstitution(p, institution);
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q,
-             QStringLiteral("select txt.dic_gr_nakaz_id, txt.reg_nakaz_id, par.nazva_2, txt.txt_punkt from reg_nakaz_txt_p txt "
-                            "left join dic_gr_pitan par on (txt.dic_gr_pitan_id = par.dic_gr_pitan_id and "
-                            "txt.dic_gr_nakaz_id = par.dic_gr_nakaz_id) where ") +
-                 sql::InstitutionCondition(QStringLiteral("txt.")) +
-                 QStringLiteral(" and txt.merged_p_id is null order by txt.dic_gr_nakaz_id, txt.reg_nakaz_id"),
-             p);
-    while (q.next()) {
-        TInstitutionItemRow r;
-        r.Group = q.value(0).toInt();
-        r.Order = q.value(1).toInt();
-        r.ParagraphName = q.value(2).toString();
-        r.Text = q.value(3).toString();
-        rows.append(r);
-    }
-    q.close();
-    tr.commit();
-    return rows;
+    return sql::ReadRows<TInstitutionItemRow>(
+        db,
+        QStringLiteral("select txt.dic_gr_nakaz_id, txt.reg_nakaz_id, par.nazva_2, txt.txt_punkt from reg_nakaz_txt_p txt "
+                       "left join dic_gr_pitan par on (txt.dic_gr_pitan_id = par.dic_gr_pitan_id and "
+                       "txt.dic_gr_nakaz_id = par.dic_gr_nakaz_id) where ") +
+            sql::InstitutionCondition(QStringLiteral("txt.")) +
+            QStringLiteral(" and txt.merged_p_id is null order by txt.dic_gr_nakaz_id, txt.reg_nakaz_id"),
+        p, [](const db::Query& q) {
+            TInstitutionItemRow r;
+            r.Group = q.value(0).toInt();
+            r.Order = q.value(1).toInt();
+            r.ParagraphName = q.value(2).toString();
+            r.Text = q.value(3).toString();
+            return r;
+        });
 }
 
 } // namespace vc::orders

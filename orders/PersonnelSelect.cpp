@@ -56,11 +56,7 @@ QList<TPersonnelSelectRow> LoadPersonnelForSelect(db::Database& db, const TInsti
         "rabota.nazva_podr"};
     text += QStringLiteral(" order by ") + QLatin1String(orderBy[int(sort)]) +
             (descending ? QStringLiteral(" desc") : QString()) + QStringLiteral(", kadr.reg_kadr_pd_id");
-    QList<TPersonnelSelectRow> rows;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, text, p);
-    while (q.next()) {
+    return sql::ReadRows<TPersonnelSelectRow>(db, text, p, [](const db::Query& q) {
         TPersonnelSelectRow r;
         r.Worker = q.value(0).toInt();
         r.TabNom = q.value(1).toString();
@@ -72,25 +68,17 @@ QList<TPersonnelSelectRow> LoadPersonnelForSelect(db::Database& db, const TInsti
         r.Post = q.value(7).toString();
         r.Subdivision = q.value(8).toString();
         r.Fio = q.value(9).toString();
-        rows.append(r);
-    }
-    q.close();
-    tr.commit();
-    return rows;
+        return r;
+    });
 }
 
 QStringList LoadSubdivisionNames(db::Database& db, const TInstitutionKey& institution) {
     QVariantMap p;
     sql::BindInstitution(p, institution);
-    QStringList names;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, QStringLiteral("select nazva from dic_podrazd where ") + sql::InstitutionCondition() + QStringLiteral(" order by nazva"), p);
-    while (q.next())
-        names << q.value(0).toString();
-    q.close();
-    tr.commit();
-    return names;
+    return sql::ReadRows<QString>(db,
+                                  QStringLiteral("select nazva from dic_podrazd where ") + sql::InstitutionCondition() +
+                                      QStringLiteral(" order by nazva"),
+                                  p, [](const db::Query& q) { return q.value(0).toString(); });
 }
 
 } // namespace vc::orders
