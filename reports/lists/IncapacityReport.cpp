@@ -10,6 +10,7 @@
 #include "core/rules/WaitWindow.h"
 #include "office/engine/WaitWindow.h"
 #include "reports/output/ReportExport.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -66,17 +67,15 @@ TWorkingPeriod WorkingPeriodOf(db::Database& database, const TWorkerKey& worker,
     const int years = twoPeriods ? 2 : 1;
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 2 period_date_from, period_date_to, ostal_dni from reg_kadr_vidp where "
-                                 "dic_vidpustka_vid_id = 1 and") +
-                  workerWhere + QStringLiteral("order by vidp_date_to desc"));
-        q.setParams(key);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select first 2 period_date_from, period_date_to, ostal_dni from reg_kadr_vidp where "
+                                          "dic_vidpustka_vid_id = 1 and") +
+                               workerWhere + QStringLiteral("order by vidp_date_to desc"),
+                           key);
         if (!q.next()) {
             q.close();
             db::Query h(database, tr);
-            h.prepare(QStringLiteral("select prin_date from reg_kadr_pd where") + workerWhere);
-            h.setParams(key);
-            h.execute();
+            reports::RunSelect(h, QStringLiteral("select prin_date from reg_kadr_pd where") + workerWhere, key);
             const QDate hired = h.next() ? h.value(0).toDate() : QDate();
             QDate start;
             if (!hired.isValid()) {
@@ -202,9 +201,7 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
     QMap<TWorkerKey, TWorkingPeriod> periods;
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             Line l;
             TIncapacityRow& r = l.row;

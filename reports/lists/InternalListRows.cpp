@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -57,11 +58,11 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
     {
         QVariantMap params;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet "
-                                 "from dic_podrazd where 1 = 1") +
-                  keyFilter(c, QString(), params));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet "
+                                          "from dic_podrazd where 1 = 1") +
+                               keyFilter(c, QString(), params),
+                           params);
         while (q.next())
             codes.insert(QStringLiteral("%1.%2.%3.%4.%5")
                              .arg(q.value(0).toInt())
@@ -116,9 +117,7 @@ std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& t
 {
     std::map<StaffId, double> r;
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     while (q.next())
         r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}] =
             toNumber(q.value(5));

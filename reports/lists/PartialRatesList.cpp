@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -71,9 +72,7 @@ QList<TPartialRatePerson> readPartialRatePersons(db::Database& database, db::Tra
     }
     sql += QStringLiteral(" order by 1, 2, 3, 4, 5");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     const QString financing = c.financing.trimmed();
     QList<TPartialRatePerson> persons;
     TPartialRatePerson current;
@@ -160,9 +159,7 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
             params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
         }
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             TWorkRow w;
             w.sortId = toInt(q.value(0), 0);
@@ -193,9 +190,7 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
         }
         sql += QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan");
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             auto it = at.constFind(instKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()));
             if (it != at.cend())

@@ -7,6 +7,7 @@
 #include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -233,9 +234,7 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
     sql += c.levels.staffType ? QStringLiteral(" order by pd.dic_med_prac_id desc, pd.prin_date, pd.fio")
                               : QStringLiteral(" order by pd.prin_date, pd.fio");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     db::Query onDate(database, tr), current(database, tr);
     onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_on = :d order by r.nazva_podr, r.priyiom_date_off desc"));
     current.setSql(kPostSelect + QStringLiteral("and r.stan_zapisi <> '2' order by r.nazva_podr, r.priyiom_date_on"));
@@ -330,9 +329,7 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
     }
     sql += QStringLiteral(" order by pd.zviln_data, pd.fio");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     db::Query onDate(database, tr), last(database, tr);
     onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_off = :d ") + kind +
                   QStringLiteral(" order by r.priyiom_date_off desc"));

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -41,17 +42,17 @@ std::map<StaffId, QList<Person>> readPersons(db::Database& database, db::Transac
 {
     QVariantMap params;
     db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-                  "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
-                  "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.dic_med_prac_id2, k.sex, "
-                  "k.narodg_date, k.fio from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id "
-                  "and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan "
-                  "and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.org_dic_oblast_id = r.dic_oblast_id "
-                  "and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and r.org_nom_ustan = r.nom_ustan "
-                  "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2'") +
-              keyFilter(c, QStringLiteral("r.org_"), params));
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
+                       "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.dic_med_prac_id2, k.sex, "
+                       "k.narodg_date, k.fio from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id "
+                       "and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan "
+                       "and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.org_dic_oblast_id = r.dic_oblast_id "
+                       "and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and r.org_nom_ustan = r.nom_ustan "
+                       "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2'") +
+            keyFilter(c, QStringLiteral("r.org_"), params),
+        params);
     std::map<StaffId, QList<Person>> r;
     while (q.next()) {
         Person p;
@@ -114,9 +115,7 @@ std::map<WorkerId, QList<std::pair<QVariant, int>>> readAttestations(db::Databas
     sql += QStringLiteral(" order by a.attest_nakaz_date desc nulls last, a.termin_date_to desc nulls last, "
                           "a.reg_kadr_attest_id desc");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     std::map<WorkerId, QList<std::pair<QVariant, int>>> r;
     while (q.next())
         r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
@@ -367,9 +366,7 @@ TReportTable BuildQualificationList(db::Database& database, const TListCondition
         sql += keyFilter(c, QStringLiteral("k."), params);
         sql += QStringLiteral(" order by k.prohod_date_from desc nulls last, k.reg_kadr_kval_id desc");
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next())
             courses[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
                 << std::pair<QVariant, int>{q.value(5), toInt(q.value(6))};
@@ -519,12 +516,12 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
     if (o.otherPensioners) {
         QVariantMap params;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select distinct kat.dic_oblast_id, kat.gruppa, kat.territoriy, kat.nom_ustan, "
-                                 "kat.reg_kadr_pd_id from reg_kadr_kateg kat join dic_invalidnist i on "
-                                 "i.dic_invalidnist_id = kat.dic_invalidnist_id where i.pensiya = 'так'") +
-                  keyFilter(c, QStringLiteral("kat."), params));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select distinct kat.dic_oblast_id, kat.gruppa, kat.territoriy, kat.nom_ustan, "
+                                          "kat.reg_kadr_pd_id from reg_kadr_kateg kat join dic_invalidnist i on "
+                                          "i.dic_invalidnist_id = kat.dic_invalidnist_id where i.pensiya = 'так'") +
+                               keyFilter(c, QStringLiteral("kat."), params),
+                           params);
         while (q.next())
             pensionGranted.insert(QStringLiteral("%1.%2.%3.%4.%5")
                                       .arg(q.value(0).toInt())

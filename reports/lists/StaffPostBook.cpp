@@ -15,6 +15,7 @@
 #include "staff/ReplacementChains.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -120,27 +121,27 @@ private:
 void Builder::load()
 {
     db::Query q(m_db, m_tr);
-    q.prepare(QStringLiteral("select dic_podrazd_id, prioritet, nazva, separate from dic_podrazd where ") +
-              staff::institutionWhere());
-    q.setParams(staff::institutionParams(m_o.institution));
-    q.execute();
+    reports::RunSelect(q,
+                       QStringLiteral("select dic_podrazd_id, prioritet, nazva, separate from dic_podrazd where ") +
+                           staff::institutionWhere(),
+                       staff::institutionParams(m_o.institution));
     while (q.next())
         m_all.append({intValue(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                       !isNullValue(q.value(3)) && intValue(q.value(3)) == 1});
     q.close();
     // every post of the institution's staff rows that is not given up, with its worker
-    q.prepare(QStringLiteral(
-                  "select r.reg_kadr_rabota_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                  "r.reg_shtat_id, r.stan_zapisi, r.dic_tip_sumis_id, r.stavka, r.reg_kadr_attest_id, r.v_dic_oblast_id, "
-                  "r.v_gruppa, r.v_territoriy, r.v_nom_ustan, r.reg_kadr_pd_id_v, k.prizvische, k.imya, k.pobatkovi, "
-                  "k.tab_nom, k.dic_stan_zapisi_id, s.koef from reg_kadr_rabota r join reg_kadr_pd k on "
-                  "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
-                  "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id left join dic_tip_sumis s on "
-                  "s.dic_tip_sumis_id = r.dic_tip_sumis_id where r.org_dic_oblast_id = :dic_oblast_id and "
-                  "r.org_gruppa = :gruppa and r.org_territoriy = :territoriy and r.org_nom_ustan = :nom_ustan and "
-                  "r.stan_zapisi <> '2'"));
-    q.setParams(staff::institutionParams(m_o.institution));
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select r.reg_kadr_rabota_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                       "r.reg_shtat_id, r.stan_zapisi, r.dic_tip_sumis_id, r.stavka, r.reg_kadr_attest_id, r.v_dic_oblast_id, "
+                       "r.v_gruppa, r.v_territoriy, r.v_nom_ustan, r.reg_kadr_pd_id_v, k.prizvische, k.imya, k.pobatkovi, "
+                       "k.tab_nom, k.dic_stan_zapisi_id, s.koef from reg_kadr_rabota r join reg_kadr_pd k on "
+                       "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                       "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id left join dic_tip_sumis s on "
+                       "s.dic_tip_sumis_id = r.dic_tip_sumis_id where r.org_dic_oblast_id = :dic_oblast_id and "
+                       "r.org_gruppa = :gruppa and r.org_territoriy = :territoriy and r.org_nom_ustan = :nom_ustan and "
+                       "r.stan_zapisi <> '2'"),
+        staff::institutionParams(m_o.institution));
     while (q.next()) {
         BookPost p;
         p.id = intValue(q.value(0));
@@ -346,9 +347,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
         }
         sql += QStringLiteral(" order by shtat.prioritet, shtat.nazva");
         db::Query q(m_db, m_tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             BookStaffRow r;
             r.id = intValue(q.value(0));

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -57,11 +58,11 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     if (o.internDistribution && o.internReport && c.levels.subdivision) {
         QVariantMap keyParams;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id from dic_podrazd "
-                                 "where internreport = 1") +
-                  keyFilter(c, QString(), keyParams));
-        q.setParams(keyParams);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id from dic_podrazd "
+                                          "where internreport = 1") +
+                               keyFilter(c, QString(), keyParams),
+                           keyParams);
         std::set<StaffId> marked;
         while (q.next())
             marked.insert({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
@@ -79,24 +80,25 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     if (o.internDistribution) {
         QVariantMap internParams;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral(
-                      "select x.intern_dic_oblast_id, x.intern_gruppa, x.intern_territoriy, x.intern_nom_ustan, "
-                      "x.intern_reg_shtat_id, p.fio, o.nazva_institut, (select first 1 kv.prohod_date_to from reg_kadr_kval kv "
-                      "where kv.dic_oblast_id = p.dic_oblast_id and kv.gruppa = p.gruppa and kv.territoriy = p.territoriy "
-                      "and kv.nom_ustan = p.nom_ustan and kv.reg_kadr_pd_id = p.reg_kadr_pd_id and kv.dic_vid_pidg_id = 2 "
-                      "order by kv.prohod_date_from desc) "
-                      "from (select distinct r.intern_dic_oblast_id, r.intern_gruppa, r.intern_territoriy, r.intern_nom_ustan, "
-                      "r.intern_reg_shtat_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id "
-                      "from reg_kadr_rabota r where r.stan_zapisi <> '2' and r.intern_reg_shtat_id is not null") +
-                  keyFilter(c, QStringLiteral("r.intern_"), internParams) +
-                  QStringLiteral(") x join reg_kadr_pd p on p.dic_oblast_id = x.dic_oblast_id and p.gruppa = x.gruppa "
-                                 "and p.territoriy = x.territoriy and p.nom_ustan = x.nom_ustan and p.reg_kadr_pd_id = "
-                                 "x.reg_kadr_pd_id left join reg_kadr_obraz o on o.dic_oblast_id = p.dic_oblast_id and "
-                                 "o.gruppa = p.gruppa and o.territoriy = p.territoriy and o.nom_ustan = p.nom_ustan and "
-                                 "o.reg_kadr_pd_id = p.reg_kadr_pd_id and o.reg_kadr_obraz_id = p.reg_kadr_obraz_id "
-                                 "order by p.fio"));
-        q.setParams(internParams);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral(
+                "select x.intern_dic_oblast_id, x.intern_gruppa, x.intern_territoriy, x.intern_nom_ustan, "
+                "x.intern_reg_shtat_id, p.fio, o.nazva_institut, (select first 1 kv.prohod_date_to from reg_kadr_kval kv "
+                "where kv.dic_oblast_id = p.dic_oblast_id and kv.gruppa = p.gruppa and kv.territoriy = p.territoriy "
+                "and kv.nom_ustan = p.nom_ustan and kv.reg_kadr_pd_id = p.reg_kadr_pd_id and kv.dic_vid_pidg_id = 2 "
+                "order by kv.prohod_date_from desc) "
+                "from (select distinct r.intern_dic_oblast_id, r.intern_gruppa, r.intern_territoriy, r.intern_nom_ustan, "
+                "r.intern_reg_shtat_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id "
+                "from reg_kadr_rabota r where r.stan_zapisi <> '2' and r.intern_reg_shtat_id is not null") +
+                keyFilter(c, QStringLiteral("r.intern_"), internParams) +
+                QStringLiteral(") x join reg_kadr_pd p on p.dic_oblast_id = x.dic_oblast_id and p.gruppa = x.gruppa "
+                               "and p.territoriy = x.territoriy and p.nom_ustan = x.nom_ustan and p.reg_kadr_pd_id = "
+                               "x.reg_kadr_pd_id left join reg_kadr_obraz o on o.dic_oblast_id = p.dic_oblast_id and "
+                               "o.gruppa = p.gruppa and o.territoriy = p.territoriy and o.nom_ustan = p.nom_ustan and "
+                               "o.reg_kadr_pd_id = p.reg_kadr_pd_id and o.reg_kadr_obraz_id = p.reg_kadr_obraz_id "
+                               "order by p.fio"),
+            internParams);
         while (q.next()) {
             auto& texts = interns[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
                                    q.value(4).toInt()}];
@@ -225,17 +227,18 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
     std::map<StaffId, QVector<double>> counts;
     {
         db::Query q(database, tr);
-        q.prepare(QStringLiteral(
-                      "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
-                      "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.sex, k.narodg_date, k.fio "
-                      "from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
-                      "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
-                      "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
-                      "r.territoriy and r.org_nom_ustan = r.nom_ustan and r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
-                      "and r.stan_zapisi <> '2'") +
-                  filter);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral(
+                "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
+                "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.sex, k.narodg_date, k.fio "
+                "from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
+                "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
+                "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
+                "r.territoriy and r.org_nom_ustan = r.nom_ustan and r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
+                "and r.stan_zapisi <> '2'") +
+                filter,
+            params);
         while (q.next()) {
             const StaffId id{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
                              q.value(4).toInt()};
