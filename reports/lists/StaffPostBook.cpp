@@ -12,10 +12,10 @@
 #include "office/office/Excel.h"
 #include "office/office/OfficeExport.h"
 #include "office/office/OpenOffice.h"
+#include "reports/output/ReportQuery.h"
 #include "staff/ReplacementChains.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
-#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

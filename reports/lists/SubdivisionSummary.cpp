@@ -3,8 +3,8 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Money.h"
-#include "staff/StaffSql.h"
 #include "reports/output/ReportQuery.h"
+#include "staff/StaffSql.h"
 
 #include <QHash>
 #include <QMap>

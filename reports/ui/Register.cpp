@@ -13,6 +13,7 @@
 #include "reports/engine/ReportsManual.h"
 #include "reports/ui/Form5PNForm.h"
 #include "reports/engine/ExplainRoutines.h"
+#include "reports/output/ReportQuery.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
@@ -39,9 +40,8 @@ bool ReportConfigured(int id)
         db::Transaction tr(*database, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"));
-        q.setParams({{QStringLiteral("id"), id}});
-        q.execute();
+        reports::RunSelect(q, QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"),
+                           {{QStringLiteral("id"), id}});
         const bool found = q.next();
         q.close();
         tr.commit();

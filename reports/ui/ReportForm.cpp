@@ -20,6 +20,7 @@
 #include "core/data/SqlText.h"
 #include "core/state/RegisterState.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ui/StaffRowPicker.h"
@@ -614,18 +615,18 @@ QStringList InstitutionLevelNames(const TInstitutionKey& key)
     db::Transaction tr(*database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(*database, tr);
-    q.prepare(QStringLiteral(
-        "select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
-        "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
-        "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
-        "t.dic_territoriy_id = :t) "
-        "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
-        "u.nom_ustan = :u) where o.dic_oblast_id = :r"));
-    q.setParams({{QStringLiteral("r"), key.Region},
-                 {QStringLiteral("g"), key.Group},
-                 {QStringLiteral("t"), key.Territory},
-                 {QStringLiteral("u"), key.Institution}});
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
+                       "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
+                       "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
+                       "t.dic_territoriy_id = :t) "
+                       "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
+                       "u.nom_ustan = :u) where o.dic_oblast_id = :r"),
+        {{QStringLiteral("r"), key.Region},
+         {QStringLiteral("g"), key.Group},
+         {QStringLiteral("t"), key.Territory},
+         {QStringLiteral("u"), key.Institution}});
     if (q.next())
         for (int i = 0; i < 4; ++i)
             names[i] = q.value(i).toString().trimmed();
@@ -689,19 +690,19 @@ void TReportForm::fillInstitutionList()
         db::Transaction tr(*database, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral(
-                      "select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
-                      "coalesce(nullif(trim(u.nazva_obl), ''), o.nazva), coalesce(nullif(trim(u.nazva_grp), ''), g.nazva), "
-                      "coalesce(nullif(trim(u.nazva_ter), ''), t.nazva), u.nazva_rayon_ustan, u.povna_nazva, u.nazva, "
-                      "u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u "
-                      "left join dic_oblast o on (o.dic_oblast_id = u.dic_oblast_id) "
-                      "left join dic_gruppa g on (g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa) "
-                      "left join dic_territoriy t on (t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
-                      "t.dic_territoriy_id = u.territoriy)") +
-                  (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
-                  QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
+                           "coalesce(nullif(trim(u.nazva_obl), ''), o.nazva), coalesce(nullif(trim(u.nazva_grp), ''), g.nazva), "
+                           "coalesce(nullif(trim(u.nazva_ter), ''), t.nazva), u.nazva_rayon_ustan, u.povna_nazva, u.nazva, "
+                           "u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u "
+                           "left join dic_oblast o on (o.dic_oblast_id = u.dic_oblast_id) "
+                           "left join dic_gruppa g on (g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa) "
+                           "left join dic_territoriy t on (t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
+                           "t.dic_territoriy_id = u.territoriy)") +
+                (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
+                QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
+            params);
         while (q.next()) {
             TInstitutionRow row;
             row.key = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};

@@ -22,6 +22,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/StaffRowPicker.h"
 #include "core/rules/Dates.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -123,14 +124,15 @@ QString subdivisionNameOf(const TSubdivisionKey& s)
         return name;
     db::RunInTransaction(*database, [&](db::Transaction& tr) {
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
-                                 "and nom_ustan = :u and dic_podrazd_id = :id"));
-        q.setParams({{QStringLiteral("r"), s.Institution.Region},
-                     {QStringLiteral("g"), s.Institution.Group},
-                     {QStringLiteral("t"), s.Institution.Territory},
-                     {QStringLiteral("u"), s.Institution.Institution},
-                     {QStringLiteral("id"), s.Subdivision}});
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                           "and nom_ustan = :u and dic_podrazd_id = :id"),
+            {{QStringLiteral("r"), s.Institution.Region},
+             {QStringLiteral("g"), s.Institution.Group},
+             {QStringLiteral("t"), s.Institution.Territory},
+             {QStringLiteral("u"), s.Institution.Institution},
+             {QStringLiteral("id"), s.Subdivision}});
         if (q.next())
             name = q.value(0).toString();
     }, db::TransactionParams::readOnly());
@@ -265,9 +267,7 @@ void TZvitTuning::fillInstitutionList()
     QList<QStringList> texts;
     db::RunInTransaction(*database, [&](db::Transaction& tr) {
         db::Query q(*database, tr);
-        q.prepare(sql);
-        q.setParams(p);
-        q.execute();
+        reports::RunSelect(q, sql, p);
         while (q.next()) {
             m_listed << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
             texts << QStringList{q.value(4).toString().trimmed(), q.value(5).toString().trimmed(), q.value(6).toString().trimmed(),
@@ -367,13 +367,13 @@ void TZvitTuning::fillSubdivisionList()
             names << GetInstitutionFullName(k).trimmed();
             codes << QString();
             db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r "
-                                     "and gruppa = :g and territoriy = :t and nom_ustan = :u order by prioritet"));
-            q.setParams({{QStringLiteral("r"), k.Region},
-                         {QStringLiteral("g"), k.Group},
-                         {QStringLiteral("t"), k.Territory},
-                         {QStringLiteral("u"), k.Institution}});
-            q.execute();
+            reports::RunSelect(q,
+                               QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r "
+                                              "and gruppa = :g and territoriy = :t and nom_ustan = :u order by prioritet"),
+                               {{QStringLiteral("r"), k.Region},
+                                {QStringLiteral("g"), k.Group},
+                                {QStringLiteral("t"), k.Territory},
+                                {QStringLiteral("u"), k.Institution}});
             while (q.next()) {
                 m_podrRows << TSubdivisionKey{k, q.value(0).toInt()};
                 names << q.value(1).toString().trimmed();

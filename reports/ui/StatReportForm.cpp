@@ -15,6 +15,7 @@
 #include "office/office/OpenOffice.h"
 #include "office/office/Word.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/output/ReportQuery.h"
 #include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
 #include "shell/forms/FormBases.h"
@@ -243,13 +244,14 @@ void TStatReportForm::setInstitution(const TInstitutionKey& key)
         RunGuarded(this, [&] {
             db::RunInTransaction(*database, [&](db::Transaction& tr) {
                 db::Query q(*database, tr);
-                q.prepare(QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = "
-                                         ":g and territoriy = :t and nom_ustan = :u"));
-                q.setParams({{QStringLiteral("r"), m_institution.Region},
-                             {QStringLiteral("g"), m_institution.Group},
-                             {QStringLiteral("t"), m_institution.Territory},
-                             {QStringLiteral("u"), m_institution.Institution}});
-                q.execute();
+                reports::RunSelect(
+                    q,
+                    QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = "
+                                   ":g and territoriy = :t and nom_ustan = :u"),
+                    {{QStringLiteral("r"), m_institution.Region},
+                     {QStringLiteral("g"), m_institution.Group},
+                     {QStringLiteral("t"), m_institution.Territory},
+                     {QStringLiteral("u"), m_institution.Institution}});
                 if (q.next()) {
                     m_institutionName = q.value(0).toString().trimmed();
                     m_edrpou = q.value(1).toString().trimmed();

@@ -13,6 +13,7 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/DateEdit.h"
@@ -626,9 +627,7 @@ void TZvitShtatPodr::SetInstitution(const TInstitutionKey& key)
                     params.insert(QLatin1String(column), value);
                 }
             db::Query q(*database, tr);
-            q.prepare(sql);
-            q.setParams(params);
-            q.execute();
+            reports::RunSelect(q, sql, params);
             if (q.next()) {
                 m_cond.regionName = q.value(1).toString().trimmed();
                 if (m_cond.group != -1)
