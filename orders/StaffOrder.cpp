@@ -5,6 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "orders/OrderLinks.h"
 
 #include <QCoreApplication>
@@ -61,17 +62,14 @@ void TStaffOrder::Save(db::Database& db, const TStaffOrderLink* link) const {
               {QStringLiteral("number"), Number},
               {QStringLiteral("orderdate"), OrderDate.isValid() ? QVariant(OrderDate) : QVariant()}});
     if (link)
-        sql::Run(q,
-                 QStringLiteral("insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, institutionid, "
-                                "workerid, dataid) values (:id, :code, :r, :g, :t, :u, :w, :d)"),
-                 {{QStringLiteral("id"), Id},
-                  {QStringLiteral("code"), link->tableCode},
-                  {QStringLiteral("r"), link->worker.Institution.Region},
-                  {QStringLiteral("g"), link->worker.Institution.Group},
-                  {QStringLiteral("t"), link->worker.Institution.Territory},
-                  {QStringLiteral("u"), link->worker.Institution.Institution},
-                  {QStringLiteral("w"), link->worker.Worker},
-                  {QStringLiteral("d"), link->dataId}});
+        sql::Run(
+            q,
+            QStringLiteral("insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, institutionid, "
+                           "workerid, dataid) values (:id, :code, :r, :g, :t, :u, :w, :d)"),
+            InstitutionKeyMap(link->worker.Institution, {{QStringLiteral("id"), Id},
+                                                         {QStringLiteral("code"), link->tableCode},
+                                                         {QStringLiteral("w"), link->worker.Worker},
+                                                         {QStringLiteral("d"), link->dataId}}));
     tr.commit();
 }
 
@@ -112,11 +110,7 @@ QList<TStaffOrder> TStaffOrder::List(db::Database& db, const TInstitutionKey& in
         QStringLiteral("select o.id, o.name, o.number, o.orderdate from stafforders o where exists (select 1 from "
                        "stafforderdepends d where d.orderid = o.id and d.regionid = :r and d.groupid = :g and "
                        "d.territoryid = :t and d.institutionid = :u) order by o.orderdate, o.number, o.id"),
-        {{QStringLiteral("r"), institution.Region},
-         {QStringLiteral("g"), institution.Group},
-         {QStringLiteral("t"), institution.Territory},
-         {QStringLiteral("u"), institution.Institution}},
-        orderOf);
+        InstitutionKeyMap(institution), orderOf);
 }
 
 QList<TStaffOrderLink> TStaffOrder::Links(db::Database& db, const QString& id) {

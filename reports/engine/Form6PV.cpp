@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/WaitWindow.h"
 #include "office/office/OfficeExport.h"
@@ -346,10 +347,7 @@ TInstitutionHeader ReadInstitutionHeader(db::Database& database, const TInstitut
             "p.real_dic_rayon_ustan_id and np2.dic_nas_punkt_id = p.real_dic_nas_punkt_id)\r\n"
             " left join dic_tip_street ts2 on (ts2.dic_tip_street_id = p.real_dic_tip_street_id)\r\n"
             "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u"),
-        {{QStringLiteral("r"), key.Region},
-         {QStringLiteral("g"), key.Group},
-         {QStringLiteral("t"), key.Territory},
-         {QStringLiteral("u"), key.Institution}});
+        InstitutionKeyMap(key));
     if (q.next()) {
         const auto t = [&](int i) { return q.value(i).toString().trimmed(); };
         h.found = true;

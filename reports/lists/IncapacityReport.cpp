@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/log/Log.h"
 #include "core/rules/Dates.h"
 #include "core/rules/WaitWindow.h"
@@ -57,11 +58,7 @@ QString IncapacitySubdivisionHeader(const QString& name) { return QCoreApplicati
 TWorkingPeriod WorkingPeriodOf(db::Database& database, const TWorkerKey& worker, const QDate& today, bool twoPeriods)
 {
     TWorkingPeriod p;
-    const QVariantMap key{{QStringLiteral("r"), worker.Institution.Region},
-                          {QStringLiteral("g"), worker.Institution.Group},
-                          {QStringLiteral("t"), worker.Institution.Territory},
-                          {QStringLiteral("u"), worker.Institution.Institution},
-                          {QStringLiteral("w"), worker.Worker}};
+    const QVariantMap key = InstitutionKeyMap(worker.Institution, {{QStringLiteral("w"), worker.Worker}});
     const QString workerWhere = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                                "and reg_kadr_pd_id = :w ");
     const int years = twoPeriods ? 2 : 1;

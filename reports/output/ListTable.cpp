@@ -5,6 +5,7 @@
 #include "core/data/SqlText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/keys/KeyParams.h"
 #include "core/rules/Formatting.h"
 
@@ -102,10 +103,7 @@ QString TListNames::Institution(const TInstitutionKey& k)
     return lookup(QStringLiteral("u%1.%2.%3.%4").arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution),
                   QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g "
                                  "and territoriy = :t and nom_ustan = :u"),
-                  {{QStringLiteral("r"), k.Region},
-                   {QStringLiteral("g"), k.Group},
-                   {QStringLiteral("t"), k.Territory},
-                   {QStringLiteral("u"), k.Institution}});
+                  InstitutionKeyMap(k));
 }
 
 QString TListNames::Subdivision(const TInstitutionKey& k, int subdivision)

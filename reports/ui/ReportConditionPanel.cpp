@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/objects/Institution.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
@@ -421,11 +422,7 @@ void TReportConditionPanel::pickSubdivision()
             QStringLiteral(
                 "select nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
                 "and nom_ustan = :u and dic_podrazd_id = :id"),
-            {{QStringLiteral("r"), key.Institution.Region},
-             {QStringLiteral("g"), key.Institution.Group},
-             {QStringLiteral("t"), key.Institution.Territory},
-             {QStringLiteral("u"), key.Institution.Institution},
-             {QStringLiteral("id"), key.Subdivision}});
+            InstitutionKeyMap(key.Institution, {{QStringLiteral("id"), key.Subdivision}}));
         if (q.next()) {
             name = q.value(0).toString().trimmed();
             priority = q.value(1).toString().trimmed();

@@ -18,6 +18,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/data/SqlText.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/state/RegisterState.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/output/ReportQuery.h"
@@ -623,10 +624,7 @@ QStringList InstitutionLevelNames(const TInstitutionKey& key)
                        "t.dic_territoriy_id = :t) "
                        "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
                        "u.nom_ustan = :u) where o.dic_oblast_id = :r"),
-        {{QStringLiteral("r"), key.Region},
-         {QStringLiteral("g"), key.Group},
-         {QStringLiteral("t"), key.Territory},
-         {QStringLiteral("u"), key.Institution}});
+        InstitutionKeyMap(key));
     if (q.next())
         for (int i = 0; i < 4; ++i)
             names[i] = q.value(i).toString().trimmed();
@@ -762,10 +760,7 @@ void TReportForm::fillSubdivisionList()
             if (!institution.marked)
                 continue;
             const TInstitutionKey& k = institution.key;
-            q.setParams({{QStringLiteral("r"), k.Region},
-                         {QStringLiteral("g"), k.Group},
-                         {QStringLiteral("t"), k.Territory},
-                         {QStringLiteral("u"), k.Institution}});
+            q.setParams(InstitutionKeyMap(k));
             q.execute();
             bool first = true;
             while (q.next()) {

@@ -7,6 +7,7 @@
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/data/SqlText.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/state/RegisterState.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/Lookups.h"
@@ -128,11 +129,7 @@ QString subdivisionNameOf(const TSubdivisionKey& s)
             q,
             QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
                            "and nom_ustan = :u and dic_podrazd_id = :id"),
-            {{QStringLiteral("r"), s.Institution.Region},
-             {QStringLiteral("g"), s.Institution.Group},
-             {QStringLiteral("t"), s.Institution.Territory},
-             {QStringLiteral("u"), s.Institution.Institution},
-             {QStringLiteral("id"), s.Subdivision}});
+            InstitutionKeyMap(s.Institution, {{QStringLiteral("id"), s.Subdivision}}));
         if (q.next())
             name = q.value(0).toString();
     }, db::TransactionParams::readOnly());
@@ -370,10 +367,7 @@ void TZvitTuning::fillSubdivisionList()
             reports::RunSelect(q,
                                QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r "
                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u order by prioritet"),
-                               {{QStringLiteral("r"), k.Region},
-                                {QStringLiteral("g"), k.Group},
-                                {QStringLiteral("t"), k.Territory},
-                                {QStringLiteral("u"), k.Institution}});
+                               InstitutionKeyMap(k));
             while (q.next()) {
                 m_podrRows << TSubdivisionKey{k, q.value(0).toInt()};
                 names << q.value(1).toString().trimmed();

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
@@ -248,10 +249,7 @@ void TStatReportForm::setInstitution(const TInstitutionKey& key)
                     q,
                     QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = "
                                    ":g and territoriy = :t and nom_ustan = :u"),
-                    {{QStringLiteral("r"), m_institution.Region},
-                     {QStringLiteral("g"), m_institution.Group},
-                     {QStringLiteral("t"), m_institution.Territory},
-                     {QStringLiteral("u"), m_institution.Institution}});
+                    InstitutionKeyMap(m_institution));
                 if (q.next()) {
                     m_institutionName = q.value(0).toString().trimmed();
                     m_edrpou = q.value(1).toString().trimmed();

@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
@@ -254,11 +255,7 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKe
                 q,
                 QStringLiteral("select tervolk_podrazd_id, prioritet, nazva from dic_podrazd where dic_oblast_id = :r "
                                "and gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"),
-                {{QStringLiteral("r"), at.Institution.Region},
-                 {QStringLiteral("g"), at.Institution.Group},
-                 {QStringLiteral("t"), at.Institution.Territory},
-                 {QStringLiteral("u"), at.Institution.Institution},
-                 {QStringLiteral("s"), at.Subdivision}});
+                InstitutionKeyMap(at.Institution, {{QStringLiteral("s"), at.Subdivision}}));
             if (q.next())
                 setSubdivision(tervolkSubdivisionCode(q.value(0).toString(), q.value(1).toString()),
                                q.value(2).toString().trimmed());

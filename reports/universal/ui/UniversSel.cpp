@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Numbers.h"
 #include "core/rules/GridRules.h"
@@ -591,10 +592,7 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
             q,
             QStringLiteral("select ") + window.mid(10) +
                 QStringLiteral(" from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-            {{QStringLiteral("r"), key.Region},
-             {QStringLiteral("g"), key.Group},
-             {QStringLiteral("t"), key.Territory},
-             {QStringLiteral("u"), key.Institution}});
+            InstitutionKeyMap(key));
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
         return;
@@ -625,11 +623,7 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
             q,
             QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
                            "nom_ustan = :u and reg_shtat_id = :s"),
-            {{QStringLiteral("r"), chosen.Institution.Region},
-             {QStringLiteral("g"), chosen.Institution.Group},
-             {QStringLiteral("t"), chosen.Institution.Territory},
-             {QStringLiteral("u"), chosen.Institution.Institution},
-             {QStringLiteral("s"), chosen.Staff}});
+            InstitutionKeyMap(chosen.Institution, {{QStringLiteral("s"), chosen.Staff}}));
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
         return;
@@ -731,10 +725,7 @@ void TUnivers_Sel::pickSubdivisions(TCheckFrame* frame)
         return;
     db::Database& database = *mainConnection();
     TCheckFrame* number = m_controls.value(QStringLiteral("CheckEdit3_3"));
-    const auto keyParams = [&institution] {
-        return QVariantMap{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
-                           {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
-    };
+    const auto keyParams = [&institution] { return InstitutionKeyMap(institution); };
     const QString ofInstitution = QStringLiteral(" from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
     TSelectedSubdivisionList chosen;
     {
