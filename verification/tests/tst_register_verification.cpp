@@ -70,23 +70,15 @@ QString snapshot(db::Database& d) {
 
 } // namespace
 
-class TestRegisterVerification : public QObject {
+class TestRegisterVerification : public QObject, test::DemoCopyFixture {
     Q_OBJECT
-    QTemporaryDir dir;
-    std::unique_ptr<db::Database> d;
-    QList<TInstitutionKey> institutions;
 
     // `verifyIdentNumber`: whether the identification number is tested (the settings when not given).
     TRegisterVerification run(bool checkOnly, std::optional<TInstitutionKey> only = std::nullopt,
                               std::optional<bool> verifyIdentNumber = std::nullopt) {
-        TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
-        o.checkOnly = checkOnly;
-        o.workingDate = kToday;
-        o.institution = only;
+        TRegisterVerifyOptions o = test::VerifyOptions(kToday, checkOnly, only);
         o.verifyIdentNumber = verifyIdentNumber;
-        v.Run(o);
-        return v;
+        return test::RunWith(*d, o);
     }
 
     static QList<TVerifyProtocolLine> linesOf(const TRegisterVerification& v, TVerifyProtocolLine::Register reg,
@@ -504,32 +496,11 @@ private slots:
                                 "from reg_shtat") + kWhere + QStringLiteral(")") +
                      QStringLiteral(" and dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n"),
              keyParams(home, 0));
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("create exception e_vc_test 'refused by the test'"));
-            tr.commit();
-        }
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("create trigger t_vc_test for reg_shtat before update as begin "
-                                                   "if (new.stavka_fiz is distinct from old.stavka_fiz) then exception "
-                                                   "e_vc_test; end"));
-            tr.commit();
-        }
+        test::RefuseUpdates(*d, QStringLiteral("test"), QStringLiteral("reg_shtat"),
+                            QStringLiteral("new.stavka_fiz is distinct from old.stavka_fiz"));
         const QString before = snapshot(*d);
         TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
-        o.workingDate = kToday;
-        o.institution = home;
-        bool thrown = false;
-        try {
-            v.Run(o);
-        } catch (const std::exception&) {
-            thrown = true;
-        }
-        QVERIFY(thrown);
+        QVERIFY(test::RunRaises(v, test::VerifyOptions(kToday, false, home)));
         QVERIFY(v.Changes().isEmpty());
         QCOMPARE(snapshot(*d), before);
         QCOMPARE(test::SelectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kWhere +
@@ -537,12 +508,7 @@ private slots:
                         keyParams(home, worker))
                      .toInt(),
                  8);
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("drop trigger t_vc_test"));
-            tr.commit();
-        }
+        test::DropRefusal(*d, QStringLiteral("test"));
         // without the refusal the same run corrects the status and lists it
         const TRegisterVerification fixed = run(false, home);
         bool listed = false;
@@ -1791,12 +1757,9 @@ private slots:
                  p);
         }
         TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
+        TRegisterVerifyOptions o = test::VerifyOptions(kToday, true, home);
         o.personnel = o.staff = false;
         o.institutions = true;
-        o.checkOnly = true;
-        o.workingDate = kToday;
-        o.institution = home;
         v.Run(o);
         QCOMPARE(v.InstitutionsChecked(), 1);
         QStringList found;
