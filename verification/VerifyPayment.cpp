@@ -60,21 +60,32 @@ int TVerifyPayment::Validate(db::Database& database, db::Transaction& tr, const 
         return 176;
     if (qint64(NumberValue(v("SUMMA"))) == 0 && !mayHaveNoSum)
         return 178;
+    // a fault the user may pass over: whether he goes on
+    const auto goesOn = [&](const char* question) { return ask && ask(QCoreApplication::translate("TVerifyPayment", question)); };
     if (!missingDate(v("OPL_TO")) && (missingDate(v("NAKAZ_DATA0")) || blankNumber(v("NAKAZ_NOM0"))) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнена дата або номер наказу (зняття).\r\nПродовжити? "))))
+        !goesOn(QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнена дата або номер наказу (зняття).\r\nПродовжити? ")))
         return 179;
-    if (!missingDate(v("NAKAZ_DATA")) && blankNumber(v("NAKAZ_NOM")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнений номер наказу (призначення).\r\nПродовжити? "))))
-        return 172;
-    if (!blankNumber(v("NAKAZ_NOM")) && missingDate(v("NAKAZ_DATA")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнена дата наказу (призначення).\r\nПродовжити? "))))
-        return 173;
-    if (!missingDate(v("NAKAZ_DATA0")) && blankNumber(v("NAKAZ_NOM0")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнений номер наказу (зняття).\r\nПродовжити? "))))
-        return 174;
-    if (!blankNumber(v("NAKAZ_NOM0")) && missingDate(v("NAKAZ_DATA0")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнена дата наказу (зняття).\r\nПродовжити? "))))
-        return 175;
+    // the appointing order, then the removing one: a date without its number, a number without its date
+    static const struct {
+        const char *date, *number;
+        int noNumber;
+        const char* askNumber;
+        int noDate;
+        const char* askDate;
+    } orders[] = {
+        {"NAKAZ_DATA", "NAKAZ_NOM", 172,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнений номер наказу (призначення).\r\nПродовжити? "), 173,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнена дата наказу (призначення).\r\nПродовжити? ")},
+        {"NAKAZ_DATA0", "NAKAZ_NOM0", 174,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнений номер наказу (зняття).\r\nПродовжити? "), 175,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнена дата наказу (зняття).\r\nПродовжити? ")},
+    };
+    for (const auto& o : orders) {
+        if (!missingDate(v(o.date)) && blankNumber(v(o.number)) && !goesOn(o.askNumber))
+            return o.noNumber;
+        if (!blankNumber(v(o.number)) && missingDate(v(o.date)) && !goesOn(o.askDate))
+            return o.noDate;
+    }
     return 0;
 }
 
