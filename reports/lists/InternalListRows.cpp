@@ -31,14 +31,7 @@ double round2(double v) { return std::round(v * 100.0) / 100.0; }
 // " and <alias>dic_oblast_id = :dic_oblast_id ..." for the chosen parts of the institution key
 QString keyFilter(const TListConditions& c, const QString& alias, QVariantMap& params)
 {
-    QString sql;
-    const std::pair<const char*, int> parts[] = {
-        {"dic_oblast_id", c.region}, {"gruppa", c.group}, {"territoriy", c.territory}, {"nom_ustan", c.institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral(" and %1%2 = :%2").arg(alias, QLatin1String(column));
-            params.insert(QLatin1String(column), value);
-        }
+    const QString sql = reports::ChosenKeyCondition({c.region, c.group, c.territory, c.institution}, alias, params);
     const TSqlPart marks = MarkedInstitutionsCondition(c.marked, alias);
     params.insert(marks.params);
     return sql + marks.sql;

@@ -214,10 +214,8 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
         params.insert(QStringLiteral("dateTo"), o.to);
     }
     sql += keyFilter(c, QStringLiteral("pd."), params);
-    if (!c.medLevel.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and ustan.med_level = :medLevel");
-        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-    }
+    reports::AddTextCondition(sql, params, QStringLiteral(" and ustan.med_level = :medLevel"), QStringLiteral("medLevel"),
+                              c.medLevel);
     if (c.staffType != -1) {
         sql += QStringLiteral(" and pd.dic_med_prac_id2 = :staffType");
         params.insert(QStringLiteral("staffType"), c.staffType);
@@ -323,10 +321,8 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
         params.insert(QStringLiteral("dateTo"), o.to);
     }
     sql += keyFilter(c, QStringLiteral("pd."), params);
-    if (!c.medLevel.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and ustan.med_level = :medLevel");
-        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-    }
+    reports::AddTextCondition(sql, params, QStringLiteral(" and ustan.med_level = :medLevel"), QStringLiteral("medLevel"),
+                              c.medLevel);
     sql += QStringLiteral(" order by pd.zviln_data, pd.fio");
     db::Query q(database, tr);
     reports::RunSelect(q, sql, params);

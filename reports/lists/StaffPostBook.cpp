@@ -341,10 +341,8 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
                                      "from reg_shtat shtat join dic_tip_prac prac on prac.dic_tip_prac_id = shtat.dic_tip_prac_id "
                                      "where ") +
                       staff::institutionWhere(QStringLiteral("shtat.")) + QStringLiteral(" and shtat.stavka > 0");
-        if (!m_o.financing.trimmed().isEmpty()) {
-            sql += QStringLiteral(" and shtat.shtat_bud_hoz = :financing");
-            params.insert(QStringLiteral("financing"), m_o.financing.trimmed());
-        }
+        reports::AddTextCondition(sql, params, QStringLiteral(" and shtat.shtat_bud_hoz = :financing"),
+                                  QStringLiteral("financing"), m_o.financing);
         sql += QStringLiteral(" order by shtat.prioritet, shtat.nazva");
         db::Query q(m_db, m_tr);
         reports::RunSelect(q, sql, params);

@@ -24,14 +24,7 @@ using staff::moneyValue;
 // chosen subdivision with the ones below it
 QString conditionsFilter(const TSummaryConditions& c, const QString& alias, bool withSubdivision, QVariantMap& params)
 {
-    QString sql;
-    const std::pair<const char*, int> parts[] = {
-        {"dic_oblast_id", c.region}, {"gruppa", c.group}, {"territoriy", c.territory}, {"nom_ustan", c.institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral(" and ") + alias + QLatin1String(column) + QStringLiteral(" = :") + QLatin1String(column);
-            params.insert(QLatin1String(column), value);
-        }
+    QString sql = reports::ChosenKeyCondition({c.region, c.group, c.territory, c.institution}, alias, params);
     if (withSubdivision && c.subdivision != -1) {
         sql += QStringLiteral(" and (") + alias + QStringLiteral("prioritet like :branch or ") + alias +
                QStringLiteral("dic_podrazd_id = :subdivision)");
@@ -154,10 +147,8 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
                           "podrazd.territoriy = shtat.territoriy and podrazd.nom_ustan = shtat.nom_ustan and "
                           "podrazd.dic_podrazd_id = shtat.dic_podrazd_id where shtat.stavka > 0") +
                       conditionsFilter(c, QStringLiteral("podrazd."), true, params);
-        if (!c.financing.trimmed().isEmpty()) {
-            sql += QStringLiteral(" and shtat.shtat_bud_hoz = :financing");
-            params.insert(QStringLiteral("financing"), c.financing.trimmed());
-        }
+        reports::AddTextCondition(sql, params, QStringLiteral(" and shtat.shtat_bud_hoz = :financing"),
+                                  QStringLiteral("financing"), c.financing);
         db::Query q(database, tr);
         reports::RunSelect(q, sql, params);
         while (q.next()) {

@@ -1,6 +1,7 @@
 #include "reports/output/ListQuery.h"
 
 #include "reports/output/ReportConditions.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 
@@ -60,13 +61,7 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
             "where (coalesce(shtat.stavka, 0) + coalesce(shtat.stavka_zan, 0) + coalesce(shtat.stavka_svob, 0) + "
             "coalesce(shtat.stavka_fiz, 0) + coalesce(shtat.stavka_zan_dek, 0)) > 0 ");
     // the chosen institutions: the parts of the key that are chosen
-    const std::pair<const char*, int> parts[] = {
-        {"dic_oblast_id", c.region}, {"gruppa", c.group}, {"territoriy", c.territory}, {"nom_ustan", c.institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral("and shtat.%1 = :%1 ").arg(QLatin1String(column));
-            p.insert(QLatin1String(column), value);
-        }
+    sql += ChosenKeyCondition({c.region, c.group, c.territory, c.institution}, QStringLiteral("shtat."), p) + QLatin1Char(' ');
     {
         const TSqlPart marks = MarkedInstitutionsCondition(c.marked, QStringLiteral("shtat."));
         sql += marks.sql;

@@ -8,6 +8,7 @@
 #include "core/keys/KeyParamMap.h"
 #include "core/keys/KeyParams.h"
 #include "core/rules/Formatting.h"
+#include "reports/output/ReportQuery.h"
 
 #include <algorithm>
 #include <set>
@@ -308,10 +309,8 @@ void AddEmptyGroupRows(db::Database& database, db::Transaction& tr, const TListC
         sql += QStringLiteral("and %1 = :k%2 ").arg(QLatin1String(column)).arg(n);
         params.insert(QStringLiteral("k%1").arg(n), value);
     }
-    if (!c.medLevel.trimmed().isEmpty()) {
-        sql += QStringLiteral("and u.med_level = :medLevel ");
-        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-    }
+    reports::AddTextCondition(sql, params, QStringLiteral("and u.med_level = :medLevel "), QStringLiteral("medLevel"),
+                              c.medLevel);
     if (bySubdivision) {
         const TSqlPart part = ListSubdivisionCondition(c, QStringLiteral("p"), QStringLiteral("empty"));
         sql += part.sql + QLatin1Char(' ');

@@ -2,6 +2,8 @@
 
 #include "core/db/Query.h"
 
+#include <utility>
+
 namespace vc::reports {
 
 void RunSelect(db::Query& q, const QString& sql, const QVariantMap& params) {
@@ -16,6 +18,26 @@ void ForEachRow(db::Database& database, db::Transaction& tr, const QString& sql,
     RunSelect(q, sql, params);
     while (q.next())
         visit(q);
+}
+
+void AddTextCondition(QString& sql, QVariantMap& params, const QString& condition, const QString& name, const QString& value) {
+    const QString v = value.trimmed();
+    if (v.isEmpty())
+        return;
+    sql += condition;
+    params.insert(name, v);
+}
+
+QString ChosenKeyCondition(const TInstitutionKey& key, const QString& alias, QVariantMap& params, const QString& tag) {
+    QString sql;
+    const std::pair<const char*, int> parts[] = {
+        {"dic_oblast_id", key.Region}, {"gruppa", key.Group}, {"territoriy", key.Territory}, {"nom_ustan", key.Institution}};
+    for (const auto& [column, value] : parts)
+        if (value != -1) {
+            sql += QStringLiteral(" and %1%2 = :%3%2").arg(alias, QLatin1String(column), tag);
+            params.insert(tag + QLatin1String(column), value);
+        }
+    return sql;
 }
 
 } // namespace vc::reports

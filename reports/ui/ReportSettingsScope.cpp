@@ -230,15 +230,7 @@ void TZvitTuning::fillInstitutionList()
         "select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, u.nazva_obl, u.nazva_grp, u.nazva_ter, "
         "u.povna_nazva, u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u where 0=0");
     QVariantMap p;
-    const std::pair<const char*, int> parts[] = {{"dic_oblast_id", m_level.Region},
-                                                 {"gruppa", m_level.Group},
-                                                 {"territoriy", m_level.Territory},
-                                                 {"nom_ustan", m_level.Institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral(" and u.%1 = :%1").arg(QLatin1String(column));
-            p.insert(QLatin1String(column), value);
-        }
+    sql += ChosenKeyCondition(m_level, QStringLiteral("u."), p);
     auto idList = [&](const char* column, const QList<int>& ids, const char* tag) {
         if (ids.isEmpty())
             return;

@@ -617,15 +617,8 @@ void TZvitShtatPodr::SetInstitution(const TInstitutionKey& key)
         db::RunInTransaction(*database, [&](db::Transaction& tr) {
             QString sql = QStringLiteral("select first 1 povna_nazva, nazva_obl, nazva_grp, nazva_ter from reg_ustan where 1 = 1");
             QVariantMap params;
-            const std::pair<const char*, int> used[] = {{"dic_oblast_id", m_cond.region},
-                                                        {"gruppa", m_cond.group},
-                                                        {"territoriy", m_cond.territory},
-                                                        {"nom_ustan", m_cond.institution}};
-            for (const auto& [column, value] : used)
-                if (value != -1) {
-                    sql += QStringLiteral(" and ") + QLatin1String(column) + QStringLiteral(" = :") + QLatin1String(column);
-                    params.insert(QLatin1String(column), value);
-                }
+            sql += reports::ChosenKeyCondition({m_cond.region, m_cond.group, m_cond.territory, m_cond.institution}, QString(),
+                                               params);
             db::Query q(*database, tr);
             reports::RunSelect(q, sql, params);
             if (q.next()) {
