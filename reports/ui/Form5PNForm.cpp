@@ -11,11 +11,10 @@
 #include "core/state/RegisterState.h"
 #include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
-#include "office/office/OpenOffice.h"
-#include "office/office/Word.h"
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
 #include "reports/ui/ReportConditionPanel.h"
+#include "reports/ui/TextDocuments.h"
 #include "shell/forms/FormBases.h"
 #include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -231,15 +230,8 @@ bool TForm5PNForm::PrintReport()
     }
     const int suite = ChooseTextApplication();
     const WaitWindowScope wait(0);
-    if (suite == 1) {
-        TOpenOffice doc;
-        return WriteForm5PN(doc, templ, header, m_date->date(), m_rows) && doc.DocumentVisible();
-    }
-    if (suite == 2) {
-        TWord doc;
-        return WriteForm5PN(doc, templ, header, m_date->date(), m_rows) && doc.DocumentVisible();
-    }
-    return false;
+    return reports::WriteTextDocument(
+        suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm5PN(doc, templ, header, m_date->date(), m_rows); });
 }
 
 void TForm5PNForm::showEvent(QShowEvent* e)

@@ -8,8 +8,6 @@
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
-#include "office/office/OpenOffice.h"
-#include "office/office/Word.h"
 #include "reports/engine/ReportsManual.h"
 #include "reports/ui/Form5PNForm.h"
 #include "reports/engine/ExplainRoutines.h"
@@ -18,6 +16,7 @@
 #include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
 #include "reports/ui/TervolkExportForm.h"
+#include "reports/ui/TextDocuments.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
 
@@ -83,16 +82,8 @@ void ShowReportsManual()
         for (int id : stat::ReportsManualIds())
             reports << stat::ReportsManualRows(*database, id);
     }
-    const int suite = ChooseTextApplication();
-    if (suite == 1) {
-        TOpenOffice doc;
-        if (stat::WriteReportsManual(doc, templ, reports))
-            doc.DocumentVisible();
-    } else if (suite == 2) {
-        TWord doc;
-        if (stat::WriteReportsManual(doc, templ, reports))
-            doc.DocumentVisible();
-    }
+    WriteTextDocument(ChooseTextApplication(),
+                      [&](IOfficeTextDocumentExport& doc) { return stat::WriteReportsManual(doc, templ, reports); });
 }
 
 } // namespace

@@ -13,12 +13,11 @@
 #include "office/engine/Templates.h"
 #include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
-#include "office/office/OpenOffice.h"
-#include "office/office/Word.h"
 #include "reports/engine/Form6PV.h"
 #include "reports/output/ReportQuery.h"
 #include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
+#include "reports/ui/TextDocuments.h"
 #include "shell/forms/FormBases.h"
 #include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -460,15 +459,8 @@ bool TStatReportForm::printTextForm()
             return false;
         }
         const WaitWindowScope wait(0);
-        if (suite == 1) {
-            TOpenOffice doc;
-            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
-        }
-        if (suite == 2) {
-            TWord doc;
-            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
-        }
-        return false;
+        return reports::WriteTextDocument(
+            suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm10POI(doc, templ, header, m_year->value(), rows); });
     }
     QList<TForm6PVFigure> figures;
     for (int r = 0; r < m_table.rowCount(); ++r)
@@ -481,15 +473,8 @@ bool TStatReportForm::printTextForm()
         return false;
     }
     const WaitWindowScope wait(0);
-    if (suite == 1) {
-        TOpenOffice doc;
-        return WriteForm6PV(doc, templ, header, m_year->value(), figures) && doc.DocumentVisible();
-    }
-    if (suite == 2) {
-        TWord doc;
-        return WriteForm6PV(doc, templ, header, m_year->value(), figures) && doc.DocumentVisible();
-    }
-    return false;
+    return reports::WriteTextDocument(
+        suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm6PV(doc, templ, header, m_year->value(), figures); });
 }
 
 void TStatReportForm::showEvent(QShowEvent* e)
