@@ -21,6 +21,7 @@
 #include "core/keys/KeyParamMap.h"
 #include "core/state/RegisterState.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/lists/ui/WindowKeys.h"
 #include "reports/output/ReportQuery.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
@@ -910,18 +911,12 @@ void TReportForm::selectAll(bool institutions)
 
 void TReportForm::keyPressEvent(QKeyEvent* e)
 {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F5 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { Execute(); });
-        e->accept();
+    if (lists::RunWindowKey(this, e,
+                            {{Qt::Key_F5, Qt::NoModifier, [this] { Execute(); }}, {Qt::Key_D, Qt::ControlModifier, [this] {
+                                                                                       if (m_pages->currentIndex() == 1)
+                                                                                           m_detail->toggle();
+                                                                                   }}}))
         return;
-    }
-    if (e->key() == Qt::Key_D && mods == Qt::ControlModifier) {
-        if (m_pages->currentIndex() == 1)
-            m_detail->toggle();
-        e->accept();
-        return;
-    }
     TReportConditionsForm::keyPressEvent(e);
 }
 

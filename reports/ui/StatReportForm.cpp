@@ -14,6 +14,7 @@
 #include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/lists/ui/WindowKeys.h"
 #include "reports/output/ReportQuery.h"
 #include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
@@ -486,25 +487,14 @@ void TStatReportForm::showEvent(QShowEvent* e)
 
 void TStatReportForm::keyPressEvent(QKeyEvent* e)
 {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { Build(); });
-        e->accept();
+    if (lists::RunWindowKey(this, e,
+                            {{Qt::Key_F2, Qt::NoModifier, [this] { Build(); }},
+                             {Qt::Key_F11, Qt::NoModifier, [this] { PrintTable(); }},
+                             {Qt::Key_F1, Qt::ControlModifier, [this] {
+                                  if (!m_conditions->PickFocused())
+                                      pickInstitution();
+                              }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { PrintTable(); });
-        e->accept();
-        return;
-    }
-    if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
-        RunGuarded(this, [this] {
-            if (!m_conditions->PickFocused())
-                pickInstitution();
-        });
-        e->accept();
-        return;
-    }
     QDialog::keyPressEvent(e);
 }
 

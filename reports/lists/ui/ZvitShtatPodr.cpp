@@ -13,6 +13,7 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
+#include "reports/lists/ui/WindowKeys.h"
 #include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
@@ -989,18 +990,16 @@ QString TZvitShtatPodr::HelpText() const
 void TZvitShtatPodr::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { PrintShownGrid(); });
+    if (RunWindowKey(this, e,
+                     {{Qt::Key_F11, Qt::NoModifier, [this] { PrintShownGrid(); }},
+                      {Qt::Key_F1, Qt::NoModifier, [this] {
+                           const QString text = HelpText();
+                           if (text.isEmpty()) // the conditions: the manual's page on these reports
+                               ShowWindowHelp(this);
+                           else
+                               TFormHelp::ShowText(text, this);
+                       }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
-        const QString text = HelpText();
-        if (text.isEmpty()) // the conditions: the manual's page on these reports
-            ShowWindowHelp(this);
-        else
-            TFormHelp::ShowText(text, this);
-        return;
-    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
         // Enter moves on to the next control, as in the other report windows
         focusNextChild();
