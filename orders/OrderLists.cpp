@@ -1,4 +1,5 @@
 #include "orders/OrderLists.h"
+#include "core/data/SqlDateRange.h"
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -78,14 +79,8 @@ QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution
         text += QStringLiteral(" and n.reg_nakaz_id <= :nto");
         p.insert(QStringLiteral("nto"), filter.NumberTo);
     }
-    if (filter.DateFrom.isValid()) {
-        text += QStringLiteral(" and n.nakaz_date >= :dfrom");
-        p.insert(QStringLiteral("dfrom"), filter.DateFrom);
-    }
-    if (filter.DateTo.isValid()) {
-        text += QStringLiteral(" and n.nakaz_date <= :dto");
-        p.insert(QStringLiteral("dto"), filter.DateTo);
-    }
+    AddDateRange(text, p, QStringLiteral("n.nakaz_date"), filter.DateFrom, QStringLiteral("dfrom"), filter.DateTo,
+                 QStringLiteral("dto"));
     if (filter.Signed == 1)
         text += QStringLiteral(" and n.pidpis = '1'");
     else if (filter.Signed == 2)

@@ -1,4 +1,5 @@
 #include "orders/PersonnelSelect.h"
+#include "core/data/SqlDateRange.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -37,14 +38,8 @@ QList<TPersonnelSelectRow> LoadPersonnelForSelect(db::Database& db, const TInsti
                    sql::InstitutionCondition(QStringLiteral("kadr."));
     QVariantMap p;
     sql::BindInstitution(p, institution);
-    if (filter.BirthFrom.isValid()) {
-        text += QStringLiteral(" and kadr.narodg_date >= :bfrom");
-        p.insert(QStringLiteral("bfrom"), filter.BirthFrom);
-    }
-    if (filter.BirthTo.isValid()) {
-        text += QStringLiteral(" and kadr.narodg_date <= :bto");
-        p.insert(QStringLiteral("bto"), filter.BirthTo);
-    }
+    AddDateRange(text, p, QStringLiteral("kadr.narodg_date"), filter.BirthFrom, QStringLiteral("bfrom"), filter.BirthTo,
+                 QStringLiteral("bto"));
     addLike(text, p, QStringLiteral("kadr.prizvische"), QStringLiteral("surname"), filter.LastName);
     addLike(text, p, QStringLiteral("kadr.tab_nom"), QStringLiteral("tabnom"), filter.TabNom);
     addLike(text, p, QStringLiteral("kadr.sex"), QStringLiteral("sex"), filter.Sex);

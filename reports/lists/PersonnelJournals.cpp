@@ -1,4 +1,5 @@
 #include "reports/lists/InternalLists.h"
+#include "core/data/SqlDateRange.h"
 #include "reports/lists/InternalListRows.h"
 
 #include "core/db/Decimal.h"
@@ -205,14 +206,7 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
         "inner join reg_ustan ustan on pd.dic_oblast_id = ustan.dic_oblast_id and pd.gruppa = ustan.gruppa "
         "and pd.territoriy = ustan.territoriy and pd.nom_ustan = ustan.nom_ustan "
         "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = pd.dic_stan_zapisi_id where 0 = 0");
-    if (o.from.isValid()) {
-        sql += QStringLiteral(" and pd.prin_date >= :dateFrom");
-        params.insert(QStringLiteral("dateFrom"), o.from);
-    }
-    if (o.to.isValid()) {
-        sql += QStringLiteral(" and pd.prin_date <= :dateTo");
-        params.insert(QStringLiteral("dateTo"), o.to);
-    }
+    AddDateRange(sql, params, QStringLiteral("pd.prin_date"), o.from, QStringLiteral("dateFrom"), o.to, QStringLiteral("dateTo"));
     sql += keyFilter(c, QStringLiteral("pd."), params);
     reports::AddTextCondition(sql, params, QStringLiteral(" and ustan.med_level = :medLevel"), QStringLiteral("medLevel"),
                               c.medLevel);
@@ -312,14 +306,8 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
         if (o.to.isValid())
             sql += QStringLiteral(" and r.priyiom_date_off <= :dateTo");
     }
-    if (o.from.isValid()) {
-        sql += QStringLiteral(" and pd.zviln_data >= :dateFrom");
-        params.insert(QStringLiteral("dateFrom"), o.from);
-    }
-    if (o.to.isValid()) {
-        sql += QStringLiteral(" and pd.zviln_data <= :dateTo");
-        params.insert(QStringLiteral("dateTo"), o.to);
-    }
+    AddDateRange(sql, params, QStringLiteral("pd.zviln_data"), o.from, QStringLiteral("dateFrom"), o.to,
+                 QStringLiteral("dateTo"));
     sql += keyFilter(c, QStringLiteral("pd."), params);
     reports::AddTextCondition(sql, params, QStringLiteral(" and ustan.med_level = :medLevel"), QStringLiteral("medLevel"),
                               c.medLevel);

@@ -1,4 +1,5 @@
 #include "reports/lists/InternalLists.h"
+#include "core/data/SqlDateRange.h"
 #include "reports/lists/InternalListRows.h"
 
 #include "core/db/Decimal.h"
@@ -355,14 +356,8 @@ TReportTable BuildQualificationList(db::Database& database, const TListCondition
         QVariantMap params;
         QString sql = QStringLiteral("select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, "
                                      "k.dic_spec_id, k.dic_vid_pidg_id from reg_kadr_kval k where k.prohod_date_to is not null");
-        if (o.from.isValid()) {
-            sql += QStringLiteral(" and k.prohod_date_to >= :periodFrom");
-            params.insert(QStringLiteral("periodFrom"), o.from);
-        }
-        if (o.to.isValid()) {
-            sql += QStringLiteral(" and k.prohod_date_to <= :periodTo");
-            params.insert(QStringLiteral("periodTo"), o.to);
-        }
+        AddDateRange(sql, params, QStringLiteral("k.prohod_date_to"), o.from, QStringLiteral("periodFrom"), o.to,
+                     QStringLiteral("periodTo"));
         sql += keyFilter(c, QStringLiteral("k."), params);
         sql += QStringLiteral(" order by k.prohod_date_from desc nulls last, k.reg_kadr_kval_id desc");
         db::Query q(database, tr);
