@@ -46,6 +46,16 @@ void BindInstitution(QVariantMap& params, const TInstitutionKey& key) {
     params.insert(QStringLiteral("nom_ustan"), key.Institution);
 }
 
+QVariantMap ItemKeyParams(const TOrderItemKey& key) {
+    QVariantMap p;
+    BindInstitution(p, key.Order.Institution);
+    p.insert(QStringLiteral("g"), key.Order.Group);
+    p.insert(QStringLiteral("o"), key.Order.Order);
+    p.insert(QStringLiteral("p"), key.Paragraph);
+    p.insert(QStringLiteral("i"), key.Item);
+    return p;
+}
+
 void Run(db::Query& q, const QString& text, const QVariantMap& params) {
     // The reads of orders repeat item after item: their prepared statements are kept.
     q.setKeepPrepared(true);

@@ -43,6 +43,9 @@ namespace sql {
 QString InstitutionCondition(const QString& prefix = {});
 // Adds the four institution values under the names InstitutionCondition binds.
 void BindInstitution(QVariantMap& params, const TInstitutionKey& key);
+// An order item's key as parameters: its institution's (as BindInstitution) and :g, :o, :p, :i
+// (registry, order, paragraph, item).
+QVariantMap ItemKeyParams(const TOrderItemKey& key);
 
 // Prepares `text` on `q` (unless it is already its statement), binds those of `params` the
 // statement names and executes it. A select's prepared statement is kept by the database for the
