@@ -9,16 +9,11 @@ namespace vc::reports {
 
 namespace {
 
-// ":name1, :name2, ..." for the values, each bound
-QString boundList(const QString& stem, const QList<int>& values, QVariantMap& params)
-{
-    QStringList names;
-    for (int i = 0; i < values.size(); ++i) {
-        const QString name = stem + QString::number(i);
-        names << QLatin1Char(':') + name;
-        params.insert(name, values[i]);
-    }
-    return names.join(QStringLiteral(", "));
+QVariantList variants(const QList<int>& values) {
+    QVariantList out;
+    for (int v : values)
+        out << v;
+    return out;
 }
 
 } // namespace
@@ -71,11 +66,12 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         sql += QStringLiteral("and shtat.k4_prof <> 1035 and shtat.k4_prof <> 4006 ");
     if (!c.posts.isEmpty()) {
         text += QCoreApplication::translate("vc::reports::ListQuery", "Посада: ") + c.postNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
-        sql += QStringLiteral("and shtat.k4_prof in (") + boundList(QStringLiteral("post"), c.posts, p) + QStringLiteral(") ");
+        sql += QStringLiteral("and shtat.k4_prof in (") + BoundList(QStringLiteral("post"), variants(c.posts), p) +
+               QStringLiteral(") ");
     } else if (!c.specialities.isEmpty()) {
         text += QCoreApplication::translate("vc::reports::ListQuery", "Спеціальність: ") + c.specialityNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
-        sql += QStringLiteral("and shtat.dic_spec_id in (") + boundList(QStringLiteral("speciality"), c.specialities, p) +
-               QStringLiteral(") ");
+        sql += QStringLiteral("and shtat.dic_spec_id in (") +
+               BoundList(QStringLiteral("speciality"), variants(c.specialities), p) + QStringLiteral(") ");
     }
     // the subdivision: a picked one with those below it, or the typed beginning of a name, and
     // its type (the shared pieces of the reports, every value bound)

@@ -2,6 +2,8 @@
 
 #include "core/db/Query.h"
 
+#include <QStringList>
+
 #include <utility>
 
 namespace vc::reports {
@@ -18,6 +20,16 @@ void ForEachRow(db::Database& database, db::Transaction& tr, const QString& sql,
     RunSelect(q, sql, params);
     while (q.next())
         visit(q);
+}
+
+QString BoundList(const QString& stem, const QVariantList& values, QVariantMap& params) {
+    QStringList names;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString name = stem + QString::number(i);
+        names << QLatin1Char(':') + name;
+        params.insert(name, values[i]);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 void AddTextCondition(QString& sql, QVariantMap& params, const QString& condition, const QString& name, const QString& value) {

@@ -17,6 +17,9 @@ void RunSelect(db::Query& q, const QString& sql, const QVariantMap& params = {})
 void ForEachRow(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params,
                 const std::function<void(const db::Query&)>& visit);
 
+// ":<stem>0, :<stem>1, ..." for an "in (...)" list, each of `values` bound under its name.
+QString BoundList(const QString& stem, const QVariantList& values, QVariantMap& params);
+
 // Adds `condition` (which names :`name`) to `sql`, with `value` trimmed bound under `name`, when
 // `value` is not blank.
 void AddTextCondition(QString& sql, QVariantMap& params, const QString& condition, const QString& name, const QString& value);
