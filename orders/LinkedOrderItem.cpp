@@ -677,24 +677,9 @@ QList<int> TOrderItem::Workers(const TOrderWorkers& orderWorkers) const {
 
 QHash<int, QString> TOrderItem::WorkerNames(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers) {
     QHash<int, QString> names;
-    if (workers.isEmpty())
-        return names;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    QVariantMap p;
-    sql::BindInstitution(p, institution);
-    const QString text = QStringLiteral("select fio from reg_kadr_pd where ") + sql::InstitutionCondition() +
-                         QStringLiteral(" and reg_kadr_pd_id = :w");
-    for (const int w : workers) {
-        if (names.contains(w))
-            continue;
-        p.insert(QStringLiteral("w"), w);
-        sql::Run(q, text, p);
-        if (q.next())
-            names.insert(w, q.asString(QStringLiteral("FIO")));
-        q.close();
-    }
-    tr.commit();
+    const QHash<int, QVariant> fio = sql::WorkerCardValues(db, institution, workers, QStringLiteral("fio"));
+    for (auto it = fio.cbegin(); it != fio.cend(); ++it)
+        names.insert(it.key(), it.value().toString());
     return names;
 }
 

@@ -68,6 +68,30 @@ void Run(db::Query& q, const QString& text, const QVariantMap& params) {
     q.execute();
 }
 
+QHash<int, QVariant> WorkerCardValues(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers,
+                                      const QString& column) {
+    QHash<int, QVariant> values;
+    if (workers.isEmpty())
+        return values;
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    QVariantMap p;
+    BindInstitution(p, institution);
+    const QString text = QStringLiteral("select ") + column + QStringLiteral(" from reg_kadr_pd where ") +
+                         InstitutionCondition() + QStringLiteral(" and reg_kadr_pd_id = :w");
+    for (const int w : workers) {
+        if (values.contains(w))
+            continue;
+        p.insert(QStringLiteral("w"), w);
+        Run(q, text, p);
+        if (q.next())
+            values.insert(w, q.value(0));
+        q.close();
+    }
+    tr.commit();
+    return values;
+}
+
 namespace {
 
 // Reads the rows of `text` in a read-only transaction of its own, at most `most` of them (-1: all),

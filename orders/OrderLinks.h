@@ -11,8 +11,10 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 #include <functional>
 
@@ -68,6 +70,12 @@ QList<T> ReadRows(db::Database& db, const QString& text, const QVariantMap& para
     ForEachRow(db, text, params, [&](const db::Query& q) { out.append(make(q)); });
     return out;
 }
+
+// The value of `column` of reg_kadr_pd (a column name of the program's own) on the card of each of
+// `workers` of the institution, read in a read-only transaction of its own; a worker without a
+// card is left out.
+QHash<int, QVariant> WorkerCardValues(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers,
+                                      const QString& column);
 
 // Firebird's "no permission" error code.
 constexpr qint64 kNoPermission = 335544352;

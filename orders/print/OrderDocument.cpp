@@ -82,24 +82,10 @@ QString institutionName(db::Database& db, const TInstitutionKey& inst) {
 // The workers among `workers` whose card says "жіноча".
 QSet<int> womenOf(db::Database& db, const TInstitutionKey& inst, const QList<int>& workers) {
     QSet<int> women;
-    if (workers.isEmpty())
-        return women;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    QVariantMap p;
-    sql::BindInstitution(p, inst);
-    const QString text = QStringLiteral("select sex from reg_kadr_pd where ") + sql::InstitutionCondition() +
-                         QStringLiteral(" and reg_kadr_pd_id = :w");
-    for (const int w : workers) {
-        if (women.contains(w))
-            continue;
-        p.insert(QStringLiteral("w"), w);
-        sql::Run(q, text, p);
-        if (q.next() && q.value(0).toString().trimmed() == QStringLiteral("жіноча"))
-            women.insert(w);
-        q.close();
-    }
-    tr.commit();
+    const QHash<int, QVariant> sexes = sql::WorkerCardValues(db, inst, workers, QStringLiteral("sex"));
+    for (auto it = sexes.cbegin(); it != sexes.cend(); ++it)
+        if (it.value().toString().trimmed() == QStringLiteral("жіноча"))
+            women.insert(it.key());
     return women;
 }
 
