@@ -845,12 +845,7 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
             TPersonKey p;
             p.institution = {q.value(key[0]).toInt(), q.value(key[1]).toInt(), q.value(key[2]).toInt(), q.value(key[3]).toInt()};
             p.worker = q.value(key[4]).toInt();
-            const QString id = QStringLiteral("%1.%2.%3.%4.%5")
-                                   .arg(p.institution.Region)
-                                   .arg(p.institution.Group)
-                                   .arg(p.institution.Territory)
-                                   .arg(p.institution.Institution)
-                                   .arg(p.worker);
+            const QString id = DottedKey(p.institution, p.worker);
             if (seen.contains(id))
                 continue;
             seen.insert(id);

@@ -57,13 +57,7 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
                                keyFilter(c, QString(), params),
                            params);
         while (q.next())
-            codes.insert(QStringLiteral("%1.%2.%3.%4.%5")
-                             .arg(q.value(0).toInt())
-                             .arg(q.value(1).toInt())
-                             .arg(q.value(2).toInt())
-                             .arg(q.value(3).toInt())
-                             .arg(q.value(4).toInt()),
-                         q.value(5).toString().trimmed());
+            codes.insert(reports::DottedKey(q), q.value(5).toString().trimmed());
     }
     QList<StaffRow> rows;
     db::Query q(database, tr);
@@ -87,12 +81,7 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
         r.dek = toNumber(q.value(14));
         r.partTime = toNumber(q.value(15));
         const TInstitutionKey& k = r.work.institution;
-        r.work.prioritet = codes.value(QStringLiteral("%1.%2.%3.%4.%5")
-                                           .arg(k.Region)
-                                           .arg(k.Group)
-                                           .arg(k.Territory)
-                                           .arg(k.Institution)
-                                           .arg(r.work.subdivision));
+        r.work.prioritet = codes.value(reports::DottedKey(k, r.work.subdivision));
         rows << r;
     }
     return rows;
@@ -127,6 +116,14 @@ QList<TListField> fieldsOf(const QList<std::pair<const char*, const char*>>& cou
         f << TListField{n, QCoreApplication::translate("vc::lists::InternalLists", caption),
                         floats.contains(n) ? TFieldKind::Float : kind};
     }
+    return f;
+}
+
+QList<TListField> listFieldsOf(const TListConditions& c, const QList<std::pair<const char*, const char*>>& counts,
+                               TFieldKind kind, const QSet<QString>& floats) {
+    QList<TListField> f = fieldsOf(counts, kind, floats);
+    if (!c.levels.post)
+        f[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
     return f;
 }
 

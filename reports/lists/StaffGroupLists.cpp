@@ -425,13 +425,13 @@ TListLayout QualificationLayout(const QString& medTypeIds)
 TReportTable BuildVacantPostsReport(db::Database& database, const TListConditions& c, QString* conditionText)
 {
     TReportTable table;
-    table.fields = fieldsOf({{"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантні")},
-                             {"STAVKA_ZAN_D", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. тимчасово вільні")},
-                             {"STAVKA_ZAN_S", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайняті за сумісництвом")},
-                             {"STAVKA_ZAN_S_ZOV", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. зовнішні сумісники")}},
-                            TFieldKind::Float);
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    table.fields =
+        listFieldsOf(c,
+                     {{"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантні")},
+                      {"STAVKA_ZAN_D", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. тимчасово вільні")},
+                      {"STAVKA_ZAN_S", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайняті за сумісництвом")},
+                      {"STAVKA_ZAN_S_ZOV", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. зовнішні сумісники")}},
+                     TFieldKind::Float);
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     // the staff rows with the part-time rates the staff schedule keeps
@@ -479,22 +479,21 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
     const QString men = QCoreApplication::translate("vc::lists::InternalLists", "чол.");
     const QString women = QCoreApplication::translate("vc::lists::InternalLists", "жін.");
     const QString more = QCoreApplication::translate("vc::lists::InternalLists", "і більше");
-    table.fields = fieldsOf({{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
-                             {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "передпенс. вік")},
-                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього пенсіонерів")},
-                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "інші")},
-                             {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")}},
-                            TFieldKind::Integer);
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    table.fields = listFieldsOf(c,
+                                {{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
+                                 {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "передпенс. вік")},
+                                 {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього пенсіонерів")},
+                                 {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "інші")},
+                                 {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")}},
+                                TFieldKind::Integer);
     table.fields[7].caption = men + QStringLiteral("60-64 ") + women + years(a) + QLatin1Char('-') + years(a + 4);
     table.fields[9].caption = men + QStringLiteral("65-69 ") + women + years(a + 5) + QLatin1Char('-') + years(a + 9);
     table.fields[11].caption = men + QStringLiteral(" 70 ") + more + QLatin1Char(' ') + women + QLatin1Char(' ') +
@@ -518,12 +517,7 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
                                keyFilter(c, QStringLiteral("kat."), params),
                            params);
         while (q.next())
-            pensionGranted.insert(QStringLiteral("%1.%2.%3.%4.%5")
-                                      .arg(q.value(0).toInt())
-                                      .arg(q.value(1).toInt())
-                                      .arg(q.value(2).toInt())
-                                      .arg(q.value(3).toInt())
-                                      .arg(q.value(4).toInt()));
+            pensionGranted.insert(reports::DottedKey(q));
     }
     tr.commit();
     const QDate d = o.date;
@@ -557,7 +551,7 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
                         ++band[b];
                 } else if (o.otherPensioners) {
                     const auto& [r, g, t, u, id] = p.id;
-                    if (pensionGranted.contains(QStringLiteral("%1.%2.%3.%4.%5").arg(r).arg(g).arg(t).arg(u).arg(id))) {
+                    if (pensionGranted.contains(reports::DottedKey({r, g, t, u}, id))) {
                         ++other;
                         ++pensioners;
                     }

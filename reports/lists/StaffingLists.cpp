@@ -28,29 +28,28 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
                                  QString* conditionText)
 {
     TReportTable table;
-    table.fields = fieldsOf({{"STAVKA", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Посад всього")},
-                             {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайнятих")},
-                             {"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад")},
-                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад повних")},
-                             {"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(з декрет.)")},
-                             {"st_fiz_excluding", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(без декрет.)")},
-                             {"st_fiz_including",
-                              QT_TRANSLATE_NOOP("vc::lists::InternalLists", "З них працюють тимч.(без декрет.)")},
-                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Дефіцит фіз. осіб (абс.)")},
-                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "% укомплектованості")}},
-                            TFieldKind::Integer,
-                            {QStringLiteral("STAVKA"), QStringLiteral("STAVKA_ZAN"), QStringLiteral("STAVKA_SVOB"),
-                             QStringLiteral("gr5")});
+    table.fields = listFieldsOf(
+        c,
+        {{"STAVKA", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Посад всього")},
+         {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайнятих")},
+         {"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад")},
+         {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад повних")},
+         {"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(з декрет.)")},
+         {"st_fiz_excluding", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(без декрет.)")},
+         {"st_fiz_including", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "З них працюють тимч.(без декрет.)")},
+         {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Дефіцит фіз. осіб (абс.)")},
+         {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "% укомплектованості")}},
+        TFieldKind::Integer,
+        {QStringLiteral("STAVKA"), QStringLiteral("STAVKA_ZAN"), QStringLiteral("STAVKA_SVOB"), QStringLiteral("gr5")});
     if (o.internDistribution)
-        table.fields << TListField{QStringLiteral("intern_pib"), QCoreApplication::translate("vc::lists::InternalLists", "Прізвище інтерна"),
-                                   TFieldKind::Text}
+        table.fields << TListField{QStringLiteral("intern_pib"),
+                                   QCoreApplication::translate("vc::lists::InternalLists", "Прізвище інтерна"), TFieldKind::Text}
                      << TListField{QStringLiteral("intern_vnz"),
-                                   QCoreApplication::translate("vc::lists::InternalLists", "Назва ВНЗ, що закінчив"), TFieldKind::Text}
+                                   QCoreApplication::translate("vc::lists::InternalLists", "Назва ВНЗ, що закінчив"),
+                                   TFieldKind::Text}
                      << TListField{QStringLiteral("intern_year"),
                                    QCoreApplication::translate("vc::lists::InternalLists", "Рік закінчення інтернатури"),
                                    TFieldKind::Text};
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     QList<StaffRow> staff = readStaffRows(database, tr, c, o.internDistribution, QString(), conditionText);
@@ -198,26 +197,25 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
 {
     TAgeResult result;
     TReportTable& table = result.table;
-    table.fields = fieldsOf({{"gr3", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
-                             {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.")},
-                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "34 і менше")},
-                             {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "35-44")},
-                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "45-54")},
-                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "55-59")},
-                             {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
-                             {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65-69")},
-                             {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "70 і більше")},
-                             {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "жін.")},
-                             {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "29 і менше")},
-                             {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "30-39")},
-                             {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "40-49")},
-                             {"gr16", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "50-50")},
-                             {"gr17", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "51-59")},
-                             {"gr18", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
-                             {"gr19", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65 і більше")}},
-                            TFieldKind::Integer);
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    table.fields = listFieldsOf(c,
+                                {{"gr3", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
+                                 {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.")},
+                                 {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "34 і менше")},
+                                 {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "35-44")},
+                                 {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "45-54")},
+                                 {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "55-59")},
+                                 {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
+                                 {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65-69")},
+                                 {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "70 і більше")},
+                                 {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "жін.")},
+                                 {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "29 і менше")},
+                                 {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "30-39")},
+                                 {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "40-49")},
+                                 {"gr16", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "50-50")},
+                                 {"gr17", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "51-59")},
+                                 {"gr18", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
+                                 {"gr19", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65 і більше")}},
+                                TFieldKind::Integer);
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     QList<StaffRow> staff = readStaffRows(database, tr, c, false, QStringLiteral(" and shtat.stavka_fiz > 0"), conditionText);

@@ -22,6 +22,14 @@ void ForEachRow(db::Database& database, db::Transaction& tr, const QString& sql,
         visit(q);
 }
 
+QString DottedKey(const TInstitutionKey& k, int id) {
+    return QStringLiteral("%1.%2.%3.%4.%5").arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution).arg(id);
+}
+
+QString DottedKey(const db::Query& q) {
+    return DottedKey({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt());
+}
+
 QString BoundList(const QString& stem, const QVariantList& values, QVariantMap& params) {
     QStringList names;
     for (int i = 0; i < values.size(); ++i) {

@@ -17,6 +17,11 @@ void RunSelect(db::Query& q, const QString& sql, const QVariantMap& params = {})
 void ForEachRow(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params,
                 const std::function<void(const db::Query&)>& visit);
 
+// "<region>.<group>.<territory>.<institution>.<id>": a record of an institution as one text, the
+// key of a set or a map of such records; of a row, its first five columns.
+QString DottedKey(const TInstitutionKey& k, int id);
+QString DottedKey(const db::Query& q);
+
 // ":<stem>0, :<stem>1, ..." for an "in (...)" list, each of `values` bound under its name.
 QString BoundList(const QString& stem, const QVariantList& values, QVariantMap& params);
 
