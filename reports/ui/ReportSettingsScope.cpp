@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace vc::reports {
 
@@ -725,19 +726,25 @@ TListConditions TZvitTuning::ListConditions() const
         c.financing = m_budHoz->currentText();
     if (offered(m_medLevel))
         c.medLevel = m_medLevel->currentText();
-    c.levels.region = LevelTicked(tlRegion);
-    c.levels.group = LevelTicked(tlGroup);
-    c.levels.territory = LevelTicked(tlTerritory);
-    c.levels.institution = LevelTicked(tlInstitution);
-    c.levels.subdivision = LevelTicked(tlSubdivision);
-    c.levels.staffType = LevelTicked(tlStaffType);
-    c.levels.post = LevelTicked(tlPost);
-    c.levels.speciality = LevelTicked(tlSpeciality);
-    c.levels.emptyRegion = EmptyUnitsShown(tlRegion);
-    c.levels.emptyGroup = EmptyUnitsShown(tlGroup);
-    c.levels.emptyTerritory = EmptyUnitsShown(tlTerritory);
-    c.levels.emptyInstitution = EmptyUnitsShown(tlInstitution);
-    c.levels.emptySubdivision = EmptyUnitsShown(tlSubdivision);
+    // the window's levels: whether each is ticked, and whether its empty units are listed
+    using Flag = bool TListLevels::*;
+    static const std::pair<TTuningLevel, Flag> ticked[] = {{tlRegion, &TListLevels::region},
+                                                           {tlGroup, &TListLevels::group},
+                                                           {tlTerritory, &TListLevels::territory},
+                                                           {tlInstitution, &TListLevels::institution},
+                                                           {tlSubdivision, &TListLevels::subdivision},
+                                                           {tlStaffType, &TListLevels::staffType},
+                                                           {tlPost, &TListLevels::post},
+                                                           {tlSpeciality, &TListLevels::speciality}};
+    static const std::pair<TTuningLevel, Flag> emptyShown[] = {{tlRegion, &TListLevels::emptyRegion},
+                                                               {tlGroup, &TListLevels::emptyGroup},
+                                                               {tlTerritory, &TListLevels::emptyTerritory},
+                                                               {tlInstitution, &TListLevels::emptyInstitution},
+                                                               {tlSubdivision, &TListLevels::emptySubdivision}};
+    for (const auto& [level, flag] : ticked)
+        c.levels.*flag = LevelTicked(level);
+    for (const auto& [level, flag] : emptyShown)
+        c.levels.*flag = EmptyUnitsShown(level);
     c.dateFrom = Date1();
     c.dateTo = Date2();
     return c;
