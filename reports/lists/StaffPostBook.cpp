@@ -375,6 +375,14 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             salary = DecimalAdd(salary, t.salary);
             occupied = DecimalAdd(occupied, t.occupied);
         }
+        // a summary row of the book: its rates, free rates, counted rates, salaries and occupied rates
+        void into(TPostBookRow& row) const {
+            row.all = all;
+            row.free = free;
+            row.rate = counted;
+            row.salary = salary;
+            row.occupied = occupied;
+        }
     };
     // the rows of each subdivision (shown order) with its own totals
     QList<QList<TPostBookRow>> blocks(subs.size());
@@ -545,11 +553,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             inst.separateName = text;
         else
             inst.post = text;
-        inst.all = grand.all;
-        inst.free = grand.free;
-        inst.rate = grand.counted;
-        inst.salary = grand.salary;
-        inst.occupied = grand.occupied;
+        grand.into(inst);
         if (!(onlyWithRates && inst.all.units <= 0)) {
             inst.buildNumber = ++built;
             if (m_o.allNames)
@@ -567,11 +571,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             h.kind = TPostBookRow::Heading;
             h.prioritet = subs[si].prioritet;
             h.post = QStringLiteral("    Пiдpоздiл: ") + subs[si].name;
-            h.all = t.all;
-            h.free = t.free;
-            h.rate = t.counted;
-            h.salary = t.salary;
-            h.occupied = t.occupied;
+            t.into(h);
             if (!(onlyWithRates && h.all.units <= 0)) {
                 h.buildNumber = ++built;
                 if (m_o.numberBySubdivision)
