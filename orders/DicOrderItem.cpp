@@ -18,14 +18,8 @@ namespace {
 // The first value of a one-row read; empty (invalid) when there is no row or the read fails.
 QVariant readValue(db::Database& db, const QString& text, const QVariantMap& params) {
     try {
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        db::Query q(db, tr);
-        sql::Run(q, text, params);
         QVariant v;
-        if (q.next())
-            v = q.value(0);
-        q.close();
-        tr.commit();
+        sql::ReadFirstRow(db, text, params, [&](const db::Query& q) { v = q.value(0); });
         return v;
     } catch (const db::DbError&) {
         return {};
@@ -488,18 +482,13 @@ QString EndingText(db::Database& db, int id) {
 QStringList EndingTexts(db::Database& db, int group, int type) {
     QStringList texts;
     try {
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        db::Query q(db, tr);
-        sql::Run(q,
-                 QStringLiteral("select nazva from dic_txt_nakaz where (dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t) "
-                                "or (dic_gr_nakaz_id = :g and dic_gr_pitan_id is null) or dic_gr_nakaz_id is null "
-                                "order by case when dic_gr_pitan_id = :t then 0 when dic_gr_nakaz_id = :g then 1 "
-                                "else 2 end, dic_txt_nakaz_id"),
-                 {{QStringLiteral("g"), group}, {QStringLiteral("t"), type}});
-        while (q.next())
-            texts << q.asString(QStringLiteral("NAZVA"));
-        q.close();
-        tr.commit();
+        sql::ForEachRow(db,
+                        QStringLiteral("select nazva from dic_txt_nakaz where (dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t) "
+                                       "or (dic_gr_nakaz_id = :g and dic_gr_pitan_id is null) or dic_gr_nakaz_id is null "
+                                       "order by case when dic_gr_pitan_id = :t then 0 when dic_gr_nakaz_id = :g then 1 "
+                                       "else 2 end, dic_txt_nakaz_id"),
+                        {{QStringLiteral("g"), group}, {QStringLiteral("t"), type}},
+                        [&](const db::Query& q) { texts << q.asString(QStringLiteral("NAZVA")); });
     } catch (const db::DbError&) {
     }
     return texts;

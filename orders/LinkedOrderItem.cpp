@@ -38,16 +38,6 @@ db::TransactionParams waitingWrite() {
 // The longest basis the item keeps.
 constexpr int kBasisLength = 1000;
 
-QVariantMap itemParams(const TOrderItemKey& key) {
-    QVariantMap p;
-    sql::BindInstitution(p, key.Order.Institution);
-    p.insert(QStringLiteral("g"), key.Order.Group);
-    p.insert(QStringLiteral("o"), key.Order.Order);
-    p.insert(QStringLiteral("p"), key.Paragraph);
-    p.insert(QStringLiteral("i"), key.Item);
-    return p;
-}
-
 const QString kOrderCondition = QStringLiteral("dic_gr_nakaz_id = :g and reg_nakaz_id = :o");
 
 // What this workstation (its attachment) last stored of each item, its texts and dates, whichever
@@ -211,7 +201,7 @@ bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int 
     db::Transaction rt(db, db::TransactionParams::readOnly());
     db::Query q(db, rt);
     sql::Run(q, itemSelect(QStringLiteral(" and t.reg_nakaz_txt_id = :p and t.reg_nakaz_txt_p_id = :i")),
-             itemParams({{institution, group, order}, paragraph, item}));
+             sql::ItemKeyParams({{institution, group, order}, paragraph, item}));
     const bool loaded = q.next() && takeItemRow(q, institution, group, order);
     q.close();
     rt.commit();
@@ -228,7 +218,8 @@ QList<TOrderItem> TOrderItem::LoadOrderItems(db::Database& db, const TOrderKey& 
         return items;
     db::Transaction rt(db, db::TransactionParams::readOnly());
     db::Query q(db, rt);
-    sql::Run(q, itemSelect(QStringLiteral(" order by t.reg_nakaz_txt_id, t.reg_nakaz_txt_p_id")), itemParams({order, 0, 0}));
+    sql::Run(q, itemSelect(QStringLiteral(" order by t.reg_nakaz_txt_id, t.reg_nakaz_txt_p_id")),
+             sql::ItemKeyParams({order, 0, 0}));
     while (q.next()) {
         TOrderItem item;
         item.m_order.SetDatabase(db);
@@ -397,7 +388,7 @@ bool TOrderItem::Save() {
             db::Transaction tr(*db, waitingWrite());
             db::Query q(*db, tr);
             tr.start();
-            QVariantMap p = itemParams(Key());
+            QVariantMap p = sql::ItemKeyParams(Key());
             p.insert(QStringLiteral("txt"), m_text);
             p.insert(QStringLiteral("basis"), m_reasonText);
             p.insert(QStringLiteral("ending"), m_endingText);
@@ -561,7 +552,7 @@ bool TOrderItem::Delete(bool full, bool savelink) {
         db::Transaction tr(*db);
         db::Query q(*db, tr);
         tr.start();
-        const QVariantMap p = itemParams(Key());
+        const QVariantMap p = sql::ItemKeyParams(Key());
         sql::Run(q, QStringLiteral("select pidpis from reg_nakaz where ") + sql::InstitutionCondition() + QStringLiteral(" and ") +
                         kOrderCondition,
                  p);
@@ -616,7 +607,7 @@ QList<int> TOrderItem::Workers() const {
         return workers;
     db::Transaction tr(*db, db::TransactionParams::readOnly());
     db::Query q(*db, tr);
-    const QVariantMap p = itemParams(Key());
+    const QVariantMap p = sql::ItemKeyParams(Key());
     for (const TOrderLinkSet& set : OrderLinkSets()) {
         const QString& s = set.suffix;
         sql::Run(q,
@@ -686,24 +677,9 @@ QList<int> TOrderItem::Workers(const TOrderWorkers& orderWorkers) const {
 
 QHash<int, QString> TOrderItem::WorkerNames(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers) {
     QHash<int, QString> names;
-    if (workers.isEmpty())
-        return names;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    QVariantMap p;
-    sql::BindInstitution(p, institution);
-    const QString text = QStringLiteral("select fio from reg_kadr_pd where ") + sql::InstitutionCondition() +
-                         QStringLiteral(" and reg_kadr_pd_id = :w");
-    for (const int w : workers) {
-        if (names.contains(w))
-            continue;
-        p.insert(QStringLiteral("w"), w);
-        sql::Run(q, text, p);
-        if (q.next())
-            names.insert(w, q.asString(QStringLiteral("FIO")));
-        q.close();
-    }
-    tr.commit();
+    const QHash<int, QVariant> fio = sql::WorkerCardValues(db, institution, workers, QStringLiteral("fio"));
+    for (auto it = fio.cbegin(); it != fio.cend(); ++it)
+        names.insert(it.key(), it.value().toString());
     return names;
 }
 

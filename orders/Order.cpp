@@ -413,41 +413,35 @@ bool TOrder::Empty() const {
 }
 
 QList<TOrderItemRow> TOrder::LoadItems() const {
-    QList<TOrderItemRow> rows;
     if (!m_db)
-        return rows;
-    db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-    db::Query q(*m_db, tr);
-    sql::Run(q,
-             QStringLiteral("select txt.reg_nakaz_txt_id, txt.reg_nakaz_txt_p_id, txt.dic_gr_nakaz_id, txt.dic_gr_pitan_id, "
-                            "txt.dic_tip_dogov_id, txt.txt_punkt, txt.txt_pidstava, par.nazva, par.nazva_2, "
-                            "dogov.forms, dogov.parameters from reg_nakaz_txt_p txt "
-                            "left join dic_gr_pitan par on (txt.dic_gr_pitan_id = par.dic_gr_pitan_id and "
-                            "txt.dic_gr_nakaz_id = par.dic_gr_nakaz_id) "
-                            "left join dic_tip_dogov dogov on (txt.dic_gr_pitan_id = dogov.dic_gr_pitan_id and "
-                            "txt.dic_gr_nakaz_id = dogov.dic_gr_nakaz_id and txt.dic_tip_dogov_id = dogov.dic_tip_dogov_id) "
-                            "where ") +
-                 orderCondition(QStringLiteral("txt.")) +
-                 QStringLiteral(" and txt.merged_p_id is null order by txt.reg_nakaz_txt_id, txt.reg_nakaz_txt_p_id"),
-             orderParams(m_institution, m_registry, m_order));
-    while (q.next()) {
-        TOrderItemRow r;
-        r.Paragraph = q.value(0).toInt();
-        r.Item = q.value(1).toInt();
-        r.Group = q.value(2).toInt();
-        r.Type = q.value(3).toInt();
-        r.Kind = q.value(4).toInt();
-        r.Text = q.value(5).toString();
-        r.Basis = q.value(6).toString();
-        r.ParagraphText = q.value(7).toString();
-        r.ParagraphName = q.value(8).toString();
-        r.Forms = q.value(9).toString();
-        r.Parameters = q.value(10).toString();
-        rows.append(r);
-    }
-    q.close();
-    tr.commit();
-    return rows;
+        return {};
+    return sql::ReadRows<TOrderItemRow>(
+        *m_db,
+        QStringLiteral("select txt.reg_nakaz_txt_id, txt.reg_nakaz_txt_p_id, txt.dic_gr_nakaz_id, txt.dic_gr_pitan_id, "
+                       "txt.dic_tip_dogov_id, txt.txt_punkt, txt.txt_pidstava, par.nazva, par.nazva_2, "
+                       "dogov.forms, dogov.parameters from reg_nakaz_txt_p txt "
+                       "left join dic_gr_pitan par on (txt.dic_gr_pitan_id = par.dic_gr_pitan_id and "
+                       "txt.dic_gr_nakaz_id = par.dic_gr_nakaz_id) "
+                       "left join dic_tip_dogov dogov on (txt.dic_gr_pitan_id = dogov.dic_gr_pitan_id and "
+                       "txt.dic_gr_nakaz_id = dogov.dic_gr_nakaz_id and txt.dic_tip_dogov_id = dogov.dic_tip_dogov_id) "
+                       "where ") +
+            orderCondition(QStringLiteral("txt.")) +
+            QStringLiteral(" and txt.merged_p_id is null order by txt.reg_nakaz_txt_id, txt.reg_nakaz_txt_p_id"),
+        orderParams(m_institution, m_registry, m_order), [](const db::Query& q) {
+            TOrderItemRow r;
+            r.Paragraph = q.value(0).toInt();
+            r.Item = q.value(1).toInt();
+            r.Group = q.value(2).toInt();
+            r.Type = q.value(3).toInt();
+            r.Kind = q.value(4).toInt();
+            r.Text = q.value(5).toString();
+            r.Basis = q.value(6).toString();
+            r.ParagraphText = q.value(7).toString();
+            r.ParagraphName = q.value(8).toString();
+            r.Forms = q.value(9).toString();
+            r.Parameters = q.value(10).toString();
+            return r;
+        });
 }
 
 } // namespace vc::orders

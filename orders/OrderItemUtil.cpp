@@ -68,23 +68,12 @@ TOrderItemKey TOrderItemUtil::GetOrderItemKey(const TOrderItem* item) {
 bool TOrderItemUtil::ExistsOrder(db::Database& db, const TInstitutionKey& institution, int group, int order, int paragraph,
                                  int item) {
     try {
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        db::Query q(db, tr);
-        QVariantMap p;
-        sql::BindInstitution(p, institution);
-        p.insert(QStringLiteral("g"), group);
-        p.insert(QStringLiteral("o"), order);
-        p.insert(QStringLiteral("p"), paragraph);
-        p.insert(QStringLiteral("i"), item);
-        sql::Run(q,
-                 QStringLiteral("select first 1 1 from reg_nakaz_txt_p where ") + sql::InstitutionCondition() +
-                     QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
-                                    "reg_nakaz_txt_p_id = :i"),
-                 p);
-        const bool found = q.next();
-        q.close();
-        tr.commit();
-        return found;
+        return sql::ReadFirstRow(
+            db,
+            QStringLiteral("select first 1 1 from reg_nakaz_txt_p where ") + sql::InstitutionCondition() +
+                QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
+                               "reg_nakaz_txt_p_id = :i"),
+            sql::ItemKeyParams({{institution, group, order}, paragraph, item}), [](const db::Query&) {});
     } catch (const db::DbError&) {
         return false;
     }

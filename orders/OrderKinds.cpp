@@ -12,15 +12,8 @@ namespace vc::orders::kinds {
 namespace {
 
 TCodeNames readPairs(db::Database& db, const QString& text, const QVariantMap& params = {}) {
-    TCodeNames out;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, text, params);
-    while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toString()});
-    q.close();
-    tr.commit();
-    return out;
+    return sql::ReadRows<QPair<int, QString>>(
+        db, text, params, [](const db::Query& q) { return qMakePair(q.value(0).toInt(), q.value(1).toString()); });
 }
 
 int intOrZero(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
@@ -28,9 +21,6 @@ int intOrZero(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 } // namespace
 
 QList<TDicOrderKindLine> List(db::Database& db, int group, bool withTypes) {
-    QList<TDicOrderKindLine> out;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
     QString text = QStringLiteral(
         "select g.dic_gr_nakaz_id, p.dic_gr_pitan_id, coalesce(d.dic_tip_dogov_id, 0), g.nazva, "
         "case when p.parent is null or p.parent = 0 then p.nazva_2 else pp.nazva_2 end, "
@@ -48,8 +38,7 @@ QList<TDicOrderKindLine> List(db::Database& db, int group, bool withTypes) {
     if (!withTypes)
         text += QStringLiteral(" and d.dic_tip_dogov_id is not null");
     text += QStringLiteral(" order by 1, 2, 3");
-    sql::Run(q, text, params);
-    while (q.next()) {
+    return sql::ReadRows<TDicOrderKindLine>(db, text, params, [](const db::Query& q) {
         TDicOrderKindLine l;
         l.registry = q.value(0).toInt();
         l.paragraph = q.value(1).toInt();
@@ -62,41 +51,33 @@ QList<TDicOrderKindLine> List(db::Database& db, int group, bool withTypes) {
         l.sample = q.value(8).toString();
         l.forms = q.value(9).toString();
         l.ratio = q.value(10);
-        out.append(l);
-    }
-    q.close();
-    tr.commit();
-    return out;
+        return l;
+    });
 }
 
 bool Read(db::Database& db, int registry, int paragraph, int item, TDicOrderKindRow& row) {
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q,
-             QStringLiteral("select nazva, prikaz, kzot, vidom_rob, red_nov, forms, parameters, txt_help, dic_pidstava_id, "
-                            "dic_txt_nakaz_id1, ratio from dic_tip_dogov where dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t "
-                            "and dic_tip_dogov_id = :k"),
-             {{QStringLiteral("g"), registry}, {QStringLiteral("t"), paragraph}, {QStringLiteral("k"), item}});
-    const bool found = q.next();
-    if (found) {
-        row.registry = registry;
-        row.paragraph = paragraph;
-        row.item = item;
-        row.name = q.value(0).toString();
-        row.text = q.value(1).toString();
-        row.kzot = q.value(2).toString();
-        row.trudText = q.value(3).toString();
-        row.action = q.value(4).toString().trimmed();
-        row.forms = q.value(5).toString();
-        row.parameters = q.value(6).toString();
-        row.sample = q.value(7).toString();
-        row.reason = intOrZero(q.value(8));
-        row.endText = intOrZero(q.value(9));
-        row.ratio = q.value(10).isNull() ? QVariant() : QVariant(q.value(10).toInt());
-    }
-    q.close();
-    tr.commit();
-    return found;
+    return sql::ReadFirstRow(
+        db,
+        QStringLiteral("select nazva, prikaz, kzot, vidom_rob, red_nov, forms, parameters, txt_help, dic_pidstava_id, "
+                       "dic_txt_nakaz_id1, ratio from dic_tip_dogov where dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t "
+                       "and dic_tip_dogov_id = :k"),
+        {{QStringLiteral("g"), registry}, {QStringLiteral("t"), paragraph}, {QStringLiteral("k"), item}},
+        [&](const db::Query& q) {
+            row.registry = registry;
+            row.paragraph = paragraph;
+            row.item = item;
+            row.name = q.value(0).toString();
+            row.text = q.value(1).toString();
+            row.kzot = q.value(2).toString();
+            row.trudText = q.value(3).toString();
+            row.action = q.value(4).toString().trimmed();
+            row.forms = q.value(5).toString();
+            row.parameters = q.value(6).toString();
+            row.sample = q.value(7).toString();
+            row.reason = intOrZero(q.value(8));
+            row.endText = intOrZero(q.value(9));
+            row.ratio = q.value(10).isNull() ? QVariant() : QVariant(q.value(10).toInt());
+        });
 }
 
 bool Store(db::Database& db, TDicOrderKindRow& row, bool asNew, const TDicOrderKindRow* asRead) {
@@ -119,53 +100,47 @@ bool Store(db::Database& db, TDicOrderKindRow& row, bool asNew, const TDicOrderK
     }
     const auto nullIfZero = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
     const auto textOrNull = [](const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); };
-    const QVariantMap p{{QStringLiteral("g"), row.registry},
-                        {QStringLiteral("t"), row.paragraph},
-                        {QStringLiteral("k"), item},
-                        {QStringLiteral("nazva"), row.name},
-                        {QStringLiteral("prikaz"), textOrNull(row.text)},
-                        {QStringLiteral("kzot"), textOrNull(row.kzot)},
-                        {QStringLiteral("vidom_rob"), textOrNull(row.trudText)},
-                        {QStringLiteral("red_nov"), textOrNull(row.action)},
-                        {QStringLiteral("forms"), textOrNull(row.forms)},
-                        {QStringLiteral("parameters"), textOrNull(row.parameters)},
-                        {QStringLiteral("txt_help"), textOrNull(row.sample)},
-                        {QStringLiteral("pidstava"), nullIfZero(row.reason)},
-                        {QStringLiteral("ending"), nullIfZero(row.endText)},
-                        {QStringLiteral("ratio"), row.ratio}};
+    // the kind's columns with the values they keep of `r`; the statements below bind them by
+    // the columns' own names
+    const auto values = [&](const TDicOrderKindRow& r) {
+        return QVariantMap{{QStringLiteral("NAZVA"), r.name},
+                           {QStringLiteral("PRIKAZ"), textOrNull(r.text)},
+                           {QStringLiteral("KZOT"), textOrNull(r.kzot)},
+                           {QStringLiteral("VIDOM_ROB"), textOrNull(r.trudText)},
+                           {QStringLiteral("RED_NOV"), textOrNull(r.action)},
+                           {QStringLiteral("FORMS"), textOrNull(r.forms)},
+                           {QStringLiteral("PARAMETERS"), textOrNull(r.parameters)},
+                           {QStringLiteral("TXT_HELP"), textOrNull(r.sample)},
+                           {QStringLiteral("DIC_PIDSTAVA_ID"), nullIfZero(r.reason)},
+                           {QStringLiteral("DIC_TXT_NAKAZ_ID1"), nullIfZero(r.endText)},
+                           {QStringLiteral("RATIO"), r.ratio}};
+    };
+    QVariantMap p = values(row);
+    p.insert(QStringLiteral("g"), row.registry);
+    p.insert(QStringLiteral("t"), row.paragraph);
+    p.insert(QStringLiteral("k"), item);
     if (!isNew && asRead) {
-        const auto values = [&](const TDicOrderKindRow& r) {
-            return QVariantMap{{QStringLiteral("NAZVA"), r.name},
-                               {QStringLiteral("PRIKAZ"), textOrNull(r.text)},
-                               {QStringLiteral("KZOT"), textOrNull(r.kzot)},
-                               {QStringLiteral("VIDOM_ROB"), textOrNull(r.trudText)},
-                               {QStringLiteral("RED_NOV"), textOrNull(r.action)},
-                               {QStringLiteral("FORMS"), textOrNull(r.forms)},
-                               {QStringLiteral("PARAMETERS"), textOrNull(r.parameters)},
-                               {QStringLiteral("TXT_HELP"), textOrNull(r.sample)},
-                               {QStringLiteral("DIC_PIDSTAVA_ID"), nullIfZero(r.reason)},
-                               {QStringLiteral("DIC_TXT_NAKAZ_ID1"), nullIfZero(r.endText)},
-                               {QStringLiteral("RATIO"), r.ratio}};
-        };
         const db::StoredRowKey key{QStringLiteral("DIC_TIP_DOGOV"),
                                    {{QStringLiteral("DIC_GR_NAKAZ_ID"), row.registry},
                                     {QStringLiteral("DIC_GR_PITAN_ID"), row.paragraph},
                                     {QStringLiteral("DIC_TIP_DOGOV_ID"), item}}};
         db::UpdateStoredRow(db, tr, key, values(*asRead), values(row));
     } else if (isNew)
-        sql::Run(q,
-                 QStringLiteral("insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, prikaz, "
-                                "kzot, vidom_rob, red_nov, forms, parameters, txt_help, dic_pidstava_id, dic_txt_nakaz_id1, ratio) "
-                                "values (:g, :t, :k, :nazva, :prikaz, :kzot, :vidom_rob, :red_nov, :forms, :parameters, "
-                                ":txt_help, :pidstava, :ending, :ratio)"),
-                 p);
+        sql::Run(
+            q,
+            QStringLiteral("insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, prikaz, "
+                           "kzot, vidom_rob, red_nov, forms, parameters, txt_help, dic_pidstava_id, dic_txt_nakaz_id1, ratio) "
+                           "values (:g, :t, :k, :nazva, :prikaz, :kzot, :vidom_rob, :red_nov, :forms, :parameters, "
+                           ":txt_help, :dic_pidstava_id, :dic_txt_nakaz_id1, :ratio)"),
+            p);
     else
-        sql::Run(q,
-                 QStringLiteral("update dic_tip_dogov set nazva = :nazva, prikaz = :prikaz, kzot = :kzot, vidom_rob = :vidom_rob, "
-                                "red_nov = :red_nov, forms = :forms, parameters = :parameters, txt_help = :txt_help, "
-                                "dic_pidstava_id = :pidstava, dic_txt_nakaz_id1 = :ending, ratio = :ratio "
-                                "where dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t and dic_tip_dogov_id = :k"),
-                 p);
+        sql::Run(
+            q,
+            QStringLiteral("update dic_tip_dogov set nazva = :nazva, prikaz = :prikaz, kzot = :kzot, vidom_rob = :vidom_rob, "
+                           "red_nov = :red_nov, forms = :forms, parameters = :parameters, txt_help = :txt_help, "
+                           "dic_pidstava_id = :dic_pidstava_id, dic_txt_nakaz_id1 = :dic_txt_nakaz_id1, ratio = :ratio "
+                           "where dic_gr_nakaz_id = :g and dic_gr_pitan_id = :t and dic_tip_dogov_id = :k"),
+            p);
     tr.commit();
     row.item = item;
     return true;
@@ -191,18 +166,13 @@ TCodeNames EndingTexts(db::Database& db) {
 }
 
 QList<TTypeChoice> ParentTypes(db::Database& db, int group, int type) {
-    QList<TTypeChoice> out;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q,
-             QStringLiteral("select dic_gr_pitan_id, nazva_2, nazva from dic_gr_pitan where dic_gr_nakaz_id = :g and "
-                            "dic_gr_pitan_id <> :t and (parent is null or parent = 0) order by dic_gr_pitan_id"),
-             {{QStringLiteral("g"), group}, {QStringLiteral("t"), type}});
-    while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
-    q.close();
-    tr.commit();
-    return out;
+    return sql::ReadRows<TTypeChoice>(
+        db,
+        QStringLiteral("select dic_gr_pitan_id, nazva_2, nazva from dic_gr_pitan where dic_gr_nakaz_id = :g and "
+                       "dic_gr_pitan_id <> :t and (parent is null or parent = 0) order by dic_gr_pitan_id"),
+        {{QStringLiteral("g"), group}, {QStringLiteral("t"), type}}, [](const db::Query& q) {
+            return TTypeChoice{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
+        });
 }
 
 int UsageIndex(const QVariant& ratio) {

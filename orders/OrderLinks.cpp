@@ -1,6 +1,7 @@
 #include "orders/OrderLinks.h"
 
 #include "core/db/Query.h"
+#include "core/db/Transaction.h"
 
 namespace vc::orders {
 
@@ -45,6 +46,16 @@ void BindInstitution(QVariantMap& params, const TInstitutionKey& key) {
     params.insert(QStringLiteral("nom_ustan"), key.Institution);
 }
 
+QVariantMap ItemKeyParams(const TOrderItemKey& key) {
+    QVariantMap p;
+    BindInstitution(p, key.Order.Institution);
+    p.insert(QStringLiteral("g"), key.Order.Group);
+    p.insert(QStringLiteral("o"), key.Order.Order);
+    p.insert(QStringLiteral("p"), key.Paragraph);
+    p.insert(QStringLiteral("i"), key.Item);
+    return p;
+}
+
 void Run(db::Query& q, const QString& text, const QVariantMap& params) {
     // The reads of orders repeat item after item: their prepared statements are kept.
     q.setKeepPrepared(true);
@@ -55,6 +66,61 @@ void Run(db::Query& q, const QString& text, const QVariantMap& params) {
     q.clearParams();
     q.setParams(params);
     q.execute();
+}
+
+QHash<int, QVariant> WorkerCardValues(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers,
+                                      const QString& column) {
+    QHash<int, QVariant> values;
+    if (workers.isEmpty())
+        return values;
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    QVariantMap p;
+    BindInstitution(p, institution);
+    const QString text = QStringLiteral("select ") + column + QStringLiteral(" from reg_kadr_pd where ") +
+                         InstitutionCondition() + QStringLiteral(" and reg_kadr_pd_id = :w");
+    for (const int w : workers) {
+        if (values.contains(w))
+            continue;
+        p.insert(QStringLiteral("w"), w);
+        Run(q, text, p);
+        if (q.next())
+            values.insert(w, q.value(0));
+        q.close();
+    }
+    tr.commit();
+    return values;
+}
+
+namespace {
+
+// Reads the rows of `text` in a read-only transaction of its own, at most `most` of them (-1: all),
+// each shown to `visit`; how many it read.
+int readRows(db::Database& db, const QString& text, const QVariantMap& params, int most,
+             const std::function<void(const db::Query&)>& visit) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    Run(q, text, params);
+    int read = 0;
+    while (read != most && q.next()) {
+        visit(q);
+        ++read;
+    }
+    q.close();
+    tr.commit();
+    return read;
+}
+
+} // namespace
+
+void ForEachRow(db::Database& db, const QString& text, const QVariantMap& params,
+                const std::function<void(const db::Query&)>& visit) {
+    readRows(db, text, params, -1, visit);
+}
+
+bool ReadFirstRow(db::Database& db, const QString& text, const QVariantMap& params,
+                  const std::function<void(const db::Query&)>& visit) {
+    return readRows(db, text, params, 1, visit) == 1;
 }
 
 } // namespace sql

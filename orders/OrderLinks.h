@@ -11,9 +11,12 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
+#include <functional>
 
 namespace vc::orders {
 
@@ -42,11 +45,37 @@ namespace sql {
 QString InstitutionCondition(const QString& prefix = {});
 // Adds the four institution values under the names InstitutionCondition binds.
 void BindInstitution(QVariantMap& params, const TInstitutionKey& key);
+// An order item's key as parameters: its institution's (as BindInstitution) and :g, :o, :p, :i
+// (registry, order, paragraph, item).
+QVariantMap ItemKeyParams(const TOrderItemKey& key);
 
 // Prepares `text` on `q` (unless it is already its statement), binds those of `params` the
 // statement names and executes it. A select's prepared statement is kept by the database for the
 // next query of the same text (Query::setKeepPrepared). Errors reach the caller as db::DbError.
 void Run(db::Query& q, const QString& text, const QVariantMap& params);
+
+// Runs the select `text` with `params` (as Run does) in a read-only transaction of its own and
+// shows `visit` each row in turn; the transaction is committed after the last row.
+void ForEachRow(db::Database& db, const QString& text, const QVariantMap& params,
+                const std::function<void(const db::Query&)>& visit);
+
+// The same for the first row alone (the rest are not fetched): false when there is none.
+bool ReadFirstRow(db::Database& db, const QString& text, const QVariantMap& params,
+                  const std::function<void(const db::Query&)>& visit);
+
+// ForEachRow, `make` turning each row into one element of the list.
+template <typename T, typename Make>
+QList<T> ReadRows(db::Database& db, const QString& text, const QVariantMap& params, Make make) {
+    QList<T> out;
+    ForEachRow(db, text, params, [&](const db::Query& q) { out.append(make(q)); });
+    return out;
+}
+
+// The value of `column` of reg_kadr_pd (a column name of the program's own) on the card of each of
+// `workers` of the institution, read in a read-only transaction of its own; a worker without a
+// card is left out.
+QHash<int, QVariant> WorkerCardValues(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers,
+                                      const QString& column);
 
 // Firebird's "no permission" error code.
 constexpr qint64 kNoPermission = 335544352;

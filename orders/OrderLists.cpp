@@ -1,4 +1,5 @@
 #include "orders/OrderLists.h"
+#include "core/data/SqlDateRange.h"
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -64,7 +65,6 @@ QList<TOrderGroupRow> LoadOrderGroups(db::Database& db, const QStringList& forms
 }
 
 QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution, int group, const TOrderListFilter& filter) {
-    QList<TOrderRow> rows;
     QString text = QStringLiteral("select n.reg_nakaz_id, n.number, g.skor, n.nakaz_date, n.pidpis, n.primitka, g.dic_gr_nakaz_id "
                                   "from reg_nakaz n left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = n.dic_gr_nakaz_id) where ") +
                    sql::InstitutionCondition(QStringLiteral("n.")) + QStringLiteral(" and n.dic_gr_nakaz_id = :g");
@@ -79,23 +79,14 @@ QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution
         text += QStringLiteral(" and n.reg_nakaz_id <= :nto");
         p.insert(QStringLiteral("nto"), filter.NumberTo);
     }
-    if (filter.DateFrom.isValid()) {
-        text += QStringLiteral(" and n.nakaz_date >= :dfrom");
-        p.insert(QStringLiteral("dfrom"), filter.DateFrom);
-    }
-    if (filter.DateTo.isValid()) {
-        text += QStringLiteral(" and n.nakaz_date <= :dto");
-        p.insert(QStringLiteral("dto"), filter.DateTo);
-    }
+    AddDateRange(text, p, QStringLiteral("n.nakaz_date"), filter.DateFrom, QStringLiteral("dfrom"), filter.DateTo,
+                 QStringLiteral("dto"));
     if (filter.Signed == 1)
         text += QStringLiteral(" and n.pidpis = '1'");
     else if (filter.Signed == 2)
         text += QStringLiteral(" and (n.pidpis is null or n.pidpis <> '1')");
     text += QStringLiteral(" order by n.reg_nakaz_id");
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, text, p);
-    while (q.next()) {
+    return sql::ReadRows<TOrderRow>(db, text, p, [&](const db::Query& q) {
         TOrderRow r;
         r.Group = group;
         r.Order = q.value(0).toInt();
@@ -103,11 +94,8 @@ QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution
         r.Date = q.value(3).toDate();
         r.Signed = q.value(4).toString().trimmed() == QStringLiteral("1");
         r.Note = q.value(5).toString();
-        rows.append(r);
-    }
-    q.close();
-    tr.commit();
-    return rows;
+        return r;
+    });
 }
 
 QList<TWorkerOrderRow> LoadWorkerOrders(db::Database& db, const TWorkerKey& worker) {
@@ -136,21 +124,18 @@ QList<TWorkerOrderRow> LoadWorkerOrders(db::Database& db, const TWorkerKey& work
         q.close();
     }
     for (const TOrderItemKey& k : keys) {
-        QVariantMap ip = p;
-        ip.insert(QStringLiteral("g"), k.Order.Group);
-        ip.insert(QStringLiteral("o"), k.Order.Order);
-        ip.insert(QStringLiteral("pa"), k.Paragraph);
-        ip.insert(QStringLiteral("it"), k.Item);
-        sql::Run(q,
-                 QStringLiteral("select n.nakaz_date, n.pidpis, g.skor, t.txt_punkt, n.number from reg_nakaz_txt_p t "
-                                "join reg_nakaz n on (n.dic_oblast_id = t.dic_oblast_id and n.gruppa = t.gruppa and "
-                                "n.territoriy = t.territoriy and n.nom_ustan = t.nom_ustan and n.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
-                                "and n.reg_nakaz_id = t.reg_nakaz_id) "
-                                "left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = t.dic_gr_nakaz_id) where ") +
-                     sql::InstitutionCondition(QStringLiteral("t.")) +
-                     QStringLiteral(" and t.dic_gr_nakaz_id = :g and t.reg_nakaz_id = :o and t.reg_nakaz_txt_id = :pa and "
-                                    "t.reg_nakaz_txt_p_id = :it"),
-                 ip);
+        const QVariantMap ip = sql::ItemKeyParams(k);
+        sql::Run(
+            q,
+            QStringLiteral("select n.nakaz_date, n.pidpis, g.skor, t.txt_punkt, n.number from reg_nakaz_txt_p t "
+                           "join reg_nakaz n on (n.dic_oblast_id = t.dic_oblast_id and n.gruppa = t.gruppa and "
+                           "n.territoriy = t.territoriy and n.nom_ustan = t.nom_ustan and n.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
+                           "and n.reg_nakaz_id = t.reg_nakaz_id) "
+                           "left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = t.dic_gr_nakaz_id) where ") +
+                sql::InstitutionCondition(QStringLiteral("t.")) +
+                QStringLiteral(" and t.dic_gr_nakaz_id = :g and t.reg_nakaz_id = :o and t.reg_nakaz_txt_id = :p and "
+                               "t.reg_nakaz_txt_p_id = :i"),
+            ip);
         if (q.next()) {
             TWorkerOrderRow r;
             r.Key = k;
@@ -171,35 +156,31 @@ QList<TWorkerOrderRow> LoadWorkerOrders(db::Database& db, const TWorkerKey& work
 }
 
 bool MergeWorkerItems(db::Database& db, const TOrderItemKey& key) {
-    QVariantMap p;
-    sql::BindInstitution(p, key.Order.Institution);
-    p.insert(QStringLiteral("g"), key.Order.Group);
-    p.insert(QStringLiteral("o"), key.Order.Order);
-    p.insert(QStringLiteral("pa"), key.Paragraph);
-    p.insert(QStringLiteral("it"), key.Item);
+    QVariantMap p = sql::ItemKeyParams(key);
     QList<int> items;
     {
         db::Transaction tr(db, db::TransactionParams::readOnly());
         db::Query q(db, tr);
         sql::Run(q,
                  QStringLiteral("select first 1 reg_kadr_pd_id from reg_kadr_vidp where ") + sql::InstitutionCondition() +
-                     QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
-                                    "reg_nakaz_txt_p_id = :it"),
+                     QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
+                                    "reg_nakaz_txt_p_id = :i"),
                  p);
         if (!q.next())
             return false;
         p.insert(QStringLiteral("w"), q.value(0).toInt());
         q.close();
-        sql::Run(q,
-                 QStringLiteral("select distinct tp.reg_nakaz_txt_p_id from reg_nakaz_txt_p tp join reg_kadr_vidp v on ("
-                                "v.dic_oblast_id = tp.dic_oblast_id and v.gruppa = tp.gruppa and v.territoriy = tp.territoriy and "
-                                "v.nom_ustan = tp.nom_ustan and v.dic_gr_nakaz_id = tp.dic_gr_nakaz_id and "
-                                "v.reg_nakaz_id = tp.reg_nakaz_id and v.reg_nakaz_txt_id = tp.reg_nakaz_txt_id and "
-                                "v.reg_nakaz_txt_p_id = tp.reg_nakaz_txt_p_id) where ") +
-                     sql::InstitutionCondition(QStringLiteral("v.")) +
-                     QStringLiteral(" and v.reg_kadr_pd_id = :w and tp.dic_gr_nakaz_id = :g and tp.reg_nakaz_id = :o and "
-                                    "tp.reg_nakaz_txt_id = :pa and tp.merged_p_id is null order by tp.reg_nakaz_txt_p_id"),
-                 p);
+        sql::Run(
+            q,
+            QStringLiteral("select distinct tp.reg_nakaz_txt_p_id from reg_nakaz_txt_p tp join reg_kadr_vidp v on ("
+                           "v.dic_oblast_id = tp.dic_oblast_id and v.gruppa = tp.gruppa and v.territoriy = tp.territoriy and "
+                           "v.nom_ustan = tp.nom_ustan and v.dic_gr_nakaz_id = tp.dic_gr_nakaz_id and "
+                           "v.reg_nakaz_id = tp.reg_nakaz_id and v.reg_nakaz_txt_id = tp.reg_nakaz_txt_id and "
+                           "v.reg_nakaz_txt_p_id = tp.reg_nakaz_txt_p_id) where ") +
+                sql::InstitutionCondition(QStringLiteral("v.")) +
+                QStringLiteral(" and v.reg_kadr_pd_id = :w and tp.dic_gr_nakaz_id = :g and tp.reg_nakaz_id = :o and "
+                               "tp.reg_nakaz_txt_id = :p and tp.merged_p_id is null order by tp.reg_nakaz_txt_p_id"),
+            p);
         while (q.next())
             items << q.value(0).toInt();
         q.close();
@@ -217,21 +198,21 @@ bool MergeWorkerItems(db::Database& db, const TOrderItemKey& key) {
     try {
         tr.start();
         db::Query q(db, tr);
-        p.insert(QStringLiteral("it"), items.first());
+        p.insert(QStringLiteral("i"), items.first());
         p.insert(QStringLiteral("txt"), text);
         sql::Run(q,
                  QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt where ") + sql::InstitutionCondition() +
-                     QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
-                                    "reg_nakaz_txt_p_id = :it"),
+                     QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
+                                    "reg_nakaz_txt_p_id = :i"),
                  p);
         p.remove(QStringLiteral("txt"));
         p.insert(QStringLiteral("mid"), items.first());
         for (int i = 1; i < items.size(); ++i) {
-            p.insert(QStringLiteral("it"), items[i]);
+            p.insert(QStringLiteral("i"), items[i]);
             sql::Run(q,
                      QStringLiteral("update reg_nakaz_txt_p set merged_p_id = :mid where ") + sql::InstitutionCondition() +
-                         QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
-                                        "reg_nakaz_txt_p_id = :it"),
+                         QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
+                                        "reg_nakaz_txt_p_id = :i"),
                      p);
         }
         q.close();
@@ -245,29 +226,23 @@ bool MergeWorkerItems(db::Database& db, const TOrderItemKey& key) {
 }
 
 QList<TInstitutionItemRow> LoadInstitutionItems(db::Database& db, const TInstitutionKey& institution) {
-    QList<TInstitutionItemRow> rows;
     QVariantMap p;
     sql::BindInstitution(p, institution);
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q,
-             QStringLiteral("select txt.dic_gr_nakaz_id, txt.reg_nakaz_id, par.nazva_2, txt.txt_punkt from reg_nakaz_txt_p txt "
-                            "left join dic_gr_pitan par on (txt.dic_gr_pitan_id = par.dic_gr_pitan_id and "
-                            "txt.dic_gr_nakaz_id = par.dic_gr_nakaz_id) where ") +
-                 sql::InstitutionCondition(QStringLiteral("txt.")) +
-                 QStringLiteral(" and txt.merged_p_id is null order by txt.dic_gr_nakaz_id, txt.reg_nakaz_id"),
-             p);
-    while (q.next()) {
-        TInstitutionItemRow r;
-        r.Group = q.value(0).toInt();
-        r.Order = q.value(1).toInt();
-        r.ParagraphName = q.value(2).toString();
-        r.Text = q.value(3).toString();
-        rows.append(r);
-    }
-    q.close();
-    tr.commit();
-    return rows;
+    return sql::ReadRows<TInstitutionItemRow>(
+        db,
+        QStringLiteral("select txt.dic_gr_nakaz_id, txt.reg_nakaz_id, par.nazva_2, txt.txt_punkt from reg_nakaz_txt_p txt "
+                       "left join dic_gr_pitan par on (txt.dic_gr_pitan_id = par.dic_gr_pitan_id and "
+                       "txt.dic_gr_nakaz_id = par.dic_gr_nakaz_id) where ") +
+            sql::InstitutionCondition(QStringLiteral("txt.")) +
+            QStringLiteral(" and txt.merged_p_id is null order by txt.dic_gr_nakaz_id, txt.reg_nakaz_id"),
+        p, [](const db::Query& q) {
+            TInstitutionItemRow r;
+            r.Group = q.value(0).toInt();
+            r.Order = q.value(1).toInt();
+            r.ParagraphName = q.value(2).toString();
+            r.Text = q.value(3).toString();
+            return r;
+        });
 }
 
 } // namespace vc::orders

@@ -9,16 +9,6 @@ namespace vc::orders::statements {
 
 namespace {
 
-QVariantMap statementParams(const TOrderItemKey& item) {
-    QVariantMap p;
-    sql::BindInstitution(p, item.Order.Institution);
-    p.insert(QStringLiteral("g"), item.Order.Group);
-    p.insert(QStringLiteral("o"), item.Order.Order);
-    p.insert(QStringLiteral("p"), item.Paragraph);
-    p.insert(QStringLiteral("i"), item.Item);
-    return p;
-}
-
 // "dic_gr_nakaz_id<s> = :g and reg_nakaz_id<s> = :o" and, as asked, the paragraph and item.
 QString linkCondition(const QString& s, bool paragraph, bool item) {
     QString c = sql::InstitutionCondition() + QStringLiteral(" and dic_gr_nakaz_id") + s +
@@ -94,7 +84,7 @@ void RewriteOrderLinks(db::Query& q, const TOrderKey& order, int previousId, int
 
 void UnlinkItem(db::Query& q, const TOrderItemKey& item, bool full, bool savelink, const QString& orderNumber,
                 const QDate& date) {
-    QVariantMap p = statementParams(item);
+    QVariantMap p = sql::ItemKeyParams(item);
     p.insert(QStringLiteral("num"),
              QString(orderNumber + QStringLiteral(", пар.") + QString::number(item.Paragraph) + QStringLiteral(", п.") +
                      QString::number(item.Item))
@@ -119,7 +109,7 @@ void UnlinkItem(db::Query& q, const TOrderItemKey& item, bool full, bool savelin
 }
 
 void DeleteItemRow(db::Query& q, const TOrderItemKey& item, const QString& orderNumber) {
-    QVariantMap p = statementParams(item);
+    QVariantMap p = sql::ItemKeyParams(item);
     p.insert(QStringLiteral("num"), orderNumber);
     const QString order = sql::InstitutionCondition() + QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o");
     sql::Run(q,

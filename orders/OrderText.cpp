@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace vc::orders {
@@ -1019,6 +1020,21 @@ TGender workerGender(db::Query& q, const TWorkerKey& worker) {
     return g;
 }
 
+// `text` with each token `fill` answers for replaced by the answer; a token it gives none for
+// stays as written.
+QString replaceTokens(const QString& text, const std::function<std::optional<QString>(const Token&)>& fill) {
+    QString out;
+    qsizetype at = 0;
+    for (const Token& t : tokens(text)) {
+        const std::optional<QString> value = fill(t);
+        if (!value)
+            continue;
+        out += text.mid(at, t.start - at) + *value;
+        at = t.start + t.length;
+    }
+    return out + text.mid(at);
+}
+
 QString applyModifiers(const QString& column, const QString& value, const QString& mods, TGender g) {
     if (mods.isEmpty())
         return value;
@@ -1035,22 +1051,17 @@ QString TOrderText::GetTrudText(const QString& text, const TWorkerKey& worker, c
     try {
         Impl impl(*this);
         const TGender g = workerGender(impl.q, worker);
-        QString out;
-        qsizetype at = 0;
-        for (const Token& t : tokens(text)) {
+        return replaceTokens(text, [&](const Token& t) -> std::optional<QString> {
             const std::optional<Placeholder> p = placeholderOf(t, 0);
             if (!p)
-                continue;
-            out += text.mid(at, t.start - at);
-            at = t.start + t.length;
+                return std::nullopt;
             QString value;
             if (p->column == QStringLiteral("NAZVA_POS_SHTAT"))
                 value = post;
             else if (p->column == QStringLiteral("NAZVA_PODR"))
                 value = subdivision;
-            out += applyModifiers(p->column, value, p->modifiers, g);
-        }
-        return out + text.mid(at);
+            return applyModifiers(p->column, value, p->modifiers, g);
+        });
     } catch (const TemplateError& e) {
         m_lastError = e.message;
     } catch (const db::DbError& e) {
@@ -1072,24 +1083,19 @@ QString TOrderText::GetText(const QString& text, const QString& select, const QV
             for (int i = 0; i < impl.q.fieldCount(); ++i)
                 values.insert(impl.q.field(i).name.toUpper(), valueText(impl.q.value(i)));
         impl.q.close();
-        QString out;
-        qsizetype at = 0;
-        for (const Token& t : tokens(text)) {
-            // only tokens that are one column name with optional modifiers
+        // only tokens that are one column name with optional modifiers
+        return replaceTokens(text, [&](const Token& t) -> std::optional<QString> {
             const qsizetype lt = t.content.indexOf(QLatin1Char('<'));
             const QString name = (lt < 0 ? t.content : t.content.left(lt)).trimmed().toUpper();
             if (!identifier().match(name).hasMatch())
-                continue;
+                return std::nullopt;
             QString mods;
             if (lt >= 0) {
                 const qsizetype gt = t.content.indexOf(QLatin1Char('>'), lt);
                 mods = gt < 0 ? QString() : t.content.mid(lt + 1, gt - lt - 1).trimmed().toUpper();
             }
-            out += text.mid(at, t.start - at);
-            at = t.start + t.length;
-            out += applyModifiers(name, values.value(name), mods, g);
-        }
-        return out + text.mid(at);
+            return applyModifiers(name, values.value(name), mods, g);
+        });
     } catch (const db::DbError& e) {
         m_lastError = e.text();
     }

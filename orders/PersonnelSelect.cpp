@@ -1,4 +1,5 @@
 #include "orders/PersonnelSelect.h"
+#include "core/data/SqlDateRange.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -37,14 +38,8 @@ QList<TPersonnelSelectRow> LoadPersonnelForSelect(db::Database& db, const TInsti
                    sql::InstitutionCondition(QStringLiteral("kadr."));
     QVariantMap p;
     sql::BindInstitution(p, institution);
-    if (filter.BirthFrom.isValid()) {
-        text += QStringLiteral(" and kadr.narodg_date >= :bfrom");
-        p.insert(QStringLiteral("bfrom"), filter.BirthFrom);
-    }
-    if (filter.BirthTo.isValid()) {
-        text += QStringLiteral(" and kadr.narodg_date <= :bto");
-        p.insert(QStringLiteral("bto"), filter.BirthTo);
-    }
+    AddDateRange(text, p, QStringLiteral("kadr.narodg_date"), filter.BirthFrom, QStringLiteral("bfrom"), filter.BirthTo,
+                 QStringLiteral("bto"));
     addLike(text, p, QStringLiteral("kadr.prizvische"), QStringLiteral("surname"), filter.LastName);
     addLike(text, p, QStringLiteral("kadr.tab_nom"), QStringLiteral("tabnom"), filter.TabNom);
     addLike(text, p, QStringLiteral("kadr.sex"), QStringLiteral("sex"), filter.Sex);
@@ -56,11 +51,7 @@ QList<TPersonnelSelectRow> LoadPersonnelForSelect(db::Database& db, const TInsti
         "rabota.nazva_podr"};
     text += QStringLiteral(" order by ") + QLatin1String(orderBy[int(sort)]) +
             (descending ? QStringLiteral(" desc") : QString()) + QStringLiteral(", kadr.reg_kadr_pd_id");
-    QList<TPersonnelSelectRow> rows;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, text, p);
-    while (q.next()) {
+    return sql::ReadRows<TPersonnelSelectRow>(db, text, p, [](const db::Query& q) {
         TPersonnelSelectRow r;
         r.Worker = q.value(0).toInt();
         r.TabNom = q.value(1).toString();
@@ -72,25 +63,17 @@ QList<TPersonnelSelectRow> LoadPersonnelForSelect(db::Database& db, const TInsti
         r.Post = q.value(7).toString();
         r.Subdivision = q.value(8).toString();
         r.Fio = q.value(9).toString();
-        rows.append(r);
-    }
-    q.close();
-    tr.commit();
-    return rows;
+        return r;
+    });
 }
 
 QStringList LoadSubdivisionNames(db::Database& db, const TInstitutionKey& institution) {
     QVariantMap p;
     sql::BindInstitution(p, institution);
-    QStringList names;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, QStringLiteral("select nazva from dic_podrazd where ") + sql::InstitutionCondition() + QStringLiteral(" order by nazva"), p);
-    while (q.next())
-        names << q.value(0).toString();
-    q.close();
-    tr.commit();
-    return names;
+    return sql::ReadRows<QString>(db,
+                                  QStringLiteral("select nazva from dic_podrazd where ") + sql::InstitutionCondition() +
+                                      QStringLiteral(" order by nazva"),
+                                  p, [](const db::Query& q) { return q.value(0).toString(); });
 }
 
 } // namespace vc::orders

@@ -5,6 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "orders/OrderLinks.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ namespace vc::orders {
 
 namespace {
 
-TStaffOrder orderOf(db::Query& q) {
+TStaffOrder orderOf(const db::Query& q) {
     TStaffOrder o;
     o.Id = q.value(0).toString().trimmed();
     o.Name = q.value(1).toString();
@@ -61,17 +62,14 @@ void TStaffOrder::Save(db::Database& db, const TStaffOrderLink* link) const {
               {QStringLiteral("number"), Number},
               {QStringLiteral("orderdate"), OrderDate.isValid() ? QVariant(OrderDate) : QVariant()}});
     if (link)
-        sql::Run(q,
-                 QStringLiteral("insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, institutionid, "
-                                "workerid, dataid) values (:id, :code, :r, :g, :t, :u, :w, :d)"),
-                 {{QStringLiteral("id"), Id},
-                  {QStringLiteral("code"), link->tableCode},
-                  {QStringLiteral("r"), link->worker.Institution.Region},
-                  {QStringLiteral("g"), link->worker.Institution.Group},
-                  {QStringLiteral("t"), link->worker.Institution.Territory},
-                  {QStringLiteral("u"), link->worker.Institution.Institution},
-                  {QStringLiteral("w"), link->worker.Worker},
-                  {QStringLiteral("d"), link->dataId}});
+        sql::Run(
+            q,
+            QStringLiteral("insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, institutionid, "
+                           "workerid, dataid) values (:id, :code, :r, :g, :t, :u, :w, :d)"),
+            InstitutionKeyMap(link->worker.Institution, {{QStringLiteral("id"), Id},
+                                                         {QStringLiteral("code"), link->tableCode},
+                                                         {QStringLiteral("w"), link->worker.Worker},
+                                                         {QStringLiteral("d"), link->dataId}}));
     tr.commit();
 }
 
@@ -107,42 +105,26 @@ void TStaffOrder::Delete(db::Database& db, const QString& id) {
 }
 
 QList<TStaffOrder> TStaffOrder::List(db::Database& db, const TInstitutionKey& institution) {
-    QList<TStaffOrder> out;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q,
-             QStringLiteral("select o.id, o.name, o.number, o.orderdate from stafforders o where exists (select 1 from "
-                            "stafforderdepends d where d.orderid = o.id and d.regionid = :r and d.groupid = :g and "
-                            "d.territoryid = :t and d.institutionid = :u) order by o.orderdate, o.number, o.id"),
-             {{QStringLiteral("r"), institution.Region},
-              {QStringLiteral("g"), institution.Group},
-              {QStringLiteral("t"), institution.Territory},
-              {QStringLiteral("u"), institution.Institution}});
-    while (q.next())
-        out.append(orderOf(q));
-    q.close();
-    tr.commit();
-    return out;
+    return sql::ReadRows<TStaffOrder>(
+        db,
+        QStringLiteral("select o.id, o.name, o.number, o.orderdate from stafforders o where exists (select 1 from "
+                       "stafforderdepends d where d.orderid = o.id and d.regionid = :r and d.groupid = :g and "
+                       "d.territoryid = :t and d.institutionid = :u) order by o.orderdate, o.number, o.id"),
+        InstitutionKeyMap(institution), orderOf);
 }
 
 QList<TStaffOrderLink> TStaffOrder::Links(db::Database& db, const QString& id) {
-    QList<TStaffOrderLink> out;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q,
-             QStringLiteral("select tablecode, regionid, groupid, territoryid, institutionid, workerid, dataid from "
-                            "stafforderdepends where orderid = :id order by dataid"),
-             {{QStringLiteral("id"), id}});
-    while (q.next()) {
-        TStaffOrderLink l;
-        l.tableCode = q.value(0).toInt();
-        l.worker = {{q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}, q.value(5).toInt()};
-        l.dataId = q.value(6).toInt();
-        out.append(l);
-    }
-    q.close();
-    tr.commit();
-    return out;
+    return sql::ReadRows<TStaffOrderLink>(
+        db,
+        QStringLiteral("select tablecode, regionid, groupid, territoryid, institutionid, workerid, dataid from "
+                       "stafforderdepends where orderid = :id order by dataid"),
+        {{QStringLiteral("id"), id}}, [](const db::Query& q) {
+            TStaffOrderLink l;
+            l.tableCode = q.value(0).toInt();
+            l.worker = {{q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}, q.value(5).toInt()};
+            l.dataId = q.value(6).toInt();
+            return l;
+        });
 }
 
 } // namespace vc::orders

@@ -3,9 +3,9 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "core/db/Decimal.h"
 #include "core/settings/Settings.h"
 #include "verification/VerifyResult.h"
+#include "verification/VerifyValues.h"
 
 #include <QDate>
 #include <cmath>
@@ -13,6 +13,20 @@
 #include <QCoreApplication>
 
 namespace vc {
+
+namespace {
+
+// The staff row a post takes, as :r :g :t :n and :s: in the institution the ORG_ columns name
+// when `org`, else in the post's own.
+void bindStaffRow(db::Query& q, const QVariantMap& row, bool org) {
+    if (org)
+        BindRowParams(q, row, {{"r", "ORG_DIC_OBLAST_ID"}, {"g", "ORG_GRUPPA"}, {"t", "ORG_TERRITORIY"}, {"n", "ORG_NOM_USTAN"}});
+    else
+        BindRowParams(q, row, {{"r", "DIC_OBLAST_ID"}, {"g", "GRUPPA"}, {"t", "TERRITORIY"}, {"n", "NOM_USTAN"}});
+    BindRowParams(q, row, {{"s", "REG_SHTAT_ID"}});
+}
+
+} // namespace
 
 TPostVerifier& postVerifier() {
     static TPostVerifier verifier = VerifyPost;
@@ -34,16 +48,9 @@ TPostVerifyResult VerifyPostBasic(db::Database& database, db::Transaction& tr, c
                              "p.reg_kadr_pd_id = :w) where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t "
                              "and s.nom_ustan = :n and s.reg_shtat_id = :s"));
     const bool org = val("ORG_NOM_USTAN").isValid();
-    q.setParam(QStringLiteral("r"), org ? val("ORG_DIC_OBLAST_ID") : val("DIC_OBLAST_ID"));
-    q.setParam(QStringLiteral("g"), org ? val("ORG_GRUPPA") : val("GRUPPA"));
-    q.setParam(QStringLiteral("t"), org ? val("ORG_TERRITORIY") : val("TERRITORIY"));
-    q.setParam(QStringLiteral("n"), org ? val("ORG_NOM_USTAN") : val("NOM_USTAN"));
-    q.setParam(QStringLiteral("s"), val("REG_SHTAT_ID"));
-    q.setParam(QStringLiteral("wr"), val("DIC_OBLAST_ID"));
-    q.setParam(QStringLiteral("wg"), val("GRUPPA"));
-    q.setParam(QStringLiteral("wt"), val("TERRITORIY"));
-    q.setParam(QStringLiteral("wn"), val("NOM_USTAN"));
-    q.setParam(QStringLiteral("w"), val("REG_KADR_PD_ID"));
+    bindStaffRow(q, row, org);
+    BindRowParams(
+        q, row, {{"wr", "DIC_OBLAST_ID"}, {"wg", "GRUPPA"}, {"wt", "TERRITORIY"}, {"wn", "NOM_USTAN"}, {"w", "REG_KADR_PD_ID"}});
     q.execute();
     if (!q.next()) {
         if (!ignore.contains(2))
@@ -60,22 +67,12 @@ TPostVerifyResult VerifyPostBasic(db::Database& database, db::Transaction& tr, c
 
 namespace {
 
-bool postNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-double postNumber(const QVariant& v) {
-    if (postNull(v))
-        return 0;
-    if (v.metaType() == QMetaType::fromType<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
-}
-
 qint64 hundredths(double v) { return qint64(std::llround(v * 100.0)); }
 
 QString rateWords(double v) { return QString::number(double(hundredths(v)) / 100.0, 'g', 12); }
 
 QDate postDate(const QVariant& v) {
-    if (postNull(v))
+    if (IsMissingValue(v))
         return {};
     const QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
     return d.isValid() && d > QDate(1899, 12, 30) ? d : QDate();
@@ -106,11 +103,14 @@ TPostVerifyResult VerifyPost(db::Database& database, db::Transaction& tr, const 
     if (basic.code == 2)
         return ignore.contains(2) ? TPostVerifyResult{} : basic;
     tr.startIfNeeded();
-    const bool org = !postNull(val("ORG_NOM_USTAN"));
-    QVariantMap worker{{QStringLiteral("r"), val("DIC_OBLAST_ID")}, {QStringLiteral("g"), val("GRUPPA")},
-                       {QStringLiteral("t"), val("TERRITORIY")},    {QStringLiteral("n"), val("NOM_USTAN")},
-                       {QStringLiteral("w"), val("REG_KADR_PD_ID")},
-                       {QStringLiteral("id"), postNull(val("REG_KADR_RABOTA_ID")) ? QVariant(-1) : val("REG_KADR_RABOTA_ID")}};
+    const bool org = !IsMissingValue(val("ORG_NOM_USTAN"));
+    QVariantMap worker{
+        {QStringLiteral("r"), val("DIC_OBLAST_ID")},
+        {QStringLiteral("g"), val("GRUPPA")},
+        {QStringLiteral("t"), val("TERRITORIY")},
+        {QStringLiteral("n"), val("NOM_USTAN")},
+        {QStringLiteral("w"), val("REG_KADR_PD_ID")},
+        {QStringLiteral("id"), IsMissingValue(val("REG_KADR_RABOTA_ID")) ? QVariant(-1) : val("REG_KADR_RABOTA_ID")}};
     const QString workerWhere = QStringLiteral("dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and "
                                                "reg_kadr_pd_id = :w");
     int status = 0;
@@ -134,19 +134,19 @@ TPostVerifyResult VerifyPost(db::Database& database, db::Transaction& tr, const 
         q.execute();
         while (q.next()) {
             if (q.value(0).toInt() == worker.value(QStringLiteral("id")).toInt()) {
-                storedRate = q.value(2).toInt() == 2 ? 0 : postNumber(q.value(3));
+                storedRate = q.value(2).toInt() == 2 ? 0 : NumberValue(q.value(3));
                 continue;
             }
             const int kind = qBound(0, q.value(1).toInt(), 3);
             ++count[kind];
             if (q.value(2).toInt() == 1)
-                occupied[kind] += postNumber(q.value(3));
+                occupied[kind] += NumberValue(q.value(3));
             else if (q.value(2).toInt() == 3)
-                tempFree[kind] += postNumber(q.value(3));
+                tempFree[kind] += NumberValue(q.value(3));
         }
     }
     const int kind = qBound(0, val("DIC_TIP_SUMIS_ID").toInt(), 3);
-    const double rate = postNumber(val("STAVKA"));
+    const double rate = NumberValue(val("STAVKA"));
     const bool absentWorking = status == 4 || status == 5 || status == 6;
     // the rates (any finding ends the checks)
     if (state != 2) {
@@ -156,16 +156,12 @@ TPostVerifyResult VerifyPost(db::Database& database, db::Transaction& tr, const 
             db::Query q(database, tr);
             q.prepare(QStringLiteral("select k4_prof, stavka_svob, stavka_zan_dek from reg_shtat where dic_oblast_id = :r and "
                                      "gruppa = :g and territoriy = :t and nom_ustan = :n and reg_shtat_id = :s"));
-            q.setParam(QStringLiteral("r"), org ? val("ORG_DIC_OBLAST_ID") : val("DIC_OBLAST_ID"));
-            q.setParam(QStringLiteral("g"), org ? val("ORG_GRUPPA") : val("GRUPPA"));
-            q.setParam(QStringLiteral("t"), org ? val("ORG_TERRITORIY") : val("TERRITORIY"));
-            q.setParam(QStringLiteral("n"), org ? val("ORG_NOM_USTAN") : val("NOM_USTAN"));
-            q.setParam(QStringLiteral("s"), val("REG_SHTAT_ID"));
+            bindStaffRow(q, row, org);
             q.execute();
             if (q.next()) {
                 k4 = q.value(0).toString().trimmed();
-                freeRate = postNumber(q.value(1));
-                tempRate = postNumber(q.value(2));
+                freeRate = NumberValue(q.value(1));
+                tempRate = NumberValue(q.value(2));
             }
         }
         const bool internPost = k4 == QLatin1String("1035") || k4 == QLatin1String("4006");
@@ -233,7 +229,7 @@ TPostVerifyResult VerifyPost(db::Database& database, db::Transaction& tr, const 
         return result(type);
     // a temporary post for an absent worker who is not named
     if (term == QStringLiteral("тимчасово") && val("ZA_OSN").toString().trimmed() == QStringLiteral("так") &&
-        postNull(val("REG_KADR_PD_ID_V")) && !ignore.contains(29))
+        IsMissingValue(val("REG_KADR_PD_ID_V")) && !ignore.contains(29))
         return result(29);
     // the main post: the position's type of medical staff against the worker's
     if (val("NOVIY").toString().trimmed() == QStringLiteral("так") && basic.code == 129 && !ignore.contains(129))

@@ -1,10 +1,10 @@
 #include "verification/VerifyPayment.h"
 
 #include "core/db/Database.h"
-#include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "verification/VerifyResult.h"
+#include "verification/VerifyValues.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -13,20 +13,12 @@ namespace vc {
 
 namespace {
 
-bool missingValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-bool blankNumber(const QVariant& v) { return missingValue(v) || v.toString().trimmed().isEmpty(); }
-
-bool missingDate(const QVariant& v) {
-    return missingValue(v) || !v.toDate().isValid() || v.toDate() <= QDate(1899, 12, 30);
+bool blankNumber(const QVariant& v) {
+    return IsMissingValue(v) || v.toString().trimmed().isEmpty();
 }
 
-double amount(const QVariant& v) {
-    if (missingValue(v))
-        return 0;
-    if (v.metaType() == QMetaType::fromType<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
+bool missingDate(const QVariant& v) {
+    return IsMissingValue(v) || !v.toDate().isValid() || v.toDate() <= QDate(1899, 12, 30);
 }
 
 } // namespace
@@ -41,47 +33,59 @@ int TVerifyPayment::Validate(db::Database& database, db::Transaction& tr, const 
         "nom_ustan = :n and reg_kadr_pd_id = :w and dic_opl_id = :kind and org_dic_oblast_id = :or and org_gruppa = :og and "
         "org_territoriy = :ot and org_nom_ustan = :on and org_reg_kadr_pd_id = :ow and reg_kadr_rabota_id = :post and "
         "reg_kadr_opl_id <> :id and (opl_to is null or opl_to >= :opl_from)"));
-    q.setParam(QStringLiteral("r"), v("DIC_OBLAST_ID"));
-    q.setParam(QStringLiteral("g"), v("GRUPPA"));
-    q.setParam(QStringLiteral("t"), v("TERRITORIY"));
-    q.setParam(QStringLiteral("n"), v("NOM_USTAN"));
-    q.setParam(QStringLiteral("w"), v("REG_KADR_PD_ID"));
-    q.setParam(QStringLiteral("kind"), v("DIC_OPL_ID"));
-    q.setParam(QStringLiteral("or"), v("ORG_DIC_OBLAST_ID"));
-    q.setParam(QStringLiteral("og"), v("ORG_GRUPPA"));
-    q.setParam(QStringLiteral("ot"), v("ORG_TERRITORIY"));
-    q.setParam(QStringLiteral("on"), v("ORG_NOM_USTAN"));
-    q.setParam(QStringLiteral("ow"), v("ORG_REG_KADR_PD_ID"));
-    q.setParam(QStringLiteral("post"), v("REG_KADR_RABOTA_ID"));
-    q.setParam(QStringLiteral("id"), missingValue(v("REG_KADR_OPL_ID")) ? QVariant(-1) : v("REG_KADR_OPL_ID"));
-    q.setParam(QStringLiteral("opl_from"), v("OPL_FROM"));
+    BindRowParams(q, row,
+                  {{"r", "DIC_OBLAST_ID"},
+                   {"g", "GRUPPA"},
+                   {"t", "TERRITORIY"},
+                   {"n", "NOM_USTAN"},
+                   {"w", "REG_KADR_PD_ID"},
+                   {"kind", "DIC_OPL_ID"},
+                   {"or", "ORG_DIC_OBLAST_ID"},
+                   {"og", "ORG_GRUPPA"},
+                   {"ot", "ORG_TERRITORIY"},
+                   {"on", "ORG_NOM_USTAN"},
+                   {"ow", "ORG_REG_KADR_PD_ID"},
+                   {"post", "REG_KADR_RABOTA_ID"},
+                   {"opl_from", "OPL_FROM"}});
+    q.setParam(QStringLiteral("id"), IsMissingValue(v("REG_KADR_OPL_ID")) ? QVariant(-1) : v("REG_KADR_OPL_ID"));
     q.execute();
     const bool duplicate = q.next() && q.value(0).toInt() > 0;
     q.close();
     if (duplicate)
         return 180;
     const bool mayHaveNoSum = v("DIC_OPL_ID").toInt() == 102;
-    if (missingValue(v("PROCENT")))
+    if (IsMissingValue(v("PROCENT")))
         return 177;
-    if (missingValue(v("SUMMA")) && !mayHaveNoSum)
+    if (IsMissingValue(v("SUMMA")) && !mayHaveNoSum)
         return 176;
-    if (qint64(amount(v("SUMMA"))) == 0 && !mayHaveNoSum)
+    if (qint64(NumberValue(v("SUMMA"))) == 0 && !mayHaveNoSum)
         return 178;
+    // a fault the user may pass over: whether he goes on
+    const auto goesOn = [&](const char* question) { return ask && ask(QCoreApplication::translate("TVerifyPayment", question)); };
     if (!missingDate(v("OPL_TO")) && (missingDate(v("NAKAZ_DATA0")) || blankNumber(v("NAKAZ_NOM0"))) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнена дата або номер наказу (зняття).\r\nПродовжити? "))))
+        !goesOn(QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнена дата або номер наказу (зняття).\r\nПродовжити? ")))
         return 179;
-    if (!missingDate(v("NAKAZ_DATA")) && blankNumber(v("NAKAZ_NOM")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнений номер наказу (призначення).\r\nПродовжити? "))))
-        return 172;
-    if (!blankNumber(v("NAKAZ_NOM")) && missingDate(v("NAKAZ_DATA")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнена дата наказу (призначення).\r\nПродовжити? "))))
-        return 173;
-    if (!missingDate(v("NAKAZ_DATA0")) && blankNumber(v("NAKAZ_NOM0")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнений номер наказу (зняття).\r\nПродовжити? "))))
-        return 174;
-    if (!blankNumber(v("NAKAZ_NOM0")) && missingDate(v("NAKAZ_DATA0")) &&
-        !(ask && ask(QCoreApplication::translate("TVerifyPayment", "Не заповнена дата наказу (зняття).\r\nПродовжити? "))))
-        return 175;
+    // the appointing order, then the removing one: a date without its number, a number without its date
+    static const struct {
+        const char *date, *number;
+        int noNumber;
+        const char* askNumber;
+        int noDate;
+        const char* askDate;
+    } orders[] = {
+        {"NAKAZ_DATA", "NAKAZ_NOM", 172,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнений номер наказу (призначення).\r\nПродовжити? "), 173,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнена дата наказу (призначення).\r\nПродовжити? ")},
+        {"NAKAZ_DATA0", "NAKAZ_NOM0", 174,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнений номер наказу (зняття).\r\nПродовжити? "), 175,
+         QT_TRANSLATE_NOOP("TVerifyPayment", "Не заповнена дата наказу (зняття).\r\nПродовжити? ")},
+    };
+    for (const auto& o : orders) {
+        if (!missingDate(v(o.date)) && blankNumber(v(o.number)) && !goesOn(o.askNumber))
+            return o.noNumber;
+        if (!blankNumber(v(o.number)) && missingDate(v(o.date)) && !goesOn(o.askDate))
+            return o.noDate;
+    }
     return 0;
 }
 

@@ -45,6 +45,8 @@ QString TFVerifyPhone::GetErrorMessage(TVerifyPhoneError error) {
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
+#include "verification/VerifyResult.h"
 
 #include <QRegularExpression>
 
@@ -157,12 +159,8 @@ void TPhoneVerification::Run(const TPhoneCheckOptions& options) {
                                                                  ":t and u.nom_ustan = :n")
                                                 : QString();
         auto bindScope = [&](db::Query& q) {
-            if (!m_opt.institution)
-                return;
-            q.setParam(QStringLiteral("r"), m_opt.institution->Region);
-            q.setParam(QStringLiteral("g"), m_opt.institution->Group);
-            q.setParam(QStringLiteral("t"), m_opt.institution->Territory);
-            q.setParam(QStringLiteral("n"), m_opt.institution->Institution);
+            if (m_opt.institution)
+                BindInstitutionKey(q, *m_opt.institution, "r", "g", "t", "n");
         };
         struct Fix {
             QString table;
@@ -204,11 +202,12 @@ void TPhoneVerification::Run(const TPhoneCheckOptions& options) {
                     values << q.value(6 + k);
                     add(name, QString(), k, q.value(6 + k), Check(q.value(6 + k), k, region));
                 }
-                collect(QStringLiteral("REG_USTAN"), {q.value(0), q.value(1), q.value(2), q.value(3)},
-                        QStringLiteral("[%1,%2,%3,%4,0]").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt()).arg(q.value(3).toInt()),
-                        {QStringLiteral("TEL_GL_VRACH"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
-                         QStringLiteral("TEL_NACH_KADR")},
-                        values);
+                collect(
+                    QStringLiteral("REG_USTAN"), {q.value(0), q.value(1), q.value(2), q.value(3)},
+                    TVerifyResult::RecordKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), 0),
+                    {QStringLiteral("TEL_GL_VRACH"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
+                     QStringLiteral("TEL_NACH_KADR")},
+                    values);
             }
         }
         {
@@ -230,10 +229,12 @@ void TPhoneVerification::Run(const TPhoneCheckOptions& options) {
                     values << q.value(9 + k);
                     add(name, fio, 4 + k, q.value(9 + k), Check(q.value(9 + k), 4 + k, regions[k]));
                 }
-                collect(QStringLiteral("REG_KADR_PD"), {q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)},
-                        QStringLiteral("[%1,%2,%3,%4,%5]").arg(q.value(2).toInt()).arg(q.value(3).toInt()).arg(q.value(4).toInt()).arg(q.value(5).toInt()).arg(q.value(6).toInt()),
-                        {QStringLiteral("TEL"), QStringLiteral("TEL_MOB"), QStringLiteral("TEL_RAB1"), QStringLiteral("TEL_RAB2")},
-                        values);
+                collect(
+                    QStringLiteral("REG_KADR_PD"), {q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)},
+                    TVerifyResult::RecordKey(q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
+                                             q.value(6).toInt()),
+                    {QStringLiteral("TEL"), QStringLiteral("TEL_MOB"), QStringLiteral("TEL_RAB1"), QStringLiteral("TEL_RAB2")},
+                    values);
             }
         }
         for (const Fix& f : fixes) {

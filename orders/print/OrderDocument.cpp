@@ -67,14 +67,12 @@ void insertFile(TTextCursor& c, const QString& token, const QString& path) {
 
 QString institutionName(db::Database& db, const TInstitutionKey& inst) {
     try {
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        db::Query q(db, tr);
         QVariantMap p;
         sql::BindInstitution(p, inst);
-        sql::Run(q, QStringLiteral("select coalesce(povna_nazva, nazva) from reg_ustan where ") + sql::InstitutionCondition(), p);
-        const QString name = q.next() ? q.value(0).toString() : QString();
-        q.close();
-        tr.commit();
+        QString name;
+        sql::ReadFirstRow(
+            db, QStringLiteral("select coalesce(povna_nazva, nazva) from reg_ustan where ") + sql::InstitutionCondition(), p,
+            [&](const db::Query& q) { name = q.value(0).toString(); });
         return name;
     } catch (const db::DbError&) {
         return {};
@@ -84,24 +82,10 @@ QString institutionName(db::Database& db, const TInstitutionKey& inst) {
 // The workers among `workers` whose card says "жіноча".
 QSet<int> womenOf(db::Database& db, const TInstitutionKey& inst, const QList<int>& workers) {
     QSet<int> women;
-    if (workers.isEmpty())
-        return women;
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    QVariantMap p;
-    sql::BindInstitution(p, inst);
-    const QString text = QStringLiteral("select sex from reg_kadr_pd where ") + sql::InstitutionCondition() +
-                         QStringLiteral(" and reg_kadr_pd_id = :w");
-    for (const int w : workers) {
-        if (women.contains(w))
-            continue;
-        p.insert(QStringLiteral("w"), w);
-        sql::Run(q, text, p);
-        if (q.next() && q.value(0).toString().trimmed() == QStringLiteral("жіноча"))
-            women.insert(w);
-        q.close();
-    }
-    tr.commit();
+    const QHash<int, QVariant> sexes = sql::WorkerCardValues(db, inst, workers, QStringLiteral("sex"));
+    for (auto it = sexes.cbegin(); it != sexes.cend(); ++it)
+        if (it.value().toString().trimmed() == QStringLiteral("жіноча"))
+            women.insert(it.key());
     return women;
 }
 
@@ -474,17 +458,11 @@ bool TOrderTemplate::TemplateOrder(db::Database& db, const TWorkerKey& worker, T
     sql::BindInstitution(p, worker.Institution);
     p.insert(QStringLiteral("w"), worker.Worker);
     QList<QPair<QString, QString>> tokens;
-    {
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        db::Query q(db, tr);
-        sql::Run(q, QStringLiteral("select prizvische, imya, pobatkovi from reg_kadr_pd where ") + sql::InstitutionCondition() +
-                        QStringLiteral(" and reg_kadr_pd_id = :w"),
-                 p);
-        if (q.next())
-            tokens = NameTokens(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-        q.close();
-        tr.commit();
-    }
+    sql::ReadFirstRow(
+        db,
+        QStringLiteral("select prizvische, imya, pobatkovi from reg_kadr_pd where ") + sql::InstitutionCondition() +
+            QStringLiteral(" and reg_kadr_pd_id = :w"),
+        p, [&](const db::Query& q) { tokens = NameTokens(q.value(0).toString(), q.value(1).toString(), q.value(2).toString()); });
     if (tokens.isEmpty())
         return false;
     return typeTokens(TemplatePath(QStringLiteral("nakaz_prin")), tokens, suite,

@@ -67,12 +67,29 @@ struct OrdersFixture {
         addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
         addWorker(2, QStringLiteral("Петренко"), QStringLiteral("Іван"), QStringLiteral("Петрович"), false);
     }
+    // The two workers of the order texts: 1, Кам'янська Мар'яна Іванівна (apostrophes in her
+    // names), and 2, Бабій Петро Іванович.
+    void addDeclinedWorkers() {
+        addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
+        addWorker(2, QStringLiteral("Бабій"), QStringLiteral("Петро"), QStringLiteral("Іванович"), false);
+    }
     void addPost(int worker, int id, const QString& post, const QString& subdivision, double rate, const QDate& from) {
         exec("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, "
              "reg_shtat_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, priyiom_date_on, nazva_pos, "
              "nazva_pos_shtat, nazva_podr) values (3, 1, 2, 1, :w, :id, 1, :rate, 0, '1', 'так', 'постійно', 'ні', :from, "
              ":post, :post, :sub)",
              {{"w", worker}, {"id", id}, {"rate", rate}, {"from", from}, {"post", post}, {"sub", subdivision}});
+    }
+    // The posts `where` picks (a condition on reg_kadr_rabota, its values in `params`) linked to
+    // `item` of the registry 1 by their first link set.
+    void linkPosts(const TOrderItemKey& item, const QString& where, QVariantMap params = {}) {
+        params.insert(QStringLiteral("o"), item.Order.Order);
+        params.insert(QStringLiteral("p"), item.Paragraph);
+        params.insert(QStringLiteral("i"), item.Item);
+        exec(QStringLiteral("update reg_kadr_rabota set dic_gr_nakaz_id = 1, reg_nakaz_id = :o, reg_nakaz_txt_id = :p, "
+                            "reg_nakaz_txt_p_id = :i where ") +
+                 where,
+             params);
     }
     // A record of `table` for the worker, linked by the set `suffix` to the item.
     void link(const QString& table, const QString& suffix, int worker, int id, const TOrderItemKey& item) {

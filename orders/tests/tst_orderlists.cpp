@@ -117,9 +117,7 @@ private slots:
         TOrderItem hire(o);
         QVERIFY(hire.DicOrderItem().Load(1, 1, 1));
         QVERIFY(hire.SaveText(QStringLiteral("Прийняти")));
-        f.exec("update reg_kadr_rabota set dic_gr_nakaz_id = 1, reg_nakaz_id = :o, reg_nakaz_txt_id = :p, reg_nakaz_txt_p_id = :i "
-               "where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 1",
-               {{"o", hire.Order()}, {"p", hire.Paragraph()}, {"i", hire.Item()}});
+        f.linkPosts(hire.Key(), QStringLiteral("reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 1"));
         const QList<TWorkerOrderRow> rows = LoadWorkerOrders(*f.db, {f.inst, 1});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().Key, hire.Key());

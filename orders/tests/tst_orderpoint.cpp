@@ -52,9 +52,7 @@ class TstOrderPoint : public QObject {
         TOrderItem item(o);
         item.DicOrderItem().Load(1, 1, 1);
         item.Save();
-        f.exec("update reg_kadr_rabota set dic_gr_nakaz_id = 1, reg_nakaz_id = :o, reg_nakaz_txt_id = :p, reg_nakaz_txt_p_id = :i "
-               "where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 1",
-               {{"o", o.Order()}, {"p", item.Paragraph()}, {"i", item.Item()}});
+        f.linkPosts(item.Key(), QStringLiteral("reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 1"));
         item.SaveText();
         if (sign) {
             o.Load(1, o.Order());

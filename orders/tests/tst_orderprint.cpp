@@ -61,9 +61,7 @@ private slots:
         TOrderItem item(hiring);
         QVERIFY(item.DicOrderItem().Load(1, 1, 1));
         QVERIFY(item.SaveText(QStringLiteral("-")));
-        f.exec("update reg_kadr_rabota set dic_gr_nakaz_id = 1, reg_nakaz_id = :o, reg_nakaz_txt_id = :p, reg_nakaz_txt_p_id = :i "
-               "where reg_kadr_pd_id = 1",
-               {{"o", item.Order()}, {"p", item.Paragraph()}, {"i", item.Item()}});
+        f.linkPosts(item.Key(), QStringLiteral("reg_kadr_pd_id = 1"));
         QVERIFY(item.SaveText());
 
         vacation = TOrder(*f.db, f.inst);

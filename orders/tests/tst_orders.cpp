@@ -53,8 +53,7 @@ class TstOrders : public QObject {
 private slots:
     void initTestCase() {
         f.open();
-        f.addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
-        f.addWorker(2, QStringLiteral("Бабій"), QStringLiteral("Петро"), QStringLiteral("Іванович"), false);
+        f.addDeclinedWorkers();
         f.exec("insert into dic_gr_nakaz (dic_gr_nakaz_id, nazva, skor) values (9, 'Накази з підписом', '/в')");
         f.exec("insert into dic_gr_nakaz (dic_gr_nakaz_id, nazva, skor) values (8, 'Без скорочення', null)");
     }

@@ -34,9 +34,8 @@ class TstOrderText : public QObject {
         return item;
     }
     void linkPost(int worker, int post, const TOrderItem& item) {
-        f.exec("update reg_kadr_rabota set dic_gr_nakaz_id = 1, reg_nakaz_id = :o, reg_nakaz_txt_id = :p, reg_nakaz_txt_p_id = :i "
-               "where dic_oblast_id = 3 and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id",
-               {{"o", item.Order()}, {"p", item.Paragraph()}, {"i", item.Item()}, {"w", worker}, {"id", post}});
+        f.linkPosts(item.Key(), QStringLiteral("dic_oblast_id = 3 and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                    {{QStringLiteral("w"), worker}, {QStringLiteral("id"), post}});
     }
     QString render(TOrderItem& item, const QString& templ, bool merged = false) {
         item.DicOrderItem().SetTexts(QStringLiteral("тест"), templ);
@@ -51,8 +50,7 @@ class TstOrderText : public QObject {
 private slots:
     void initTestCase() {
         f.open();
-        f.addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
-        f.addWorker(2, QStringLiteral("Бабій"), QStringLiteral("Петро"), QStringLiteral("Іванович"), false);
+        f.addDeclinedWorkers();
         f.addPost(1, 1, QStringLiteral("лікар-терапевт"), QStringLiteral("Терапевтичне відділення"), 1, QDate(2024, 3, 5));
         f.addPost(1, 2, QStringLiteral("медична сестра"), QStringLiteral("Приймальне відділення"), 0.5, QDate(2024, 4, 1));
         f.exec("update reg_kadr_rabota set noviy = 'ні', dic_tip_sumis_id = 2 where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 2");

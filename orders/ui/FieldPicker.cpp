@@ -37,18 +37,13 @@ QTableWidget* vocabularyGrid(const QString& name, const QStringList& titles) {
 void fillGrid(QTableWidget* grid, db::Database& db, const QString& sql, const QVariantMap& params) {
     grid->setSortingEnabled(false);
     grid->setRowCount(0);
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, sql, params);
-    while (q.next()) {
+    sql::ForEachRow(db, sql, params, [&](const db::Query& q) {
         const int n = grid->rowCount();
         grid->insertRow(n);
         grid->setItem(n, 0, new QTableWidgetItem(q.value(0).toString().trimmed()));
         grid->setItem(n, 1, new QTableWidgetItem(q.value(1).toString().trimmed()));
         grid->item(n, 0)->setData(Qt::UserRole, q.value(2));
-    }
-    q.close();
-    tr.commit();
+    });
     grid->setSortingEnabled(true);
 }
 

@@ -57,15 +57,7 @@ TTableDef textDictionary(const char* name, const char* caption, const char* tabl
 
 // Reads the first column of every row.
 QStringList readNames(db::Database& database, const QString& text, const QVariantMap& params = {}) {
-    QStringList out;
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    sql::Run(q, text, params);
-    while (q.next())
-        out << q.value(0).toString();
-    q.close();
-    tr.commit();
-    return out;
+    return sql::ReadRows<QString>(database, text, params, [](const db::Query& q) { return q.value(0).toString(); });
 }
 
 // Refills a drop-down list with a blank line and `names`, keeping the chosen text when it is

@@ -11,6 +11,7 @@
 #include "orders/print/OrderDocument.h"
 #include "orders/OrderText.h"
 #include "core/files/IniFile.h"
+#include "core/keys/KeyParamMap.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderDictionaries.h"
@@ -978,16 +979,17 @@ void TOrderItemForm::SetWorkers(const QList<int>& ids, int add) {
         db::Query q(*db, tr);
         for (const int id : std::as_const(all)) {
             // The worker with the main post that is not dismissed; without one, the post left last.
-            sql::Run(q,
-                     QStringLiteral("select first 1 kadr.fio, kadr.prizvische, kadr.imya, kadr.pobatkovi, kadr.sex, rabota.nazva_pos_shtat, "
-                                    "rabota.nazva_podr, rabota.nazva_pos from reg_kadr_pd kadr left join reg_kadr_rabota rabota on "
-                                    "(kadr.dic_oblast_id = rabota.dic_oblast_id and kadr.gruppa = rabota.gruppa and kadr.territoriy = "
-                                    "rabota.territoriy and kadr.nom_ustan = rabota.nom_ustan and kadr.reg_kadr_pd_id = rabota.reg_kadr_pd_id) "
-                                    "where kadr.dic_oblast_id = :r and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :u "
-                                    "and kadr.reg_kadr_pd_id = :w order by case when rabota.noviy = 'так' and rabota.stan_zapisi <> '2' "
-                                    "then 0 else 1 end, rabota.priyiom_date_off desc nulls last"),
-                     {{QStringLiteral("r"), inst.Region}, {QStringLiteral("g"), inst.Group}, {QStringLiteral("t"), inst.Territory},
-                      {QStringLiteral("u"), inst.Institution}, {QStringLiteral("w"), id}});
+            sql::Run(
+                q,
+                QStringLiteral(
+                    "select first 1 kadr.fio, kadr.prizvische, kadr.imya, kadr.pobatkovi, kadr.sex, rabota.nazva_pos_shtat, "
+                    "rabota.nazva_podr, rabota.nazva_pos from reg_kadr_pd kadr left join reg_kadr_rabota rabota on "
+                    "(kadr.dic_oblast_id = rabota.dic_oblast_id and kadr.gruppa = rabota.gruppa and kadr.territoriy = "
+                    "rabota.territoriy and kadr.nom_ustan = rabota.nom_ustan and kadr.reg_kadr_pd_id = rabota.reg_kadr_pd_id) "
+                    "where kadr.dic_oblast_id = :r and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :u "
+                    "and kadr.reg_kadr_pd_id = :w order by case when rabota.noviy = 'так' and rabota.stan_zapisi <> '2' "
+                    "then 0 else 1 end, rabota.priyiom_date_off desc nulls last"),
+                InstitutionKeyMap(inst, {{QStringLiteral("w"), id}}));
             if (q.next()) {
                 WorkerRow w;
                 w.id = id;
@@ -1076,10 +1078,7 @@ QString TOrderItemForm::DutySentence() {
         "left join reg_kadr_rabota r on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = r.territoriy "
         "and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi <> '2') "
         "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w");
-    const auto params = [&](int worker) {
-        return QVariantMap{{QStringLiteral("r"), inst.Region},    {QStringLiteral("g"), inst.Group}, {QStringLiteral("t"), inst.Territory},
-                           {QStringLiteral("u"), inst.Institution}, {QStringLiteral("w"), worker}};
-    };
+    const auto params = [&](int worker) { return InstitutionKeyMap(inst, {{QStringLiteral("w"), worker}}); };
     TOrderText engine(*db);
     const int acting = m_workers[at].id;
     QString sentence = engine.GetText(TOrderText::GetChargeTemplate(pattern, 1),

@@ -154,15 +154,13 @@ TOrderForm::TOrderForm(db::Database& db, QWidget* parent) : TFParent(parent), m_
     if (m_institution.IsEmpty() && MainDefaultInstitution())
         m_institution = MainDefaultInstitution()->Institution();
     // Nothing chosen yet in this workplace: the first institution of the register.
-    if (m_institution.IsEmpty()) {
-        db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        sql::Run(q, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"), {});
-        if (q.next())
-            m_institution = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        q.close();
-        tr.commit();
-    }
+    if (m_institution.IsEmpty())
+        sql::ReadFirstRow(
+            m_db,
+            QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"), {},
+            [&](const db::Query& q) {
+                m_institution = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+            });
     m_ownOrder = TOrder(db, m_institution);
     build();
     setCaption();
@@ -239,15 +237,10 @@ void TOrderForm::restoreLastPosition() {
 
 void TOrderForm::setCaption() {
     QString caption = tr("Накази");
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
     QVariantMap p;
     sql::BindInstitution(p, m_institution);
-    sql::Run(q, QStringLiteral("select povna_nazva from reg_ustan where ") + sql::InstitutionCondition(), p);
-    if (q.next())
-        caption += QString(10, QLatin1Char(' ')) + q.value(0).toString().trimmed();
-    q.close();
-    tr.commit();
+    sql::ReadFirstRow(m_db, QStringLiteral("select povna_nazva from reg_ustan where ") + sql::InstitutionCondition(), p,
+                      [&](const db::Query& q) { caption += QString(10, QLatin1Char(' ')) + q.value(0).toString().trimmed(); });
     setWindowTitle(caption);
 }
 

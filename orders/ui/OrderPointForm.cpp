@@ -49,12 +49,9 @@ QPushButton* pointButton(const QString& caption, const char* name, const QString
 QString pointInstitutionName(db::Database& db, const TInstitutionKey& key) {
     QVariantMap p;
     sql::BindInstitution(p, key);
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, QStringLiteral("select nazva from reg_ustan where ") + sql::InstitutionCondition(), p);
-    const QString name = q.next() ? q.value(0).toString() : QString();
-    q.close();
-    tr.commit();
+    QString name;
+    sql::ReadFirstRow(db, QStringLiteral("select nazva from reg_ustan where ") + sql::InstitutionCondition(), p,
+                      [&](const db::Query& q) { name = q.value(0).toString(); });
     return name;
 }
 
@@ -620,18 +617,14 @@ bool TFormNakaz_Kadr_Punkt::LoadChosenWorker(int worker, const QString& post, co
     QVariantMap p;
     sql::BindInstitution(p, m_item.Institution());
     p.insert(QStringLiteral("w"), worker);
-    db::Transaction tr(*db, db::TransactionParams::readOnly());
-    db::Query q(*db, tr);
-    sql::Run(q, QStringLiteral("select fio, prizvische, imya, pobatkovi from reg_kadr_pd where ") + sql::InstitutionCondition() +
-                    QStringLiteral(" and reg_kadr_pd_id = :w"),
-             p);
-    const bool found = q.next();
-    if (found) {
-        m_workerFio = q.value(0).toString();
-        m_workerFullName = q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString();
-    }
-    q.close();
-    tr.commit();
+    const bool found = sql::ReadFirstRow(*db,
+                                         QStringLiteral("select fio, prizvische, imya, pobatkovi from reg_kadr_pd where ") +
+                                             sql::InstitutionCondition() + QStringLiteral(" and reg_kadr_pd_id = :w"),
+                                         p, [&](const db::Query& q) {
+                                             m_workerFio = q.value(0).toString();
+                                             m_workerFullName = q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString() +
+                                                                QLatin1Char(' ') + q.value(3).toString();
+                                         });
     if (!found)
         return false;
     m_workerPost = post;

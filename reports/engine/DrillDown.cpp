@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Formatting.h"
 #include "reports/lists/InternalLists.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCollator>
 #include <QHash>
@@ -844,12 +845,7 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
             TPersonKey p;
             p.institution = {q.value(key[0]).toInt(), q.value(key[1]).toInt(), q.value(key[2]).toInt(), q.value(key[3]).toInt()};
             p.worker = q.value(key[4]).toInt();
-            const QString id = QStringLiteral("%1.%2.%3.%4.%5")
-                                   .arg(p.institution.Region)
-                                   .arg(p.institution.Group)
-                                   .arg(p.institution.Territory)
-                                   .arg(p.institution.Institution)
-                                   .arg(p.worker);
+            const QString id = DottedKey(p.institution, p.worker);
             if (seen.contains(id))
                 continue;
             seen.insert(id);
@@ -881,11 +877,11 @@ void namesFromPost(db::Database& database, db::Transaction& tr, const TPostKey& 
     if (!post.staffId)
         return;
     db::Query q(database, tr);
-    q.prepare(QStringLiteral("select first 1 nazva_podr, nazva_spec, nazva_pos_shtat from reg_kadr_rabota "
-                             "where org_dic_oblast_id = :o and org_gruppa = :g and org_territoriy = :t "
-                             "and org_nom_ustan = :n and reg_shtat_id = :w"));
-    q.setParams(personParams(post.institution, post.staffId));
-    q.execute();
+    reports::RunSelect(q,
+                       QStringLiteral("select first 1 nazva_podr, nazva_spec, nazva_pos_shtat from reg_kadr_rabota "
+                                      "where org_dic_oblast_id = :o and org_gruppa = :g and org_territoriy = :t "
+                                      "and org_nom_ustan = :n and reg_shtat_id = :w"),
+                       personParams(post.institution, post.staffId));
     if (q.next()) {
         w.subdivisionName = trimmed(q.value(0));
         w.speciality = trimmed(q.value(1));
@@ -1144,9 +1140,7 @@ void form40(db::Database& database, db::Transaction& tr, const TDrillDownRequest
                     params.insert(QStringLiteral("d"), rq.reportDate);
                 }
                 sql += QStringLiteral("order by a.termin_date_to desc nulls last");
-                a.prepare(sql);
-                a.setParams(params);
-                a.execute();
+                reports::RunSelect(a, sql, params);
                 if (a.next()) {
                     w.attestationTerm = a.value(0).toDate();
                     w.category = trimmed(a.value(1));
@@ -1210,9 +1204,7 @@ void smallStaffForm(db::Database& database, db::Transaction& tr, const TDrillDow
     QList<TPostKey> keys;
     {
         db::Query q(database, tr);
-        q.prepare(posts.sql);
-        q.setParams(posts.params);
-        q.execute();
+        reports::RunSelect(q, posts.sql, posts.params);
         while (q.next())
             keys << TPostKey{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
         q.close();

@@ -7,6 +7,7 @@
 #include "core/rules/Formatting.h"
 #include "office/office/OfficeExport.h"
 #include "office/office/OfficeTypes.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -80,9 +81,7 @@ TPersonList Form5PNRows(db::Database& database, const QString& condition, const 
         db::Transaction tr(database, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(bound);
-        q.execute();
+        reports::RunSelect(q, sql, bound);
         for (int i = 0; i < q.fieldCount(); ++i)
             list.fields << q.field(i).name.toUpper();
         while (q.next())

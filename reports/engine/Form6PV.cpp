@@ -3,9 +3,11 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/WaitWindow.h"
 #include "office/office/OfficeExport.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -322,27 +324,30 @@ TInstitutionHeader ReadInstitutionHeader(db::Database& database, const TInstitut
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-        "select p.povna_nazva, p.kod_edrpou, p.tel_sekr, p.fax_sekr, p.e_mail,\r\n"
-        " p.zip_code, o.nazva, ru.nazva, np.dic_tip_nas_punkt_id, np.nazva, ts.nazva_short, p.adres, p.building, p.apartment,\r\n"
-        " p.real_zip_code, o2.nazva, ru2.nazva, np2.dic_tip_nas_punkt_id, np2.nazva, ts2.nazva_short, p.real_street_name, "
-        "p.real_building, p.real_apartment\r\n"
-        "from reg_ustan p\r\n"
-        " left join dic_oblast o on (o.dic_oblast_id = p.dic_oblast_nas_id)\r\n"
-        " left join dic_rayon_ustan ru on (ru.dic_oblast_id = p.dic_oblast_nas_id and ru.dic_rayon_ustan_id = p.dic_rayon_ustan_id)\r\n"
-        " left join dic_nas_punkt np on (np.dic_oblast_id = p.dic_oblast_nas_id and np.dic_rayon_ustan_id = p.dic_rayon_ustan_id "
-        "and np.dic_nas_punkt_id = p.dic_nas_punkt_id)\r\n"
-        " left join dic_tip_street ts on (ts.dic_tip_street_id = p.dic_tip_street_id)\r\n"
-        " left join dic_oblast o2 on (o2.dic_oblast_id = p.real_dic_oblast_nas_id)\r\n"
-        " left join dic_rayon_ustan ru2 on (ru2.dic_oblast_id = p.real_dic_oblast_nas_id and ru2.dic_rayon_ustan_id = "
-        "p.real_dic_rayon_ustan_id)\r\n"
-        " left join dic_nas_punkt np2 on (np2.dic_oblast_id = p.real_dic_oblast_nas_id and np2.dic_rayon_ustan_id = "
-        "p.real_dic_rayon_ustan_id and np2.dic_nas_punkt_id = p.real_dic_nas_punkt_id)\r\n"
-        " left join dic_tip_street ts2 on (ts2.dic_tip_street_id = p.real_dic_tip_street_id)\r\n"
-        "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u"));
-    q.setParams({{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
-                 {QStringLiteral("u"), key.Institution}});
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral(
+            "select p.povna_nazva, p.kod_edrpou, p.tel_sekr, p.fax_sekr, p.e_mail,\r\n"
+            " p.zip_code, o.nazva, ru.nazva, np.dic_tip_nas_punkt_id, np.nazva, ts.nazva_short, p.adres, p.building, "
+            "p.apartment,\r\n"
+            " p.real_zip_code, o2.nazva, ru2.nazva, np2.dic_tip_nas_punkt_id, np2.nazva, ts2.nazva_short, p.real_street_name, "
+            "p.real_building, p.real_apartment\r\n"
+            "from reg_ustan p\r\n"
+            " left join dic_oblast o on (o.dic_oblast_id = p.dic_oblast_nas_id)\r\n"
+            " left join dic_rayon_ustan ru on (ru.dic_oblast_id = p.dic_oblast_nas_id and ru.dic_rayon_ustan_id = "
+            "p.dic_rayon_ustan_id)\r\n"
+            " left join dic_nas_punkt np on (np.dic_oblast_id = p.dic_oblast_nas_id and np.dic_rayon_ustan_id = "
+            "p.dic_rayon_ustan_id "
+            "and np.dic_nas_punkt_id = p.dic_nas_punkt_id)\r\n"
+            " left join dic_tip_street ts on (ts.dic_tip_street_id = p.dic_tip_street_id)\r\n"
+            " left join dic_oblast o2 on (o2.dic_oblast_id = p.real_dic_oblast_nas_id)\r\n"
+            " left join dic_rayon_ustan ru2 on (ru2.dic_oblast_id = p.real_dic_oblast_nas_id and ru2.dic_rayon_ustan_id = "
+            "p.real_dic_rayon_ustan_id)\r\n"
+            " left join dic_nas_punkt np2 on (np2.dic_oblast_id = p.real_dic_oblast_nas_id and np2.dic_rayon_ustan_id = "
+            "p.real_dic_rayon_ustan_id and np2.dic_nas_punkt_id = p.real_dic_nas_punkt_id)\r\n"
+            " left join dic_tip_street ts2 on (ts2.dic_tip_street_id = p.real_dic_tip_street_id)\r\n"
+            "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u"),
+        InstitutionKeyMap(key));
     if (q.next()) {
         const auto t = [&](int i) { return q.value(i).toString().trimmed(); };
         h.found = true;

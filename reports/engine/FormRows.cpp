@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/settings/Settings.h"
+#include "reports/output/ReportQuery.h"
 
 #include <algorithm>
 
@@ -15,9 +16,8 @@ QList<int> TFormRows::Held(db::Database& database, int reportId)
     db::Transaction trans(database, db::TransactionParams::readOnly());
     trans.start();
     db::Query q(database, trans);
-    q.prepare(QStringLiteral("select nom_str from dic_zvit where dic_zvit_id = :report and nom_str is not null"));
-    q.setParams({{QStringLiteral("report"), reportId}});
-    q.execute();
+    reports::RunSelect(q, QStringLiteral("select nom_str from dic_zvit where dic_zvit_id = :report and nom_str is not null"),
+                       {{QStringLiteral("report"), reportId}});
     while (q.next()) {
         const int n = q.value(0).toInt() / 100;
         if (!out.contains(n))
@@ -87,10 +87,11 @@ QString TFormRows::SesNotice(db::Database& database, int reportId)
     db::Query q(database, trans);
     // a line of a single speciality or post names a speciality, a post code other than "*" or its
     // own select; the staff-category lines name only the staff type
-    q.prepare(QStringLiteral("select nom_str, dic_spec_id, trim(coalesce(kod_z, '*')), trim(coalesce(kod_po, '*')), prim "
-                             "from dic_zvit where dic_zvit_id = :report order by nom_str"));
-    q.setParams({{QStringLiteral("report"), reportId}});
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select nom_str, dic_spec_id, trim(coalesce(kod_z, '*')), trim(coalesce(kod_po, '*')), prim "
+                       "from dic_zvit where dic_zvit_id = :report order by nom_str"),
+        {{QStringLiteral("report"), reportId}});
     QList<int> held;
     bool speciality = false;
     while (q.next()) {

@@ -7,53 +7,49 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <cstddef>
+
 namespace vc::reports {
+
+namespace {
+
+// The words of the kinds in a configuration, by the kinds' values (the first one, "const", also
+// for a value not listed).
+const char* const kCellKindWords[] = {"const", "sqldata", "sql"};
+const char* const kRowKindWords[] = {"const", "sqldata", "sql", "condition"};
+
+template <std::size_t N> QString kindWord(const char* const (&words)[N], int kind) {
+    return QLatin1String(kind >= 0 && kind < int(N) ? words[kind] : words[0]);
+}
+
+// Kind words compare exactly; anything else means "const".
+template <typename Kind, std::size_t N> Kind kindOfWord(const char* const (&words)[N], const QString& t) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (t == QLatin1String(words[i]))
+            return Kind(i);
+    return Kind(0);
+}
+
+} // namespace
 
 QString CellKindText(TReportCellKind k)
 {
-    switch (k) {
-    case TReportCellKind::rckData:
-        return QStringLiteral("sqldata");
-    case TReportCellKind::rckQuery:
-        return QStringLiteral("sql");
-    default:
-        return QStringLiteral("const");
-    }
+    return kindWord(kCellKindWords, int(k));
 }
 
 QString RowKindText(TReportRowKind k)
 {
-    switch (k) {
-    case TReportRowKind::rrkQuery:
-        return QStringLiteral("sqldata");
-    case TReportRowKind::rrkSql:
-        return QStringLiteral("sql");
-    case TReportRowKind::rrkCondition:
-        return QStringLiteral("condition");
-    default:
-        return QStringLiteral("const");
-    }
+    return kindWord(kRowKindWords, int(k));
 }
 
-// Kind words compare exactly; anything else means "const".
 TReportCellKind CellKindFromText(const QString& t)
 {
-    if (t == QLatin1String("sqldata"))
-        return TReportCellKind::rckData;
-    if (t == QLatin1String("sql"))
-        return TReportCellKind::rckQuery;
-    return TReportCellKind::rckConst;
+    return kindOfWord<TReportCellKind>(kCellKindWords, t);
 }
 
 TReportRowKind RowKindFromText(const QString& t)
 {
-    if (t == QLatin1String("sqldata"))
-        return TReportRowKind::rrkQuery;
-    if (t == QLatin1String("sql"))
-        return TReportRowKind::rrkSql;
-    if (t == QLatin1String("condition"))
-        return TReportRowKind::rrkCondition;
-    return TReportRowKind::rrkConst;
+    return kindOfWord<TReportRowKind>(kRowKindWords, t);
 }
 
 // ---- rows

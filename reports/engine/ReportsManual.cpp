@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "office/office/OfficeExport.h"
 #include "office/office/OfficeTypes.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QStringList>
 
@@ -105,14 +106,16 @@ QList<TManualRow> ReportsManualRows(db::Database& database, int reportId)
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database, tr);
-    q.prepare(QStringLiteral("select z.nom_str, z.nazva, z.dic_med_prac_id, z.u_dic_med_prac_id, mp.nazva, z.dic_spec_id, "
-                             "z.u_dic_spec_id, sp.nazva, z.kod_z, z.u_kod_z, dz.nazva, z.kod_po, z.u_kod_po, dpo.nazva, z.prim "
-                             "from dic_zvit z left join dic_med_prac mp on (mp.dic_med_prac_id = z.dic_med_prac_id) "
-                             "left join dic_spec sp on (sp.dic_spec_id = z.dic_spec_id)") +
-              postJoin.arg(QStringLiteral("dz"), QStringLiteral("kod_z")) + postJoin.arg(QStringLiteral("dpo"), QStringLiteral("kod_po")) +
-              QStringLiteral(" where z.dic_zvit_id = :id order by z.nom_str, z.dic_med_prac_id, z.dic_spec_id, z.kod_z, z.kod_po"));
-    q.setParams({{QStringLiteral("id"), reportId}});
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select z.nom_str, z.nazva, z.dic_med_prac_id, z.u_dic_med_prac_id, mp.nazva, z.dic_spec_id, "
+                       "z.u_dic_spec_id, sp.nazva, z.kod_z, z.u_kod_z, dz.nazva, z.kod_po, z.u_kod_po, dpo.nazva, z.prim "
+                       "from dic_zvit z left join dic_med_prac mp on (mp.dic_med_prac_id = z.dic_med_prac_id) "
+                       "left join dic_spec sp on (sp.dic_spec_id = z.dic_spec_id)") +
+            postJoin.arg(QStringLiteral("dz"), QStringLiteral("kod_z")) +
+            postJoin.arg(QStringLiteral("dpo"), QStringLiteral("kod_po")) +
+            QStringLiteral(" where z.dic_zvit_id = :id order by z.nom_str, z.dic_med_prac_id, z.dic_spec_id, z.kod_z, z.kod_po"),
+        {{QStringLiteral("id"), reportId}});
     QList<TManualRow> out;
     QString lastNumber = QStringLiteral("-1"), lastStaff = QStringLiteral("-1");
     const QString base = ReportBaseSelect(reportId);

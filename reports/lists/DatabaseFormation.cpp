@@ -4,6 +4,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 
@@ -17,9 +18,7 @@ namespace {
 int formationCount(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     if (!q.next() || !q.value(0).isValid())
         return 0;
     const QVariant v = q.value(0);
@@ -54,12 +53,13 @@ QList<TDatabaseFormationRow> CountDatabaseFormation(db::Database& database, cons
                      QStringLiteral("u.dic_tip_zakladu_id not in (217, 218, 219, 220)"));
         {
             db::Query q(database, tr);
-            q.prepare(QStringLiteral("select count(u.nom_ustan) cnt_u, u.dic_tip_zakladu_id, t.nazva from reg_ustan u "
-                                     "left join dic_tip_zakladu t on u.dic_tip_zakladu_id = t.dic_tip_zakladu_id "
-                                     "where u.dic_tip_zakladu_id not in (217, 218, 219, 220)") +
-                      c + QStringLiteral(" group by u.dic_tip_zakladu_id, t.nazva order by u.dic_tip_zakladu_id, t.nazva"));
-            q.setParams(params);
-            q.execute();
+            reports::RunSelect(
+                q,
+                QStringLiteral("select count(u.nom_ustan) cnt_u, u.dic_tip_zakladu_id, t.nazva from reg_ustan u "
+                               "left join dic_tip_zakladu t on u.dic_tip_zakladu_id = t.dic_tip_zakladu_id "
+                               "where u.dic_tip_zakladu_id not in (217, 218, 219, 220)") +
+                    c + QStringLiteral(" group by u.dic_tip_zakladu_id, t.nazva order by u.dic_tip_zakladu_id, t.nazva"),
+                params);
             int n = 0;
             while (q.next()) {
                 ++n;
@@ -120,11 +120,12 @@ QString DatabaseFormationSignature(db::Database& database, const TInstitutionSco
         db::RunInTransaction(database, [&](db::Transaction& tr) {
             QVariantMap params;
             db::Query q(database, tr);
-            q.prepare(QStringLiteral("select n.nazva from reg_ustan u left join dic_nach n on u.dic_nach_id = n.dic_nach_id "
-                                     "where 0 = 0") +
-                      ScopeCondition(scope, QStringLiteral("u"), params));
-            q.setParams(params);
-            q.execute();
+            reports::RunSelect(
+                q,
+                QStringLiteral("select n.nazva from reg_ustan u left join dic_nach n on u.dic_nach_id = n.dic_nach_id "
+                               "where 0 = 0") +
+                    ScopeCondition(scope, QStringLiteral("u"), params),
+                params);
             if (q.next()) {
                 QString name = q.value(0).toString().trimmed();
                 if (!name.isEmpty()) {

@@ -5,11 +5,13 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/log/Log.h"
 #include "core/rules/Dates.h"
 #include "core/rules/WaitWindow.h"
 #include "office/engine/WaitWindow.h"
 #include "reports/output/ReportExport.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -56,27 +58,21 @@ QString IncapacitySubdivisionHeader(const QString& name) { return QCoreApplicati
 TWorkingPeriod WorkingPeriodOf(db::Database& database, const TWorkerKey& worker, const QDate& today, bool twoPeriods)
 {
     TWorkingPeriod p;
-    const QVariantMap key{{QStringLiteral("r"), worker.Institution.Region},
-                          {QStringLiteral("g"), worker.Institution.Group},
-                          {QStringLiteral("t"), worker.Institution.Territory},
-                          {QStringLiteral("u"), worker.Institution.Institution},
-                          {QStringLiteral("w"), worker.Worker}};
+    const QVariantMap key = InstitutionKeyMap(worker.Institution, {{QStringLiteral("w"), worker.Worker}});
     const QString workerWhere = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                                "and reg_kadr_pd_id = :w ");
     const int years = twoPeriods ? 2 : 1;
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 2 period_date_from, period_date_to, ostal_dni from reg_kadr_vidp where "
-                                 "dic_vidpustka_vid_id = 1 and") +
-                  workerWhere + QStringLiteral("order by vidp_date_to desc"));
-        q.setParams(key);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select first 2 period_date_from, period_date_to, ostal_dni from reg_kadr_vidp where "
+                                          "dic_vidpustka_vid_id = 1 and") +
+                               workerWhere + QStringLiteral("order by vidp_date_to desc"),
+                           key);
         if (!q.next()) {
             q.close();
             db::Query h(database, tr);
-            h.prepare(QStringLiteral("select prin_date from reg_kadr_pd where") + workerWhere);
-            h.setParams(key);
-            h.execute();
+            reports::RunSelect(h, QStringLiteral("select prin_date from reg_kadr_pd where") + workerWhere, key);
             const QDate hired = h.next() ? h.value(0).toDate() : QDate();
             QDate start;
             if (!hired.isValid()) {
@@ -202,9 +198,7 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
     QMap<TWorkerKey, TWorkingPeriod> periods;
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             Line l;
             TIncapacityRow& r = l.row;

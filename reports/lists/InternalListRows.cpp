@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -30,14 +31,7 @@ double round2(double v) { return std::round(v * 100.0) / 100.0; }
 // " and <alias>dic_oblast_id = :dic_oblast_id ..." for the chosen parts of the institution key
 QString keyFilter(const TListConditions& c, const QString& alias, QVariantMap& params)
 {
-    QString sql;
-    const std::pair<const char*, int> parts[] = {
-        {"dic_oblast_id", c.region}, {"gruppa", c.group}, {"territoriy", c.territory}, {"nom_ustan", c.institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral(" and %1%2 = :%2").arg(alias, QLatin1String(column));
-            params.insert(QLatin1String(column), value);
-        }
+    const QString sql = reports::ChosenKeyCondition({c.region, c.group, c.territory, c.institution}, alias, params);
     const TSqlPart marks = MarkedInstitutionsCondition(c.marked, alias);
     params.insert(marks.params);
     return sql + marks.sql;
@@ -57,19 +51,13 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
     {
         QVariantMap params;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet "
-                                 "from dic_podrazd where 1 = 1") +
-                  keyFilter(c, QString(), params));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet "
+                                          "from dic_podrazd where 1 = 1") +
+                               keyFilter(c, QString(), params),
+                           params);
         while (q.next())
-            codes.insert(QStringLiteral("%1.%2.%3.%4.%5")
-                             .arg(q.value(0).toInt())
-                             .arg(q.value(1).toInt())
-                             .arg(q.value(2).toInt())
-                             .arg(q.value(3).toInt())
-                             .arg(q.value(4).toInt()),
-                         q.value(5).toString().trimmed());
+            codes.insert(reports::DottedKey(q), q.value(5).toString().trimmed());
     }
     QList<StaffRow> rows;
     db::Query q(database, tr);
@@ -93,12 +81,7 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
         r.dek = toNumber(q.value(14));
         r.partTime = toNumber(q.value(15));
         const TInstitutionKey& k = r.work.institution;
-        r.work.prioritet = codes.value(QStringLiteral("%1.%2.%3.%4.%5")
-                                           .arg(k.Region)
-                                           .arg(k.Group)
-                                           .arg(k.Territory)
-                                           .arg(k.Institution)
-                                           .arg(r.work.subdivision));
+        r.work.prioritet = codes.value(reports::DottedKey(k, r.work.subdivision));
         rows << r;
     }
     return rows;
@@ -116,9 +99,7 @@ std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& t
 {
     std::map<StaffId, double> r;
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     while (q.next())
         r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}] =
             toNumber(q.value(5));
@@ -135,6 +116,14 @@ QList<TListField> fieldsOf(const QList<std::pair<const char*, const char*>>& cou
         f << TListField{n, QCoreApplication::translate("vc::lists::InternalLists", caption),
                         floats.contains(n) ? TFieldKind::Float : kind};
     }
+    return f;
+}
+
+QList<TListField> listFieldsOf(const TListConditions& c, const QList<std::pair<const char*, const char*>>& counts,
+                               TFieldKind kind, const QSet<QString>& floats) {
+    QList<TListField> f = fieldsOf(counts, kind, floats);
+    if (!c.levels.post)
+        f[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
     return f;
 }
 

@@ -48,6 +48,10 @@ std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& t
 
 QList<TListField> fieldsOf(const QList<std::pair<const char*, const char*>>& counts, TFieldKind kind,
                            const QSet<QString>& floats = {});
+// fieldsOf, the second field "Спеціальність" when the list's lines are the specialities (the post
+// level not ticked)
+QList<TListField> listFieldsOf(const TListConditions& c, const QList<std::pair<const char*, const char*>>& counts,
+                               TFieldKind kind, const QSet<QString>& floats = {});
 
 // the number of counts of a list's rows: those of its first row, else its fields from the third
 // up to the first text field

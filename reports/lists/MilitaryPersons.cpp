@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 
@@ -14,9 +15,7 @@ namespace {
 int countOf(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     return q.next() && q.value(0).isValid() ? q.value(0).toInt() : 0;
 }
 
@@ -48,11 +47,11 @@ void ScopeNames(db::Database& database, const TInstitutionScope& scope, QString 
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         QVariantMap params;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select first 1 ustan.nazva_obl, ustan.nazva_grp, ustan.nazva_ter, "
-                                 "ustan.povna_nazva from reg_ustan ustan where 0 = 0") +
-                  ScopeCondition(scope, QStringLiteral("ustan"), params));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select first 1 ustan.nazva_obl, ustan.nazva_grp, ustan.nazva_ter, "
+                                          "ustan.povna_nazva from reg_ustan ustan where 0 = 0") +
+                               ScopeCondition(scope, QStringLiteral("ustan"), params),
+                           params);
         if (!q.next())
             return;
         const int parts[4] = {scope.Region, scope.Group, scope.Territory, scope.Institution};

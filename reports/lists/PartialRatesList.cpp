@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -48,32 +49,20 @@ QList<TPartialRatePerson> readPartialRatePersons(db::Database& database, db::Tra
         "and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
         "where k.dic_stan_zapisi_id = 0 and r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2'") +
         keyFilter(c, QStringLiteral("k."), params);
-    if (line) {
-        const std::pair<const char*, int> parts[] = {{"dic_oblast_id", line->Region},
-                                                     {"gruppa", line->Group},
-                                                     {"territoriy", line->Territory},
-                                                     {"nom_ustan", line->Institution}};
-        for (const auto& [column, value] : parts)
-            if (value != -1) {
-                sql += QStringLiteral(" and k.%1 = :line_%1").arg(QLatin1String(column));
-                params.insert(QStringLiteral("line_") + QLatin1String(column), value);
-            }
-    }
-    if (!c.medLevel.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and exists (select 1 from reg_ustan u where u.dic_oblast_id = k.dic_oblast_id and "
-                              "u.gruppa = k.gruppa and u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan "
-                              "and u.med_level = :medLevel)");
-        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-    }
+    if (line)
+        sql += reports::ChosenKeyCondition(*line, QStringLiteral("k."), params, QStringLiteral("line_"));
+    reports::AddTextCondition(sql, params,
+                              QStringLiteral(" and exists (select 1 from reg_ustan u where u.dic_oblast_id = k.dic_oblast_id and "
+                                             "u.gruppa = k.gruppa and u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan "
+                                             "and u.med_level = :medLevel)"),
+                              QStringLiteral("medLevel"), c.medLevel);
     if (c.staffType != -1) {
         sql += QStringLiteral(" and k.dic_med_prac_id2 = :staffType");
         params.insert(QStringLiteral("staffType"), c.staffType);
     }
     sql += QStringLiteral(" order by 1, 2, 3, 4, 5");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     const QString financing = c.financing.trimmed();
     QList<TPartialRatePerson> persons;
     TPartialRatePerson current;
@@ -155,14 +144,10 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
         QString sql = QStringLiteral("select obl1.sort_id, u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan from reg_ustan u "
                                      "inner join dic_oblast obl1 on u.dic_oblast_id = obl1.dic_oblast_id where 0 = 0") +
                       keyFilter(c, QStringLiteral("u."), params);
-        if (!c.medLevel.trimmed().isEmpty()) {
-            sql += QStringLiteral(" and u.med_level = :medLevel");
-            params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-        }
+        reports::AddTextCondition(sql, params, QStringLiteral(" and u.med_level = :medLevel"), QStringLiteral("medLevel"),
+                                  c.medLevel);
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             TWorkRow w;
             w.sortId = toInt(q.value(0), 0);
@@ -187,15 +172,11 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
             sql += QStringLiteral(" and s.dic_med_prac_id = :staffType");
             params.insert(QStringLiteral("staffType"), c.staffType);
         }
-        if (!c.financing.trimmed().isEmpty()) {
-            sql += QStringLiteral(" and s.shtat_bud_hoz = :financing");
-            params.insert(QStringLiteral("financing"), c.financing.trimmed());
-        }
+        reports::AddTextCondition(sql, params, QStringLiteral(" and s.shtat_bud_hoz = :financing"), QStringLiteral("financing"),
+                                  c.financing);
         sql += QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan");
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             auto it = at.constFind(instKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()));
             if (it != at.cend())

@@ -1,4 +1,5 @@
 #include "reports/lists/InternalLists.h"
+#include "core/data/SqlDateRange.h"
 #include "reports/lists/InternalListRows.h"
 
 #include "core/db/Decimal.h"
@@ -7,6 +8,7 @@
 #include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -204,19 +206,10 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
         "inner join reg_ustan ustan on pd.dic_oblast_id = ustan.dic_oblast_id and pd.gruppa = ustan.gruppa "
         "and pd.territoriy = ustan.territoriy and pd.nom_ustan = ustan.nom_ustan "
         "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = pd.dic_stan_zapisi_id where 0 = 0");
-    if (o.from.isValid()) {
-        sql += QStringLiteral(" and pd.prin_date >= :dateFrom");
-        params.insert(QStringLiteral("dateFrom"), o.from);
-    }
-    if (o.to.isValid()) {
-        sql += QStringLiteral(" and pd.prin_date <= :dateTo");
-        params.insert(QStringLiteral("dateTo"), o.to);
-    }
+    AddDateRange(sql, params, QStringLiteral("pd.prin_date"), o.from, QStringLiteral("dateFrom"), o.to, QStringLiteral("dateTo"));
     sql += keyFilter(c, QStringLiteral("pd."), params);
-    if (!c.medLevel.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and ustan.med_level = :medLevel");
-        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-    }
+    reports::AddTextCondition(sql, params, QStringLiteral(" and ustan.med_level = :medLevel"), QStringLiteral("medLevel"),
+                              c.medLevel);
     if (c.staffType != -1) {
         sql += QStringLiteral(" and pd.dic_med_prac_id2 = :staffType");
         params.insert(QStringLiteral("staffType"), c.staffType);
@@ -233,9 +226,7 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
     sql += c.levels.staffType ? QStringLiteral(" order by pd.dic_med_prac_id desc, pd.prin_date, pd.fio")
                               : QStringLiteral(" order by pd.prin_date, pd.fio");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     db::Query onDate(database, tr), current(database, tr);
     onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_on = :d order by r.nazva_podr, r.priyiom_date_off desc"));
     current.setSql(kPostSelect + QStringLiteral("and r.stan_zapisi <> '2' order by r.nazva_podr, r.priyiom_date_on"));
@@ -315,24 +306,14 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
         if (o.to.isValid())
             sql += QStringLiteral(" and r.priyiom_date_off <= :dateTo");
     }
-    if (o.from.isValid()) {
-        sql += QStringLiteral(" and pd.zviln_data >= :dateFrom");
-        params.insert(QStringLiteral("dateFrom"), o.from);
-    }
-    if (o.to.isValid()) {
-        sql += QStringLiteral(" and pd.zviln_data <= :dateTo");
-        params.insert(QStringLiteral("dateTo"), o.to);
-    }
+    AddDateRange(sql, params, QStringLiteral("pd.zviln_data"), o.from, QStringLiteral("dateFrom"), o.to,
+                 QStringLiteral("dateTo"));
     sql += keyFilter(c, QStringLiteral("pd."), params);
-    if (!c.medLevel.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and ustan.med_level = :medLevel");
-        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-    }
+    reports::AddTextCondition(sql, params, QStringLiteral(" and ustan.med_level = :medLevel"), QStringLiteral("medLevel"),
+                              c.medLevel);
     sql += QStringLiteral(" order by pd.zviln_data, pd.fio");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     db::Query onDate(database, tr), last(database, tr);
     onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_off = :d ") + kind +
                   QStringLiteral(" order by r.priyiom_date_off desc"));

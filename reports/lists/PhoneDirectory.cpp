@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 
@@ -57,9 +58,7 @@ void readPhoneRows(db::Database& database, const QString& sql, const QVariantMap
 {
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next())
             onRow(q);
     }, db::TransactionParams::readOnly());

@@ -1,4 +1,5 @@
 #include "reports/lists/InternalLists.h"
+#include "core/data/SqlDateRange.h"
 #include "reports/lists/InternalListRows.h"
 
 #include "core/db/Decimal.h"
@@ -6,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -41,17 +43,17 @@ std::map<StaffId, QList<Person>> readPersons(db::Database& database, db::Transac
 {
     QVariantMap params;
     db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-                  "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
-                  "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.dic_med_prac_id2, k.sex, "
-                  "k.narodg_date, k.fio from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id "
-                  "and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan "
-                  "and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.org_dic_oblast_id = r.dic_oblast_id "
-                  "and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and r.org_nom_ustan = r.nom_ustan "
-                  "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2'") +
-              keyFilter(c, QStringLiteral("r.org_"), params));
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
+                       "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.dic_med_prac_id2, k.sex, "
+                       "k.narodg_date, k.fio from reg_kadr_pd k join reg_kadr_rabota r on k.dic_oblast_id = r.dic_oblast_id "
+                       "and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan "
+                       "and k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.org_dic_oblast_id = r.dic_oblast_id "
+                       "and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and r.org_nom_ustan = r.nom_ustan "
+                       "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2'") +
+            keyFilter(c, QStringLiteral("r.org_"), params),
+        params);
     std::map<StaffId, QList<Person>> r;
     while (q.next()) {
         Person p;
@@ -114,9 +116,7 @@ std::map<WorkerId, QList<std::pair<QVariant, int>>> readAttestations(db::Databas
     sql += QStringLiteral(" order by a.attest_nakaz_date desc nulls last, a.termin_date_to desc nulls last, "
                           "a.reg_kadr_attest_id desc");
     db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
+    reports::RunSelect(q, sql, params);
     std::map<WorkerId, QList<std::pair<QVariant, int>>> r;
     while (q.next())
         r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
@@ -356,20 +356,12 @@ TReportTable BuildQualificationList(db::Database& database, const TListCondition
         QVariantMap params;
         QString sql = QStringLiteral("select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, "
                                      "k.dic_spec_id, k.dic_vid_pidg_id from reg_kadr_kval k where k.prohod_date_to is not null");
-        if (o.from.isValid()) {
-            sql += QStringLiteral(" and k.prohod_date_to >= :periodFrom");
-            params.insert(QStringLiteral("periodFrom"), o.from);
-        }
-        if (o.to.isValid()) {
-            sql += QStringLiteral(" and k.prohod_date_to <= :periodTo");
-            params.insert(QStringLiteral("periodTo"), o.to);
-        }
+        AddDateRange(sql, params, QStringLiteral("k.prohod_date_to"), o.from, QStringLiteral("periodFrom"), o.to,
+                     QStringLiteral("periodTo"));
         sql += keyFilter(c, QStringLiteral("k."), params);
         sql += QStringLiteral(" order by k.prohod_date_from desc nulls last, k.reg_kadr_kval_id desc");
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next())
             courses[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
                 << std::pair<QVariant, int>{q.value(5), toInt(q.value(6))};
@@ -433,13 +425,13 @@ TListLayout QualificationLayout(const QString& medTypeIds)
 TReportTable BuildVacantPostsReport(db::Database& database, const TListConditions& c, QString* conditionText)
 {
     TReportTable table;
-    table.fields = fieldsOf({{"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантні")},
-                             {"STAVKA_ZAN_D", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. тимчасово вільні")},
-                             {"STAVKA_ZAN_S", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайняті за сумісництвом")},
-                             {"STAVKA_ZAN_S_ZOV", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. зовнішні сумісники")}},
-                            TFieldKind::Float);
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    table.fields =
+        listFieldsOf(c,
+                     {{"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантні")},
+                      {"STAVKA_ZAN_D", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. тимчасово вільні")},
+                      {"STAVKA_ZAN_S", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайняті за сумісництвом")},
+                      {"STAVKA_ZAN_S_ZOV", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "в т.ч. зовнішні сумісники")}},
+                     TFieldKind::Float);
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     // the staff rows with the part-time rates the staff schedule keeps
@@ -487,22 +479,21 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
     const QString men = QCoreApplication::translate("vc::lists::InternalLists", "чол.");
     const QString women = QCoreApplication::translate("vc::lists::InternalLists", "жін.");
     const QString more = QCoreApplication::translate("vc::lists::InternalLists", "і більше");
-    table.fields = fieldsOf({{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
-                             {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "передпенс. вік")},
-                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього пенсіонерів")},
-                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
-                             {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "інші")},
-                             {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")}},
-                            TFieldKind::Integer);
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    table.fields = listFieldsOf(c,
+                                {{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
+                                 {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "передпенс. вік")},
+                                 {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "всього пенсіонерів")},
+                                 {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")},
+                                 {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "інші")},
+                                 {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "%")}},
+                                TFieldKind::Integer);
     table.fields[7].caption = men + QStringLiteral("60-64 ") + women + years(a) + QLatin1Char('-') + years(a + 4);
     table.fields[9].caption = men + QStringLiteral("65-69 ") + women + years(a + 5) + QLatin1Char('-') + years(a + 9);
     table.fields[11].caption = men + QStringLiteral(" 70 ") + more + QLatin1Char(' ') + women + QLatin1Char(' ') +
@@ -519,19 +510,14 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
     if (o.otherPensioners) {
         QVariantMap params;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select distinct kat.dic_oblast_id, kat.gruppa, kat.territoriy, kat.nom_ustan, "
-                                 "kat.reg_kadr_pd_id from reg_kadr_kateg kat join dic_invalidnist i on "
-                                 "i.dic_invalidnist_id = kat.dic_invalidnist_id where i.pensiya = 'так'") +
-                  keyFilter(c, QStringLiteral("kat."), params));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select distinct kat.dic_oblast_id, kat.gruppa, kat.territoriy, kat.nom_ustan, "
+                                          "kat.reg_kadr_pd_id from reg_kadr_kateg kat join dic_invalidnist i on "
+                                          "i.dic_invalidnist_id = kat.dic_invalidnist_id where i.pensiya = 'так'") +
+                               keyFilter(c, QStringLiteral("kat."), params),
+                           params);
         while (q.next())
-            pensionGranted.insert(QStringLiteral("%1.%2.%3.%4.%5")
-                                      .arg(q.value(0).toInt())
-                                      .arg(q.value(1).toInt())
-                                      .arg(q.value(2).toInt())
-                                      .arg(q.value(3).toInt())
-                                      .arg(q.value(4).toInt()));
+            pensionGranted.insert(reports::DottedKey(q));
     }
     tr.commit();
     const QDate d = o.date;
@@ -565,7 +551,7 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
                         ++band[b];
                 } else if (o.otherPensioners) {
                     const auto& [r, g, t, u, id] = p.id;
-                    if (pensionGranted.contains(QStringLiteral("%1.%2.%3.%4.%5").arg(r).arg(g).arg(t).arg(u).arg(id))) {
+                    if (pensionGranted.contains(reports::DottedKey({r, g, t, u}, id))) {
                         ++other;
                         ++pensioners;
                     }

@@ -12,6 +12,7 @@
 #include "office/office/Excel.h"
 #include "office/office/OfficeExport.h"
 #include "office/office/OpenOffice.h"
+#include "reports/output/ReportQuery.h"
 #include "staff/ReplacementChains.h"
 #include "staff/SalaryRules.h"
 #include "staff/StaffSql.h"
@@ -120,27 +121,27 @@ private:
 void Builder::load()
 {
     db::Query q(m_db, m_tr);
-    q.prepare(QStringLiteral("select dic_podrazd_id, prioritet, nazva, separate from dic_podrazd where ") +
-              staff::institutionWhere());
-    q.setParams(staff::institutionParams(m_o.institution));
-    q.execute();
+    reports::RunSelect(q,
+                       QStringLiteral("select dic_podrazd_id, prioritet, nazva, separate from dic_podrazd where ") +
+                           staff::institutionWhere(),
+                       staff::institutionParams(m_o.institution));
     while (q.next())
         m_all.append({intValue(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                       !isNullValue(q.value(3)) && intValue(q.value(3)) == 1});
     q.close();
     // every post of the institution's staff rows that is not given up, with its worker
-    q.prepare(QStringLiteral(
-                  "select r.reg_kadr_rabota_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                  "r.reg_shtat_id, r.stan_zapisi, r.dic_tip_sumis_id, r.stavka, r.reg_kadr_attest_id, r.v_dic_oblast_id, "
-                  "r.v_gruppa, r.v_territoriy, r.v_nom_ustan, r.reg_kadr_pd_id_v, k.prizvische, k.imya, k.pobatkovi, "
-                  "k.tab_nom, k.dic_stan_zapisi_id, s.koef from reg_kadr_rabota r join reg_kadr_pd k on "
-                  "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
-                  "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id left join dic_tip_sumis s on "
-                  "s.dic_tip_sumis_id = r.dic_tip_sumis_id where r.org_dic_oblast_id = :dic_oblast_id and "
-                  "r.org_gruppa = :gruppa and r.org_territoriy = :territoriy and r.org_nom_ustan = :nom_ustan and "
-                  "r.stan_zapisi <> '2'"));
-    q.setParams(staff::institutionParams(m_o.institution));
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select r.reg_kadr_rabota_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                       "r.reg_shtat_id, r.stan_zapisi, r.dic_tip_sumis_id, r.stavka, r.reg_kadr_attest_id, r.v_dic_oblast_id, "
+                       "r.v_gruppa, r.v_territoriy, r.v_nom_ustan, r.reg_kadr_pd_id_v, k.prizvische, k.imya, k.pobatkovi, "
+                       "k.tab_nom, k.dic_stan_zapisi_id, s.koef from reg_kadr_rabota r join reg_kadr_pd k on "
+                       "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
+                       "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id left join dic_tip_sumis s on "
+                       "s.dic_tip_sumis_id = r.dic_tip_sumis_id where r.org_dic_oblast_id = :dic_oblast_id and "
+                       "r.org_gruppa = :gruppa and r.org_territoriy = :territoriy and r.org_nom_ustan = :nom_ustan and "
+                       "r.stan_zapisi <> '2'"),
+        staff::institutionParams(m_o.institution));
     while (q.next()) {
         BookPost p;
         p.id = intValue(q.value(0));
@@ -340,15 +341,11 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
                                      "from reg_shtat shtat join dic_tip_prac prac on prac.dic_tip_prac_id = shtat.dic_tip_prac_id "
                                      "where ") +
                       staff::institutionWhere(QStringLiteral("shtat.")) + QStringLiteral(" and shtat.stavka > 0");
-        if (!m_o.financing.trimmed().isEmpty()) {
-            sql += QStringLiteral(" and shtat.shtat_bud_hoz = :financing");
-            params.insert(QStringLiteral("financing"), m_o.financing.trimmed());
-        }
+        reports::AddTextCondition(sql, params, QStringLiteral(" and shtat.shtat_bud_hoz = :financing"),
+                                  QStringLiteral("financing"), m_o.financing);
         sql += QStringLiteral(" order by shtat.prioritet, shtat.nazva");
         db::Query q(m_db, m_tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             BookStaffRow r;
             r.id = intValue(q.value(0));
@@ -377,6 +374,14 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             counted = DecimalAdd(counted, t.counted);
             salary = DecimalAdd(salary, t.salary);
             occupied = DecimalAdd(occupied, t.occupied);
+        }
+        // a summary row of the book: its rates, free rates, counted rates, salaries and occupied rates
+        void into(TPostBookRow& row) const {
+            row.all = all;
+            row.free = free;
+            row.rate = counted;
+            row.salary = salary;
+            row.occupied = occupied;
         }
     };
     // the rows of each subdivision (shown order) with its own totals
@@ -548,11 +553,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             inst.separateName = text;
         else
             inst.post = text;
-        inst.all = grand.all;
-        inst.free = grand.free;
-        inst.rate = grand.counted;
-        inst.salary = grand.salary;
-        inst.occupied = grand.occupied;
+        grand.into(inst);
         if (!(onlyWithRates && inst.all.units <= 0)) {
             inst.buildNumber = ++built;
             if (m_o.allNames)
@@ -570,11 +571,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             h.kind = TPostBookRow::Heading;
             h.prioritet = subs[si].prioritet;
             h.post = QStringLiteral("    Пiдpоздiл: ") + subs[si].name;
-            h.all = t.all;
-            h.free = t.free;
-            h.rate = t.counted;
-            h.salary = t.salary;
-            h.occupied = t.occupied;
+            t.into(h);
             if (!(onlyWithRates && h.all.units <= 0)) {
                 h.buildNumber = ++built;
                 if (m_o.numberBySubdivision)

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "personnel/objects/WorkerNames.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -27,29 +28,28 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
                                  QString* conditionText)
 {
     TReportTable table;
-    table.fields = fieldsOf({{"STAVKA", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Посад всього")},
-                             {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайнятих")},
-                             {"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад")},
-                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад повних")},
-                             {"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(з декрет.)")},
-                             {"st_fiz_excluding", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(без декрет.)")},
-                             {"st_fiz_including",
-                              QT_TRANSLATE_NOOP("vc::lists::InternalLists", "З них працюють тимч.(без декрет.)")},
-                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Дефіцит фіз. осіб (абс.)")},
-                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "% укомплектованості")}},
-                            TFieldKind::Integer,
-                            {QStringLiteral("STAVKA"), QStringLiteral("STAVKA_ZAN"), QStringLiteral("STAVKA_SVOB"),
-                             QStringLiteral("gr5")});
+    table.fields = listFieldsOf(
+        c,
+        {{"STAVKA", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Посад всього")},
+         {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Зайнятих")},
+         {"STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад")},
+         {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Вакантних посад повних")},
+         {"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(з декрет.)")},
+         {"st_fiz_excluding", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Фіз. осіб(без декрет.)")},
+         {"st_fiz_including", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "З них працюють тимч.(без декрет.)")},
+         {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "Дефіцит фіз. осіб (абс.)")},
+         {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "% укомплектованості")}},
+        TFieldKind::Integer,
+        {QStringLiteral("STAVKA"), QStringLiteral("STAVKA_ZAN"), QStringLiteral("STAVKA_SVOB"), QStringLiteral("gr5")});
     if (o.internDistribution)
-        table.fields << TListField{QStringLiteral("intern_pib"), QCoreApplication::translate("vc::lists::InternalLists", "Прізвище інтерна"),
-                                   TFieldKind::Text}
+        table.fields << TListField{QStringLiteral("intern_pib"),
+                                   QCoreApplication::translate("vc::lists::InternalLists", "Прізвище інтерна"), TFieldKind::Text}
                      << TListField{QStringLiteral("intern_vnz"),
-                                   QCoreApplication::translate("vc::lists::InternalLists", "Назва ВНЗ, що закінчив"), TFieldKind::Text}
+                                   QCoreApplication::translate("vc::lists::InternalLists", "Назва ВНЗ, що закінчив"),
+                                   TFieldKind::Text}
                      << TListField{QStringLiteral("intern_year"),
                                    QCoreApplication::translate("vc::lists::InternalLists", "Рік закінчення інтернатури"),
                                    TFieldKind::Text};
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     QList<StaffRow> staff = readStaffRows(database, tr, c, o.internDistribution, QString(), conditionText);
@@ -57,11 +57,11 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     if (o.internDistribution && o.internReport && c.levels.subdivision) {
         QVariantMap keyParams;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id from dic_podrazd "
-                                 "where internreport = 1") +
-                  keyFilter(c, QString(), keyParams));
-        q.setParams(keyParams);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id from dic_podrazd "
+                                          "where internreport = 1") +
+                               keyFilter(c, QString(), keyParams),
+                           keyParams);
         std::set<StaffId> marked;
         while (q.next())
             marked.insert({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
@@ -79,24 +79,25 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     if (o.internDistribution) {
         QVariantMap internParams;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral(
-                      "select x.intern_dic_oblast_id, x.intern_gruppa, x.intern_territoriy, x.intern_nom_ustan, "
-                      "x.intern_reg_shtat_id, p.fio, o.nazva_institut, (select first 1 kv.prohod_date_to from reg_kadr_kval kv "
-                      "where kv.dic_oblast_id = p.dic_oblast_id and kv.gruppa = p.gruppa and kv.territoriy = p.territoriy "
-                      "and kv.nom_ustan = p.nom_ustan and kv.reg_kadr_pd_id = p.reg_kadr_pd_id and kv.dic_vid_pidg_id = 2 "
-                      "order by kv.prohod_date_from desc) "
-                      "from (select distinct r.intern_dic_oblast_id, r.intern_gruppa, r.intern_territoriy, r.intern_nom_ustan, "
-                      "r.intern_reg_shtat_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id "
-                      "from reg_kadr_rabota r where r.stan_zapisi <> '2' and r.intern_reg_shtat_id is not null") +
-                  keyFilter(c, QStringLiteral("r.intern_"), internParams) +
-                  QStringLiteral(") x join reg_kadr_pd p on p.dic_oblast_id = x.dic_oblast_id and p.gruppa = x.gruppa "
-                                 "and p.territoriy = x.territoriy and p.nom_ustan = x.nom_ustan and p.reg_kadr_pd_id = "
-                                 "x.reg_kadr_pd_id left join reg_kadr_obraz o on o.dic_oblast_id = p.dic_oblast_id and "
-                                 "o.gruppa = p.gruppa and o.territoriy = p.territoriy and o.nom_ustan = p.nom_ustan and "
-                                 "o.reg_kadr_pd_id = p.reg_kadr_pd_id and o.reg_kadr_obraz_id = p.reg_kadr_obraz_id "
-                                 "order by p.fio"));
-        q.setParams(internParams);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral(
+                "select x.intern_dic_oblast_id, x.intern_gruppa, x.intern_territoriy, x.intern_nom_ustan, "
+                "x.intern_reg_shtat_id, p.fio, o.nazva_institut, (select first 1 kv.prohod_date_to from reg_kadr_kval kv "
+                "where kv.dic_oblast_id = p.dic_oblast_id and kv.gruppa = p.gruppa and kv.territoriy = p.territoriy "
+                "and kv.nom_ustan = p.nom_ustan and kv.reg_kadr_pd_id = p.reg_kadr_pd_id and kv.dic_vid_pidg_id = 2 "
+                "order by kv.prohod_date_from desc) "
+                "from (select distinct r.intern_dic_oblast_id, r.intern_gruppa, r.intern_territoriy, r.intern_nom_ustan, "
+                "r.intern_reg_shtat_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id "
+                "from reg_kadr_rabota r where r.stan_zapisi <> '2' and r.intern_reg_shtat_id is not null") +
+                keyFilter(c, QStringLiteral("r.intern_"), internParams) +
+                QStringLiteral(") x join reg_kadr_pd p on p.dic_oblast_id = x.dic_oblast_id and p.gruppa = x.gruppa "
+                               "and p.territoriy = x.territoriy and p.nom_ustan = x.nom_ustan and p.reg_kadr_pd_id = "
+                               "x.reg_kadr_pd_id left join reg_kadr_obraz o on o.dic_oblast_id = p.dic_oblast_id and "
+                               "o.gruppa = p.gruppa and o.territoriy = p.territoriy and o.nom_ustan = p.nom_ustan and "
+                               "o.reg_kadr_pd_id = p.reg_kadr_pd_id and o.reg_kadr_obraz_id = p.reg_kadr_obraz_id "
+                               "order by p.fio"),
+            internParams);
         while (q.next()) {
             auto& texts = interns[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
                                    q.value(4).toInt()}];
@@ -196,26 +197,25 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
 {
     TAgeResult result;
     TReportTable& table = result.table;
-    table.fields = fieldsOf({{"gr3", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
-                             {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.")},
-                             {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "34 і менше")},
-                             {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "35-44")},
-                             {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "45-54")},
-                             {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "55-59")},
-                             {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
-                             {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65-69")},
-                             {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "70 і більше")},
-                             {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "жін.")},
-                             {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "29 і менше")},
-                             {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "30-39")},
-                             {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "40-49")},
-                             {"gr16", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "50-50")},
-                             {"gr17", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "51-59")},
-                             {"gr18", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
-                             {"gr19", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65 і більше")}},
-                            TFieldKind::Integer);
-    if (!c.levels.post)
-        table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
+    table.fields = listFieldsOf(c,
+                                {{"gr3", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.+ жін. фіз. осіб")},
+                                 {"gr4", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "чол.")},
+                                 {"gr5", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "34 і менше")},
+                                 {"gr6", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "35-44")},
+                                 {"gr7", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "45-54")},
+                                 {"gr8", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "55-59")},
+                                 {"gr9", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
+                                 {"gr10", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65-69")},
+                                 {"gr11", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "70 і більше")},
+                                 {"gr12", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "жін.")},
+                                 {"gr13", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "29 і менше")},
+                                 {"gr14", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "30-39")},
+                                 {"gr15", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "40-49")},
+                                 {"gr16", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "50-50")},
+                                 {"gr17", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "51-59")},
+                                 {"gr18", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "60-64")},
+                                 {"gr19", QT_TRANSLATE_NOOP("vc::lists::InternalLists", "65 і більше")}},
+                                TFieldKind::Integer);
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     QList<StaffRow> staff = readStaffRows(database, tr, c, false, QStringLiteral(" and shtat.stavka_fiz > 0"), conditionText);
@@ -225,17 +225,18 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
     std::map<StaffId, QVector<double>> counts;
     {
         db::Query q(database, tr);
-        q.prepare(QStringLiteral(
-                      "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
-                      "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.sex, k.narodg_date, k.fio "
-                      "from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
-                      "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
-                      "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
-                      "r.territoriy and r.org_nom_ustan = r.nom_ustan and r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
-                      "and r.stan_zapisi <> '2'") +
-                  filter);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral(
+                "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
+                "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.sex, k.narodg_date, k.fio "
+                "from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
+                "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
+                "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
+                "r.territoriy and r.org_nom_ustan = r.nom_ustan and r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
+                "and r.stan_zapisi <> '2'") +
+                filter,
+            params);
         while (q.next()) {
             const StaffId id{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
                              q.value(4).toInt()};

@@ -3,6 +3,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Money.h"
+#include "reports/output/ReportQuery.h"
 #include "staff/StaffSql.h"
 
 #include <QHash>
@@ -23,14 +24,7 @@ using staff::moneyValue;
 // chosen subdivision with the ones below it
 QString conditionsFilter(const TSummaryConditions& c, const QString& alias, bool withSubdivision, QVariantMap& params)
 {
-    QString sql;
-    const std::pair<const char*, int> parts[] = {
-        {"dic_oblast_id", c.region}, {"gruppa", c.group}, {"territoriy", c.territory}, {"nom_ustan", c.institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral(" and ") + alias + QLatin1String(column) + QStringLiteral(" = :") + QLatin1String(column);
-            params.insert(QLatin1String(column), value);
-        }
+    QString sql = reports::ChosenKeyCondition({c.region, c.group, c.territory, c.institution}, alias, params);
     if (withSubdivision && c.subdivision != -1) {
         sql += QStringLiteral(" and (") + alias + QStringLiteral("prioritet like :branch or ") + alias +
                QStringLiteral("dic_podrazd_id = :subdivision)");
@@ -124,16 +118,17 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
         QVariantMap params;
         const QString filter = conditionsFilter(c, QStringLiteral("podr."), true, params);
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select podr.dic_oblast_id, podr.gruppa, podr.territoriy, podr.nom_ustan, "
-                                 "podr.dic_podrazd_id, podr.prioritet, podr.nazva, ustan.povna_nazva "
-                                 "from dic_podrazd podr join reg_ustan ustan on ustan.dic_oblast_id = podr.dic_oblast_id "
-                                 "and ustan.gruppa = podr.gruppa and ustan.territoriy = podr.territoriy "
-                                 "and ustan.nom_ustan = podr.nom_ustan where 1 = 1") +
-                  filter +
-                  QStringLiteral(" order by podr.dic_oblast_id, podr.gruppa, podr.territoriy, podr.nom_ustan, "
-                                 "podr.prioritet, podr.dic_podrazd_id, podr.nazva"));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select podr.dic_oblast_id, podr.gruppa, podr.territoriy, podr.nom_ustan, "
+                           "podr.dic_podrazd_id, podr.prioritet, podr.nazva, ustan.povna_nazva "
+                           "from dic_podrazd podr join reg_ustan ustan on ustan.dic_oblast_id = podr.dic_oblast_id "
+                           "and ustan.gruppa = podr.gruppa and ustan.territoriy = podr.territoriy "
+                           "and ustan.nom_ustan = podr.nom_ustan where 1 = 1") +
+                filter +
+                QStringLiteral(" order by podr.dic_oblast_id, podr.gruppa, podr.territoriy, podr.nom_ustan, "
+                               "podr.prioritet, podr.dic_podrazd_id, podr.nazva"),
+            params);
         while (q.next())
             subdivisions.append({{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
                                  intValue(q.value(4)),
@@ -152,14 +147,10 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
                           "podrazd.territoriy = shtat.territoriy and podrazd.nom_ustan = shtat.nom_ustan and "
                           "podrazd.dic_podrazd_id = shtat.dic_podrazd_id where shtat.stavka > 0") +
                       conditionsFilter(c, QStringLiteral("podrazd."), true, params);
-        if (!c.financing.trimmed().isEmpty()) {
-            sql += QStringLiteral(" and shtat.shtat_bud_hoz = :financing");
-            params.insert(QStringLiteral("financing"), c.financing.trimmed());
-        }
+        reports::AddTextCondition(sql, params, QStringLiteral(" and shtat.shtat_bud_hoz = :financing"),
+                                  QStringLiteral("financing"), c.financing);
         db::Query q(database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         while (q.next()) {
             SummaryStaffRow r;
             r.key = {{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
@@ -183,17 +174,18 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
     {
         QVariantMap params;
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, "
-                                 "r.reg_shtat_id, r.stavka, sumis.koef, r.dic_kateg_id, attest.termin_date_to "
-                                 "from reg_kadr_rabota r join dic_tip_sumis sumis on sumis.dic_tip_sumis_id = r.dic_tip_sumis_id "
-                                 "left join reg_kadr_attest attest on attest.dic_oblast_id = r.attest_dic_oblast_id "
-                                 "and attest.gruppa = r.attest_gruppa and attest.territoriy = r.attest_territoriy "
-                                 "and attest.nom_ustan = r.attest_nom_ustan and attest.reg_kadr_pd_id = r.attest_reg_kadr_pd_id "
-                                 "and attest.reg_kadr_attest_id = r.reg_kadr_attest_id "
-                                 "where r.stan_zapisi = '1'") +
-                  conditionsFilter(c, QStringLiteral("r.org_"), false, params));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, "
+                           "r.reg_shtat_id, r.stavka, sumis.koef, r.dic_kateg_id, attest.termin_date_to "
+                           "from reg_kadr_rabota r join dic_tip_sumis sumis on sumis.dic_tip_sumis_id = r.dic_tip_sumis_id "
+                           "left join reg_kadr_attest attest on attest.dic_oblast_id = r.attest_dic_oblast_id "
+                           "and attest.gruppa = r.attest_gruppa and attest.territoriy = r.attest_territoriy "
+                           "and attest.nom_ustan = r.attest_nom_ustan and attest.reg_kadr_pd_id = r.attest_reg_kadr_pd_id "
+                           "and attest.reg_kadr_attest_id = r.reg_kadr_attest_id "
+                           "where r.stan_zapisi = '1'") +
+                conditionsFilter(c, QStringLiteral("r.org_"), false, params),
+            params);
         while (q.next()) {
             const TStaffKey key{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
                                 intValue(q.value(4))};

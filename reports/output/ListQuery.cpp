@@ -1,6 +1,7 @@
 #include "reports/output/ListQuery.h"
 
 #include "reports/output/ReportConditions.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCoreApplication>
 
@@ -8,16 +9,11 @@ namespace vc::reports {
 
 namespace {
 
-// ":name1, :name2, ..." for the values, each bound
-QString boundList(const QString& stem, const QList<int>& values, QVariantMap& params)
-{
-    QStringList names;
-    for (int i = 0; i < values.size(); ++i) {
-        const QString name = stem + QString::number(i);
-        names << QLatin1Char(':') + name;
-        params.insert(name, values[i]);
-    }
-    return names.join(QStringLiteral(", "));
+QVariantList variants(const QList<int>& values) {
+    QVariantList out;
+    for (int v : values)
+        out << v;
+    return out;
 }
 
 } // namespace
@@ -60,13 +56,7 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
             "where (coalesce(shtat.stavka, 0) + coalesce(shtat.stavka_zan, 0) + coalesce(shtat.stavka_svob, 0) + "
             "coalesce(shtat.stavka_fiz, 0) + coalesce(shtat.stavka_zan_dek, 0)) > 0 ");
     // the chosen institutions: the parts of the key that are chosen
-    const std::pair<const char*, int> parts[] = {
-        {"dic_oblast_id", c.region}, {"gruppa", c.group}, {"territoriy", c.territory}, {"nom_ustan", c.institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral("and shtat.%1 = :%1 ").arg(QLatin1String(column));
-            p.insert(QLatin1String(column), value);
-        }
+    sql += ChosenKeyCondition({c.region, c.group, c.territory, c.institution}, QStringLiteral("shtat."), p) + QLatin1Char(' ');
     {
         const TSqlPart marks = MarkedInstitutionsCondition(c.marked, QStringLiteral("shtat."));
         sql += marks.sql;
@@ -76,11 +66,12 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         sql += QStringLiteral("and shtat.k4_prof <> 1035 and shtat.k4_prof <> 4006 ");
     if (!c.posts.isEmpty()) {
         text += QCoreApplication::translate("vc::reports::ListQuery", "Посада: ") + c.postNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
-        sql += QStringLiteral("and shtat.k4_prof in (") + boundList(QStringLiteral("post"), c.posts, p) + QStringLiteral(") ");
+        sql += QStringLiteral("and shtat.k4_prof in (") + BoundList(QStringLiteral("post"), variants(c.posts), p) +
+               QStringLiteral(") ");
     } else if (!c.specialities.isEmpty()) {
         text += QCoreApplication::translate("vc::reports::ListQuery", "Спеціальність: ") + c.specialityNames.join(QStringLiteral("; ")) + QStringLiteral(". ");
-        sql += QStringLiteral("and shtat.dic_spec_id in (") + boundList(QStringLiteral("speciality"), c.specialities, p) +
-               QStringLiteral(") ");
+        sql += QStringLiteral("and shtat.dic_spec_id in (") +
+               BoundList(QStringLiteral("speciality"), variants(c.specialities), p) + QStringLiteral(") ");
     }
     // the subdivision: a picked one with those below it, or the typed beginning of a name, and
     // its type (the shared pieces of the reports, every value bound)

@@ -5,8 +5,10 @@
 #include "core/data/SqlText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/keys/KeyParams.h"
 #include "core/rules/Formatting.h"
+#include "reports/output/ReportQuery.h"
 
 #include <algorithm>
 #include <set>
@@ -102,10 +104,7 @@ QString TListNames::Institution(const TInstitutionKey& k)
     return lookup(QStringLiteral("u%1.%2.%3.%4").arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution),
                   QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g "
                                  "and territoriy = :t and nom_ustan = :u"),
-                  {{QStringLiteral("r"), k.Region},
-                   {QStringLiteral("g"), k.Group},
-                   {QStringLiteral("t"), k.Territory},
-                   {QStringLiteral("u"), k.Institution}});
+                  InstitutionKeyMap(k));
 }
 
 QString TListNames::Subdivision(const TInstitutionKey& k, int subdivision)
@@ -310,10 +309,8 @@ void AddEmptyGroupRows(db::Database& database, db::Transaction& tr, const TListC
         sql += QStringLiteral("and %1 = :k%2 ").arg(QLatin1String(column)).arg(n);
         params.insert(QStringLiteral("k%1").arg(n), value);
     }
-    if (!c.medLevel.trimmed().isEmpty()) {
-        sql += QStringLiteral("and u.med_level = :medLevel ");
-        params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
-    }
+    reports::AddTextCondition(sql, params, QStringLiteral("and u.med_level = :medLevel "), QStringLiteral("medLevel"),
+                              c.medLevel);
     if (bySubdivision) {
         const TSqlPart part = ListSubdivisionCondition(c, QStringLiteral("p"), QStringLiteral("empty"));
         sql += part.sql + QLatin1Char(' ');

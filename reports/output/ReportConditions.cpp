@@ -1,4 +1,5 @@
 #include "reports/output/ReportConditions.h"
+#include "reports/output/ReportQuery.h"
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -21,18 +22,6 @@ namespace {
 
 
 QString names(const QString& list) { return QString(list).replace(QLatin1Char(';'), QStringLiteral("; ")); }
-
-// ":tag_stem0, :tag_stem1, ..." binding the values
-QString boundList(const QString& stem, const QVariantList& values, QVariantMap& params)
-{
-    QStringList out;
-    for (int i = 0; i < values.size(); ++i) {
-        const QString name = stem + QString::number(i);
-        out << QLatin1Char(':') + name;
-        params.insert(name, values[i]);
-    }
-    return out.join(QStringLiteral(", "));
-}
 
 QVariantList namesOf(const QString& list)
 {
@@ -255,11 +244,13 @@ TSqlPart GetInstitutionCondition(const TConditionRecord& c, bool onlyMarked, con
     part(c.group, "gruppa");
     part(c.territory, "territoriy");
     if (!c.institutionTypeNames.isEmpty())
-        r.sql += QStringLiteral("  and ustan.dic_tip_ustan_id in (select t.dic_tip_ustan_id from dic_tip_ustan t where t.nazva in (") +
-                 boundList(tag + QStringLiteral("_tu"), namesOf(c.institutionTypeNames), r.params) + QStringLiteral(")) \n");
+        r.sql +=
+            QStringLiteral("  and ustan.dic_tip_ustan_id in (select t.dic_tip_ustan_id from dic_tip_ustan t where t.nazva in (") +
+            BoundList(tag + QStringLiteral("_tu"), namesOf(c.institutionTypeNames), r.params) + QStringLiteral(")) \n");
     if (!c.institutionKindNames.isEmpty())
-        r.sql += QStringLiteral("  and ustan.dic_tip_zakladu_id in (select t.dic_tip_zakladu_id from dic_tip_zakladu t where t.nazva in (") +
-                 boundList(tag + QStringLiteral("_tz"), namesOf(c.institutionKindNames), r.params) + QStringLiteral(")) \n");
+        r.sql += QStringLiteral(
+                     "  and ustan.dic_tip_zakladu_id in (select t.dic_tip_zakladu_id from dic_tip_zakladu t where t.nazva in (") +
+                 BoundList(tag + QStringLiteral("_tz"), namesOf(c.institutionKindNames), r.params) + QStringLiteral(")) \n");
     part(c.institution, "nom_ustan");
     if (onlyMarked) {
         // nothing marked: no institution

@@ -11,11 +11,11 @@
 #include "core/state/RegisterState.h"
 #include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
-#include "office/office/OpenOffice.h"
-#include "office/office/Word.h"
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/lists/ui/WindowKeys.h"
 #include "reports/ui/ReportConditionPanel.h"
+#include "reports/ui/TextDocuments.h"
 #include "shell/forms/FormBases.h"
 #include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -231,15 +231,8 @@ bool TForm5PNForm::PrintReport()
     }
     const int suite = ChooseTextApplication();
     const WaitWindowScope wait(0);
-    if (suite == 1) {
-        TOpenOffice doc;
-        return WriteForm5PN(doc, templ, header, m_date->date(), m_rows) && doc.DocumentVisible();
-    }
-    if (suite == 2) {
-        TWord doc;
-        return WriteForm5PN(doc, templ, header, m_date->date(), m_rows) && doc.DocumentVisible();
-    }
-    return false;
+    return reports::WriteTextDocument(
+        suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm5PN(doc, templ, header, m_date->date(), m_rows); });
 }
 
 void TForm5PNForm::showEvent(QShowEvent* e)
@@ -251,20 +244,14 @@ void TForm5PNForm::showEvent(QShowEvent* e)
 
 void TForm5PNForm::keyPressEvent(QKeyEvent* e)
 {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { Build(); });
-        e->accept();
+    if (lists::RunWindowKey(this, e,
+                            {{Qt::Key_F2, Qt::NoModifier, [this] { Build(); }},
+                             {Qt::Key_F1, Qt::ControlModifier, [this] {
+                                  if (!m_conditions->PickFocused() &&
+                                      RunInstitutionPicker(m_institution.Region > 0 ? &m_institution : nullptr))
+                                      setInstitution(RegisterState::instance().CurrentInstitution);
+                              }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
-        RunGuarded(this, [this] {
-            if (!m_conditions->PickFocused() && RunInstitutionPicker(m_institution.Region > 0 ? &m_institution : nullptr))
-                setInstitution(RegisterState::instance().CurrentInstitution);
-        });
-        e->accept();
-        return;
-    }
     QDialog::keyPressEvent(e);
 }
 

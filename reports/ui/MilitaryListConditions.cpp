@@ -7,6 +7,7 @@
 #include "core/state/RegisterState.h"
 #include "dictionaries/ui/Pickers.h"
 #include "institutions/dictionaries/TerritoryLists.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -134,10 +135,11 @@ QString TMilitaryListConditions::OfficeNamesText(const TSelectedViyskomatList& o
     db::RunInTransaction(*database, [&](db::Transaction& tr) {
         QVariantMap params;
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select nazva from dic_viyskomat where ") +
-                  officeTerms(offices, QStringLiteral("dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), QStringLiteral("k"), params));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q,
+                           QStringLiteral("select nazva from dic_viyskomat where ") +
+                               officeTerms(offices, QStringLiteral("dic_oblast_id"), QStringLiteral("dic_viyskomat_id"),
+                                           QStringLiteral("k"), params),
+                           params);
         while (q.next() && text.size() <= 512)
             text += (text.isEmpty() ? QString() : QStringLiteral(";")) + q.value(0).toString().trimmed();
         q.close();

@@ -8,15 +8,15 @@
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
-#include "office/office/OpenOffice.h"
-#include "office/office/Word.h"
 #include "reports/engine/ReportsManual.h"
 #include "reports/ui/Form5PNForm.h"
 #include "reports/engine/ExplainRoutines.h"
+#include "reports/output/ReportQuery.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
 #include "reports/ui/TervolkExportForm.h"
+#include "reports/ui/TextDocuments.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
 
@@ -39,9 +39,8 @@ bool ReportConfigured(int id)
         db::Transaction tr(*database, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"));
-        q.setParams({{QStringLiteral("id"), id}});
-        q.execute();
+        reports::RunSelect(q, QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"),
+                           {{QStringLiteral("id"), id}});
         const bool found = q.next();
         q.close();
         tr.commit();
@@ -83,16 +82,8 @@ void ShowReportsManual()
         for (int id : stat::ReportsManualIds())
             reports << stat::ReportsManualRows(*database, id);
     }
-    const int suite = ChooseTextApplication();
-    if (suite == 1) {
-        TOpenOffice doc;
-        if (stat::WriteReportsManual(doc, templ, reports))
-            doc.DocumentVisible();
-    } else if (suite == 2) {
-        TWord doc;
-        if (stat::WriteReportsManual(doc, templ, reports))
-            doc.DocumentVisible();
-    }
+    WriteTextDocument(ChooseTextApplication(),
+                      [&](IOfficeTextDocumentExport& doc) { return stat::WriteReportsManual(doc, templ, reports); });
 }
 
 } // namespace

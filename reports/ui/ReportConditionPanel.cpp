@@ -5,10 +5,12 @@
 #include "core/db/Query.h"
 #include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/objects/Institution.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/forms/FormBases.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -231,11 +233,11 @@ void TReportConditionPanel::fillTypes()
             const auto fill = [&](QComboBox* box, const char* id, const char* name) {
                 db::Query q(*database, tr);
                 const SqlCondition scope = TInstitutionUtil::GetScopeCondition(m_institution);
-                q.prepare(QStringLiteral("select %1, max(%2) from reg_ustan where %1 is not null and ")
-                              .arg(QLatin1String(id), QLatin1String(name)) +
-                          scope.text + QStringLiteral(" group by 1 order by 2"));
-                q.setParams(scope.params);
-                q.execute();
+                reports::RunSelect(q,
+                                   QStringLiteral("select %1, max(%2) from reg_ustan where %1 is not null and ")
+                                           .arg(QLatin1String(id), QLatin1String(name)) +
+                                       scope.text + QStringLiteral(" group by 1 order by 2"),
+                                   scope.params);
                 while (q.next())
                     box->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
                 q.close();
@@ -310,9 +312,7 @@ void TReportConditionPanel::fillList()
                     params.insert(QStringLiteral("tl"), typeLong);
                 }
                 db::Query q(*database, tr);
-                q.prepare(sql + QStringLiteral(" order by 1, 2, 3, 4"));
-                q.setParams(params);
-                q.execute();
+                reports::RunSelect(q, sql + QStringLiteral(" order by 1, 2, 3, 4"), params);
                 QList<QStringList> rows;
                 while (q.next()) {
                     m_listKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
@@ -417,12 +417,12 @@ void TReportConditionPanel::pickSubdivision()
     QString name, priority;
     db::RunInTransaction(*database, [&](db::Transaction& tr) {
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
-                                 "and nom_ustan = :u and dic_podrazd_id = :id"));
-        q.setParams({{QStringLiteral("r"), key.Institution.Region}, {QStringLiteral("g"), key.Institution.Group},
-                     {QStringLiteral("t"), key.Institution.Territory}, {QStringLiteral("u"), key.Institution.Institution},
-                     {QStringLiteral("id"), key.Subdivision}});
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral(
+                "select nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                "and nom_ustan = :u and dic_podrazd_id = :id"),
+            InstitutionKeyMap(key.Institution, {{QStringLiteral("id"), key.Subdivision}}));
         if (q.next()) {
             name = q.value(0).toString().trimmed();
             priority = q.value(1).toString().trimmed();

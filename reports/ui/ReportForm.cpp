@@ -18,8 +18,11 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/data/SqlText.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/state/RegisterState.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/lists/ui/WindowKeys.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ui/StaffRowPicker.h"
@@ -614,18 +617,15 @@ QStringList InstitutionLevelNames(const TInstitutionKey& key)
     db::Transaction tr(*database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(*database, tr);
-    q.prepare(QStringLiteral(
-        "select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
-        "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
-        "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
-        "t.dic_territoriy_id = :t) "
-        "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
-        "u.nom_ustan = :u) where o.dic_oblast_id = :r"));
-    q.setParams({{QStringLiteral("r"), key.Region},
-                 {QStringLiteral("g"), key.Group},
-                 {QStringLiteral("t"), key.Territory},
-                 {QStringLiteral("u"), key.Institution}});
-    q.execute();
+    reports::RunSelect(
+        q,
+        QStringLiteral("select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
+                       "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
+                       "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
+                       "t.dic_territoriy_id = :t) "
+                       "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
+                       "u.nom_ustan = :u) where o.dic_oblast_id = :r"),
+        InstitutionKeyMap(key));
     if (q.next())
         for (int i = 0; i < 4; ++i)
             names[i] = q.value(i).toString().trimmed();
@@ -689,19 +689,19 @@ void TReportForm::fillInstitutionList()
         db::Transaction tr(*database, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral(
-                      "select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
-                      "coalesce(nullif(trim(u.nazva_obl), ''), o.nazva), coalesce(nullif(trim(u.nazva_grp), ''), g.nazva), "
-                      "coalesce(nullif(trim(u.nazva_ter), ''), t.nazva), u.nazva_rayon_ustan, u.povna_nazva, u.nazva, "
-                      "u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u "
-                      "left join dic_oblast o on (o.dic_oblast_id = u.dic_oblast_id) "
-                      "left join dic_gruppa g on (g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa) "
-                      "left join dic_territoriy t on (t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
-                      "t.dic_territoriy_id = u.territoriy)") +
-                  (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
-                  QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"));
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
+                           "coalesce(nullif(trim(u.nazva_obl), ''), o.nazva), coalesce(nullif(trim(u.nazva_grp), ''), g.nazva), "
+                           "coalesce(nullif(trim(u.nazva_ter), ''), t.nazva), u.nazva_rayon_ustan, u.povna_nazva, u.nazva, "
+                           "u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u "
+                           "left join dic_oblast o on (o.dic_oblast_id = u.dic_oblast_id) "
+                           "left join dic_gruppa g on (g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa) "
+                           "left join dic_territoriy t on (t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
+                           "t.dic_territoriy_id = u.territoriy)") +
+                (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
+                QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
+            params);
         while (q.next()) {
             TInstitutionRow row;
             row.key = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
@@ -761,10 +761,7 @@ void TReportForm::fillSubdivisionList()
             if (!institution.marked)
                 continue;
             const TInstitutionKey& k = institution.key;
-            q.setParams({{QStringLiteral("r"), k.Region},
-                         {QStringLiteral("g"), k.Group},
-                         {QStringLiteral("t"), k.Territory},
-                         {QStringLiteral("u"), k.Institution}});
+            q.setParams(InstitutionKeyMap(k));
             q.execute();
             bool first = true;
             while (q.next()) {
@@ -914,18 +911,12 @@ void TReportForm::selectAll(bool institutions)
 
 void TReportForm::keyPressEvent(QKeyEvent* e)
 {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F5 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { Execute(); });
-        e->accept();
+    if (lists::RunWindowKey(this, e,
+                            {{Qt::Key_F5, Qt::NoModifier, [this] { Execute(); }}, {Qt::Key_D, Qt::ControlModifier, [this] {
+                                                                                       if (m_pages->currentIndex() == 1)
+                                                                                           m_detail->toggle();
+                                                                                   }}}))
         return;
-    }
-    if (e->key() == Qt::Key_D && mods == Qt::ControlModifier) {
-        if (m_pages->currentIndex() == 1)
-            m_detail->toggle();
-        e->accept();
-        return;
-    }
     TReportConditionsForm::keyPressEvent(e);
 }
 

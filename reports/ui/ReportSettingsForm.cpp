@@ -22,6 +22,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/StaffRowPicker.h"
 #include "core/rules/Dates.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -865,9 +866,7 @@ bool TZvitTuning::restoreLastInstitution()
     QStringList names;
     db::RunInTransaction(*database, [&](db::Transaction& tr) {
         db::Query q(*database, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         if (q.next())
             for (int i = 0; i < 4; ++i)
                 names << q.value(i).toString().trimmed();

@@ -7,6 +7,7 @@
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/data/SqlText.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/state/RegisterState.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/Lookups.h"
@@ -22,6 +23,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/StaffRowPicker.h"
 #include "core/rules/Dates.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -49,6 +51,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace vc::reports {
 
@@ -123,14 +126,11 @@ QString subdivisionNameOf(const TSubdivisionKey& s)
         return name;
     db::RunInTransaction(*database, [&](db::Transaction& tr) {
         db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
-                                 "and nom_ustan = :u and dic_podrazd_id = :id"));
-        q.setParams({{QStringLiteral("r"), s.Institution.Region},
-                     {QStringLiteral("g"), s.Institution.Group},
-                     {QStringLiteral("t"), s.Institution.Territory},
-                     {QStringLiteral("u"), s.Institution.Institution},
-                     {QStringLiteral("id"), s.Subdivision}});
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                           "and nom_ustan = :u and dic_podrazd_id = :id"),
+            InstitutionKeyMap(s.Institution, {{QStringLiteral("id"), s.Subdivision}}));
         if (q.next())
             name = q.value(0).toString();
     }, db::TransactionParams::readOnly());
@@ -231,15 +231,7 @@ void TZvitTuning::fillInstitutionList()
         "select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, u.nazva_obl, u.nazva_grp, u.nazva_ter, "
         "u.povna_nazva, u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u where 0=0");
     QVariantMap p;
-    const std::pair<const char*, int> parts[] = {{"dic_oblast_id", m_level.Region},
-                                                 {"gruppa", m_level.Group},
-                                                 {"territoriy", m_level.Territory},
-                                                 {"nom_ustan", m_level.Institution}};
-    for (const auto& [column, value] : parts)
-        if (value != -1) {
-            sql += QStringLiteral(" and u.%1 = :%1").arg(QLatin1String(column));
-            p.insert(QLatin1String(column), value);
-        }
+    sql += ChosenKeyCondition(m_level, QStringLiteral("u."), p);
     auto idList = [&](const char* column, const QList<int>& ids, const char* tag) {
         if (ids.isEmpty())
             return;
@@ -265,9 +257,7 @@ void TZvitTuning::fillInstitutionList()
     QList<QStringList> texts;
     db::RunInTransaction(*database, [&](db::Transaction& tr) {
         db::Query q(*database, tr);
-        q.prepare(sql);
-        q.setParams(p);
-        q.execute();
+        reports::RunSelect(q, sql, p);
         while (q.next()) {
             m_listed << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
             texts << QStringList{q.value(4).toString().trimmed(), q.value(5).toString().trimmed(), q.value(6).toString().trimmed(),
@@ -367,13 +357,10 @@ void TZvitTuning::fillSubdivisionList()
             names << GetInstitutionFullName(k).trimmed();
             codes << QString();
             db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r "
-                                     "and gruppa = :g and territoriy = :t and nom_ustan = :u order by prioritet"));
-            q.setParams({{QStringLiteral("r"), k.Region},
-                         {QStringLiteral("g"), k.Group},
-                         {QStringLiteral("t"), k.Territory},
-                         {QStringLiteral("u"), k.Institution}});
-            q.execute();
+            reports::RunSelect(q,
+                               QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r "
+                                              "and gruppa = :g and territoriy = :t and nom_ustan = :u order by prioritet"),
+                               InstitutionKeyMap(k));
             while (q.next()) {
                 m_podrRows << TSubdivisionKey{k, q.value(0).toInt()};
                 names << q.value(1).toString().trimmed();
@@ -739,19 +726,25 @@ TListConditions TZvitTuning::ListConditions() const
         c.financing = m_budHoz->currentText();
     if (offered(m_medLevel))
         c.medLevel = m_medLevel->currentText();
-    c.levels.region = LevelTicked(tlRegion);
-    c.levels.group = LevelTicked(tlGroup);
-    c.levels.territory = LevelTicked(tlTerritory);
-    c.levels.institution = LevelTicked(tlInstitution);
-    c.levels.subdivision = LevelTicked(tlSubdivision);
-    c.levels.staffType = LevelTicked(tlStaffType);
-    c.levels.post = LevelTicked(tlPost);
-    c.levels.speciality = LevelTicked(tlSpeciality);
-    c.levels.emptyRegion = EmptyUnitsShown(tlRegion);
-    c.levels.emptyGroup = EmptyUnitsShown(tlGroup);
-    c.levels.emptyTerritory = EmptyUnitsShown(tlTerritory);
-    c.levels.emptyInstitution = EmptyUnitsShown(tlInstitution);
-    c.levels.emptySubdivision = EmptyUnitsShown(tlSubdivision);
+    // the window's levels: whether each is ticked, and whether its empty units are listed
+    using Flag = bool TListLevels::*;
+    static const std::pair<TTuningLevel, Flag> ticked[] = {{tlRegion, &TListLevels::region},
+                                                           {tlGroup, &TListLevels::group},
+                                                           {tlTerritory, &TListLevels::territory},
+                                                           {tlInstitution, &TListLevels::institution},
+                                                           {tlSubdivision, &TListLevels::subdivision},
+                                                           {tlStaffType, &TListLevels::staffType},
+                                                           {tlPost, &TListLevels::post},
+                                                           {tlSpeciality, &TListLevels::speciality}};
+    static const std::pair<TTuningLevel, Flag> emptyShown[] = {{tlRegion, &TListLevels::emptyRegion},
+                                                               {tlGroup, &TListLevels::emptyGroup},
+                                                               {tlTerritory, &TListLevels::emptyTerritory},
+                                                               {tlInstitution, &TListLevels::emptyInstitution},
+                                                               {tlSubdivision, &TListLevels::emptySubdivision}};
+    for (const auto& [level, flag] : ticked)
+        c.levels.*flag = LevelTicked(level);
+    for (const auto& [level, flag] : emptyShown)
+        c.levels.*flag = EmptyUnitsShown(level);
     c.dateFrom = Date1();
     c.dateTo = Date2();
     return c;

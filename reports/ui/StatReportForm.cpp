@@ -6,17 +6,19 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/Templates.h"
 #include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
-#include "office/office/OpenOffice.h"
-#include "office/office/Word.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/lists/ui/WindowKeys.h"
+#include "reports/output/ReportQuery.h"
 #include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
+#include "reports/ui/TextDocuments.h"
 #include "shell/forms/FormBases.h"
 #include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -243,13 +245,11 @@ void TStatReportForm::setInstitution(const TInstitutionKey& key)
         RunGuarded(this, [&] {
             db::RunInTransaction(*database, [&](db::Transaction& tr) {
                 db::Query q(*database, tr);
-                q.prepare(QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = "
-                                         ":g and territoriy = :t and nom_ustan = :u"));
-                q.setParams({{QStringLiteral("r"), m_institution.Region},
-                             {QStringLiteral("g"), m_institution.Group},
-                             {QStringLiteral("t"), m_institution.Territory},
-                             {QStringLiteral("u"), m_institution.Institution}});
-                q.execute();
+                reports::RunSelect(
+                    q,
+                    QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = "
+                                   ":g and territoriy = :t and nom_ustan = :u"),
+                    InstitutionKeyMap(m_institution));
                 if (q.next()) {
                     m_institutionName = q.value(0).toString().trimmed();
                     m_edrpou = q.value(1).toString().trimmed();
@@ -460,15 +460,8 @@ bool TStatReportForm::printTextForm()
             return false;
         }
         const WaitWindowScope wait(0);
-        if (suite == 1) {
-            TOpenOffice doc;
-            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
-        }
-        if (suite == 2) {
-            TWord doc;
-            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
-        }
-        return false;
+        return reports::WriteTextDocument(
+            suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm10POI(doc, templ, header, m_year->value(), rows); });
     }
     QList<TForm6PVFigure> figures;
     for (int r = 0; r < m_table.rowCount(); ++r)
@@ -481,15 +474,8 @@ bool TStatReportForm::printTextForm()
         return false;
     }
     const WaitWindowScope wait(0);
-    if (suite == 1) {
-        TOpenOffice doc;
-        return WriteForm6PV(doc, templ, header, m_year->value(), figures) && doc.DocumentVisible();
-    }
-    if (suite == 2) {
-        TWord doc;
-        return WriteForm6PV(doc, templ, header, m_year->value(), figures) && doc.DocumentVisible();
-    }
-    return false;
+    return reports::WriteTextDocument(
+        suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm6PV(doc, templ, header, m_year->value(), figures); });
 }
 
 void TStatReportForm::showEvent(QShowEvent* e)
@@ -501,25 +487,14 @@ void TStatReportForm::showEvent(QShowEvent* e)
 
 void TStatReportForm::keyPressEvent(QKeyEvent* e)
 {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { Build(); });
-        e->accept();
+    if (lists::RunWindowKey(this, e,
+                            {{Qt::Key_F2, Qt::NoModifier, [this] { Build(); }},
+                             {Qt::Key_F11, Qt::NoModifier, [this] { PrintTable(); }},
+                             {Qt::Key_F1, Qt::ControlModifier, [this] {
+                                  if (!m_conditions->PickFocused())
+                                      pickInstitution();
+                              }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { PrintTable(); });
-        e->accept();
-        return;
-    }
-    if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
-        RunGuarded(this, [this] {
-            if (!m_conditions->PickFocused())
-                pickInstitution();
-        });
-        e->accept();
-        return;
-    }
     QDialog::keyPressEvent(e);
 }
 

@@ -7,9 +7,11 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/forms/FormStorage.h"
 
@@ -249,14 +251,11 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKe
             db::Transaction tr(*database, db::TransactionParams::readOnly());
             tr.start();
             db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select tervolk_podrazd_id, prioritet, nazva from dic_podrazd where dic_oblast_id = :r "
-                                     "and gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"));
-            q.setParams({{QStringLiteral("r"), at.Institution.Region},
-                         {QStringLiteral("g"), at.Institution.Group},
-                         {QStringLiteral("t"), at.Institution.Territory},
-                         {QStringLiteral("u"), at.Institution.Institution},
-                         {QStringLiteral("s"), at.Subdivision}});
-            q.execute();
+            reports::RunSelect(
+                q,
+                QStringLiteral("select tervolk_podrazd_id, prioritet, nazva from dic_podrazd where dic_oblast_id = :r "
+                               "and gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"),
+                InstitutionKeyMap(at.Institution, {{QStringLiteral("s"), at.Subdivision}}));
             if (q.next())
                 setSubdivision(tervolkSubdivisionCode(q.value(0).toString(), q.value(1).toString()),
                                q.value(2).toString().trimmed());

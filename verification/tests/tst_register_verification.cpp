@@ -51,6 +51,16 @@ QVariantMap keyParams(const TInstitutionKey& k, int id) {
 }
 
 const QString kWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n");
+// A worker's card (:id) of the institution, and one of his posts (:p).
+const QString kOfCard = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
+const QString kOfPost = kOfCard + QStringLiteral(" and reg_kadr_rabota_id = :p");
+
+// The key of the worker's post `post`, as kOfPost names it.
+QVariantMap postParams(const TInstitutionKey& k, int worker, const QVariant& post) {
+    QVariantMap p = keyParams(k, worker);
+    p.insert(QStringLiteral("p"), post);
+    return p;
+}
 
 // What the run wrote: statuses, counters and post rows, as one text to compare.
 QString snapshot(db::Database& d) {
@@ -70,23 +80,15 @@ QString snapshot(db::Database& d) {
 
 } // namespace
 
-class TestRegisterVerification : public QObject {
+class TestRegisterVerification : public QObject, test::DemoCopyFixture {
     Q_OBJECT
-    QTemporaryDir dir;
-    std::unique_ptr<db::Database> d;
-    QList<TInstitutionKey> institutions;
 
     // `verifyIdentNumber`: whether the identification number is tested (the settings when not given).
     TRegisterVerification run(bool checkOnly, std::optional<TInstitutionKey> only = std::nullopt,
                               std::optional<bool> verifyIdentNumber = std::nullopt) {
-        TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
-        o.checkOnly = checkOnly;
-        o.workingDate = kToday;
-        o.institution = only;
+        TRegisterVerifyOptions o = test::VerifyOptions(kToday, checkOnly, only);
         o.verifyIdentNumber = verifyIdentNumber;
-        v.Run(o);
-        return v;
+        return test::RunWith(*d, o);
     }
 
     static QList<TVerifyProtocolLine> linesOf(const TRegisterVerification& v, TVerifyProtocolLine::Register reg,
@@ -134,12 +136,13 @@ class TestRegisterVerification : public QObject {
         p.insert(QStringLiteral("on"), other.Institution);
         p.insert(QStringLiteral("s"),
                  test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
-        test::ExecuteCommitted(*d,
-                               QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to "
-                                              "priyiom_date_on), org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
-                                              "org_nom_ustan = :on, reg_shtat_id = :s, trg = '2'") +
-                                   more + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                               p);
+        test::ExecuteCommitted(
+            *d,
+            QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to "
+                           "priyiom_date_on), org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
+                           "org_nom_ustan = :on, reg_shtat_id = :s, trg = '2'") +
+                more + kOfPost,
+            p);
     }
 
     // A fault planted and taken out again: what `observe` sees in the run of `home` after `plant`
@@ -329,8 +332,8 @@ class TestRegisterVerification : public QObject {
         p.insert(QStringLiteral("speciality"), w.speciality);
         p.insert(QStringLiteral("code"), w.postCode);
         p.insert(QStringLiteral("kind"), w.institutionKind);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id = :own, dic_med_prac_id2 = :type") + kWhere +
-                                       QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        test::ExecuteCommitted(
+            *d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id = :own, dic_med_prac_id2 = :type") + kOfCard, p);
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
                                        QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"), p);
         test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality, k4_prof = :code") + kWhere +
@@ -387,29 +390,33 @@ private slots:
         for (int w : candidates) {
             QVariantMap p = keyParams(home, w);
             p.insert(QStringLiteral("today"), kToday);
-            if (test::SelectValue(*d, QStringLiteral("select dic_med_prac_id2 from reg_kadr_pd") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p).toInt() == 1 &&
-                test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_attest") + kWhere +
+            if (test::SelectValue(*d, QStringLiteral("select dic_med_prac_id2 from reg_kadr_pd") + kOfCard, p).toInt() == 1 &&
+                test::SelectValue(*d,
+                                  QStringLiteral("select count(*) from reg_kadr_attest") + kWhere +
                                       QStringLiteral(" and reg_kadr_pd_id = :id and termin_date_to >= :today"),
-                       p).toInt() > 0) {
+                                  p)
+                        .toInt() > 0) {
                 doctor = w;
                 break;
             }
         }
         QVERIFY2(doctor > 0, "the demo has a doctor with a valid attestation");
         const int noSex = candidates.front() == doctor ? candidates.at(1) : candidates.front();
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-             keyParams(home, noSex));
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kOfCard, keyParams(home, noSex));
         // (his attestations and courses all six years older: each attestation with its order and
         // term, each course as long before it as it was)
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
-                                "attest_date = dateadd(-6 year to attest_date), termin_date_to = dateadd(-6 year to "
-                                "termin_date_to)") +
-                     kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-             keyParams(home, doctor));
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_kval set prohod_date_from = dateadd(-6 year to prohod_date_from), "
-                                "prohod_date_to = dateadd(-6 year to prohod_date_to)") +
-                     kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-             keyParams(home, doctor));
+        test::ExecuteCommitted(
+            *d,
+            QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
+                           "attest_date = dateadd(-6 year to attest_date), termin_date_to = dateadd(-6 year to "
+                           "termin_date_to)") +
+                kOfCard,
+            keyParams(home, doctor));
+        test::ExecuteCommitted(*d,
+                               QStringLiteral("update reg_kadr_kval set prohod_date_from = dateadd(-6 year to prohod_date_from), "
+                                              "prohod_date_to = dateadd(-6 year to prohod_date_to)") +
+                                   kOfCard,
+                               keyParams(home, doctor));
         // a staff row whose posts take more than its rates, and one whose counters disagree
         const auto staff = test::SelectRows(*d, QStringLiteral("select reg_shtat_id, stavka, stavka_zan from reg_shtat") + kWhere +
                                         QStringLiteral(" and stavka_zan >= 1 and stavka_zan = stavka order by reg_shtat_id"),
@@ -498,51 +505,24 @@ private slots:
                                   keyParams(home, 0))
                                .toInt();
         QVERIFY(worker > 0);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-             keyParams(home, worker));
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kOfCard,
+                               keyParams(home, worker));
         test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3 where reg_shtat_id = (select min(reg_shtat_id) "
                                 "from reg_shtat") + kWhere + QStringLiteral(")") +
                      QStringLiteral(" and dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n"),
              keyParams(home, 0));
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("create exception e_vc_test 'refused by the test'"));
-            tr.commit();
-        }
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("create trigger t_vc_test for reg_shtat before update as begin "
-                                                   "if (new.stavka_fiz is distinct from old.stavka_fiz) then exception "
-                                                   "e_vc_test; end"));
-            tr.commit();
-        }
+        test::RefuseUpdates(*d, QStringLiteral("test"), QStringLiteral("reg_shtat"),
+                            QStringLiteral("new.stavka_fiz is distinct from old.stavka_fiz"));
         const QString before = snapshot(*d);
         TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
-        o.workingDate = kToday;
-        o.institution = home;
-        bool thrown = false;
-        try {
-            v.Run(o);
-        } catch (const std::exception&) {
-            thrown = true;
-        }
-        QVERIFY(thrown);
+        QVERIFY(test::RunRaises(v, test::VerifyOptions(kToday, false, home)));
         QVERIFY(v.Changes().isEmpty());
         QCOMPARE(snapshot(*d), before);
-        QCOMPARE(test::SelectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kWhere +
-                                QStringLiteral(" and reg_kadr_pd_id = :id"),
-                        keyParams(home, worker))
-                     .toInt(),
-                 8);
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("drop trigger t_vc_test"));
-            tr.commit();
-        }
+        QCOMPARE(
+            test::SelectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfCard, keyParams(home, worker))
+                .toInt(),
+            8);
+        test::DropRefusal(*d, QStringLiteral("test"));
         // without the refusal the same run corrects the status and lists it
         const TRegisterVerification fixed = run(false, home);
         bool listed = false;
@@ -586,7 +566,7 @@ private slots:
                                 "matching (dic_spec_dipl_id)"));
         test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_kval_dipl (dic_kval_dipl_id, nazva) values (10001, 'Власна кваліфікація') "
                                 "matching (dic_kval_dipl_id)"));
-        const QString ofWorker = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
+        const QString ofWorker = kOfCard;
         const QString mainEducation =
             ofWorker + QStringLiteral(" and reg_kadr_obraz_id = (select reg_kadr_obraz_id from reg_kadr_pd") + ofWorker +
             QStringLiteral(")");
@@ -834,8 +814,8 @@ private slots:
                                                   "'психологія (медична)', 6) matching (dic_spec_id)"));
         auto restore = qScopeGuard([&] {
             const QVariantMap p = keyParams(home, worker);
-            test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_kval") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-            test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_attest") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+            test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_kval") + kOfCard, p);
+            test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_attest") + kOfCard, p);
             setJuniorWorker(home, *junior);
         });
         auto given = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
@@ -1066,18 +1046,17 @@ private slots:
             keyParams(home, 0));
         QCOMPARE(found.size(), 1);
         const int worker = found[0][0].toInt();
-        QVariantMap key = keyParams(home, worker);
-        key.insert(QStringLiteral("p"), found[0][1]);
-        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        const QVariantMap key = postParams(home, worker, found[0][1]);
         QVariantMap back = key;
         const char* columns[] = {"za", "post", "v", "nom0", "data0", "on", "med"};
         for (int i = 0; i < 7; ++i)
             back.insert(QLatin1String(columns[i]), found[0][2 + i]);
-        const Planted planted = plantInRow(home, worker, QStringLiteral("reg_kadr_rabota"), setup, ofPost, key,
-                                           QStringLiteral("za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, nakaz_nom0 = :nom0, "
-                                                          "nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med, "
-                                                          "stan_zapisi = '1', dic_tip_sumis_id = 0"),
-                                           back);
+        const Planted planted =
+            plantInRow(home, worker, QStringLiteral("reg_kadr_rabota"), setup, kOfPost, key,
+                       QStringLiteral("za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, nakaz_nom0 = :nom0, "
+                                      "nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med, "
+                                      "stan_zapisi = '1', dic_tip_sumis_id = 0"),
+                       back);
         // the status finding 102 shows the worker it was made for
         for (const TVerifyProtocolLine& l : linesOf(planted.after, TVerifyProtocolLine::Personnel, home, worker))
             if (l.code == 102)
@@ -1124,9 +1103,7 @@ private slots:
                                  }());
         QCOMPARE(absent.size(), 1);
         const int worker = found[0][0].toInt();
-        QVariantMap key = keyParams(home, worker);
-        key.insert(QStringLiteral("p"), found[0][1]);
-        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        const QVariantMap key = postParams(home, worker, found[0][1]);
         auto codes = [&](const TRegisterVerification& v) { return codesOf(v, home, worker); };
         auto added = [&](QStringList now, const QStringList& before) {
             for (const QString& c : before)
@@ -1140,17 +1117,23 @@ private slots:
         planted.insert(QStringLiteral("vt"), later.Territory);
         planted.insert(QStringLiteral("vn"), later.Institution);
         planted.insert(QStringLiteral("v"), absent[0][0]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set za_osn = 'так', postiyno = 'тимчасово', v_dic_oblast_id = :vr, "
-                                "v_gruppa = :vg, v_territoriy = :vt, v_nom_ustan = :vn, reg_kadr_pd_id_v = :v") + ofPost,
-             planted);
+        test::ExecuteCommitted(
+            *d,
+            QStringLiteral("update reg_kadr_rabota set za_osn = 'так', postiyno = 'тимчасово', v_dic_oblast_id = :vr, "
+                           "v_gruppa = :vg, v_territoriy = :vt, v_nom_ustan = :vn, reg_kadr_pd_id_v = :v") +
+                kOfPost,
+            planted);
         const QString wholeAdded = added(codes(run(true)), wholeBefore);
         const QString aloneAdded = added(codes(run(true, home)), aloneBefore);
         QVariantMap back = key;
         back.insert(QStringLiteral("za"), found[0][2]);
         back.insert(QStringLiteral("post"), found[0][3]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, v_dic_oblast_id = null, v_gruppa = null, "
-                                "v_territoriy = null, v_nom_ustan = null, reg_kadr_pd_id_v = null") + ofPost,
-             back);
+        test::ExecuteCommitted(
+            *d,
+            QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, v_dic_oblast_id = null, v_gruppa = null, "
+                           "v_territoriy = null, v_nom_ustan = null, reg_kadr_pd_id_v = null") +
+                kOfPost,
+            back);
         QCOMPARE(wholeAdded, whole);
         QCOMPARE(aloneAdded, alone);
     }
@@ -1198,7 +1181,7 @@ private slots:
         auto codes = [&](const QString& number, std::optional<bool> on) {
             QVariantMap p = keyParams(home, worker);
             p.insert(QStringLiteral("k"), number);
-            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kOfCard, p);
             QStringList out;
             for (const QString& c : codesOf(run(true, home, on), home, worker))
                 if (c.startsWith(QStringLiteral("136:")) || c.startsWith(QStringLiteral("137:")))
@@ -1210,7 +1193,7 @@ private slots:
         QCOMPARE(codes(wrongSex, false), QString());
         QVariantMap p = keyParams(home, worker);
         p.insert(QStringLiteral("k"), found[0][1]);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kOfCard, p);
     }
 
     // The education the post dictionary asks for a worker's post: a kind and a base level he has
@@ -1288,11 +1271,10 @@ private slots:
                                 keyParams(home, 0));
         QCOMPARE(found.size(), 1);
         const int worker = found[0][0].toInt();
-        const QString ofCard = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
         QVariantMap back = keyParams(home, worker);
         back.insert(QStringLiteral("s"), found[0][1]);
         back.insert(QStringLiteral("p"), found[0][2]);
-        const Planted planted = plantInRow(home, worker, QStringLiteral("reg_kadr_pd"), setup, ofCard, keyParams(home, worker),
+        const Planted planted = plantInRow(home, worker, QStringLiteral("reg_kadr_pd"), setup, kOfCard, keyParams(home, worker),
                                            QStringLiteral("sex = :s, pobatkovi = :p"), back);
         QCOMPARE(planted.added.join(QLatin1Char(' ')), expected);
     }
@@ -1388,25 +1370,25 @@ private slots:
         p.insert(QStringLiteral("ot"), other.Territory);
         p.insert(QStringLiteral("on"), other.Institution);
         p.insert(QStringLiteral("s"), otherRow);
-        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
         const Planted planted = plantFault(
             home, [&](const TRegisterVerification& v) { return textsOf(v, home, worker); },
             [&] {
                 test::ExecuteCommitted(*d,
                                        QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = :or, org_gruppa = :og, "
                                                       "org_territoriy = :ot, org_nom_ustan = :on, reg_shtat_id = :s") +
-                                           ofPost,
+                                           kOfPost,
                                        p);
             },
             [&] {
                 // the post as it was
                 p.insert(QStringLiteral("s"), post[0][3]);
-                test::ExecuteCommitted(*d,
-                                       QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = "
-                                                      "gruppa, org_territoriy = territoriy, org_nom_ustan = nom_ustan, "
-                                                      "reg_shtat_id = :s") +
-                                           ofPost,
-                                       p);
+                test::ExecuteCommitted(
+                    *d,
+                    QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = "
+                                   "gruppa, org_territoriy = territoriy, org_nom_ustan = nom_ustan, "
+                                   "reg_shtat_id = :s") +
+                        kOfPost,
+                    p);
             });
         QCOMPARE(planted.added, QStringList{QStringLiteral("144 Посада \"") + post[0][2].toString().trimmed() +
                                     QStringLiteral("\" вибрана з іншої організації. Дану посаду потрібно вилучити")});
@@ -1445,10 +1427,10 @@ private slots:
         const QVariantList& linkPost = posts[second];
         const int wrongCategory = catPost[2].toInt() == 4 ? 3 : 4;
         // an attestation of another speciality the second post is wrongly bound to
-        const int foreign = test::SelectValue(*d, QStringLiteral("select max(reg_kadr_attest_id) + 1 from reg_kadr_attest") + kWhere +
-                                           QStringLiteral(" and reg_kadr_pd_id = :id"),
-                                   keyParams(home, linkPost[0].toInt()))
-                                .toInt();
+        const int foreign =
+            test::SelectValue(*d, QStringLiteral("select max(reg_kadr_attest_id) + 1 from reg_kadr_attest") + kOfCard,
+                              keyParams(home, linkPost[0].toInt()))
+                .toInt();
         // (a speciality none of the worker's staff rows has)
         const int foreignSpec =
             test::SelectValue(*d, QStringLiteral("select first 1 c.dic_spec_id from dic_spec c where c.dic_spec_id between 1 and 179 and not "
@@ -1531,14 +1513,13 @@ private slots:
             return TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution, post[0].toInt(), post[1].toInt());
         };
         auto cardValue = [&](const QVariantList& card, const char* column) {
-            return test::SelectValue(*d, QStringLiteral("select %1 from reg_kadr_pd").arg(QLatin1String(column)) + kWhere +
-                                  QStringLiteral(" and reg_kadr_pd_id = :id"),
-                          keyParams(home, card[0].toInt()))
+            return test::SelectValue(*d, QStringLiteral("select %1 from reg_kadr_pd").arg(QLatin1String(column)) + kOfCard,
+                                     keyParams(home, card[0].toInt()))
                 .toString();
         };
         auto setCard = [&](const QVariantList& card, const QString& set) {
-            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + set + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-                 keyParams(home, card[0].toInt()));
+            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + set + kOfCard,
+                                   keyParams(home, card[0].toInt()));
         };
         auto workerKey = [&](const QVariantList& card) {
             return TVerifyResult::RecordKey(home.Region, home.Group, home.Territory, home.Institution, card[0].toInt());
@@ -1580,7 +1561,9 @@ private slots:
         const Case cases[] = {
             {"a post's category other than its attestation's", QStringLiteral("REG_KADR_RABOTA"), postKey(catPost),
              QStringLiteral("DIC_KATEG_ID"), QString::number(wrongCategory), catPost[2].toString(),
-             [&] { setPost(catPost, QStringLiteral("dic_kateg_id = :k"), {{QStringLiteral("k"), wrongCategory}}); },
+             [&] {
+                 setPost(catPost, QStringLiteral("dic_kateg_id = :k"), {{QStringLiteral("k"), wrongCategory}});
+             },
              [&] { return postValue(catPost, "dic_kateg_id"); }},
             {"a post bound to an attestation of another speciality", QStringLiteral("REG_KADR_RABOTA"), postKey(linkPost),
              QStringLiteral("REG_KADR_ATTEST_ID"), QString::number(foreign), linkPost[3].toString(),
@@ -1595,9 +1578,7 @@ private slots:
                                          "attest_nakaz_date, termin_date_to) values (:r, :g, :t, :n, :id, :a, :k, 'подовжена', "
                                          ":s, null, null)"),
                       p);
-                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = :a") + kWhere +
-                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                      p);
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = :a") + kOfPost, p);
              },
              [&] { return postValue(linkPost, "reg_kadr_attest_id"); }},
             {"a flagged row of a staff-change statement", QStringLiteral("REG_SHTAT_ZAM"),
@@ -1649,16 +1630,17 @@ private slots:
              [&] { return postValue(catPost, "reg_kadr_attest_id"); }},
             {"a post's change mark left on 'about to be deleted'", QStringLiteral("REG_KADR_RABOTA"), postKey(zeroTerm[0]),
              QStringLiteral("TRG"), QStringLiteral("2"), QStringLiteral("0"),
-             [&] { setPost(zeroTerm[0], QStringLiteral("trg = '2'")); },
-             [&] { return postValue(zeroTerm[0], "trg"); }},
+             [&] { setPost(zeroTerm[0], QStringLiteral("trg = '2'")); }, [&] { return postValue(zeroTerm[0], "trg"); }},
             {"the only current post not flagged main", QStringLiteral("REG_KADR_RABOTA"), postKey(cards[0]),
              QStringLiteral("NOVIY"), QStringLiteral("ні"), QStringLiteral("так"),
-             [&] { setPost(cards[0], QStringLiteral("noviy = 'ні'")); },
-             [&] { return postValue(cards[0], "noviy"); }},
+             [&] { setPost(cards[0], QStringLiteral("noviy = 'ні'")); }, [&] { return postValue(cards[0], "noviy"); }},
             {"the card's type of medical staff for the forms other than the worker's", QStringLiteral("REG_KADR_PD"),
-             workerKey(cards[1]), QStringLiteral("DIC_MED_PRAC_ID"), cards[1][2].toInt() == 1 ? QStringLiteral("2") : QStringLiteral("1"),
-             cards[1][2].toString(),
-             [&] { setCard(cards[1], cards[1][2].toInt() == 1 ? QStringLiteral("dic_med_prac_id = 2") : QStringLiteral("dic_med_prac_id = 1")); },
+             workerKey(cards[1]), QStringLiteral("DIC_MED_PRAC_ID"),
+             cards[1][2].toInt() == 1 ? QStringLiteral("2") : QStringLiteral("1"), cards[1][2].toString(),
+             [&] {
+                 setCard(cards[1], cards[1][2].toInt() == 1 ? QStringLiteral("dic_med_prac_id = 2")
+                                                            : QStringLiteral("dic_med_prac_id = 1"));
+             },
              [&] { return cardValue(cards[1], "dic_med_prac_id"); }},
             {"the card without the speciality of its main post", QStringLiteral("REG_KADR_PD"), workerKey(cards[2]),
              QStringLiteral("DIC_SPEC_ID2"), QString(), cards[2][3].toString(),
@@ -1718,9 +1700,8 @@ private slots:
             QVariantMap p = keyParams(home, transfer[0][0].toInt());
             p.insert(QStringLiteral("p"), transfer[0][1]);
             p.insert(QStringLiteral("rt"), transfer[0][2]);
-            const auto recorded = test::SelectRows(*d, QStringLiteral("select nazva_podr, nazva_pos from posttransfer") + kWhere +
-                                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
-                                       p);
+            const auto recorded =
+                test::SelectRows(*d, QStringLiteral("select nazva_podr, nazva_pos from posttransfer") + kOfPost, p);
             const auto left = test::SelectRows(*d, QStringLiteral("select nazva_podr, nazva_pos_shtat from reg_kadr_rabota") + kWhere +
                                            QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :rt"),
                                    p);
@@ -1791,12 +1772,9 @@ private slots:
                  p);
         }
         TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
+        TRegisterVerifyOptions o = test::VerifyOptions(kToday, true, home);
         o.personnel = o.staff = false;
         o.institutions = true;
-        o.checkOnly = true;
-        o.workingDate = kToday;
-        o.institution = home;
         v.Run(o);
         QCOMPARE(v.InstitutionsChecked(), 1);
         QStringList found;
@@ -1893,14 +1871,16 @@ private slots:
         QVERIFY(workers.size() >= 2);
         const int bad = workers[0][0].toInt(), eight = workers[1][0].toInt();
         const QString badName = workers[0][1].toString().trimmed();
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set tel = '044/1234567', tel_mob = null, tel_rab1 = null, tel_rab2 = null") +
-                     kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-             keyParams(home, bad));
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(044)1234567'") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-             keyParams(home, eight));
+        test::ExecuteCommitted(
+            *d,
+            QStringLiteral("update reg_kadr_pd set tel = '044/1234567', tel_mob = null, tel_rab1 = null, tel_rab2 = null") +
+                kOfCard,
+            keyParams(home, bad));
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(044)1234567'") + kOfCard,
+                               keyParams(home, eight));
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(032)1234567'") + kWhere, keyParams(other, 0));
         const QVariantMap eightKey = keyParams(home, eight);
-        const QString phoneOf = QStringLiteral("select tel_rab1 from reg_kadr_pd") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
+        const QString phoneOf = QStringLiteral("select tel_rab1 from reg_kadr_pd") + kOfCard;
 
         o.checkOnly = true;
         TPhoneVerification check(*d);
@@ -2069,10 +2049,9 @@ private slots:
         p.insert(QStringLiteral("p"), post[0][1]);
         const int pay = test::SelectValue(*d, QStringLiteral("select count(*)") + payOf, p).toInt();
         QVERIFY(pay > 0);
-        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
         deletePostOfOther(p, other, QString());
         const TRegisterVerification done = run(false, home);
-        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + kOfPost, p).toInt(), 0);
         QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*)") + payOf, p).toInt(), pay);
         const QString record = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
                                                          post[0][0].toInt(), post[0][1].toInt());
@@ -2095,7 +2074,6 @@ private slots:
         QCOMPARE(post.size(), 1);
         QVariantMap p = keyParams(home, post[0][0].toInt());
         p.insert(QStringLiteral("p"), post[0][1]);
-        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
         deletePostOfOther(p, other, QStringLiteral(", temp_date = '1899-12-30'"));
         const QString record = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
                                                          post[0][0].toInt(), post[0][1].toInt());
@@ -2105,10 +2083,10 @@ private slots:
         QCOMPARE(previewed[0], QStringLiteral("TRG:2->0"));
         QVERIFY2(previewed[1].startsWith(QStringLiteral("NAZVA_POS:")) && previewed[1].endsWith(QStringLiteral("->вилучено")),
                  qPrintable(previewed[1]));
-        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 1);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + kOfPost, p).toInt(), 1);
         const QStringList written = listed(run(false, home));
         QCOMPARE(written, previewed);
-        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + kOfPost, p).toInt(), 0);
     }
 
     // The rows of the field checks of courses, attestations and staff rows, one planted fault on
@@ -2337,16 +2315,14 @@ private slots:
                                              keyParams(home, 0))
                                .toInt();
         QVERIFY(worker > 0);
-        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
-                               keyParams(home, worker));
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kOfCard, keyParams(home, worker));
         test::ExecuteCommitted(*d, QStringLiteral("insert into usr$messages (id0, id1, id2, id3, id4, idtype, messagetext, messagetype) "
                                                   "values (:r, :g, :t, :n, :id, 0, 'Збережене повідомлення', 1)"),
                                keyParams(home, worker));
-        const QString fio = test::SelectValue(*d, QStringLiteral("select fio from reg_kadr_pd") + kWhere +
-                                                      QStringLiteral(" and reg_kadr_pd_id = :id"),
-                                              keyParams(home, worker))
-                                .toString()
-                                .trimmed();
+        const QString fio =
+            test::SelectValue(*d, QStringLiteral("select fio from reg_kadr_pd") + kOfCard, keyParams(home, worker))
+                .toString()
+                .trimmed();
         const QString before = snapshot(*d);
         const TRegisterVerification expected = run(true, home);
         const QList<TVerifyProtocolLine> lines = linesOf(expected, TVerifyProtocolLine::Personnel, home, worker);

@@ -65,21 +65,13 @@ int countVacationChanges(const TRegisterVerification& v) {
 
 } // namespace
 
-class TestWorkerRepairs : public QObject {
+class TestWorkerRepairs : public QObject, test::DemoCopyFixture {
     Q_OBJECT
-    QTemporaryDir dir;
-    std::unique_ptr<db::Database> d;
-    QList<TInstitutionKey> institutions;
 
     TRegisterVerification run(bool checkOnly, std::optional<TInstitutionKey> only = std::nullopt) {
-        TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
-        o.checkOnly = checkOnly;
-        o.workingDate = kRepairsToday;
-        o.institution = only;
+        TRegisterVerifyOptions o = test::VerifyOptions(kRepairsToday, checkOnly, only);
         o.staff = false;
-        v.Run(o);
-        return v;
+        return test::RunWith(*d, o);
     }
 
     // A record of the main kind, with a post and a working year, of the institution (the recount
@@ -287,39 +279,14 @@ private slots:
         QVERIFY(worker > 0);
         test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kOfWorker, workerParams(k, worker));
         // the later worker's record refused
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("create exception e_vc_vacation 'refused by the test'"));
-            tr.commit();
-        }
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("create trigger t_vc_vacation for reg_kadr_vidp before update as begin if "
-                                                   "(new.reg_kadr_pd_id = %1 and new.reg_kadr_vidp_id = %2) then exception "
-                                                   "e_vc_vacation; end")
-                                        .arg(later.worker)
-                                        .arg(later.id));
-            tr.commit();
-        }
+        test::RefuseUpdates(
+            *d, QStringLiteral("vacation"), QStringLiteral("reg_kadr_vidp"),
+            QStringLiteral("new.reg_kadr_pd_id = %1 and new.reg_kadr_vidp_id = %2").arg(later.worker).arg(later.id));
         TRegisterVerification v(*d);
-        TRegisterVerifyOptions o;
-        o.workingDate = kRepairsToday;
-        o.institution = k;
+        TRegisterVerifyOptions o = test::VerifyOptions(kRepairsToday, false, k);
         o.staff = false;
-        bool thrown = false;
-        try {
-            v.Run(o);
-        } catch (const std::exception&) {
-            thrown = true;
-        }
-        {
-            db::Transaction tr(*d);
-            tr.start();
-            d->executeImmediate(tr, QStringLiteral("drop trigger t_vc_vacation"));
-            tr.commit();
-        }
+        const bool thrown = test::RunRaises(v, o);
+        test::DropRefusal(*d, QStringLiteral("vacation"));
         QVERIFY(thrown);
         QVERIFY(v.Changes().isEmpty());
         QCOMPARE(recordValue(first, "OSTAL_DNI").toInt(), firstRight + 2);

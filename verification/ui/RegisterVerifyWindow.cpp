@@ -11,6 +11,7 @@
 #include "office/ui/TableWidgetGrid.h"
 #include "verification/VerifyChangeNames.h"
 #include "verification/VerifyInstitution.h"
+#include "verification/ui/VerifyWindowParts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -95,17 +96,6 @@ QString changeCaption(const QString& table, const QString& column) {
     return column.isEmpty() ? table : column;
 }
 
-QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList& titles) {
-    auto* t = new QTableWidget(0, int(titles.size()), parent);
-    t->setObjectName(name);
-    t->setHorizontalHeaderLabels(titles);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
-    return t;
-}
-
 // The columns fitted to what they hold, the short ones kept narrow, so that the message text of
 // a protocol is read whole beside them.
 void fitColumns(QTableWidget* t, int textColumn) {
@@ -116,13 +106,6 @@ void fitColumns(QTableWidget* t, int textColumn) {
             t->setColumnWidth(c, std::min(t->columnWidth(c), 240));
     if (textColumn >= 0)
         t->setColumnWidth(textColumn, std::clamp(t->columnWidth(textColumn), 360, 1200));
-}
-
-void addRow(QTableWidget* t, const QStringList& cells) {
-    const int r = t->rowCount();
-    t->insertRow(r);
-    for (int c = 0; c < cells.size(); ++c)
-        t->setItem(r, c, new QTableWidgetItem(cells[c]));
 }
 
 const QStringList kPersonnelFields = {QStringLiteral("zaklad"),       QStringLiteral("reg_kadr_pd_id"), QStringLiteral("pib"),
@@ -143,89 +126,50 @@ TFVerifyRegisters::TFVerifyRegisters(QWidget* parent) : TFParentEd(parent) {
     setObjectName(QStringLiteral("TFVerifyRegisters"));
     setWindowTitle(tr("Перевірка реєстрів"));
     auto* l = new QVBoxLayout(this);
-    CBPersonnel = new QCheckBox(tr("Реєстр кадрів"), this);
-    CBPersonnel->setObjectName(QStringLiteral("CBPersonnel"));
-    CBPersonnel->setChecked(true);
-    l->addWidget(CBPersonnel);
+    CBPersonnel = AddCheck(l, this, tr("Реєстр кадрів"), "CBPersonnel", true);
     // The filtered scopes are those of the register windows (their own "Перевірка" checks the
     // rows they show); from here the full registers are checked.
     auto* personnelScope = new QWidget(this);
     auto* pl = new QVBoxLayout(personnelScope);
     pl->setContentsMargins(20, 0, 0, 0);
-    RBFullEx = new QRadioButton(tr("Перевіряти повний реєстр"), personnelScope);
-    RBFullEx->setObjectName(QStringLiteral("RBFullEx"));
-    RBFullEx->setChecked(true);
-    RBPersonnelFilter = new QRadioButton(tr("Перевірити відфільтрований (виведений на екрані) реєстр"), personnelScope);
-    RBPersonnelFilter->setObjectName(QStringLiteral("RBPersonnelFilter"));
+    RBFullEx = AddRadio(pl, personnelScope, tr("Перевіряти повний реєстр"), "RBFullEx", true);
+    RBPersonnelFilter =
+        AddRadio(pl, personnelScope, tr("Перевірити відфільтрований (виведений на екрані) реєстр"), "RBPersonnelFilter");
     RBPersonnelFilter->setEnabled(false);
-    pl->addWidget(RBFullEx);
-    pl->addWidget(RBPersonnelFilter);
     l->addWidget(personnelScope);
     auto* extra = new QGroupBox(tr("Додаткові параметри перевірки"), this);
     auto* el = new QVBoxLayout(extra);
-    CBFormDate = new QCheckBox(tr("Перевіряти дату заповнення форми П-2"), extra);
-    CBFormDate->setObjectName(QStringLiteral("CBFormDate"));
-    CBFormDate->setChecked(true);
-    ShowDismissedCheck = new QCheckBox(tr("Виводити в протокол помилки для звільнених"), extra);
-    ShowDismissedCheck->setObjectName(QStringLiteral("ShowDismissedCheck"));
-    CBAttestation = new QCheckBox(tr("Перевіряти дату атестації"), extra);
-    CBAttestation->setObjectName(QStringLiteral("CBAttestation"));
-    CBAttestation->setChecked(true);
+    CBFormDate = MakeCheck(extra, tr("Перевіряти дату заповнення форми П-2"), "CBFormDate", true);
+    ShowDismissedCheck = MakeCheck(extra, tr("Виводити в протокол помилки для звільнених"), "ShowDismissedCheck");
+    CBAttestation = MakeCheck(extra, tr("Перевіряти дату атестації"), "CBAttestation", true);
     el->addWidget(CBFormDate);
     el->addWidget(CBAttestation);
     el->addWidget(ShowDismissedCheck);
     l->addWidget(extra);
-    CBShtat = new QCheckBox(tr("Реєстр штатний розпис"), this);
-    CBShtat->setObjectName(QStringLiteral("CBShtat"));
-    CBShtat->setChecked(true);
-    l->addWidget(CBShtat);
+    CBShtat = AddCheck(l, this, tr("Реєстр штатний розпис"), "CBShtat", true);
     auto* staffScope = new QWidget(this);
     auto* stl = new QVBoxLayout(staffScope);
     stl->setContentsMargins(20, 0, 0, 0);
-    RBShtat = new QRadioButton(tr("Перевіряти повний штатний розпис"), staffScope);
-    RBShtat->setObjectName(QStringLiteral("RBShtat"));
-    RBShtat->setChecked(true);
-    RBShtatFilter = new QRadioButton(tr("Перевіряти відфільтрований (виведений на екрані), список посад"), staffScope);
-    RBShtatFilter->setObjectName(QStringLiteral("RBShtatFilter"));
+    RBShtat = AddRadio(stl, staffScope, tr("Перевіряти повний штатний розпис"), "RBShtat", true);
+    RBShtatFilter =
+        AddRadio(stl, staffScope, tr("Перевіряти відфільтрований (виведений на екрані), список посад"), "RBShtatFilter");
     RBShtatFilter->setEnabled(false);
-    stl->addWidget(RBShtat);
-    stl->addWidget(RBShtatFilter);
     l->addWidget(staffScope);
-    CBUstan = new QCheckBox(tr("Реєстр медичний заклад"), this);
-    CBUstan->setObjectName(QStringLiteral("CBUstan"));
-    CBUstan->setChecked(true);
-    l->addWidget(CBUstan);
+    CBUstan = AddCheck(l, this, tr("Реєстр медичний заклад"), "CBUstan", true);
     auto* scope = new QGroupBox(tr("Медичні заклади"), this);
     auto* sl = new QVBoxLayout(scope);
-    RBCurUstan = new QRadioButton(tr("Перевіряти тільки поточну установу"), scope);
-    RBCurUstan->setObjectName(QStringLiteral("RBCurUstan"));
+    RBCurUstan = AddRadio(sl, scope, tr("Перевіряти тільки поточну установу"), "RBCurUstan");
     RBCurUstan->setEnabled(false);
-    RBAllUstan = new QRadioButton(tr("Перевіряти всі медичні заклади"), scope);
-    RBAllUstan->setObjectName(QStringLiteral("RBAllUstan"));
-    RBAllUstan->setChecked(true);
-    sl->addWidget(RBCurUstan);
-    sl->addWidget(RBAllUstan);
+    RBAllUstan = AddRadio(sl, scope, tr("Перевіряти всі медичні заклади"), "RBAllUstan", true);
     l->addWidget(scope);
-    CBWarning = new QCheckBox(tr("Виводити в протокол попередження"), this);
-    CBWarning->setObjectName(QStringLiteral("CBWarning"));
-    CBWarning->setChecked(true);
-    l->addWidget(CBWarning);
-    CBCheckOnly = new QCheckBox(tr("Тільки перевірити (нічого не виправляти)"), this);
-    CBCheckOnly->setObjectName(QStringLiteral("CBCheckOnly"));
+    CBWarning = AddCheck(l, this, tr("Виводити в протокол попередження"), "CBWarning", true);
+    CBCheckOnly = AddCheck(l, this, tr("Тільки перевірити (нічого не виправляти)"), "CBCheckOnly");
     CBCheckOnly->setToolTip(tr("Виправлення, які зробила б перевірка, буде показано в протоколі, але не збережено"));
-    l->addWidget(CBCheckOnly);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("Перевірка"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("bOk"));
+    const auto [ok, cancel] = AddOkCancel(this, l, tr("Перевірка"), tr("Скасувати"));
     ok->setToolTip(QStringLiteral("F2"));
-    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setToolTip(QStringLiteral("Esc"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFVerifyRegisters::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyRegisters::reject);
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(f2, &QShortcut::activated, this, &TFVerifyRegisters::accept);
-    l->addWidget(buttons);
 }
 
 void TFVerifyRegisters::SetInstitution(const TInstitutionKey& key, const QString& name) {
@@ -269,35 +213,35 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
     auto* l = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
-    m_personnel = makeTable(m_tabs, QStringLiteral("PersonnelGrid"), PersonnelProtocolTitles());
-    m_staff = makeTable(m_tabs, QStringLiteral("StaffGrid"), StaffProtocolTitles());
-    m_institutions = makeTable(m_tabs, QStringLiteral("InstitutionGrid"), InstitutionProtocolTitles());
-    m_changes = makeTable(m_tabs, QStringLiteral("ChangesGrid"),
-                          {tr("Заклад"), tr("Таблиця"), tr("Запис"), tr("Поле"), tr("Було"), tr("Стало")});
+    m_personnel = MakeProtocolTable(m_tabs, QStringLiteral("PersonnelGrid"), PersonnelProtocolTitles());
+    m_staff = MakeProtocolTable(m_tabs, QStringLiteral("StaffGrid"), StaffProtocolTitles());
+    m_institutions = MakeProtocolTable(m_tabs, QStringLiteral("InstitutionGrid"), InstitutionProtocolTitles());
+    m_changes = MakeProtocolTable(m_tabs, QStringLiteral("ChangesGrid"),
+                                  {tr("Заклад"), tr("Таблиця"), tr("Запис"), tr("Поле"), tr("Було"), tr("Стало")});
     for (const TVerifyProtocolLine& p : run.Protocol()) {
         if (p.reg == TVerifyProtocolLine::Institution) {
-            addRow(m_institutions, {QString::number(p.institution.Region), QString::number(p.institution.Group),
-                                    QString::number(p.institution.Territory), QString::number(p.institution.Institution),
-                                    p.institutionName, QString::number(p.code) + QStringLiteral(". ") + p.text,
-                                    p.warning ? tr("Попередження") : tr("Помилка")});
+            AddProtocolRow(m_institutions, {QString::number(p.institution.Region), QString::number(p.institution.Group),
+                                            QString::number(p.institution.Territory), QString::number(p.institution.Institution),
+                                            p.institutionName, QString::number(p.code) + QStringLiteral(". ") + p.text,
+                                            p.warning ? tr("Попередження") : tr("Помилка")});
             continue;
         }
         const QString kind = p.warning ? tr("Попередження") : (p.reg == TVerifyProtocolLine::Staff ? tr("Помилка") : QString());
-        addRow(p.reg == TVerifyProtocolLine::Personnel ? m_personnel : m_staff,
-               {p.institutionName, p.reg == TVerifyProtocolLine::Personnel ? p.number : p.number,
-                p.reg == TVerifyProtocolLine::Personnel ? p.name : p.status,
-                p.reg == TVerifyProtocolLine::Personnel ? p.status : p.name, p.medType,
-                QString::number(p.code) + QStringLiteral(". ") + p.text, kind});
+        AddProtocolRow(p.reg == TVerifyProtocolLine::Personnel ? m_personnel : m_staff,
+                       {p.institutionName, p.reg == TVerifyProtocolLine::Personnel ? p.number : p.number,
+                        p.reg == TVerifyProtocolLine::Personnel ? p.name : p.status,
+                        p.reg == TVerifyProtocolLine::Personnel ? p.status : p.name, p.medType,
+                        QString::number(p.code) + QStringLiteral(". ") + p.text, kind});
     }
     for (const QString& bad : run.BadRules())
-        addRow(m_personnel, {QString(), QString(), QString(), QString(), QString(), bad, tr("Помилка")});
+        AddProtocolRow(m_personnel, {QString(), QString(), QString(), QString(), QString(), bad, tr("Помилка")});
     if (!run.Changes().isEmpty()) {
         // the records by the names the user knows them by; the stored key stays with the cell
         TVerifyChangeNames names(run.Database());
         for (const TVerifyChange& c : run.Changes()) {
             const TVerifyChangeText text = names.Describe(c);
-            addRow(m_changes, {text.institution, changeCaption(c.table, {}), text.record, changeCaption(c.table, c.column),
-                               text.oldValue, text.newValue});
+            AddProtocolRow(m_changes, {text.institution, changeCaption(c.table, {}), text.record,
+                                       changeCaption(c.table, c.column), text.oldValue, text.newValue});
             m_changes->item(m_changes->rowCount() - 1, 2)->setData(Qt::UserRole, c.record);
         }
     }
@@ -310,15 +254,9 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
     m_tabs->addTab(m_institutions, tr("Заклади (%1)").arg(m_institutions->rowCount()));
     m_tabs->addTab(m_changes, (checkOnly ? tr("Було б виправлено (%1)") : tr("Виправлено (%1)")).arg(m_changes->rowCount()));
     l->addWidget(m_tabs, 1);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* exportButton = buttons->addButton(tr("Експорт у таблицю"), QDialogButtonBox::ActionRole);
-    exportButton->setObjectName(QStringLiteral("bExport"));
-    exportButton->setEnabled(m_personnel->rowCount() + m_staff->rowCount() + m_institutions->rowCount() > 0);
-    connect(exportButton, &QPushButton::clicked, this, [this] { ExportProtocols(); });
-    QPushButton* close = buttons->addButton(tr("Закрити"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("bCancel"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyReport::reject);
-    l->addWidget(buttons);
+    AddExportClose(this, l, tr("Експорт у таблицю"), tr("Закрити"), [this] {
+        ExportProtocols();
+    })->setEnabled(m_personnel->rowCount() + m_staff->rowCount() + m_institutions->rowCount() > 0);
 }
 
 bool TFVerifyReport::ExportProtocols() {

@@ -5,6 +5,7 @@
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "office/ui/TableWidgetGrid.h"
+#include "verification/ui/VerifyWindowParts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,15 +24,9 @@ TFVerifyPhoneForm::TFVerifyPhoneForm(QWidget* parent) : TFParentEd(parent) {
     setWindowTitle(tr("Перевірка телефонних номерів"));
     auto* l = new QVBoxLayout(this);
     const TPhoneCheckOptions defaults;
-    cbFormat = new QCheckBox(tr("Перевіряти формат номеру"), this);
-    cbFormat->setObjectName(QStringLiteral("cbFormat"));
-    cbFormat->setChecked(true);
-    l->addWidget(cbFormat);
+    cbFormat = AddCheck(l, this, tr("Перевіряти формат номеру"), "cbFormat", true);
     auto panel = [&](QCheckBox*& head, const QString& caption, const char* name, QCheckBox** boxes, const bool* on, bool mobile) {
-        head = new QCheckBox(caption, this);
-        head->setObjectName(QString::fromLatin1(name));
-        head->setChecked(true);
-        l->addWidget(head);
+        head = AddCheck(l, this, caption, name, true);
         auto* box = new QGroupBox(this);
         auto* g = new QGridLayout(box);
         g->addWidget(new QLabel(tr("Мед. заклад"), box), 0, 0);
@@ -55,17 +50,8 @@ TFVerifyPhoneForm::TFVerifyPhoneForm(QWidget* parent) : TFParentEd(parent) {
                             this);
     help->setWordWrap(true);
     l->addWidget(help);
-    cbCheckOnly = new QCheckBox(tr("Тільки перевірити (нічого не виправляти)"), this);
-    cbCheckOnly->setObjectName(QStringLiteral("cbCheckOnly"));
-    l->addWidget(cbCheckOnly);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("Перевірка"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("bOk"));
-    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFVerifyPhoneForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyPhoneForm::reject);
-    l->addWidget(buttons);
+    cbCheckOnly = AddCheck(l, this, tr("Тільки перевірити (нічого не виправляти)"), "cbCheckOnly");
+    AddOkCancel(this, l, tr("Перевірка"), tr("Скасувати"));
 }
 
 TPhoneCheckOptions TFVerifyPhoneForm::Options() const {
@@ -92,28 +78,15 @@ TFVerifyPhoneResult::TFVerifyPhoneResult(const TPhoneVerification& run, bool che
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    for (const TPhoneCheckLine& line : run.Lines()) {
-        const int r = m_grid->rowCount();
-        m_grid->insertRow(r);
-        const QStringList cells{QString::number(line.number), line.institution, line.worker, line.kind, line.phone, line.error};
-        for (int c = 0; c < 6; ++c)
-            m_grid->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+    for (const TPhoneCheckLine& line : run.Lines())
+        AddProtocolRow(m_grid, {QString::number(line.number), line.institution, line.worker, line.kind, line.phone, line.error});
     l->addWidget(m_grid, 1);
     if (!run.Corrections().isEmpty())
         l->addWidget(new QLabel((checkOnly ? tr("Номерів, з яких було б видалено першу 8: %1")
                                            : tr("Номерів, з яких видалено першу 8: %1"))
                                     .arg(run.Corrections().size()),
                                 this));
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* e = buttons->addButton(tr("Експорт у таблицю"), QDialogButtonBox::ActionRole);
-    e->setObjectName(QStringLiteral("bExport"));
-    e->setEnabled(m_grid->rowCount() > 0);
-    connect(e, &QPushButton::clicked, this, [this] { Export(); });
-    QPushButton* close = buttons->addButton(tr("Закрити"), QDialogButtonBox::RejectRole);
-    close->setObjectName(QStringLiteral("bCancel"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerifyPhoneResult::reject);
-    l->addWidget(buttons);
+    AddExportClose(this, l, tr("Експорт у таблицю"), tr("Закрити"), [this] { Export(); })->setEnabled(m_grid->rowCount() > 0);
 }
 
 bool TFVerifyPhoneResult::Export() {

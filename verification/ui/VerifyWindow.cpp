@@ -1,6 +1,7 @@
 #include "verification/ui/VerifyWindow.h"
 
 #include "core/hooks/MessageDialog.h"
+#include "verification/ui/VerifyWindowParts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,31 +19,14 @@ TFVerify::TFVerify(QWidget* parent) : TFParentEd(parent)
     setObjectName(QStringLiteral("TFVerify"));
     setWindowTitle(tr("Перевірка реєстрів"));
     auto* l = new QVBoxLayout(this);
-    CBPersonnel = new QCheckBox(tr("Особові картки"), this);
-    CBPersonnel->setObjectName(QStringLiteral("CBPersonnel"));
-    CBPersonnel->setChecked(true);
-    CBDismissed = new QCheckBox(tr("Включати звільнених працівників"), this);
-    CBDismissed->setObjectName(QStringLiteral("CBDismissed"));
-    l->addWidget(CBPersonnel);
-    l->addWidget(CBDismissed);
+    CBPersonnel = AddCheck(l, this, tr("Особові картки"), "CBPersonnel", true);
+    CBDismissed = AddCheck(l, this, tr("Включати звільнених працівників"), "CBDismissed");
     auto* scope = new QGroupBox(tr("Медичні заклади"), this);
     auto* sl = new QVBoxLayout(scope);
-    RBCurUstan = new QRadioButton(tr("Поточний медичний заклад"), scope);
-    RBCurUstan->setObjectName(QStringLiteral("RBCurUstan"));
-    RBList = new QRadioButton(tr("Всі заклади списку"), scope);
-    RBList->setObjectName(QStringLiteral("RBList"));
-    RBList->setChecked(true);
-    sl->addWidget(RBCurUstan);
-    sl->addWidget(RBList);
+    RBCurUstan = AddRadio(sl, scope, tr("Поточний медичний заклад"), "RBCurUstan");
+    RBList = AddRadio(sl, scope, tr("Всі заклади списку"), "RBList", true);
     l->addWidget(scope);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("Перевірити"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("bOk"));
-    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("bCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFVerify::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TFVerify::reject);
-    l->addWidget(buttons);
+    AddOkCancel(this, l, tr("Перевірити"), tr("Скасувати"));
 }
 
 void TFVerify::SetInstitution(const TInstitutionKey& key, const QString& name)

@@ -16,6 +16,7 @@
 #include "reports/lists/InternalLists.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/output/ReportConditions.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
@@ -157,9 +158,7 @@ void runQuery(const db::ConnectParams& connect, const QString& sql, const QVaria
         db::Transaction tr(own, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(own, tr);
-        q.prepare(sql);
-        q.setParams(params);
-        q.execute();
+        reports::RunSelect(q, sql, params);
         for (const db::FieldInfo& f : q.fields())
             out.columns << f.name;
         while (!out.cancel.load() && q.next())

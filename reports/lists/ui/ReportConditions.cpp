@@ -12,6 +12,7 @@
 #include "reports/lists/MilitaryPersons.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/engine/WaitWindow.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/widgets/DateEdit.h"
@@ -188,10 +189,10 @@ void TReportConditionsForm::fillSubdivisions()
     RunGuarded(this, [&] {
         db::RunInTransaction(*database, [&](db::Transaction& tr) {
             db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + staff::institutionWhere() +
-                      QStringLiteral(" order by prioritet"));
-            q.setParams(staff::institutionParams(m_institution));
-            q.execute();
+            reports::RunSelect(q,
+                               QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") +
+                                   staff::institutionWhere() + QStringLiteral(" order by prioritet"),
+                               staff::institutionParams(m_institution));
             while (q.next())
                 m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0));
         }, db::TransactionParams::readOnly());

@@ -13,6 +13,7 @@
 #include "office/office/OpenOffice.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/lists/ui/ReportGrids.h"
+#include "reports/lists/ui/WindowKeys.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -537,18 +538,17 @@ bool TReportWorkDaysForm::PrintTable()
 void TReportWorkDaysForm::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
-        if (m_pages->currentIndex() == 0)
-            RunGuarded(this, [this] { Build(1); });
-        e->accept();
+    if (RunWindowKey(this, e,
+                     {{Qt::Key_F2, Qt::NoModifier,
+                       [this] {
+                           if (m_pages->currentIndex() == 0)
+                               Build(1);
+                       }},
+                      {Qt::Key_F11, Qt::NoModifier, [this] {
+                           if (m_pages->currentWidget() == m_resultTab)
+                               PrintTable();
+                       }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (m_pages->currentWidget() == m_resultTab)
-            RunGuarded(this, [this] { PrintTable(); });
-        e->accept();
-        return;
-    }
     if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier && m_pages->currentIndex() == 0) {
         // the picker button of the focused control
         QWidget* focus = focusWidget();

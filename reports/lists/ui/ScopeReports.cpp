@@ -11,6 +11,7 @@
 #include "office/engine/WaitWindow.h"
 #include "office/grid/GridToExcel.h"
 #include "reports/lists/ui/ReportGrids.h"
+#include "reports/lists/ui/WindowKeys.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
@@ -182,18 +183,17 @@ bool TScopeReportForm::PrintReport()
 void TScopeReportForm::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
-        if (m_pages->currentIndex() == 0)
-            RunGuarded(this, [this] { Build(); });
-        e->accept();
+    if (RunWindowKey(this, e,
+                     {{Qt::Key_F2, Qt::NoModifier,
+                       [this] {
+                           if (m_pages->currentIndex() == 0)
+                               Build();
+                       }},
+                      {Qt::Key_F11, Qt::NoModifier, [this] {
+                           if (m_pages->currentWidget() == m_resultTab)
+                               PrintOnF11();
+                       }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (m_pages->currentWidget() == m_resultTab)
-            RunGuarded(this, [this] { PrintOnF11(); });
-        e->accept();
-        return;
-    }
     if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier && m_pages->currentIndex() == 0) {
         RunGuarded(this, [this] { pickScope(); });
         e->accept();

@@ -7,6 +7,7 @@
 #include "core/rules/Money.h"
 #include "office/export/SuiteChoice.h"
 #include "reports/lists/ui/ReportGrids.h"
+#include "reports/lists/ui/WindowKeys.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
@@ -568,18 +569,17 @@ void TZvitOplat::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     QWidget* page = m_pages->currentWidget();
-    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
-        if (page == m_pages->widget(0))
-            RunGuarded(this, [this] { BuildTariffList(); });
-        e->accept();
+    if (RunWindowKey(this, e,
+                     {{Qt::Key_F2, Qt::NoModifier,
+                       [&] {
+                           if (page == m_pages->widget(0))
+                               BuildTariffList();
+                       }},
+                      {Qt::Key_F11, Qt::NoModifier, [&] {
+                           if (page == m_tariffTab || page == m_gradeTab)
+                               printShownGrid();
+                       }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (page == m_tariffTab || page == m_gradeTab)
-            RunGuarded(this, [this] { printShownGrid(); });
-        e->accept();
-        return;
-    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier && focusWidget() == m_tariffGrid) {
         openRowCard(m_tariffGrid->currentRow());
         e->accept();

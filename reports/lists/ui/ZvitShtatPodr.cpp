@@ -13,6 +13,8 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
+#include "reports/lists/ui/WindowKeys.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/DateEdit.h"
@@ -616,19 +618,10 @@ void TZvitShtatPodr::SetInstitution(const TInstitutionKey& key)
         db::RunInTransaction(*database, [&](db::Transaction& tr) {
             QString sql = QStringLiteral("select first 1 povna_nazva, nazva_obl, nazva_grp, nazva_ter from reg_ustan where 1 = 1");
             QVariantMap params;
-            const std::pair<const char*, int> used[] = {{"dic_oblast_id", m_cond.region},
-                                                        {"gruppa", m_cond.group},
-                                                        {"territoriy", m_cond.territory},
-                                                        {"nom_ustan", m_cond.institution}};
-            for (const auto& [column, value] : used)
-                if (value != -1) {
-                    sql += QStringLiteral(" and ") + QLatin1String(column) + QStringLiteral(" = :") + QLatin1String(column);
-                    params.insert(QLatin1String(column), value);
-                }
+            sql += reports::ChosenKeyCondition({m_cond.region, m_cond.group, m_cond.territory, m_cond.institution}, QString(),
+                                               params);
             db::Query q(*database, tr);
-            q.prepare(sql);
-            q.setParams(params);
-            q.execute();
+            reports::RunSelect(q, sql, params);
             if (q.next()) {
                 m_cond.regionName = q.value(1).toString().trimmed();
                 if (m_cond.group != -1)
@@ -997,18 +990,16 @@ QString TZvitShtatPodr::HelpText() const
 void TZvitShtatPodr::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
-        RunGuarded(this, [this] { PrintShownGrid(); });
+    if (RunWindowKey(this, e,
+                     {{Qt::Key_F11, Qt::NoModifier, [this] { PrintShownGrid(); }},
+                      {Qt::Key_F1, Qt::NoModifier, [this] {
+                           const QString text = HelpText();
+                           if (text.isEmpty()) // the conditions: the manual's page on these reports
+                               ShowWindowHelp(this);
+                           else
+                               TFormHelp::ShowText(text, this);
+                       }}}))
         return;
-    }
-    if (e->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
-        const QString text = HelpText();
-        if (text.isEmpty()) // the conditions: the manual's page on these reports
-            ShowWindowHelp(this);
-        else
-            TFormHelp::ShowText(text, this);
-        return;
-    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
         // Enter moves on to the next control, as in the other report windows
         focusNextChild();

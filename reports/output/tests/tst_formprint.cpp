@@ -7,6 +7,8 @@
 
 #include "office/tests/OfficeFixture.h"
 
+#include "reports/output/tests/SpreadsheetSuites.h"
+
 #include <QTest>
 
 using namespace vc;
@@ -51,12 +53,7 @@ private slots:
         QCOMPARE(FormLineFont(job, QStringLiteral("Лікарі")), -1);
     }
 
-    void form_data()
-    {
-        QTest::addColumn<int>("suite");
-        QTest::newRow("ODS") << 1;
-        QTest::newRow("XLSX") << 2;
-    }
+    void form_data() { spreadsheetSuites(); }
     void form()
     {
         QFETCH(int, suite);
@@ -187,12 +184,7 @@ private slots:
 
     // A report without a template of its own: its name over the date and the institution, the
     // columns' titles over the rows, on the sheet "Звіт", in either suite.
-    void configurableWithoutTemplate_data()
-    {
-        QTest::addColumn<int>("suite");
-        QTest::newRow("ODS") << 1;
-        QTest::newRow("XLSX") << 2;
-    }
+    void configurableWithoutTemplate_data() { spreadsheetSuites(); }
     void configurableWithoutTemplate()
     {
         QFETCH(int, suite);

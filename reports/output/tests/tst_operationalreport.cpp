@@ -8,6 +8,8 @@
 #include "office/engine/Templates.h"
 #include "office/tests/OfficeFixture.h"
 
+#include "reports/output/tests/SpreadsheetSuites.h"
+
 #include <QTest>
 
 using namespace vc;
@@ -22,12 +24,7 @@ private slots:
     void initTestCase() { env.init(); }
     void cleanupTestCase() { env.cleanup(); }
 
-    void ageList_data()
-    {
-        QTest::addColumn<int>("suite");
-        QTest::newRow("ODS") << 1;
-        QTest::newRow("XLSX") << 2;
-    }
+    void ageList_data() { spreadsheetSuites(); }
     void ageList()
     {
         QFETCH(int, suite);

@@ -8,6 +8,8 @@
 
 #include "office/tests/OfficeFixture.h"
 
+#include "reports/output/tests/SpreadsheetSuites.h"
+
 #include <QTest>
 
 using namespace vc;
@@ -28,12 +30,7 @@ private slots:
     void initTestCase() { env.init(); }
     void cleanupTestCase() { env.cleanup(); }
 
-    void sheets_data()
-    {
-        QTest::addColumn<int>("suite");
-        QTest::newRow("ODS") << 1;
-        QTest::newRow("XLSX") << 2;
-    }
+    void sheets_data() { spreadsheetSuites(); }
     void sheets()
     {
         QFETCH(int, suite);

@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParamMap.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Numbers.h"
 #include "core/rules/GridRules.h"
@@ -25,6 +26,7 @@
 #include "reports/universal/Definitions.h"
 #include "reports/universal/ui/DefinitionList.h"
 #include "personnel/objects/PersonnelRights.h"
+#include "reports/output/ReportQuery.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportConfirmation.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -586,11 +588,11 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         db::Transaction tr(database, db::TransactionParams::readOnly());
         db::Query q(database, tr);
         // the column is one of the table above, never a typed text
-        q.prepare(QStringLiteral("select ") + window.mid(10) +
-                  QStringLiteral(" from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"));
-        q.setParams({{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
-                     {QStringLiteral("u"), key.Institution}});
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select ") + window.mid(10) +
+                QStringLiteral(" from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+            InstitutionKeyMap(key));
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
         return;
@@ -617,12 +619,11 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
             return;
         db::Transaction tr(database, db::TransactionParams::readOnly());
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
-                                 "nom_ustan = :u and reg_shtat_id = :s"));
-        q.setParams({{QStringLiteral("r"), chosen.Institution.Region}, {QStringLiteral("g"), chosen.Institution.Group},
-                     {QStringLiteral("t"), chosen.Institution.Territory}, {QStringLiteral("u"), chosen.Institution.Institution},
-                     {QStringLiteral("s"), chosen.Staff}});
-        q.execute();
+        reports::RunSelect(
+            q,
+            QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                           "nom_ustan = :u and reg_shtat_id = :s"),
+            InstitutionKeyMap(chosen.Institution, {{QStringLiteral("s"), chosen.Staff}}));
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
         return;
@@ -724,10 +725,7 @@ void TUnivers_Sel::pickSubdivisions(TCheckFrame* frame)
         return;
     db::Database& database = *mainConnection();
     TCheckFrame* number = m_controls.value(QStringLiteral("CheckEdit3_3"));
-    const auto keyParams = [&institution] {
-        return QVariantMap{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
-                           {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
-    };
+    const auto keyParams = [&institution] { return InstitutionKeyMap(institution); };
     const QString ofInstitution = QStringLiteral(" from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
     TSelectedSubdivisionList chosen;
     {
