@@ -5,7 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "orders/OrderLinks.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "orders/print/OrderDocument.h"
 #include "orders/OrderText.h"
 #include "core/files/IniFile.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderDictionaries.h"

@@ -1,5 +1,7 @@
 #include "personnel/objects/WorkerSql.h"
 
+#include "core/keys/KeyParams.h"
+
 #include "core/db/DataSet.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -43,15 +45,9 @@ void BindPost(db::Query& q, const TPostKey& k) {
     q.setParam(QStringLiteral("reg_kadr_rabota_id"), k.Post);
 }
 
-QVariantMap InstitutionParams(const TInstitutionKey& k) {
-    return {{"dic_oblast_id", k.Region}, {"gruppa", k.Group}, {"territoriy", k.Territory}, {"nom_ustan", k.Institution}};
-}
+QVariantMap InstitutionParams(const TInstitutionKey& k) { return InstitutionColumnParams(k); }
 
-QVariantMap WorkerParams(const TWorkerKey& w) {
-    QVariantMap p = InstitutionParams(w.Institution);
-    p.insert(QStringLiteral("reg_kadr_pd_id"), w.Worker);
-    return p;
-}
+QVariantMap WorkerParams(const TWorkerKey& w) { return WorkerColumnParams(w); }
 
 TPostKey PostKeyOfRow(const QVariantMap& row) {
     return {{{row.value("DIC_OBLAST_ID").toInt(), row.value("GRUPPA").toInt(), row.value("TERRITORIY").toInt(),

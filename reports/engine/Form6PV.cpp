@@ -3,7 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/WaitWindow.h"
 #include "office/office/OfficeExport.h"

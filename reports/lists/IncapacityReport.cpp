@@ -5,7 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/rules/Dates.h"
 #include "core/rules/WaitWindow.h"

@@ -5,7 +5,6 @@
 #include "core/data/SqlText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "core/keys/KeyParamMap.h"
 #include "core/keys/KeyParams.h"
 #include "core/rules/Formatting.h"
 #include "reports/output/ReportQuery.h"

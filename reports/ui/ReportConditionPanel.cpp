@@ -5,7 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "core/objects/Institution.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"

@@ -18,7 +18,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/data/SqlText.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "core/state/RegisterState.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/lists/ui/WindowKeys.h"

@@ -7,7 +7,7 @@
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/data/SqlText.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "core/state/RegisterState.h"
 #include "core/rules/Formatting.h"
 #include "core/rules/Lookups.h"

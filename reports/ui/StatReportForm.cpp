@@ -6,7 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"

@@ -1,4 +1,5 @@
 #include "app/tests/support/ProgramFixture.h"
+#include "core/keys/KeyParams.h"
 #include "app/tests/support/ModalWindows.h"
 
 #include "core/db/Database.h"
@@ -381,11 +382,7 @@ void Differences(const QStringList& expected, const QStringList& got, QStringLis
             extra << r;
 }
 
-QVariantMap InstitutionKeyParams(const TInstitutionKey& institution)
-{
-    return {{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
-            {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
-}
+QVariantMap InstitutionKeyParams(const TInstitutionKey& institution) { return InstitutionKeyMap(institution); }
 
 QVariantMap WorkerKeyParams(const TWorkerKey& worker)
 {

@@ -8,7 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
-#include "core/keys/KeyParamMap.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Numbers.h"
 #include "core/rules/GridRules.h"
