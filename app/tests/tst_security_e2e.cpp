@@ -385,7 +385,8 @@ private slots:
     // The roles list shows the roles as they stand when it opens and after each editor, not as
     // the users window read them when it opened: a description another administrator saved while
     // this one's users window stood open is shown when "Ролі користувачів" opens, and one saved
-    // while this one's editor was open and then cancelled is shown when the editor closes.
+    // while this one's editor was open and then cancelled is shown when the editor closes. The
+    // users list is read again by "Оновити користувачів".
     void rolesListShowsAnotherAdministratorsChange()
     {
         test::FirebirdServer server;
@@ -427,10 +428,22 @@ private slots:
                 QCOMPARE(shown(w), QStringLiteral("Третя"));
                 looked = true;
             }));
+            // a user made after the users window read its list is listed after "Оновити
+            // користувачів"
+            security::TUserChange made;
+            made.roles.insert(QStringLiteral("SIMPLYUSER"), security::TGrantMode::grantOn);
+            QVERIFY2(own.AddUser(QStringLiteral("MADE_MEANWHILE"), kSecurityPassword, made), qPrintable(own.LastError()));
+            auto* list = qobject_cast<security::TFSecurity*>(users);
+            QVERIFY(list && !list->SelectUser(QStringLiteral("MADE_MEANWHILE")));
+            QAction* update = apptest::ReachCommand(users, {QStringLiteral("Оновити користувачів")});
+            QVERIFY(update);
+            update->trigger();
+            QVERIFY(list->SelectUser(QStringLiteral("MADE_MEANWHILE")));
         }), qPrintable(program.LastFailure()));
         QVERIFY(looked);
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
         QVERIFY(own.DeleteRole(role));
+        QVERIFY(own.DeleteUser(QStringLiteral("MADE_MEANWHILE")));
     }
 
     // The role editor shows the role as stored when it opens, not as the list read it: a

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -182,6 +183,14 @@ private slots:
                                  faults << label->text();
                              if (label->buddy() && label->buddy()->objectName() == u"CBPrintApplication")
                                  office = label->text() + (oneLine ? QStringLiteral(": one line") : QStringLiteral(": broken"));
+                         }
+                         // the column titles of a page's tables (the tariff grades' were cut to
+                         // "арифний розря")
+                         for (QTableView* grid : tuning->Pages()->currentWidget()->findChildren<QTableView*>()) {
+                             QHeaderView* header = grid->horizontalHeader();
+                             for (int c = 0; grid->isVisible() && grid->model() && c < grid->model()->columnCount(); ++c)
+                                 if (!header->isSectionHidden(c) && header->sectionSize(c) < header->sectionSizeHint(c))
+                                     faults << grid->model()->headerData(c, Qt::Horizontal).toString();
                          }
                      }
                  }),

@@ -273,6 +273,8 @@ void TPrgTuning::openTariffs() {
     QAbstractItemModel* old = m_tariffGrid->model();
     m_tariffGrid->setModel(model);
     delete old;
+    // the columns as wide as their titles and values
+    m_tariffGrid->resizeColumnsToContents();
 }
 
 void TPrgTuning::closeTariffs(bool apply) {
