@@ -122,19 +122,15 @@ TRenumberResult RenumberPriorityCodes(const QStringList& codes, int current, TRe
 
 TRenumberResult RenumberSubdivisions(db::Database& database, db::Transaction& tr, const TInstitutionKey& key,
                                      int subdivisionId, TRenumberShift shift) {
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select dic_podrazd_id, prioritet from dic_podrazd") + kInstitutionWhere +
-              QStringLiteral(" order by prioritet, dic_podrazd_id"));
-    BindInstitutionKey(q, key);
-    q.execute();
     QList<int> ids;
     QStringList codes;
-    while (q.next()) {
-        ids << q.asInt(QStringLiteral("DIC_PODRAZD_ID"));
-        codes << q.asString(QStringLiteral("PRIORITET"));
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select dic_podrazd_id, prioritet from dic_podrazd") + kInstitutionWhere +
+                                QStringLiteral(" order by prioritet, dic_podrazd_id"),
+                        InstitutionKeyMap(key))) {
+        ids << row.at(0).toInt();
+        codes << row.at(1).toString();
     }
-    q.close();
     const TRenumberResult result = RenumberPriorityCodes(codes, int(ids.indexOf(subdivisionId)), shift);
     if (!result.changed)
         return result;
