@@ -1,7 +1,7 @@
 #include "dictionaries/HeadSalary.h"
 
 #include "core/db/Database.h"
-#include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyParams.h"
 
@@ -17,10 +17,6 @@ HeadSalaryCalculator& calculatorSlot() {
 }
 
 const char* const kKey = "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u";
-
-void bindKey(db::Query& q, const TInstitutionKey& k) {
-    BindInstitutionKey(q, k);
-}
 
 db::Decimal decimalOf(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<db::Decimal>())
@@ -42,31 +38,25 @@ db::Decimal StoredHeadRowSalary(const QDate&, const TStaffKey& headRow, QString&
     decidedBy.clear();
     if (!tr)
         return db::Decimal(0, 2);
-    db::Query q(tr->database(), *tr);
-    q.prepare(QStringLiteral("select oklad_shtat from reg_shtat where ") + QLatin1String(kKey) +
-              QStringLiteral(" and reg_shtat_id = :s"));
-    bindKey(q, headRow.Institution);
-    q.setParam(QStringLiteral("s"), headRow.Staff);
-    q.execute();
-    return q.next() ? decimalOf(q.value(0)) : db::Decimal(0, 2);
+    return decimalOf(db::SelectValue(*tr,
+                                     QStringLiteral("select oklad_shtat from reg_shtat where ") + QLatin1String(kKey) +
+                                         QStringLiteral(" and reg_shtat_id = :s"),
+                                     InstitutionKeyMap(headRow.Institution, {{QStringLiteral("s"), headRow.Staff}})));
 }
 
-TStaffKey HeadStaffRow(db::Database& database, db::Transaction& tr, const TInstitutionKey& institution) {
+TStaffKey HeadStaffRow(db::Database&, db::Transaction& tr, const TInstitutionKey& institution) {
+    // The head's row named by the institution, else its row of the head's salary; none reads 0.
     TStaffKey key{institution, 0};
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select nach_reg_shtat_id from reg_ustan where ") + QLatin1String(kKey));
-    bindKey(q, institution);
-    q.execute();
-    if (q.next() && !q.value(0).isNull())
-        key.Staff = q.value(0).toInt();
-    q.close();
+    key.Staff = db::SelectValue(tr, QStringLiteral("select nach_reg_shtat_id from reg_ustan where ") + QLatin1String(kKey),
+                                InstitutionKeyMap(institution))
+                    .toInt();
     if (key.Staff > 0)
         return key;
-    q.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where stavka > 0 and ") + QLatin1String(kKey) +
-              QStringLiteral(" and is_percent_chief_salar1 = 4"));
-    bindKey(q, institution);
-    q.execute();
-    key.Staff = q.next() ? q.value(0).toInt() : 0;
+    key.Staff = db::SelectValue(tr,
+                                QStringLiteral("select reg_shtat_id from reg_shtat where stavka > 0 and ") +
+                                    QLatin1String(kKey) + QStringLiteral(" and is_percent_chief_salar1 = 4"),
+                                InstitutionKeyMap(institution))
+                    .toInt();
     return key;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
@@ -76,10 +77,7 @@ QString institutionWhere(const QString& alias, const QString& prefix)
 
 QVariantMap institutionParams(const TInstitutionKey& k, const QString& prefix)
 {
-    return {{prefix + QStringLiteral("dic_oblast_id"), k.Region},
-            {prefix + QStringLiteral("gruppa"), k.Group},
-            {prefix + QStringLiteral("territoriy"), k.Territory},
-            {prefix + QStringLiteral("nom_ustan"), k.Institution}};
+    return InstitutionColumnParams(k, prefix);
 }
 
 QString staffWhere(const QString& alias, const QString& prefix)
@@ -102,9 +100,7 @@ QString workerWhere(const QString& alias, const QString& prefix)
 
 QVariantMap workerParams(const TWorkerKey& k, const QString& prefix)
 {
-    QVariantMap p = institutionParams(k.Institution, prefix);
-    p.insert(prefix + QStringLiteral("reg_kadr_pd_id"), k.Worker);
-    return p;
+    return WorkerColumnParams(k, prefix);
 }
 
 namespace {

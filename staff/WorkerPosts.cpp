@@ -1,5 +1,6 @@
 #include "staff/WorkerPosts.h"
 
+#include "core/keys/KeyParams.h"
 #include "core/rules/PaySupplements.h"
 
 namespace vc::staff {
@@ -46,11 +47,7 @@ TWorkerPostsStatement WorkerPostsStatement(const TWorkerKey& worker, TWorkerPost
         break;
     }
     st.Sql += QStringLiteral(" order by rabota.nazva_pos, rabota.reg_kadr_rabota_id");
-    st.Params = {{QStringLiteral("dic_oblast_id"), worker.Institution.Region},
-                 {QStringLiteral("gruppa"), worker.Institution.Group},
-                 {QStringLiteral("territoriy"), worker.Institution.Territory},
-                 {QStringLiteral("nom_ustan"), worker.Institution.Institution},
-                 {QStringLiteral("reg_kadr_pd_id"), worker.Worker}};
+    st.Params = WorkerColumnParams(worker);
     return st;
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
@@ -94,10 +95,10 @@ int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, 
                 QStringLiteral("select count(*) from reg_kadr_vidp where") + QLatin1String(kPeriodWorker) +
                     QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"
                                    " and period_date_from = :oldfrom and period_date_to = :oldto"),
-                {{QStringLiteral("r"), worker.Institution.Region}, {QStringLiteral("g"), worker.Institution.Group},
-                 {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
-                 {QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind}, {QStringLiteral("post"), postId},
-                 {QStringLiteral("oldfrom"), from.begin}, {QStringLiteral("oldto"), from.end}});
+                InstitutionKeyMap(worker.Institution,
+                                  {{QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind},
+                                   {QStringLiteral("post"), postId}, {QStringLiteral("oldfrom"), from.begin},
+                                   {QStringLiteral("oldto"), from.end}}));
             moved = n ? n->toInt() : 0;
         }
         if (moved == 0) {
@@ -107,9 +108,9 @@ int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, 
             const auto left = q.firstValue(
                 QStringLiteral("select count(*) from reg_kadr_vidp where") + QLatin1String(kPeriodWorker) +
                     QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"),
-                {{QStringLiteral("r"), worker.Institution.Region}, {QStringLiteral("g"), worker.Institution.Group},
-                 {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
-                 {QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind}, {QStringLiteral("post"), postId}});
+                InstitutionKeyMap(worker.Institution, {{QStringLiteral("w"), worker.Worker},
+                                                       {QStringLiteral("kind"), kind},
+                                                       {QStringLiteral("post"), postId}}));
             const db::StoredRowKey records{QStringLiteral("REG_KADR_VIDP"),
                                            {{QStringLiteral("DIC_OBLAST_ID"), worker.Institution.Region},
                                             {QStringLiteral("GRUPPA"), worker.Institution.Group},

@@ -332,8 +332,7 @@ int WorkersOfType(db::Database& db, db::Transaction& tr, const TInstitutionKey& 
                        "and s.reg_shtat_id = r.reg_shtat_id where s.dic_oblast_id = :r and s.gruppa = :g "
                        "and s.territoriy = :t and s.nom_ustan = :u and s.dic_podrazd_id = :sub "
                        "and coalesce(p.dic_med_prac_id2, 0) = :m"),
-        {{QStringLiteral("r"), inst.Region}, {QStringLiteral("g"), inst.Group}, {QStringLiteral("t"), inst.Territory},
-         {QStringLiteral("u"), inst.Institution}, {QStringLiteral("sub"), subdivisionId}, {QStringLiteral("m"), medTypeId}});
+        InstitutionKeyMap(inst, {{QStringLiteral("sub"), subdivisionId}, {QStringLiteral("m"), medTypeId}}));
     return v ? v->toInt() : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Formatting.h"
 #include "core/settings/Settings.h"
@@ -26,19 +27,15 @@ const char* kEditWorker = " dic_oblast_id = :dic_oblast_id and gruppa = :gruppa 
 
 // The values of kEditWorker and of one record's ":id".
 QVariantMap editRecordParams(const TWorkerKey& worker, int id) {
-    return {{QStringLiteral("dic_oblast_id"), worker.Institution.Region}, {QStringLiteral("gruppa"), worker.Institution.Group},
-            {QStringLiteral("territoriy"), worker.Institution.Territory}, {QStringLiteral("nom_ustan"), worker.Institution.Institution},
-            {QStringLiteral("reg_kadr_pd_id"), worker.Worker},           {QStringLiteral("id"), id}};
+    QVariantMap params = WorkerColumnParams(worker);
+    params.insert(QStringLiteral("id"), id);
+    return params;
 }
 
 // One read of a check: the first row's first column, the statement's values bound. Errors raise.
 std::optional<QVariant> firstOf(db::Database& db, db::Transaction& tr, const QString& sql, const TVacationRow& row,
                               QVariantMap params) {
-    params.insert(QStringLiteral("dic_oblast_id"), row.worker.Institution.Region);
-    params.insert(QStringLiteral("gruppa"), row.worker.Institution.Group);
-    params.insert(QStringLiteral("territoriy"), row.worker.Institution.Territory);
-    params.insert(QStringLiteral("nom_ustan"), row.worker.Institution.Institution);
-    params.insert(QStringLiteral("reg_kadr_pd_id"), row.worker.Worker);
+    params.insert(WorkerColumnParams(row.worker));
     // the values the statement names (a check shares one set of values among its statements)
     QStringList names;
     db::rewriteNamedParams(sql, &names);
@@ -598,11 +595,7 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row, const QVariantMap
     tr.start();
     std::set<std::tuple<int, int, QDate, QDate>> groups;
     int id = row.id;
-    QVariantMap p{{QStringLiteral("dic_oblast_id"), row.worker.Institution.Region},
-                  {QStringLiteral("gruppa"), row.worker.Institution.Group},
-                  {QStringLiteral("territoriy"), row.worker.Institution.Territory},
-                  {QStringLiteral("nom_ustan"), row.worker.Institution.Institution},
-                  {QStringLiteral("reg_kadr_pd_id"), row.worker.Worker}};
+    QVariantMap p = WorkerColumnParams(row.worker);
     if (id > 0) {
         if (const auto old = storedRecord(db, tr, row.worker, id); old && !old->year.IsEmpty())
             groups.insert({old->kind, old->postId > 0 ? old->postId : old->keyPostId, old->year.begin, old->year.end});

@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,6 @@ QDate storedDate(const QVariant& v) {
     const QDate d = v.toDate();
     // the zero date of old rows is no date
     return d.isValid() && d != QDate(1899, 12, 30) ? d : QDate();
-}
-
-QVariantMap instParams(const TInstitutionKey& k) {
-    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-            {QStringLiteral("u"), k.Institution}};
 }
 
 QString sexLetter(const QString& stored) {
@@ -269,7 +265,7 @@ TVacationPlanHeader NewPlanHeader(db::Database& db, db::Transaction& tr, const T
     db::Query q(db, tr);
     const auto name = q.firstValue(QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g"
                                                   " and territoriy = :t and nom_ustan = :u"),
-                                   instParams(institution));
+                                   InstitutionKeyMap(institution));
     h.institutionName = name ? name->toString() : QString();
     return h;
 }
@@ -290,7 +286,7 @@ TVacationPlanHeader ReadPlanHeader(db::Database& db, db::Transaction& tr, const 
         "left join reg_ustan u on u.dic_oblast_id = v.dic_oblast_id and u.gruppa = v.gruppa and u.territoriy = v.territoriy "
         "and u.nom_ustan = v.nom_ustan "
         "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u and v.reg_vacation_id = :id"));
-    QVariantMap p = instParams(institution);
+    QVariantMap p = InstitutionKeyMap(institution);
     p.insert(QStringLiteral("id"), id);
     q.setParams(p);
     q.execute();
@@ -369,7 +365,7 @@ QList<TVacationPlanRow> FormPlan(db::Database& db, db::Transaction& tr, const TV
                       "join dic_podrazd sd on sd.dic_oblast_id = s.dic_oblast_id and sd.gruppa = s.gruppa "
                       "and sd.territoriy = s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id "
                       "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u");
-    QVariantMap p = instParams(header.institution);
+    QVariantMap p = InstitutionKeyMap(header.institution);
     if (header.subdivisionId >= 0) {
         sql += QStringLiteral(
             " and (sd.dic_podrazd_id = :sub or sd.prioritet like (select d.prioritet || '.%' from dic_podrazd d "
@@ -411,7 +407,7 @@ QList<TVacationPlanRow> ReadPlanRows(db::Database& db, db::Transaction& tr, cons
             "and sd.territoriy = s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id "
             "where d.dic_oblast_id = :r and d.gruppa = :g and d.territoriy = :t and d.nom_ustan = :u "
             "and d.reg_vacation_id = :id");
-    QVariantMap p = instParams(header.institution);
+    QVariantMap p = InstitutionKeyMap(header.institution);
     p.insert(QStringLiteral("id"), header.id);
     return headedPlanRows(db, tr, sql, p, header.sort, [](const db::Query& q, TVacationPlanRow& row) {
         const int c = kRowColumnCount;
@@ -448,7 +444,7 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
             q.execute();
             q.close();
         };
-        QVariantMap p = instParams(h.institution);
+        QVariantMap p = InstitutionKeyMap(h.institution);
         const bool isNew = h.id <= 0;
         // the stored schedule must still be the one this workstation read: every store of the
         // header moves its P_DATE; the header stays locked until the store ends
@@ -502,9 +498,7 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
         if (isNew)
             exec(QStringLiteral("insert into reg_vacation (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_vacation_id) "
                                 "values (:r, :g, :t, :u, :id)"),
-                 {{QStringLiteral("r"), h.institution.Region}, {QStringLiteral("g"), h.institution.Group},
-                  {QStringLiteral("t"), h.institution.Territory}, {QStringLiteral("u"), h.institution.Institution},
-                  {QStringLiteral("id"), h.id}});
+                 InstitutionKeyMap(h.institution, {{QStringLiteral("id"), h.id}}));
         exec(QStringLiteral("update reg_vacation set ") + columns +
                  QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                 " and reg_vacation_id = :id"),
@@ -514,13 +508,8 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
                 continue;
             if (h.kind == TPlanKind::Months)
                 SetDatesFromMonths(r, h.year);
-            QVariantMap d = instParams(r.worker.Institution);
             // the schedule's key is the institution's; the worker's key goes into the pd_ columns
-            d.insert(QStringLiteral("r"), h.institution.Region);
-            d.insert(QStringLiteral("g"), h.institution.Group);
-            d.insert(QStringLiteral("t"), h.institution.Territory);
-            d.insert(QStringLiteral("u"), h.institution.Institution);
-            d.insert(QStringLiteral("id"), h.id);
+            QVariantMap d = InstitutionKeyMap(h.institution, {{QStringLiteral("id"), h.id}});
             d.insert(QStringLiteral("pr"), r.worker.Institution.Region);
             d.insert(QStringLiteral("pg"), r.worker.Institution.Group);
             d.insert(QStringLiteral("pt"), r.worker.Institution.Territory);
@@ -581,7 +570,7 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
 
 void DeletePlan(db::Database& db, const TInstitutionKey& institution, int id) {
     db::RunInTransaction(db, [&](db::Transaction& tr) {
-        QVariantMap p = instParams(institution);
+        QVariantMap p = InstitutionKeyMap(institution);
         p.insert(QStringLiteral("id"), id);
         for (const char* table : {"reg_vacation_details", "reg_vacation"}) {
             db::Query q(db, tr);

@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/files/IniFile.h"
 #include "core/log/Log.h"
 #include "webservices/WebHttp.h"
@@ -512,11 +513,8 @@ bool TMasterImport::CreateExportData()
         fail(1, QCoreApplication::translate("vc::webservices", "Немає з'єднання з базою даних."));
         return false;
     }
-    const QVariantMap key{{QStringLiteral("r"), Institution.Region},
-                          {QStringLiteral("g"), Institution.Group},
-                          {QStringLiteral("t"), Institution.Territory},
-                          {QStringLiteral("n"), Institution.Institution}};
-    const QString condition = QStringLiteral(" and DIC_OBLAST_ID = :r and GRUPPA = :g and TERRITORIY = :t and NOM_USTAN = :n");
+    const QVariantMap key = InstitutionKeyMap(Institution);
+    const QString condition = QStringLiteral(" and DIC_OBLAST_ID = :r and GRUPPA = :g and TERRITORIY = :t and NOM_USTAN = :u");
 
     const auto takeRow = [this](TMasterRow row) {
         if (!row.storedMasterId.isEmpty()) {
@@ -668,16 +666,12 @@ bool TMasterImport::storeMasterIds(const QList<TMasterRow*>& rows)
         tr.start();
         db::Query q(*database, tr);
         q.prepare(QStringLiteral("update reg_kadr_pd set MASTERID = :id where DIC_OBLAST_ID = :r and GRUPPA = :g and TERRITORIY = :t "
-                                 "and NOM_USTAN = :n and REG_KADR_PD_ID = :w"));
+                                 "and NOM_USTAN = :u and REG_KADR_PD_ID = :w"));
         for (TMasterRow* r : rows) {
             if (!r->worker || r->storedMasterId == r->MASTERID)
                 continue;
-            q.setParams({{QStringLiteral("id"), r->MASTERID},
-                         {QStringLiteral("r"), r->worker->Institution.Region},
-                         {QStringLiteral("g"), r->worker->Institution.Group},
-                         {QStringLiteral("t"), r->worker->Institution.Territory},
-                         {QStringLiteral("n"), r->worker->Institution.Institution},
-                         {QStringLiteral("w"), r->worker->Worker}});
+            q.setParams(InstitutionKeyMap(r->worker->Institution,
+                                          {{QStringLiteral("id"), r->MASTERID}, {QStringLiteral("w"), r->worker->Worker}}));
             q.execute();
         }
         tr.commit();

@@ -3,11 +3,13 @@
 #include "core/db/DataSet.h"
 #include "core/files/RunnableFiles.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/RecordRights.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/state/RegisterState.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
 #include "core/ui/ControlRoutines.h"
 #include "core/ui/SystemDialogs.h"
@@ -1164,6 +1166,19 @@ QDateEdit* PeriodFilterDate(const char* name) {
 bool PeriodFilterDateGiven(const QDateEdit* date) { return date->date() > kNoFilterDate; }
 
 void ClearPeriodFilterDate(QDateEdit* date) { date->setDate(kNoFilterDate); }
+
+QDate StartPeriodAtRowInForce(db::Transaction& tr, const char* table, QDateEdit* from) {
+    QDate working = GetSystemDate(tr.database());
+    if (!working.isValid())
+        working = QDate::currentDate();
+    const QDate inForce =
+        db::SelectValue(tr, QStringLiteral("select max(begindate) from %1 where begindate <= :d").arg(QLatin1String(table)),
+                        {{QStringLiteral("d"), working}})
+            .toDate();
+    if (inForce.isValid())
+        from->setDate(inForce.year() == working.year() ? QDate(working.year(), 1, 1) : inForce);
+    return inForce;
+}
 
 void AddPeriodConditions(TFilterStatement& st, const QString& column, const QDateEdit* from, const QDateEdit* to) {
     if (PeriodFilterDateGiven(from)) {

@@ -15,6 +15,9 @@ class QToolButton;
 namespace vc {
 struct TFilterStatement;
 }
+namespace vc::db {
+class Transaction;
+}
 
 namespace vc::dictionaries {
 
@@ -24,6 +27,9 @@ QDateEdit* PeriodFilterDate(const char* name);
 bool PeriodFilterDateGiven(const QDateEdit* date);
 void ClearPeriodFilterDate(QDateEdit* date);
 void AddPeriodConditions(TFilterStatement& st, const QString& column, const QDateEdit* from, const QDateEdit* to);
+// The begin date of the row of `table` in force at the working date (invalid when none), read in
+// `tr`; `from` is set to the beginning of the working year, or to that date when it is earlier.
+QDate StartPeriodAtRowInForce(db::Transaction& tr, const char* table, QDateEdit* from);
 
 // What a post choice gives (the shared post values of the posts classifier).
 struct TPostChoice {

@@ -133,16 +133,8 @@ void TFormDic_HeadSalary::ClearFilterControls() {
     }
     // The row in force at the working date; the list starts at the beginning of its year (or at
     // the row itself when it is from an earlier year).
-    QDate working = GetSystemDate(database);
-    if (!working.isValid())
-        working = QDate::currentDate();
-    q.prepare(QStringLiteral("select max(begindate) from dic_head_salary where begindate <= :d"));
-    q.setParam(QStringLiteral("d"), working);
-    q.execute();
-    m_inForce = q.next() ? q.value(0).toDate() : QDate();
+    m_inForce = StartPeriodAtRowInForce(tr, "dic_head_salary", m_from);
     tr.commit();
-    if (m_inForce.isValid())
-        m_from->setDate(m_inForce.year() == working.year() ? QDate(working.year(), 1, 1) : m_inForce);
 }
 
 void TFormDic_HeadSalary::showEvent(QShowEvent* e) {

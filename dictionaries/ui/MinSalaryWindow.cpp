@@ -191,20 +191,9 @@ void TFormDic_MinSalary::ClearFilterControls() {
     ClearPeriodFilterDate(m_to);
     // The row in force at the working date; the list starts at the beginning of its year (or at
     // the row itself when it is from an earlier year).
-    db::Database& database = d_s().database();
-    QDate working = GetSystemDate(database);
-    if (!working.isValid())
-        working = QDate::currentDate();
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select max(begindate) from DIC_MINIMAL_SALARY where begindate <= :d"));
-    q.setParam(QStringLiteral("d"), working);
-    q.execute();
-    m_inForce = q.next() ? q.value(0).toDate() : QDate();
-    tr.commit();
-    if (m_inForce.isValid())
-        m_from->setDate(m_inForce.year() == working.year() ? QDate(working.year(), 1, 1) : m_inForce);
+    m_inForce = db::RunInTransaction(
+        d_s().database(), [&](db::Transaction& tr) { return StartPeriodAtRowInForce(tr, "DIC_MINIMAL_SALARY", m_from); },
+        db::TransactionParams::readOnly());
 }
 
 TFormDic_MinSalary::~TFormDic_MinSalary() {

@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 
 #include <QCoreApplication>
@@ -31,13 +32,6 @@ const QString kCardSource = QStringLiteral(
 
 const QString kOldKey = QStringLiteral("DIC_OBLAST_ID = :OLD_DIC_OBLAST_ID and GRUPPA = :OLD_GRUPPA and TERRITORIY = "
                                        ":OLD_TERRITORIY and NOM_USTAN = :OLD_NOM_USTAN");
-
-QVariantMap keyParams(const TInstitutionKey& k, const QString& prefix = QString()) {
-    return {{prefix + QStringLiteral("DIC_OBLAST_ID"), k.Region},
-            {prefix + QStringLiteral("GRUPPA"), k.Group},
-            {prefix + QStringLiteral("TERRITORIY"), k.Territory},
-            {prefix + QStringLiteral("NOM_USTAN"), k.Institution}};
-}
 
 void bind(db::Query& q, const QVariantMap& params) {
     for (auto it = params.begin(); it != params.end(); ++it)
@@ -78,7 +72,7 @@ QString savepointSql(const char* verb) { return QLatin1String(verb) + kSavepoint
 } // namespace
 
 int GetOldCardFate(db::Database& database, db::Transaction& tr, const TInstitutionKey& oldInstitution, int oldWorkerId) {
-    QVariantMap params = keyParams(oldInstitution);
+    QVariantMap params = InstitutionColumnParams(oldInstitution);
     params.insert(QStringLiteral("REG_KADR_PD_ID"), oldWorkerId);
     const QList<Row> posts = readRows(
         database, tr,
@@ -117,7 +111,7 @@ TOldInstitutionClearing::TOldInstitutionClearing(db::Database& database, db::Tra
     m_sheet.name = QCoreApplication::translate("InstitutionCopy", "Протокол корегування");
 }
 
-QVariantMap TOldInstitutionClearing::oldKeyParams() const { return keyParams(m_old, QStringLiteral("OLD_")); }
+QVariantMap TOldInstitutionClearing::oldKeyParams() const { return InstitutionColumnParams(m_old, QStringLiteral("OLD_")); }
 
 void TOldInstitutionClearing::Run(const TClearOptions& options, const TOldNewKeyValueList& shtat,
                                   const TOldNewKeyValueList& personnel) {
@@ -201,7 +195,7 @@ void TOldInstitutionClearing::DeleteOldStaff() {
     m_sheet.setColumnWidth(1, 20);
     m_sheet.setColumnWidth(2, 50);
     m_sheet.setColumnWidth(3, 10);
-    QVariantMap params = keyParams(m_old);
+    QVariantMap params = InstitutionColumnParams(m_old);
     params.insert(QStringLiteral("prioritet"), m_prioritet + QLatin1Char('%'));
     QList<Change> changes;
     for (const Row& r : readRows(m_db, m_tr, kStaffSource, params)) {
@@ -232,7 +226,7 @@ void TOldInstitutionClearing::DeleteOldSubdivisions() {
                                {QCoreApplication::translate("InstitutionCopy", "Назва"),
                                 QCoreApplication::translate("InstitutionCopy", "Вилучено")},
                                false, true);
-    QVariantMap params = keyParams(m_old);
+    QVariantMap params = InstitutionColumnParams(m_old);
     params.insert(QStringLiteral("prioritet"), m_prioritet + QLatin1Char('%'));
     QList<Change> changes;
     for (const Row& r : readRows(m_db, m_tr, kSubdivisionSource, params)) {
@@ -259,7 +253,7 @@ void TOldInstitutionClearing::DeleteOldCards(const TOldNewKeyValueList& personne
     QList<Change> changes;
     QList<int> remembered;
     for (const TOldNewKeyValue& pair : personnel.Items()) {
-        QVariantMap params = keyParams(m_old);
+        QVariantMap params = InstitutionColumnParams(m_old);
         params.insert(QStringLiteral("REG_KADR_PD_ID"), pair._old);
         const QList<Row> cards = readRows(m_db, m_tr, kCardSource, params);
         if (cards.isEmpty())
@@ -320,14 +314,14 @@ void TOldInstitutionClearing::SetNewCardsStatus(const QList<int>& newWorkerIds) 
     const int firstData = m_row;
     QList<Change> changes;
     for (int id : newWorkerIds) {
-        QVariantMap params = keyParams(m_new);
+        QVariantMap params = InstitutionColumnParams(m_new);
         params.insert(QStringLiteral("REG_KADR_PD_ID"), id);
         const QList<Row> cards = readRows(m_db, m_tr, kCardSource, params);
         if (cards.isEmpty())
             continue;
         m_sheet.setText(m_row, 1, cardName(cards.first()));
         m_sheet.merge({m_row, 2, m_row, 3});
-        QVariantMap p = keyParams(m_new, QStringLiteral("OLD_"));
+        QVariantMap p = InstitutionColumnParams(m_new, QStringLiteral("OLD_"));
         p.insert(QStringLiteral("OLD_REG_KADR_PD_ID"), id);
         p.insert(QStringLiteral("DIC_STAN_ZAPISI_ID"), 1);
         changes << Change{QStringLiteral("update REG_KADR_PD set DIC_STAN_ZAPISI_ID = :DIC_STAN_ZAPISI_ID where ") +

@@ -5,6 +5,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/metadata/SysTable.h"
 #include "core/settings/Settings.h"
@@ -21,13 +22,6 @@ using Row = QHash<QString, QVariant>;
 
 const QString kCondition = QStringLiteral(
     "DIC_OBLAST_ID = :DIC_OBLAST_ID and GRUPPA = :GRUPPA and TERRITORIY = :TERRITORIY and NOM_USTAN = :NOM_USTAN");
-
-void bindKey(db::Query& q, const TInstitutionKey& key) {
-    q.setParam(QStringLiteral("DIC_OBLAST_ID"), key.Region);
-    q.setParam(QStringLiteral("GRUPPA"), key.Group);
-    q.setParam(QStringLiteral("TERRITORIY"), key.Territory);
-    q.setParam(QStringLiteral("NOM_USTAN"), key.Institution);
-}
 
 // The institution's key into the columns <prefix>DIC_OBLAST_ID, <prefix>GRUPPA,
 // <prefix>TERRITORIY and <prefix>NOM_USTAN of a row.
@@ -120,7 +114,7 @@ QString NextChildPriority(db::Database& database, db::Transaction& tr, const TIn
     q.prepare(QStringLiteral("select first 1 prioritet from dic_podrazd where ") + kCondition +
               QStringLiteral(" and prioritet like :prioritet and CHARACTER_LENGTH(prioritet) = :prt_len "
                              "order by prioritet desc"));
-    bindKey(q, key);
+    BindInstitutionColumns(q, key);
     q.setParam(QStringLiteral("prioritet"), parent + QStringLiteral(".%"));
     q.setParam(QStringLiteral("prt_len"), int(parent.size()) + 4);
     q.execute();
@@ -136,7 +130,7 @@ QString NextPriorityAfterLast(db::Database& database, db::Transaction& tr, const
     db::Query q(database, tr);
     q.prepare(QStringLiteral("select first 1 prioritet from dic_podrazd where ") + kCondition +
               QStringLiteral(" order by prioritet desc"));
-    bindKey(q, key);
+    BindInstitutionColumns(q, key);
     q.execute();
     if (!q.next())
         return {};
@@ -161,7 +155,7 @@ int NextTableId(db::Database& database, db::Transaction& tr, const TInstitutionK
     tr.startIfNeeded();
     db::Query q(database, tr);
     q.prepare(sql);
-    bindKey(q, key);
+    BindInstitutionColumns(q, key);
     if (workerId)
         q.setParam(QStringLiteral("REG_KADR_PD_ID"), *workerId);
     q.execute();
@@ -181,7 +175,7 @@ int FindExistingWorker(db::Database& database, const TInstitutionKey& key, const
                                  "gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan \r\n and "
                                  "ident_kod = :ident_kod and prizvische = :prizvische and imya = :imya and pobatkovi = "
                                  ":pobatkovi and narodg_date = :narodg_date "));
-        bindKey(q, key);
+        BindInstitutionColumns(q, key);
         q.setParam(QStringLiteral("ident_kod"), identKod);
         q.setParam(QStringLiteral("prizvische"), prizvische);
         q.setParam(QStringLiteral("imya"), imya);
@@ -341,14 +335,14 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
         db::Query q(m_db, tr);
         if (run.toInstitution) {
             q.prepare(subtreeSource(table));
-            bindKey(q, run.oldKey);
+            BindInstitutionColumns(q, run.oldKey);
             q.setParam(QStringLiteral("prioritet"), run.prioritet + QLatin1Char('%'));
         } else {
             QString sql = QStringLiteral("select * from ") + table + QStringLiteral(" where ") + kCondition;
             if (table == QLatin1String("DIC_PODRAZD"))
                 sql += QStringLiteral(" order by PRIORITET");
             q.prepare(sql);
-            bindKey(q, run.oldKey);
+            BindInstitutionColumns(q, run.oldKey);
         }
         q.execute();
         while (q.next()) {
@@ -440,7 +434,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                 db::Query p(m_db, tr);
                 p.prepare(QStringLiteral("select PRIORITET from DIC_PODRAZD where ") + kCondition +
                           QStringLiteral(" and dic_podrazd_id = :dic_podrazd_id"));
-                bindKey(p, run.newKey);
+                BindInstitutionColumns(p, run.newKey);
                 p.setParam(QStringLiteral("dic_podrazd_id"), run.result.department.GetNew(oldParent));
                 p.execute();
                 const QString parentCode = p.next() ? p.asString(QStringLiteral("PRIORITET")) : QString();
@@ -559,7 +553,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                           kCondition +
                           QStringLiteral(" and REG_KADR_PD_ID = :REG_KADR_PD_ID and  REG_KADR_OBRAZ_ID = "
                                          ":REG_KADR_OBRAZ_ID_OLD"));
-                bindKey(u, run.newKey);
+                BindInstitutionColumns(u, run.newKey);
                 u.setParam(QStringLiteral("REG_KADR_PD_ID"), newWorker);
                 u.setParam(QStringLiteral("REG_KADR_OBRAZ_ID_NEW"), out.value(QStringLiteral("REG_KADR_OBRAZ_ID")));
                 u.setParam(QStringLiteral("REG_KADR_OBRAZ_ID_OLD"), src.value(QStringLiteral("REG_KADR_OBRAZ_ID")));
@@ -600,7 +594,7 @@ void TInstitutionCopier::relinkCopiedRows(Run& run) {
             if (a >= 0)
                 newAttest = a;
         }
-        bindKey(card, run.newKey);
+        BindInstitutionColumns(card, run.newKey);
         card.setParam(QStringLiteral("REG_KADR_PD_ID"), run.result.personnel.GetNew(oldWorker));
         card.setParam(QStringLiteral("REG_KADR_RABOTA_ID"), newPost);
         card.setParam(QStringLiteral("REG_KADR_ATTEST_ID"), newAttest);
@@ -619,7 +613,7 @@ void TInstitutionCopier::relinkCopiedRows(Run& run) {
                                "ORG_REG_KADR_PD_ID = :OLD_ORG_REG_KADR_PD_ID and "
                                "REG_KADR_RABOTA_ID = :OLD_REG_KADR_RABOTA_ID"));
     for (auto it = run.posts.constBegin(); it != run.posts.constEnd(); ++it) {
-        bindKey(pay, run.newKey);
+        BindInstitutionColumns(pay, run.newKey);
         pay.setParam(QStringLiteral("NEW_ORG_DIC_OBLAST_ID"), run.newKey.Region);
         pay.setParam(QStringLiteral("NEW_ORG_GRUPPA"), run.newKey.Group);
         pay.setParam(QStringLiteral("NEW_ORG_TERRITORIY"), run.newKey.Territory);

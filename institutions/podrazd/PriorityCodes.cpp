@@ -3,7 +3,9 @@
 #include "core/data/SqlText.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -18,20 +20,9 @@ QString group3(int n) { return PriorityToStorage(QString::number(n)); }
 
 int lastGroup(const QString& code) { return code.right(3).toInt(); }
 
-QVariantMap institutionParams(const TInstitutionKey& key) {
-    return {{QStringLiteral("region"), key.Region},
-            {QStringLiteral("gruppa"), key.Group},
-            {QStringLiteral("territory"), key.Territory},
-            {QStringLiteral("institution"), key.Institution}};
-}
-
-const QString kInstitutionWhere = QStringLiteral(
-    " where dic_oblast_id = :region and gruppa = :gruppa and territoriy = :territory and nom_ustan = :institution ");
-
-void bindAll(db::Query& q, const QVariantMap& params) {
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-}
+// The institution's key under ":r", ":g", ":t" and ":u".
+const QString kInstitutionWhere =
+    QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
 
 } // namespace
 
@@ -74,19 +65,14 @@ QString NextPriorityFrom(const QString& prioritet, const QStringList& codesWithP
     return parent;
 }
 
-QString NextPrioritet(db::Database& database, db::Transaction& tr, const TInstitutionKey& key,
+QString NextPrioritet(db::Database&, db::Transaction& tr, const TInstitutionKey& key,
                       const QString& prioritet) {
     const QString prefix = prioritet.left(std::max<qsizetype>(0, prioritet.size() - 3));
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select prioritet from dic_podrazd") + kInstitutionWhere +
-              QStringLiteral(" and prioritet starting with :prefix order by prioritet desc"));
-    bindAll(q, institutionParams(key));
-    q.setParam(QStringLiteral("prefix"), prefix);
-    q.execute();
-    QStringList codes;
-    while (q.next())
-        codes << q.asString(QStringLiteral("PRIORITET"));
+    const QStringList codes =
+        db::SelectTexts(tr,
+                        QStringLiteral("select prioritet from dic_podrazd") + kInstitutionWhere +
+                            QStringLiteral(" and prioritet starting with :prefix order by prioritet desc"),
+                        InstitutionKeyMap(key, {{QStringLiteral("prefix"), prefix}}));
     return NextPriorityFrom(prioritet, codes);
 }
 
@@ -136,19 +122,15 @@ TRenumberResult RenumberPriorityCodes(const QStringList& codes, int current, TRe
 
 TRenumberResult RenumberSubdivisions(db::Database& database, db::Transaction& tr, const TInstitutionKey& key,
                                      int subdivisionId, TRenumberShift shift) {
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select dic_podrazd_id, prioritet from dic_podrazd") + kInstitutionWhere +
-              QStringLiteral(" order by prioritet, dic_podrazd_id"));
-    bindAll(q, institutionParams(key));
-    q.execute();
     QList<int> ids;
     QStringList codes;
-    while (q.next()) {
-        ids << q.asInt(QStringLiteral("DIC_PODRAZD_ID"));
-        codes << q.asString(QStringLiteral("PRIORITET"));
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select dic_podrazd_id, prioritet from dic_podrazd") + kInstitutionWhere +
+                                QStringLiteral(" order by prioritet, dic_podrazd_id"),
+                        InstitutionKeyMap(key))) {
+        ids << row.at(0).toInt();
+        codes << row.at(1).toString();
     }
-    q.close();
     const TRenumberResult result = RenumberPriorityCodes(codes, int(ids.indexOf(subdivisionId)), shift);
     if (!result.changed)
         return result;
@@ -158,7 +140,7 @@ TRenumberResult RenumberSubdivisions(db::Database& database, db::Transaction& tr
     for (int r = result.firstChanged; r <= result.lastChanged; ++r) {
         if (result.codes.at(r) == codes.at(r))
             continue;
-        bindAll(u, institutionParams(key));
+        BindInstitutionKey(u, key);
         u.setParam(QStringLiteral("prioritet"), result.codes.at(r));
         u.setParam(QStringLiteral("id"), ids.at(r));
         u.execute();

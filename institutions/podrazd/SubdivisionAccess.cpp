@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/keys/SelectionLists.h"
 #include "core/log/Log.h"
 #include "core/objects/DefaultTransaction.h"
@@ -58,10 +59,7 @@ void TSubdivisionAccess::Store(db::Database& database, const QString& user) cons
     q.prepare(QStringLiteral("insert into reg_subdivision_access (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                              "dic_podrazd_id, login) values (:r, :g, :t, :u, :s, :login)"));
     for (const TSubdivisionKey& k : m_keys) {
-        q.setParam(QStringLiteral("r"), k.Institution.Region);
-        q.setParam(QStringLiteral("g"), k.Institution.Group);
-        q.setParam(QStringLiteral("t"), k.Institution.Territory);
-        q.setParam(QStringLiteral("u"), k.Institution.Institution);
+        BindInstitutionKey(q, k.Institution);
         q.setParam(QStringLiteral("s"), k.Subdivision);
         q.setParam(QStringLiteral("login"), user.toUpper());
         q.execute();

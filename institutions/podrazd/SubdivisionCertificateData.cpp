@@ -2,8 +2,9 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
-#include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/rules/Dates.h"
 
 namespace vc::podrazd {
@@ -71,19 +72,12 @@ std::optional<ustan::TCheckFailure> CheckSubdivisionCertificate(const db::DataSe
     return std::nullopt;
 }
 
-int NextSubdivisionCertificateId(db::Database& db, db::Transaction& tr, const TSubdivisionKey& key) {
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select max(reg_podrazd_sert_id) from reg_podrazd_sert where dic_oblast_id = :r and "
-                             "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"));
-    q.setParam(QStringLiteral("r"), key.Institution.Region);
-    q.setParam(QStringLiteral("g"), key.Institution.Group);
-    q.setParam(QStringLiteral("t"), key.Institution.Territory);
-    q.setParam(QStringLiteral("u"), key.Institution.Institution);
-    q.setParam(QStringLiteral("s"), key.Subdivision);
-    tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
+int NextSubdivisionCertificateId(db::Database&, db::Transaction& tr, const TSubdivisionKey& key) {
+    const QVariant v =
+        db::SelectValue(tr,
+                        QStringLiteral("select max(reg_podrazd_sert_id) from reg_podrazd_sert where dic_oblast_id = :r and "
+                                       "gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"),
+                        InstitutionKeyMap(key.Institution, {{QStringLiteral("s"), key.Subdivision}}));
     return v.isValid() && !v.isNull() ? v.toInt() + 1 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/KeyParams.h"
@@ -492,15 +493,14 @@ void TFormDic_PodrazdEd::pickSettlement() {
     if (s.SelectedRegionId == picker::NothingChosen) {
         s.SelectedPlaceRegionName = ds.hasField(QStringLiteral("NAZVA_OBL")) ? ds.asString(QStringLiteral("NAZVA_OBL")) : QString();
     } else {
-        db::Database& database = ds.database();
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :r"));
-        q.setParam(QStringLiteral("r"), s.SelectedRegionId);
-        q.execute();
-        s.SelectedPlaceRegionName = q.next() ? q.asString(QStringLiteral("NAZVA")) : QString();
-        q.close();
-        tr.commit();
+        s.SelectedPlaceRegionName = db::RunInTransaction(
+            ds.database(),
+            [&](db::Transaction& tr) {
+                return db::SelectValue(tr, QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :r"),
+                                       {{QStringLiteral("r"), s.SelectedRegionId}})
+                    .toString();
+            },
+            db::TransactionParams::readOnly());
     }
     s.SelectedRecordName = m_settlement->text();
     try {

@@ -5,7 +5,9 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/rules/Dates.h"
 #include "core/rules/DictionaryCodes.h"
@@ -34,31 +36,13 @@ bool blank(const db::DataSet& row, const char* field) {
     return !row.value(QLatin1String(field)).isValid() || row.value(QLatin1String(field)).toString().trimmed().isEmpty();
 }
 
-// The first column of the statement's first row (null without a row), the transaction started
-// when it is not.
-QVariant firstValue(db::Query& q, db::Transaction& tr) {
-    tr.startIfNeeded();
-    q.execute();
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.close();
-    return v;
-}
-
-void bindKey(db::Query& q, const TInstitutionKey& key) {
-    q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
-    q.setParam(QStringLiteral("gruppa"), key.Group);
-    q.setParam(QStringLiteral("territoriy"), key.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), key.Institution);
-}
-
-int nextId(db::Database& db, db::Transaction& tr, const QString& table, const QString& idField,
-           const TInstitutionKey& key) {
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select max(%1) from %2 where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa"
-                             " and territoriy = :territoriy and nom_ustan = :nom_ustan")
-                  .arg(idField, table));
-    bindKey(q, key);
-    const QVariant v = firstValue(q, tr);
+int nextId(db::Transaction& tr, const QString& table, const QString& idField, const TInstitutionKey& key) {
+    const QVariant v = db::SelectValue(
+        tr,
+        QStringLiteral("select max(%1) from %2 where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa"
+                       " and territoriy = :territoriy and nom_ustan = :nom_ustan")
+            .arg(idField, table),
+        InstitutionColumnParams(key));
     return v.isValid() ? v.toInt() + 1 : 1;
 }
 
@@ -135,21 +119,17 @@ void ApplyRegisterQuery(db::DataSet& ds, const TConditions& conditions, const QS
     ds.setUpdateChangedFieldsOnly(true);
 }
 
-int NextInstitutionNumber(db::Database& db, db::Transaction& tr) {
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select max(nom_ustan) from reg_ustan"));
-    const QVariant v = firstValue(q, tr);
+int NextInstitutionNumber(db::Database&, db::Transaction& tr) {
+    const QVariant v = db::SelectValue(tr, QStringLiteral("select max(nom_ustan) from reg_ustan"));
     return v.isValid() ? v.toInt() + 1 : 1;
 }
 
-int NextInstitutionNumberInTerritory(db::Database& db, db::Transaction& tr, const TInstitutionKey& key) {
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select max(nom_ustan) from reg_ustan where dic_oblast_id = :dic_oblast_id"
-                             " and gruppa = :gruppa and territoriy = :territoriy"));
-    q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
-    q.setParam(QStringLiteral("gruppa"), key.Group);
-    q.setParam(QStringLiteral("territoriy"), key.Territory);
-    const QVariant v = firstValue(q, tr);
+int NextInstitutionNumberInTerritory(db::Database&, db::Transaction& tr, const TInstitutionKey& key) {
+    // The statement names no institution number: only the territory's three parts are bound.
+    const QVariant v = db::SelectValue(tr,
+                                       QStringLiteral("select max(nom_ustan) from reg_ustan where dic_oblast_id = :dic_oblast_id"
+                                                      " and gruppa = :gruppa and territoriy = :territoriy"),
+                                       InstitutionColumnParams(key));
     return v.isValid() ? v.toInt() + 1 : 1;
 }
 
@@ -159,13 +139,7 @@ void PrepareNewInstitution(db::DataSet& ds, const TInstitutionKey& place) {
     ds.setValue(QStringLiteral("dic_subordinate_id"), 1);
     ds.setValue(QStringLiteral("ownership_patterns"), QStringLiteral("комунальна"));
     ds.setValue(QStringLiteral("dic_nach_id"), 0);
-    auto name = [&](const QString& sql, const QVariantMap& params) {
-        db::Query q(db, tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        return firstValue(q, tr);
-    };
+    auto name = [&](const QString& sql, const QVariantMap& params) { return db::SelectValue(tr, sql, params); };
     if (place.Region > 0) {
         ds.setValue(QStringLiteral("dic_oblast_id"), place.Region);
         ds.setValue(QStringLiteral("nazva_obl"),
@@ -216,7 +190,7 @@ void SaveInstitutionChanges(db::DataSet& ds, int autoNumber) {
 TUstanInfo GetUstanInfo(db::Database& db, db::Transaction& tr, const TInstitutionKey& key) {
     db::Query q(db, tr);
     q.prepare(QStringLiteral("select * from GET_USTAN_INFO(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan)"));
-    bindKey(q, key);
+    BindInstitutionColumns(q, key);
     tr.startIfNeeded();
     q.execute();
     TUstanInfo info;
@@ -319,18 +293,15 @@ QList<QStringList> DeleteEmptyInstitutions(db::DataSet& ds) {
     return list;
 }
 
-bool IsEdrpouUsed(db::Database& db, db::Transaction& tr, const QString& code, const TInstitutionKey& exclude) {
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select first 1 nom_ustan from reg_ustan where not (dic_oblast_id = :dic_oblast_id"
-                             " and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan)"
-                             " and kod_edrpou = :kod_edrpou"));
-    bindKey(q, exclude);
-    q.setParam(QStringLiteral("kod_edrpou"), code);
-    tr.startIfNeeded();
-    q.execute();
-    const bool used = q.next();
-    q.close();
-    return used;
+bool IsEdrpouUsed(db::Database&, db::Transaction& tr, const QString& code, const TInstitutionKey& exclude) {
+    QVariantMap params = InstitutionColumnParams(exclude);
+    params.insert(QStringLiteral("kod_edrpou"), code);
+    return !db::SelectRows(tr,
+                           QStringLiteral("select first 1 nom_ustan from reg_ustan where not (dic_oblast_id = :dic_oblast_id"
+                                          " and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan)"
+                                          " and kod_edrpou = :kod_edrpou"),
+                           params)
+                .isEmpty();
 }
 
 bool IsKvedListValid(const QString& kveds) { return vc::IsKvedListValid(kveds); }
@@ -412,35 +383,35 @@ std::optional<TCheckFailure> CheckInstitutionMainPage(const db::DataSet& row, co
     return std::nullopt;
 }
 
-QString StaffRowWorkerName(db::Database& db, db::Transaction& tr, const TInstitutionKey& key, int staffId) {
+QString StaffRowWorkerName(db::Database&, db::Transaction& tr, const TInstitutionKey& key, int staffId) {
+    QVariantMap params = InstitutionColumnParams(key);
+    params.insert(QStringLiteral("reg_shtat_id"), staffId);
     for (const bool mainPost : {true, false}) {
-        db::Query q(db, tr);
-        q.prepare(QStringLiteral(
+        const QString sql = QStringLiteral(
                       "select first 1 pd.fio from reg_kadr_rabota r join reg_kadr_pd pd on pd.dic_oblast_id = r.dic_oblast_id "
                       " and pd.gruppa = r.gruppa and pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan "
                       " and pd.reg_kadr_pd_id = r.reg_kadr_pd_id "
                       "where r.dic_oblast_id = :dic_oblast_id and r.gruppa = :gruppa and r.territoriy = :territoriy "
                       " and r.nom_ustan = :nom_ustan and r.reg_shtat_id = :reg_shtat_id "
                       " and (r.stan_zapisi is null or r.stan_zapisi <> '2') %1 order by pd.fio")
-                      .arg(mainPost ? QStringLiteral(" and r.noviy = 'так'") : QString()));
-        bindKey(q, key);
-        q.setParam(QStringLiteral("reg_shtat_id"), staffId);
-        const QString name = firstValue(q, tr).toString().trimmed();
+                      .arg(mainPost ? QStringLiteral(" and r.noviy = 'так'") : QString());
+        const QString name = db::SelectValue(tr, sql, params).toString().trimmed();
         if (!name.isEmpty())
             return name;
     }
     return {};
 }
 
-QString StaffRowPostName(db::Database& db, db::Transaction& tr, const TInstitutionKey& key, int staffId) {
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral(
-        "select shtat.nazva nach_nazva from reg_shtat shtat where shtat.dic_oblast_id = :dic_oblast_id "
-        "  and shtat.gruppa = :gruppa   and shtat.territoriy = :territoriy   and shtat.nom_ustan = :nom_ustan "
-        "  and shtat.reg_shtat_id = :reg_shtat_id "));
-    bindKey(q, key);
-    q.setParam(QStringLiteral("reg_shtat_id"), staffId);
-    return firstValue(q, tr).toString().trimmed();
+QString StaffRowPostName(db::Database&, db::Transaction& tr, const TInstitutionKey& key, int staffId) {
+    QVariantMap params = InstitutionColumnParams(key);
+    params.insert(QStringLiteral("reg_shtat_id"), staffId);
+    return db::SelectValue(tr,
+                           QStringLiteral("select shtat.nazva nach_nazva from reg_shtat shtat where shtat.dic_oblast_id = :dic_oblast_id "
+                                          "  and shtat.gruppa = :gruppa   and shtat.territoriy = :territoriy   and shtat.nom_ustan = :nom_ustan "
+                                          "  and shtat.reg_shtat_id = :reg_shtat_id "),
+                           params)
+        .toString()
+        .trimmed();
 }
 
 std::optional<TCheckFailure> CheckInstitutionExtraPage(const db::DataSet& row) {
@@ -512,21 +483,18 @@ std::optional<TCheckFailure> CheckCertificate(const db::DataSet& row,
     return std::nullopt;
 }
 
-int NextLicenceId(db::Database& db, db::Transaction& tr, const TInstitutionKey& key) {
-    return nextId(db, tr, QStringLiteral("reg_ustan_license"), QStringLiteral("reg_ustan_license_id"), key);
+int NextLicenceId(db::Database&, db::Transaction& tr, const TInstitutionKey& key) {
+    return nextId(tr, QStringLiteral("reg_ustan_license"), QStringLiteral("reg_ustan_license_id"), key);
 }
 
-int NextCertificateId(db::Database& db, db::Transaction& tr, const TInstitutionKey& key) {
-    return nextId(db, tr, QStringLiteral("reg_ustan_sert"), QStringLiteral("reg_ustan_sert_id"), key);
+int NextCertificateId(db::Database&, db::Transaction& tr, const TInstitutionKey& key) {
+    return nextId(tr, QStringLiteral("reg_ustan_sert"), QStringLiteral("reg_ustan_sert_id"), key);
 }
 
 namespace {
 void setKeyParams(db::DataSet& ds, const TInstitutionKey& key) {
     ds.clearParams();
-    ds.setParam(QStringLiteral("k_region"), key.Region);
-    ds.setParam(QStringLiteral("k_group"), key.Group);
-    ds.setParam(QStringLiteral("k_territory"), key.Territory);
-    ds.setParam(QStringLiteral("k_number"), key.Institution);
+    BindInstitutionKey(ds, key, "k_region", "k_group", "k_territory", "k_number");
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "core/db/Transaction.h"
 #include "core/db/DataSetModel.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParams.h"
 #include <QCoreApplication>
 #include "core/log/AppVersion.h"
 #include "core/state/RegisterState.h"
@@ -64,10 +65,7 @@ std::optional<THeadPostChoice> pickFromStaffList(db::Database& db, db::Transacti
     rows.setSelectSql(QStringLiteral(
         "select s.reg_shtat_id, s.nazva from reg_shtat s where s.dic_oblast_id = :dic_oblast_id and s.gruppa = :gruppa "
         " and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan order by s.prioritet, s.reg_shtat_id"));
-    rows.setParam(QStringLiteral("dic_oblast_id"), key.Region);
-    rows.setParam(QStringLiteral("gruppa"), key.Group);
-    rows.setParam(QStringLiteral("territoriy"), key.Territory);
-    rows.setParam(QStringLiteral("nom_ustan"), key.Institution);
+    BindInstitutionColumns(rows, key);
     tr.startIfNeeded();
     rows.open();
     if (startStaffId > 0)
@@ -951,10 +949,7 @@ void TFormReg_UstanEd::PickHead() {
         const std::optional<QVariant> stored = q.firstValue(
             QStringLiteral("select nach_reg_shtat_id from reg_ustan where dic_oblast_id = :dic_oblast_id "
                            "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"),
-            {{QStringLiteral("dic_oblast_id"), key.Region},
-             {QStringLiteral("gruppa"), key.Group},
-             {QStringLiteral("territoriy"), key.Territory},
-             {QStringLiteral("nom_ustan"), key.Institution}});
+            InstitutionColumnParams(key));
         if (!stored)
             return; // not stored (any more)
         storedStaff = stored->isValid() ? stored->toInt() : 0;

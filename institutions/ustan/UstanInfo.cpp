@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/rules/Formatting.h"
 #include "institutions/ustan/UstanData.h"
@@ -34,10 +35,6 @@ struct Reader {
     }
 };
 
-QVariantMap keyParams(const TInstitutionKey& k) {
-    return {{"dic_oblast_id", k.Region}, {"gruppa", k.Group}, {"territoriy", k.Territory}, {"nom_ustan", k.Institution}};
-}
-
 QString text(const QVariant& v) { return v.toString().trimmed(); }
 QString dateText(const QVariant& v) { return v.isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
@@ -55,7 +52,7 @@ QString ComposeAddress(db::Database& db, db::Transaction& tr, const TInstitution
                            "left join dic_tip_street s on s.dic_tip_street_id = p.dic_tip_street_id "
                            "where p.dic_oblast_id = :dic_oblast_id and p.gruppa = :gruppa and "
                            "p.territoriy = :territoriy and p.nom_ustan = :nom_ustan"),
-            keyParams(key));
+            InstitutionColumnParams(key));
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
         return {};
@@ -140,7 +137,7 @@ QList<TInfoLine> InstitutionInfo(db::Database& db, db::Transaction& tr, const db
                        "from reg_ustan_sert sert, dic_akred akred where sert.dic_oblast_id = :dic_oblast_id "
                        "and sert.gruppa = :gruppa and sert.territoriy = :territoriy and sert.nom_ustan = :nom_ustan "
                        "and (sert.dic_akred_id = akred.dic_akred_id) order by sert.sert_date_from desc"),
-        keyParams(key));
+        InstitutionColumnParams(key));
     if (cert.isEmpty()) {
         lines << TInfoLine{QStringLiteral("Дані відсутні"), QString()};
     } else {

@@ -65,17 +65,17 @@ QString userText(const db::DbError& e)
     return words.isEmpty() ? e.text() : words;
 }
 
+// The count `sql` reads, in a read-only transaction of its own. Errors are raised.
+qint64 countOf(db::Database& d, const QString& sql)
+{
+    return db::RunInTransaction(
+        d, [&](db::Transaction& tr) { return db::SelectValue(tr, sql).toLongLong(); }, db::TransactionParams::readOnly());
+}
+
 qint64 countRows(db::Database& d, const char* table)
 {
     try {
-        db::Transaction tr(d, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(d, tr);
-        q.prepare(QStringLiteral("select count(rdb$db_key) as rcount from %1").arg(QLatin1String(table)));
-        q.execute();
-        const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
-        tr.commit();
-        return n;
+        return countOf(d, QStringLiteral("select count(rdb$db_key) as rcount from %1").arg(QLatin1String(table)));
     } catch (const db::DbError& e) {
         WriteLog(QStringLiteral("TGBak.GetRecordCounts: ") + e.text());
         return 0;
@@ -509,14 +509,8 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
 bool TGBak::checkRestored(db::Database& restored, const TRecordCounts* expected)
 {
     try {
-        db::Transaction tr(restored, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(restored, tr);
-        q.prepare(QStringLiteral("select count(rdb$trigger_name) as trg_count from rdb$triggers "
-                                 "where (rdb$system_flag is null) or ((rdb$system_flag = 0))"));
-        q.execute();
-        const qint64 triggers = q.next() ? q.value(0).toLongLong() : 0;
-        tr.commit();
+        const qint64 triggers = countOf(restored, QStringLiteral("select count(rdb$trigger_name) as trg_count from rdb$triggers "
+                                                                 "where (rdb$system_flag is null) or ((rdb$system_flag = 0))"));
         if (triggers == 0) {
             ErrorCode = gbTriggers;
             return false;

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Script.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
@@ -177,14 +178,12 @@ QString TUpdate::ReadDbVersion() { return readDbVersion(m_db); }
 
 QString TUpdate::readDbVersion(db::Database& db)
 {
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(db, tr);
-    q.prepare(QStringLiteral("select gdb_ver from prg_tuning"));
-    q.execute();
-    const QString v = q.next() ? q.value(0).toString().trimmed() : QString();
-    tr.commit();
-    return v;
+    return db::RunInTransaction(
+        db,
+        [](db::Transaction& tr) {
+            return db::SelectValue(tr, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed();
+        },
+        db::TransactionParams::readOnly());
 }
 
 void TUpdate::WriteDbVersion(const QString& version) { writeDbVersion(m_db, version); }

@@ -80,6 +80,14 @@ QVariant keyPart(const TInstitutionKey& k, int part)
 
 const char* const kBindingColumns[] = {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"};
 
+// A user's institution under ":r", ":g", ":t" and ":u"; nulls for a user bound to none.
+void bindUserInstitution(db::Query& q, const TInstitutionKey& k)
+{
+    const char* const names[] = {"r", "g", "t", "u"};
+    for (int i = 0; i < 4; ++i)
+        q.setParam(QLatin1String(names[i]), keyPart(k, i));
+}
+
 } // namespace
 
 bool IsValidSqlName(const QString& name)
@@ -151,12 +159,10 @@ void TSecurityService::Reload()
     db::Transaction tr(*work, db::TransactionParams::readOnly());
     {
         db::Query q(*work, tr);
-        q.prepare(QStringLiteral("select trim(rdb$role_name) from rdb$roles where rdb$role_name not starting with 'RDB$' "
-                                 "and coalesce(rdb$system_flag, 0) = 0"));
-        q.execute();
-        while (q.next())
-            m_roles << q.value(0).toString().trimmed();
-        q.close();
+        m_roles = db::SelectTexts(tr,
+                                  QStringLiteral("select trim(rdb$role_name) from rdb$roles where rdb$role_name not "
+                                                 "starting with 'RDB$' and coalesce(rdb$system_flag, 0) = 0"),
+                                  {}, true);
         q.prepare(QStringLiteral("select trim(name), trim(description) from reg_role"));
         q.execute();
         while (q.next())
@@ -412,10 +418,7 @@ void TSecurityService::applyChange(db::Database& d, db::Transaction& tr, const Q
                 q.prepare(QStringLiteral("insert into usr$users (login, name, dic_oblast_id, gruppa, territoriy, nom_ustan) "
                                          "values (:login, null, :r, :g, :t, :u)"));
                 q.setParam(QStringLiteral("login"), user);
-                q.setParam(QStringLiteral("r"), keyPart(k, 0));
-                q.setParam(QStringLiteral("g"), keyPart(k, 1));
-                q.setParam(QStringLiteral("t"), keyPart(k, 2));
-                q.setParam(QStringLiteral("u"), keyPart(k, 3));
+                bindUserInstitution(q, k);
                 q.execute();
             }
         }
@@ -424,11 +427,7 @@ void TSecurityService::applyChange(db::Database& d, db::Transaction& tr, const Q
         q.prepare(QStringLiteral("update or insert into usr$users (login, name, dic_oblast_id, gruppa, territoriy, nom_ustan) "
                                  "values (:login, null, :r, :g, :t, :u) matching (login)"));
         q.setParam(QStringLiteral("login"), user);
-        const bool none = k.IsEmpty();
-        q.setParam(QStringLiteral("r"), none ? QVariant() : QVariant(k.Region));
-        q.setParam(QStringLiteral("g"), none ? QVariant() : QVariant(k.Group));
-        q.setParam(QStringLiteral("t"), none ? QVariant() : QVariant(k.Territory));
-        q.setParam(QStringLiteral("u"), none ? QVariant() : QVariant(k.Institution));
+        bindUserInstitution(q, k);
         q.execute();
     }
     if (change.subdivisions || schedulerRevoked) {
@@ -587,18 +586,14 @@ bool TSecurityService::DeleteUser(const QString& userIn)
 
 QStringList TSecurityService::PrivilegeGroups()
 {
-    QStringList out;
-    db::Transaction tr(m_main, db::TransactionParams::readOnly());
-    db::Query q(m_main, tr);
-    q.prepare(QStringLiteral("select trim(privilege_group), min(privilege_group_order) from dic_tables "
-                             "where privilege_group is not null and trim(privilege_group) <> '' "
-                             "group by 1 order by 2, 1"));
-    q.execute();
-    while (q.next())
-        out << q.value(0).toString();
-    q.close();
-    tr.commit();
-    return out;
+    return db::RunInTransaction(
+        m_main,
+        [](db::Transaction& tr) {
+            return db::SelectTexts(tr, QStringLiteral("select trim(privilege_group), min(privilege_group_order) from dic_tables "
+                                                      "where privilege_group is not null and trim(privilege_group) <> '' "
+                                                      "group by 1 order by 2, 1"));
+        },
+        db::TransactionParams::readOnly());
 }
 
 // The tables every role writes in ordinary work (the settings rows, verification messages,
@@ -837,15 +832,9 @@ private:
 int SyncImagesDatabaseUsers(db::Database& images, const QList<TUserRow>& users)
 {
     const QString role = QStringLiteral("POWERADMIN");
-    const auto scalar = [&](db::Transaction& tr, const QString& sql, const QString& name = QString()) {
-        db::Query q(images, tr);
-        q.prepare(sql);
-        if (!name.isNull())
-            q.setParam(QStringLiteral("name"), name);
-        q.execute();
-        const QVariant v = q.next() ? q.value(0) : QVariant();
-        q.close();
-        return v;
+    // ":name" is bound where the statement names it.
+    const auto scalar = [](db::Transaction& tr, const QString& sql, const QString& name = QString()) {
+        return db::SelectValue(tr, sql, {{QStringLiteral("name"), name}});
     };
     {
         db::Transaction tr(images);

@@ -8,6 +8,7 @@
 #include "orders/OrderItemUtil.h"
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyParams.h"
 
 #include <QCoreApplication>
 #include "shell/forms/WorkingDate.h"
@@ -91,11 +92,7 @@ void RegisterSubsystem() {
             db::Query q(db, tr);
             const auto v = q.firstValue(QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g"
                                                        " and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
-                                        {{QStringLiteral("r"), worker.Institution.Region},
-                                         {QStringLiteral("g"), worker.Institution.Group},
-                                         {QStringLiteral("t"), worker.Institution.Territory},
-                                         {QStringLiteral("u"), worker.Institution.Institution},
-                                         {QStringLiteral("w"), worker.Worker}});
+                                        InstitutionKeyMap(worker.Institution, {{QStringLiteral("w"), worker.Worker}}));
             fio = v ? v->toString().trimmed() : QString();
         }
         tr.commit();

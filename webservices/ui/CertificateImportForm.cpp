@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyParams.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/StaffTypeRules.h"
 
@@ -29,11 +30,7 @@ namespace {
 
 QVariantMap certWorkerKey(const TWorkerKey& k)
 {
-    return {{QStringLiteral("r"), k.Institution.Region},
-            {QStringLiteral("g"), k.Institution.Group},
-            {QStringLiteral("t"), k.Institution.Territory},
-            {QStringLiteral("n"), k.Institution.Institution},
-            {QStringLiteral("w"), k.Worker}};
+    return InstitutionKeyMap(k.Institution, {{QStringLiteral("w"), k.Worker}});
 }
 
 QString certJoinName(const RecDate& r)
@@ -134,7 +131,7 @@ TFormImport_Kadr_KvalEd::TFormImport_Kadr_KvalEd(db::Database& database, const T
     db::Query q(m_db, tr);
     const std::optional<QVariant> stored = q.firstValue(
         QStringLiteral("select FIO from REG_KADR_KVAL_MAPPING where DIC_OBLAST_ID = :r and GRUPPA = :g and TERRITORIY = :t and "
-                       "NOM_USTAN = :n and REG_KADR_PD_ID = :w"),
+                       "NOM_USTAN = :u and REG_KADR_PD_ID = :w"),
         certWorkerKey(m_worker.key));
     loadSpecialities(tr);
     tr.commit();
@@ -267,7 +264,7 @@ void TFormImport_Kadr_KvalEd::accept()
         p.insert(QStringLiteral("p_FIO"), certJoinName(m_lastFound.first()).left(1000));
         p.insert(QStringLiteral("p_Date"), QDateTime::currentDateTime());
         q.prepare(QStringLiteral("update or insert into REG_KADR_KVAL_MAPPING (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, "
-                                 "REG_KADR_PD_ID, FIO, DATE_INST) values (:r, :g, :t, :n, :w, :p_FIO, :p_Date) "
+                                 "REG_KADR_PD_ID, FIO, DATE_INST) values (:r, :g, :t, :u, :w, :p_FIO, :p_Date) "
                                  "matching (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID)"));
         q.setParams(p);
         q.execute();
