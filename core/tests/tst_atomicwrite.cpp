@@ -1,6 +1,7 @@
 // Settings files on a disk that refuses the write: the old file stays byte for byte, the write
 // reports failure, the user is told once, and no half-written file is left behind.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/files/AtomicWrite.h"
 #include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
@@ -11,18 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace vc;
 using vc::test::FileSizeLimit;
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TstAtomicWrite : public QObject {
     Q_OBJECT
@@ -49,7 +40,7 @@ private slots:
         QVERIFY(k.writeString(QStringLiteral("Connect_par"), QStringLiteral("database_name"),
                               QStringLiteral("/дані/Кам'янець/VELLUMCARE.GDB")));
         QVERIFY(l.writeString(QStringLiteral("TFormReg_Kadr"), QStringLiteral("Width"), QStringLiteral("1024")));
-        const QByteArray oldKeyReg = readAll(keyReg), oldLayouts = readAll(layouts);
+        const QByteArray oldKeyReg = test::FileBytes(keyReg), oldLayouts = test::FileBytes(layouts);
         QVERIFY(!oldKeyReg.isEmpty());
         const QString big(8192, QChar(u'x'));
         {
@@ -59,8 +50,8 @@ private slots:
             QVERIFY(!l.writeString(QStringLiteral("TFormReg_Kadr"), QStringLiteral("big"), big));
             QVERIFY(!k.writeString(QStringLiteral("Connect_par"), QStringLiteral("big2"), big)); // told already
         }
-        QCOMPARE(readAll(keyReg), oldKeyReg);
-        QCOMPARE(readAll(layouts), oldLayouts);
+        QCOMPARE(test::FileBytes(keyReg), oldKeyReg);
+        QCOMPARE(test::FileBytes(layouts), oldLayouts);
         QVERIFY2(k.errorString().contains(QStringLiteral("KeyReg.ini")), qPrintable(k.errorString()));
         QVERIFY2(k.errorString().contains(QStringLiteral("перевищує")), qPrintable(k.errorString()));
         // The objects show what is on disk, not the change that was not saved.
@@ -88,7 +79,7 @@ private slots:
         QVERIFY(WriteFileAtomically(path, "A:\r\n"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(WriteFileAtomically(path, "B:\r\n"));
-        QCOMPARE(readAll(path), QByteArray("B:\r\n"));
+        QCOMPARE(test::FileBytes(path), QByteArray("B:\r\n"));
         QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner),
                  QFile::Permissions(QFile::WriteOwner));
         QString error;

@@ -8,6 +8,7 @@
 #include "core/rules/GridRules.h"
 #include "core/rules/RunWhileWaiting.h"
 #include "core/rules/WaitWindow.h"
+#include "core/tests/support/TestWaitWindow.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/DataModuleTest.h"
 #include "core/tests/support/TestDatabase.h"
@@ -38,29 +39,10 @@ Q_DECLARE_METATYPE(QList<vc::db::SortField>)
 
 namespace {
 
-// Records what the shared wait helpers do with the window.
-struct FakeWaitWindow : IWaitWindow {
-    bool showing = false;
-    int currentTag = 0;
+// Records what the shared wait helpers do with the window, the number of gauges too.
+struct FakeWaitWindow : test::CountingWaitWindow {
     int count = 1;
-    int shows = 0, closes = 0;
-    bool isShowing() const override { return showing; }
-    int tag() const override { return currentTag; }
-    void setTag(int t) override { currentTag = t; }
     void setProgressCount(int c) override { count = c; }
-    void setProgressParams(int, int, int) override {}
-    void setProgress(int, int) override {}
-    void incProgress(int, int) override {}
-    void setCaption(const QString&) override {}
-    void show() override {
-        showing = true;
-        ++shows;
-    }
-    void close() override {
-        showing = false;
-        ++closes;
-    }
-    bool isCancel() const override { return false; }
 };
 
 QStringList names(const QList<SortField>& fields) {
@@ -179,7 +161,7 @@ private slots:
     void waitWindowTags() {
         ShowWaitWindow(3);
         QVERIFY(m_wait.showing);
-        QCOMPARE(m_wait.currentTag, 3);
+        QCOMPARE(m_wait.shownTag, 3);
         QCOMPARE(m_wait.count, 0);
         ShowWaitWindow(3); // already showing for that caller
         QCOMPARE(m_wait.shows, 1);
@@ -187,7 +169,7 @@ private slots:
         QVERIFY(m_wait.showing);
         HideWaitWindow(3);
         QVERIFY(!m_wait.showing);
-        QCOMPARE(m_wait.currentTag, 0);
+        QCOMPARE(m_wait.shownTag, 0);
         QCOMPARE(m_wait.count, 1);
         ShowWaitWindow(7);
         HideWaitWindow(0); // 0 closes whoever showed it
@@ -250,7 +232,7 @@ private slots:
             return;
         }
         QVERIFY(m_wait.showing);
-        QCOMPARE(m_wait.currentTag, outerTag);
+        QCOMPARE(m_wait.shownTag, outerTag);
         QCOMPARE(m_wait.shows, 1);
         QCOMPARE(m_wait.closes, 0);
         work.reset();
@@ -372,7 +354,7 @@ private slots:
         ShowWaitWindow(9);
         SortGridByColumn(last, 1, ascending, QStringLiteral("nazva"), *ds);
         QVERIFY(m_wait.showing);
-        QCOMPARE(m_wait.currentTag, 9);
+        QCOMPARE(m_wait.shownTag, 9);
         HideWaitWindow(9);
     }
 

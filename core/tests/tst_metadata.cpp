@@ -68,8 +68,7 @@ private slots:
     void initTestCase() {
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home->path()));
-        m_db = test::AttachSchema(m_schema);
+        m_db = test::AttachSchema(*m_home, m_schema);
         m_tr = std::make_unique<db::Transaction>(*m_db, db::TransactionParams::readOnly());
         m_tr->start();
         SetMessageHandler([this](const MessageRequest &r) {

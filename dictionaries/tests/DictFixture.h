@@ -6,8 +6,9 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/RowDump.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "core/tests/support/TestDatabase.h"
-#include "shell/forms/FormStorage.h"
+#include "shell/tests/ShellTestSupport.h"
 #include "shell/framework/ShellHooks.h"
 
 #include <QApplication>
@@ -86,15 +87,10 @@ inline void attachAsAdministrator(db::Database& db, db::ConnectParams p) {
     db.attach();
 }
 
-struct DictFixture {
-    QTemporaryDir home;
-    std::unique_ptr<SchemaDatabase> schema;
-    std::unique_ptr<TVellData> data;
-    db::Database* db = nullptr;
-
+struct DictFixture : SchemaCopyFixture {
     void create(bool administrator = false) {
         qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
+        KeepWindowLayoutsIn(home);
         schema = std::make_unique<SchemaDatabase>();
         data = std::make_unique<TVellData>();
         db = &data->pFIBDatabase();

@@ -62,13 +62,6 @@ struct ToldAndPrinted {
     }
 };
 
-// A wait window that counts how often it was shown and closed.
-struct CountingWaitWindow : test::TestWaitWindow {
-    int shows = 0, closes = 0;
-    void show() override { showing = true; ++shows; }
-    void close() override { showing = false; ++closes; }
-};
-
 } // namespace
 
 class TstCorrectionWindow : public QObject {
@@ -227,7 +220,7 @@ private slots:
     }
     void correctionRunWaitsWithTwoGauges() {
         QFETCH(bool, progressShowing);
-        struct Wait : CountingWaitWindow {
+        struct Wait : test::CountingWaitWindow {
             QList<int> layouts;
             QString caption;
             QHash<int, int> max, value;
@@ -461,7 +454,7 @@ private slots:
     }
     void markListWaitsAndLaysOutItsColumns() {
         QFETCH(bool, alreadyShowing);
-        CountingWaitWindow wait;
+        test::CountingWaitWindow wait;
         wait.showing = alreadyShowing;
         wait.shownTag = alreadyShowing ? 7 : 0;
         IWaitWindow* previousWait = SetWaitWindow(&wait);

@@ -5,6 +5,7 @@
 // the last chosen institution, "Розрахувати" without a head says so and sets both amounts to 0,
 // 0 is refused, a proposal is saved.
 #include "core/tests/support/TestMain.h"
+#include "core/keys/KeyParams.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/SettingsFiles.h"
@@ -31,10 +32,6 @@ const TInstitutionKey kNoHead{5, 1, 1, 3};
 const QString kHospitalName = QStringLiteral("Кам'янець-Подільська міська лікарня");
 const QString kClinicName = QStringLiteral("Поліклініка №2");
 
-QVariantMap keyParams(const TInstitutionKey& k) {
-    return {{"r", k.Region}, {"g", k.Group}, {"t", k.Territory}, {"u", k.Institution}};
-}
-
 } // namespace
 
 class TstHeadSalary : public QObject {
@@ -44,13 +41,13 @@ class TstHeadSalary : public QObject {
     HeadSalaryCalculator previous;
 
     void institution(const TInstitutionKey& k, const QString& name) {
-        QVariantMap p = keyParams(k);
+        QVariantMap p = InstitutionKeyMap(k);
         p.insert("n", name);
         f.exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
                "values (:r, :g, :t, :u, :n, :n)", p);
     }
     void staffRow(const TInstitutionKey& k, int id, double rate, int calcType, double salary) {
-        QVariantMap p = keyParams(k);
+        QVariantMap p = InstitutionKeyMap(k);
         p.insert("id", id);
         p.insert("rate", rate);
         p.insert("type", calcType);

@@ -5,7 +5,7 @@
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
-#include "shell/forms/FormStorage.h"
+#include "shell/tests/ShellTestSupport.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -25,7 +25,7 @@ protected:
         if (!m_home.isValid())
             return false;
         if (windowLayouts)
-            TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
+            KeepWindowLayoutsIn(m_home);
         m_db = &AttachSchemaCopy(m_home, m_schema, m_data);
         return true;
     }

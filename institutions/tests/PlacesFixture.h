@@ -13,8 +13,9 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "core/tests/support/TestDatabase.h"
-#include "shell/forms/FormStorage.h"
+#include "shell/tests/ShellTestSupport.h"
 #include "shell/framework/ShellHooks.h"
 
 #include <QTemporaryDir>
@@ -23,15 +24,10 @@
 
 namespace vc::test {
 
-struct PlacesFixture {
-    QTemporaryDir home;
-    std::unique_ptr<SchemaDatabase> schema;
-    std::unique_ptr<TVellData> data;
-    db::Database* db = nullptr;
-
+struct PlacesFixture : SchemaCopyFixture {
     void create() {
-        TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
-        db = &AttachSchemaCopy(home, schema, data);
+        KeepWindowLayoutsIn(home);
+        attachSchemaCopy();
         exec("update prg_tuning set pa_obl = 3, pa_nom_u = 45");
         exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva, nazva_old, priznak) "
              "values (1, 1, 'Барський', 'Старобарський', 0)");

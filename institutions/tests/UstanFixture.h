@@ -56,8 +56,7 @@ struct UstanFixture {
     // numbers 10, 11; territory 5 "Алчевськ" number 10. Region 1 "Вінницька" group 2 "Райони"
     // territory 1 "Бар" number 7.
     void create() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = AttachSchema(schema);
+        db = AttachSchema(home, schema);
         tr = std::make_unique<db::Transaction>(*db);
         addInstitution({3, 1, 2, 10}, "Луганська", "Міста", "Кам'янець-Подільський", "Міська лікарня №1", "01234567");
         addInstitution({3, 1, 2, 11}, "Луганська", "Міста", "Кам'янець-Подільський", "Поліклініка Мар'яни", "11111111");

@@ -2,6 +2,7 @@
 // descendants, as pure rules and against a database.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
+#include "core/keys/KeyParams.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -22,21 +23,15 @@ class TstPriority : public QObject {
     TInstitutionKey m_key;
 
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
-    QVariantMap keyParams() const {
-        return {{"r", m_key.Region}, {"g", m_key.Group}, {"t", m_key.Territory}, {"u", m_key.Institution}};
-    }
     void setRows(const QStringList& codes) {
         exec("delete from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
-             keyParams());
+             InstitutionKeyMap(m_key));
         int id = 1;
         for (const QString& c : codes) {
-            QVariantMap p = keyParams();
-            p["id"] = id++;
-            p["code"] = c;
-            p["name"] = QStringLiteral("Підрозділ %1 (Кам'янець-Подільський)").arg(c);
             exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "
                  "values (:r, :g, :t, :u, :id, :code, :name)",
-                 p);
+                 InstitutionKeyMap(m_key, {{"id", id++}, {"code", c},
+                                           {"name", QStringLiteral("Підрозділ %1 (Кам'янець-Подільський)").arg(c)}}));
         }
     }
     QStringList storedCodes() {
@@ -45,9 +40,7 @@ class TstPriority : public QObject {
         db::Query q(*m_db, tr);
         q.prepare("select prioritet from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t "
                   "and nom_ustan=:u order by dic_podrazd_id");
-        const QVariantMap p = keyParams();
-        for (auto it = p.begin(); it != p.end(); ++it)
-            q.setParam(it.key(), it.value());
+        BindInstitutionKey(q, m_key);
         q.execute();
         QStringList out;
         while (q.next())
@@ -68,7 +61,7 @@ private slots:
         q.close();
         tr.commit();
         exec("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (:r, :g, :t, :u, 'Лікарня')",
-             keyParams());
+             InstitutionKeyMap(m_key));
     }
 
     void input_data() {

@@ -26,8 +26,7 @@ struct OrdersFixture {
     QStringList messages;
 
     void open() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = AttachSchema(schema);
+        db = AttachSchema(home, schema);
         SetMessageHandler([this](const MessageRequest& r) -> int {
             messages << r.text;
             return int(mrOk);

@@ -7,11 +7,12 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/ShownWindows.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
-#include "shell/forms/FormStorage.h"
+#include "shell/tests/ShellTestSupport.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/framework/TableEditForm.h"
@@ -137,17 +138,13 @@ inline void choose(TTableEditForm* ed, const char* field, const QString& item) {
 // A fresh schema database through the program's data module, with institution 3/1/2/10 and its
 // worker 1 Кам'янська Мар'яна Іванівна (surname Кам'янська, born 01.05.1980) open in `worker`,
 // the shell's hooks and the card dictionaries registered.
-struct CardTabFixture {
-    QTemporaryDir home;
-    std::unique_ptr<SchemaDatabase> schema;
-    std::unique_ptr<TVellData> data;
-    db::Database* db = nullptr;
+struct CardTabFixture : SchemaCopyFixture {
     std::unique_ptr<db::DataSet> worker;
 
     void create() {
         QVERIFY(home.isValid());
-        TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
-        db = &AttachSchemaCopy(home, schema, data);
+        KeepWindowLayoutsIn(home);
+        attachSchemaCopy();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) "
                             "values (3, 1, 2, 10, 'Міська лікарня')"));
         exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "

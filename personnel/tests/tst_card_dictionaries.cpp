@@ -8,6 +8,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/RecordRights.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "shell/forms/FormStorage.h"
@@ -28,12 +29,9 @@ using namespace vc;
 
 Q_DECLARE_METATYPE(const vc::TTableDef*)
 
-class TstCardDictionaries : public QObject {
+class TstCardDictionaries : public test::SchemaCopyTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     db::Database* m_db = nullptr;
 
     QVariant scalar(const QString& sql) {
@@ -48,8 +46,8 @@ class TstCardDictionaries : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        test::KeepWindowLayoutsIn(m_home);
+        m_db = &attachSchemaCopy();
         db::Transaction& tr = m_data->pFIBTransaction1();
         db::Query q(*m_db, tr);
         tr.startIfNeeded();

@@ -8,6 +8,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/cardtabs/CardTabDef.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -67,12 +68,9 @@ QStringList gridColumn(TCardTabForm& tab, int column = 0) {
 
 } // namespace
 
-class TstCardTabFramework : public QObject {
+class TstCardTabFramework : public test::SchemaCopyTest {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     db::Database* m_db = nullptr;
     db::Transaction* m_tr = nullptr;
 
@@ -113,8 +111,8 @@ class TstCardTabFramework : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_db = &test::AttachSchemaCopy(m_home, m_schema, m_data);
+        test::KeepWindowLayoutsIn(m_home);
+        m_db = &attachSchemaCopy();
         m_tr = &m_data->pFIBTransaction1();
         m_db->executeImmediate(*m_tr, QStringLiteral(
             "create table T_CARD (DIC_OBLAST_ID integer not null, GRUPPA integer not null, TERRITORIY integer not null, "

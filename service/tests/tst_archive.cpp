@@ -5,6 +5,7 @@
 // and to the disk's space, and the error codes of the callers.
 #include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "service/database/Archive.h"
 #include "service/tests/RandomBytes.h"
 
@@ -24,12 +25,6 @@ using namespace vc;
 using namespace vc::service;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -195,10 +190,10 @@ private slots:
         QCOMPARE(read.ErrorCode, int(TArchive::errMemberMissing));
         QCOMPARE(read.GetError(), QStringLiteral("Некоректний формат архіву, відсутній необхідний файл"));
         QVERIFY(read.ExtractFile(member.toLower()));
-        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(member)), body);
+        QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(member)), body);
         QVERIFY(!QFileInfo::exists(QDir(read.FileDirectory).filePath(QStringLiteral("rc.ini"))));
         QVERIFY(read.ExtractArchive());
-        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("rc.ini"))), QByteArray("[REC_COUNT]\r\n"));
+        QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(QStringLiteral("rc.ini"))), QByteArray("[REC_COUNT]\r\n"));
     }
 
     // An archive whose members each have a block of their own is extracted by several runs at once:
@@ -230,7 +225,7 @@ private slots:
             // several runs did it: each one names its own members
             QVERIFY2(read.ToolOutput.count(QStringLiteral("Everything is Ok")) > 1, qPrintable(read.ToolOutput));
             for (const auto& m : std::as_const(members))
-                QVERIFY2(readAll(QDir(read.FileDirectory).filePath(m.first)) == m.second, qPrintable(m.first));
+                QVERIFY2(test::FileBytes(QDir(read.FileDirectory).filePath(m.first)) == m.second, qPrintable(m.first));
         }
         // the last block damaged: the run that takes it fails, and with it the extraction
         flipMiddleByte(archive);
@@ -278,7 +273,7 @@ private slots:
             read.PreferMembers({QStringLiteral("B5.dat"), QStringLiteral("B6.dat")});
             for (int i = 6; i >= 0; --i) {
                 QVERIFY2(read.WaitMember(members.at(i).first.toLower()), qPrintable(members.at(i).first));
-                QVERIFY2(readAll(QDir(read.FileDirectory).filePath(members.at(i).first)) == members.at(i).second, qPrintable(members.at(i).first));
+                QVERIFY2(test::FileBytes(QDir(read.FileDirectory).filePath(members.at(i).first)) == members.at(i).second, qPrintable(members.at(i).first));
             }
             QVERIFY(!read.WaitMember(QStringLiteral("none.dat")));
         }
@@ -295,7 +290,7 @@ private slots:
         TArchive read(true);
         QVERIFY2(open(read, 0), qPrintable(read.GetError() + read.ToolOutput));
         QVERIFY(read.WaitMember(QStringLiteral("B0.dat")));
-        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("B0.dat"))), members.at(0).second);
+        QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(QStringLiteral("B0.dat"))), members.at(0).second);
         int failed = 0;
         for (const auto& m : std::as_const(members))
             if (!read.WaitMember(m.first)) {
@@ -326,7 +321,7 @@ private slots:
             QVERIFY(pack.CreateArchive());
         }
         if (damage) {
-            QByteArray bytes = readAll(archive);
+            QByteArray bytes = test::FileBytes(archive);
             for (int i = 200; i < 400; ++i)
                 bytes[i] = char(bytes[i] ^ 0x5a);
             writeFile(archive, bytes);
@@ -393,7 +388,7 @@ private slots:
         read.ArchiveName = archive + QStringLiteral(".001");
         read.FileDirectory = read.TempDirectorySecondary;
         QVERIFY2(read.ExtractArchive(), qPrintable(read.GetError() + read.ToolOutput));
-        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))), body);
+        QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))), body);
         QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".005")));
         QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".006")));
     }
@@ -425,7 +420,7 @@ private slots:
         QVERIFY(!pack.CreateArchive());
         QCOMPARE(pack.ErrorCode, int(TArchive::errCreate));
         QCOMPARE(pack.GetError(), QStringLiteral("Помилка під час створення архіву"));
-        QCOMPARE(readAll(archive), QByteArray("older archive"));
+        QCOMPARE(test::FileBytes(archive), QByteArray("older archive"));
     }
 
     // RAR archives are read: listed, tested, extracted whole or by member.
@@ -440,10 +435,10 @@ private slots:
         QCOMPARE(read.FileList, (QStringList{QStringLiteral("VELLUMCARE.GDB"), QStringLiteral("notes.txt")}));
         QCOMPARE(read.GetFileIndex(QStringLiteral("vellumcare.gdb")), 0);
         QVERIFY(read.ExtractFile(QStringLiteral("vellumcare.gdb")));
-        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))), QByteArray("database bytes"));
+        QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))), QByteArray("database bytes"));
         QVERIFY(!QFileInfo::exists(QDir(read.FileDirectory).filePath(QStringLiteral("notes.txt"))));
         QVERIFY(read.ExtractArchive());
-        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("notes.txt"))), QByteArray("n"));
+        QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(QStringLiteral("notes.txt"))), QByteArray("n"));
     }
 
     // A damaged RAR (a member's header no longer matches its checksum) is refused before
@@ -530,7 +525,7 @@ private slots:
             ok = read.StartExtract() && read.WaitMember(QStringLiteral("M0.dat"));
         if (fits) {
             QVERIFY2(ok, qPrintable(read.GetError() + read.ErrorDetail()));
-            QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("M1.dat"))), members.at(1).second);
+            QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(QStringLiteral("M1.dat"))), members.at(1).second);
             return;
         }
         QVERIFY(!ok);
@@ -588,7 +583,7 @@ private slots:
         read.FileDirectory = read.TempDirectorySecondary;
         writeFile(QDir(read.FileDirectory).filePath(QStringLiteral("S.dat")), QByteArray(200000, 'o'));
         QVERIFY2(read.ExtractArchive(), qPrintable(read.GetError() + read.ErrorDetail()));
-        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("S.dat"))), QByteArray("small"));
+        QCOMPARE(test::FileBytes(QDir(read.FileDirectory).filePath(QStringLiteral("S.dat"))), QByteArray("small"));
     }
 
     void memberNames_data()

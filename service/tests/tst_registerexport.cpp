@@ -28,8 +28,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
-        db = test::AttachSchema(file);
+        db = test::AttachSchema(dir, file); // the work folder: the archives' temporary folders and the logs
         test::ExecuteCommitted(*db, QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva) "
                                                    "values (1, 1, 1, 1, 'Кам''янецька лікарня')"));
         for (int id : {1, 2})

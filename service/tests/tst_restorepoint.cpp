@@ -7,6 +7,7 @@
 // validation.
 #include "core/tests/support/BoolRows.h"
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
@@ -30,13 +31,7 @@ using namespace vc::service;
 
 namespace {
 
-QByteArray pointBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray digest(const QString& path) { return QCryptographicHash::hash(pointBytes(path), QCryptographicHash::Sha256); }
+QByteArray digest(const QString& path) { return QCryptographicHash::hash(test::FileBytes(path), QCryptographicHash::Sha256); }
 
 void putBytes(const QString& path, const QByteArray& bytes)
 {
@@ -157,7 +152,7 @@ private slots:
         QFile::remove(archive);
         if (kind == QLatin1String("damaged")) {
             QVERIFY(GdbToArch(path, archive).Ok);
-            QByteArray bytes = pointBytes(archive);
+            QByteArray bytes = test::FileBytes(archive);
             for (int i = 100; i < bytes.size() - 100; i += 7)
                 bytes[i] = char(bytes[i] ^ 0x33);
             putBytes(archive, bytes);
@@ -194,7 +189,7 @@ private slots:
         QVERIFY2(made.Error.startsWith(QStringLiteral("Резервування бази даних не виконано!")), qPrintable(made.Error));
         QVERIFY2(made.Error.contains(QStringLiteral("Попередня точка відновлення (якщо була) залишилась без змін.")),
                  qPrintable(made.Error));
-        QCOMPARE(pointBytes(RestorePointPath()), QByteArray("the older restore point"));
+        QCOMPARE(test::FileBytes(RestorePointPath()), QByteArray("the older restore point"));
     }
 
     // The user's backup of an attached database named otherwise: the connection comes back,
@@ -258,7 +253,7 @@ private slots:
         QFile::remove(archive);
         {
             TArchive pack(false);
-            QByteArray bytes = pointBytes(source);
+            QByteArray bytes = test::FileBytes(source);
             if (cut)
                 bytes.truncate(bytes.size() / 2);
             else

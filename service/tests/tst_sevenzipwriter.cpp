@@ -4,6 +4,7 @@
 // read through the archive wrapper, the wrapper's file-by-file packing, and failures and cancels
 // that leave no archive behind.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "service/database/Archive.h"
 #include "service/database/Lzma2Coder.h"
 #include "service/database/SevenZipWriter.h"
@@ -31,12 +32,6 @@ struct SzwMember {
     QString name;
     QByteArray bytes;
 };
-
-QByteArray szwRead(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool szwWrite(const QString& path, const QByteArray& bytes)
 {
@@ -356,7 +351,7 @@ private slots:
         }
         QVERIFY2(a.ExtractArchive(), qPrintable(a.GetError() + a.ToolOutput));
         for (const SzwMember& m : members)
-            QVERIFY2(szwRead(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
+            QVERIFY2(test::FileBytes(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
 
         if (!password.isEmpty() && anyData) {
             QVERIFY(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, password + u'x') != 0);
@@ -488,7 +483,7 @@ private slots:
         QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, pass), 0);
         QCOMPARE(szwRun({QStringLiteral("x"), QStringLiteral("-o") + outDir, QStringLiteral("--"), archive}, &out, pass), 0);
         for (const SzwMember& m : members)
-            QVERIFY2(szwRead(QDir(outDir).filePath(m.name)) == m.bytes, qPrintable(m.name));
+            QVERIFY2(test::FileBytes(QDir(outDir).filePath(m.name)) == m.bytes, qPrintable(m.name));
         QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out, pass), 0);
         const QString suffix = password.isEmpty() ? QString() : QStringLiteral(" 7zAES:19");
         const qint64 stream = blockSize > 0 ? blockSize : bytes.size();
@@ -569,9 +564,9 @@ private slots:
         QString out;
         const QString pass = password.isEmpty() ? QString() : password;
         QCOMPARE(szwRun({QStringLiteral("x"), QStringLiteral("-o") + outDir, QStringLiteral("--"), archive}, &out, pass), 0);
-        const QByteArray expected = szwRead(reference);
+        const QByteArray expected = test::FileBytes(reference);
         QVERIFY(expected.size() > (2 << 20)); // more than one buffer's worth
-        QVERIFY(szwRead(QDir(outDir).filePath(QStringLiteral("REG_ROWS.dat"))) == expected);
+        QVERIFY(test::FileBytes(QDir(outDir).filePath(QStringLiteral("REG_ROWS.dat"))) == expected);
     }
 
     // Bytes that do not compress are stored only where they are: rows after a packed file in
@@ -612,7 +607,7 @@ private slots:
         a.ArchiveName = archive;
         a.FileDirectory = a.TempDirectorySecondary;
         QVERIFY2(a.ExtractArchive(), qPrintable(a.GetError() + a.ToolOutput));
-        QVERIFY(szwRead(QDir(a.FileDirectory).filePath(QStringLiteral("mixed.bin"))) == bytes);
+        QVERIFY(test::FileBytes(QDir(a.FileDirectory).filePath(QStringLiteral("mixed.bin"))) == bytes);
     }
 
     // A packed piece amid coded data is coded with it: what follows it still finds its repeats
@@ -693,7 +688,7 @@ private slots:
         if (password.isEmpty()) {
             // the photos stored, all but a few bytes at their edges; the page heads between two
             // pages of one photo may go with it, the rows and the zeros never
-            const qint64 stored = szwStoredBytes(szwRead(archive));
+            const qint64 stored = szwStoredBytes(test::FileBytes(archive));
             QVERIFY2(stored >= photoBytes - photoBytes / 50 && stored <= photoBytes + 400 * 96,
                      qPrintable(QStringLiteral("%1 bytes stored, photos %2").arg(stored).arg(photoBytes)));
         }
@@ -702,7 +697,7 @@ private slots:
         r.Password = password;
         r.FileDirectory = r.TempDirectorySecondary;
         QVERIFY2(r.ExtractArchive(), qPrintable(r.GetError() + r.ToolOutput));
-        QVERIFY(szwRead(QDir(r.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))) == bytes);
+        QVERIFY(test::FileBytes(QDir(r.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))) == bytes);
     }
 
     // The wrapper packs a folder file by file at the normal strength, and the same call with
@@ -746,7 +741,7 @@ private slots:
             QVERIFY(!r.IsFileExists(QStringLiteral("gone.dat")));
             QVERIFY2(r.ExtractArchive(), qPrintable(r.GetError()));
             for (const SzwMember& m : files + QList<SzwMember>{streamed})
-                QCOMPARE(szwRead(QDir(r.FileDirectory).filePath(m.name)), m.bytes);
+                QCOMPARE(test::FileBytes(QDir(r.FileDirectory).filePath(m.name)), m.bytes);
             QVERIFY(!QFile::exists(QDir(r.FileDirectory).filePath(QStringLiteral("gone.dat"))));
         }
         // CreateArchive over a folder at strength 5 takes the same path; its members sorted by name
@@ -809,7 +804,7 @@ private slots:
         QVERIFY2(a.ExtractArchive(), qPrintable(a.GetError() + a.ToolOutput));
         QCOMPARE(a.FileList.size(), members.size());
         for (const SzwMember& m : std::as_const(members))
-            QVERIFY2(szwRead(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
+            QVERIFY2(test::FileBytes(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
     }
 
     // A member given up while its blocks are packing leaves no trace and takes its bytes out of

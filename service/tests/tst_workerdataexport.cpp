@@ -38,8 +38,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        source = test::AttachSchema(sourceFile);
+        source = test::AttachSchema(home, sourceFile);
         target = test::AttachScratch(targetFile);
         for (const QString& ddl : WorkerExportDatabaseDdl())
             test::ExecuteCommitted(*target, ddl);

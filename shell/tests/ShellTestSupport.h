@@ -1,17 +1,24 @@
 #pragma once
-// Helpers of the shell's widget tests: message boxes answered and recorded instead of shown, and
-// a way to act inside a modal window once it is open.
+// Helpers of the shell's widget tests: the window layouts kept in a work folder, message boxes
+// answered and recorded instead of shown, and a way to act inside a modal window once it is open.
 #include "core/hooks/MessageDialog.h"
+#include "shell/forms/FormStorage.h"
 
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <functional>
 
 namespace vc::test {
+
+// The windows keep their layouts in the work folder `home`, away from the user's own file.
+inline void KeepWindowLayoutsIn(const QTemporaryDir& home) {
+    TFormStorage::SetLayoutFilePath(home.filePath(QStringLiteral("jvVellumCare.ini")));
+}
 
 // Records every message box and answers it: confirmations with the next queued answer (Yes when
 // none is queued), other boxes with OK.

@@ -2,6 +2,7 @@
 // new window after the settings are dropped (as after a restart), the checks that stop a save,
 // cancelling, the protected switches and the old-defaults upgrade.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -40,10 +41,6 @@ class TstSettingsWindow : public test::SchemaCopyTest {
 
     QString keyReg(const QString& key) const {
         return IniFile(KeyRegPath()).readString(QStringLiteral("TPrgTuning"), key);
-    }
-    QByteArray fileBytes(const QString& path) const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void restart() { TSettings::Destroy(); }
 
@@ -242,7 +239,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        const QByteArray before = fileBytes(KeyRegPath());
+        const QByteArray before = test::FileBytes(KeyRegPath());
         test::MessageRecorder messages;
         TPrgTuning w;
         w.show();
@@ -254,12 +251,12 @@ private slots:
         QVERIFY(!w.SaveSettings());
         QCOMPARE(messages.lastText(), message);
         QCOMPARE(w.Pages()->currentIndex(), int(TPrgTuning::PagePayment));
-        QCOMPARE(fileBytes(KeyRegPath()), before);
+        QCOMPARE(test::FileBytes(KeyRegPath()), before);
         w.reject();
     }
 
     void escapeLeavesFilesUnchanged() {
-        const QByteArray before = fileBytes(KeyRegPath());
+        const QByteArray before = test::FileBytes(KeyRegPath());
         TPrgTuning w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -267,7 +264,7 @@ private slots:
         w.Control<QLineEdit>(QStringLiteral("eDriverBonus3"))->setText(QStringLiteral("77"));
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(w.result(), int(QDialog::Rejected));
-        QCOMPARE(fileBytes(KeyRegPath()), before);
+        QCOMPARE(test::FileBytes(KeyRegPath()), before);
     }
 
     // For a user other than the administrator the switch needs the access code: cancelled or

@@ -179,13 +179,9 @@ class TstTableWindows : public test::SchemaCopyTest {
 private slots:
     void initTestCase() {
         QVERIFY(useWorkFolder());
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
-        m_schema = std::make_unique<test::SchemaDatabase>();
+        test::KeepWindowLayoutsIn(m_home);
         // The data module registers its connection and default transaction with the program.
-        m_data = std::make_unique<TVellData>();
-        m_db = &m_data->pFIBDatabase();
-        m_db->setParams(m_schema->params());
-        m_db->attach();
+        m_db = &attachSchemaCopy();
         m_tr = &m_data->pFIBTransaction1();
         m_db->executeImmediate(*m_tr, QStringLiteral(
             "create table T_KIND (T_KIND_ID integer not null, NAZVA varchar(100) not null, KOD integer, "

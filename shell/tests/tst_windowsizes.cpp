@@ -71,7 +71,7 @@ class TstWindowSizes : public test::SchemaCopyTest {
 
 private slots:
     void initTestCase() {
-        TFormStorage::SetLayoutFilePath(m_home.filePath(QStringLiteral("jvVellumCare.ini")));
+        test::KeepWindowLayoutsIn(m_home);
         attachSchemaCopy();
         InstallShellHooks();
         RegisterPlainDictionaries();

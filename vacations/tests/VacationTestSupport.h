@@ -21,8 +21,7 @@ protected:
 
     // Points the work folder at `home` and attaches a fresh database made from the schema.
     void openDatabase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        db = AttachSchema(schema);
+        db = AttachSchema(home, schema);
     }
     void exec(const QString& sql, const QVariantMap& params = {}) { ExecuteCommitted(*db, sql, params); }
 };

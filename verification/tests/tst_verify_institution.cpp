@@ -75,8 +75,7 @@ class TstVerifyInstitution : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
-        m_db = test::AttachSchema(m_schema);
+        m_db = test::AttachSchema(m_home, m_schema);
         m_tr = std::make_unique<db::Transaction>(*m_db);
     }
 

@@ -6,9 +6,25 @@
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/WorkFolderTest.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 namespace vc::test {
+
+// What a fixture on a fresh copy of the schema database keeps: the work folder, the copy and the
+// data module attached to it.
+struct SchemaCopyFixture {
+    QTemporaryDir home;
+    std::unique_ptr<SchemaDatabase> schema;
+    std::unique_ptr<TVellData> data;
+    db::Database* db = nullptr;
+
+    // The copy made and attached by the data module, `home` the work folder; its connection.
+    db::Database& attachSchemaCopy() {
+        db = &AttachSchemaCopy(home, schema, data);
+        return *db;
+    }
+};
 
 class SchemaCopyTest : public WorkFolderTest {
 protected:

@@ -64,6 +64,11 @@ std::unique_ptr<db::Database> AttachSchema(std::unique_ptr<SchemaDatabase>& sche
     return d;
 }
 
+std::unique_ptr<db::Database> AttachSchema(const QTemporaryDir& home, std::unique_ptr<SchemaDatabase>& schema) {
+    qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+    return AttachSchema(schema);
+}
+
 void AddLocalUser(db::Database& d, const QString& user, const QString& password, const QString& role) {
     SetLocalUserPassword(d, user, password);
     if (role.isEmpty())

@@ -66,8 +66,10 @@ private:
     QString m_path;
 };
 
-// A fresh copy of the schema database made into `schema`, attached.
+// A fresh copy of the schema database made into `schema`, attached. With `home`, the copy is made
+// with `home` as the work folder (VELLUMCARE_HOME).
 std::unique_ptr<db::Database> AttachSchema(std::unique_ptr<SchemaDatabase>& schema);
+std::unique_ptr<db::Database> AttachSchema(const QTemporaryDir& home, std::unique_ptr<SchemaDatabase>& schema);
 
 // The data module of a test on a fresh copy of the schema database: `schema` and `data` made and
 // the data module's connection attached to the copy; that connection. With `home`, the copy is

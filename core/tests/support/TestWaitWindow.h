@@ -25,4 +25,17 @@ public:
     bool isCancel() const override { return false; }
 };
 
+// A test wait window that counts how often it was shown and closed.
+struct CountingWaitWindow : TestWaitWindow {
+    int shows = 0, closes = 0;
+    void show() override {
+        showing = true;
+        ++shows;
+    }
+    void close() override {
+        showing = false;
+        ++closes;
+    }
+};
+
 } // namespace vc::test

@@ -6,6 +6,7 @@
 // the 1.x layout without the subdivision column, and an all-zero report that writes nothing.
 
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/FileBytes.h"
 #include "reports/engine/TervolkExport.h"
 
 #include <QDir>
@@ -100,12 +101,6 @@ TTervolkExportRequest tervolkForm1001(const QString& folder)
     return rq;
 }
 
-QByteArray tervolkBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TstTervolkExport : public QObject {
@@ -187,11 +182,11 @@ private slots:
         const QString file = rq.folder + QStringLiteral("/F201100.dbf");
 
         // the same year, cut and levels again: refused, the file as it was
-        const QByteArray before = tervolkBytes(file);
+        const QByteArray before = vc::test::FileBytes(file);
         TTervolkResult again = ExportTervolk(rq);
         QCOMPARE(int(again.outcome), int(TTervolkOutcome::Duplicate));
         QCOMPARE(again.message, QStringLiteral("Інформація вже присутня в таблиці"));
-        QCOMPARE(tervolkBytes(file), before);
+        QCOMPARE(vc::test::FileBytes(file), before);
 
         // another institution: appended after the records there
         rq.institution = 4;
@@ -234,13 +229,13 @@ private slots:
         QCOMPARE(tervolkFieldNames(t), (QStringList{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NSTR", "GR1", "GR2"}));
         QCOMPARE(t.records[1], (QStringList{"2024", "0", "12", "3", "0", "105", "3601", "3.00", "0.00"}));
 
-        const QByteArray before = tervolkBytes(file);
+        const QByteArray before = vc::test::FileBytes(file);
         rq.withSubdivision = true;
         rq.institution = 106;
         const TTervolkResult r = ExportTervolk(rq);
         QCOMPARE(int(r.outcome), int(TTervolkOutcome::VersionMismatch));
         QVERIFY(r.message.startsWith(QStringLiteral("Не можливо дописати дані в існуючий файл.")));
-        QCOMPARE(tervolkBytes(file), before);
+        QCOMPARE(vc::test::FileBytes(file), before);
         // the user's "overwrite" answer
         rq.append = false;
         QCOMPARE(int(ExportTervolk(rq).outcome), int(TTervolkOutcome::Written));
