@@ -12,6 +12,7 @@
 #include "core/rules/Validation.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
+#include "core/ui/HeaderSort.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
@@ -549,11 +550,7 @@ void TTableListForm::sortOnColumn(int column) {
         return;
     if (m_multiSelect && column == m_selectModel->checkColumn())
         return;
-    if (column == m_sortColumn)
-        m_sortAscending = !m_sortAscending;
-    else
-        m_sortAscending = true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     const int field = m_model->fieldOfColumn(column);
     if (field < 0)
         return;
@@ -567,8 +564,7 @@ void TTableListForm::sortOnColumn(int column) {
         if (other.compare(name, Qt::CaseInsensitive) != 0 && m_ds->hasField(other))
             fields.append(db::SortField{other, m_sortAscending});
     SortDataSetOnFields(*m_ds, fields);
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
     syncViewToDataSet();
 }
 
