@@ -87,64 +87,58 @@ int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, 
     db::Transaction tr(db);
     tr.start();
     int moved = 0;
-    try {
-        {
-            db::Query q(db, tr);
-            const auto n = q.firstValue(
-                QStringLiteral("select count(*) from reg_kadr_vidp where") + QLatin1String(kPeriodWorker) +
-                    QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"
-                                   " and period_date_from = :oldfrom and period_date_to = :oldto"),
-                {{QStringLiteral("r"), worker.Institution.Region}, {QStringLiteral("g"), worker.Institution.Group},
-                 {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
-                 {QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind}, {QStringLiteral("post"), postId},
-                 {QStringLiteral("oldfrom"), from.begin}, {QStringLiteral("oldto"), from.end}});
-            moved = n ? n->toInt() : 0;
-        }
-        if (moved == 0) {
-            // Another user moved the period's records to other dates (changed), or deleted every
-            // record of this post and kind: told as every editor tells it.
-            db::Query q(db, tr);
-            const auto left = q.firstValue(
-                QStringLiteral("select count(*) from reg_kadr_vidp where") + QLatin1String(kPeriodWorker) +
-                    QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"),
-                {{QStringLiteral("r"), worker.Institution.Region}, {QStringLiteral("g"), worker.Institution.Group},
-                 {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
-                 {QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind}, {QStringLiteral("post"), postId}});
-            const db::StoredRowKey records{QStringLiteral("REG_KADR_VIDP"),
-                                           {{QStringLiteral("DIC_OBLAST_ID"), worker.Institution.Region},
-                                            {QStringLiteral("GRUPPA"), worker.Institution.Group},
-                                            {QStringLiteral("TERRITORIY"), worker.Institution.Territory},
-                                            {QStringLiteral("NOM_USTAN"), worker.Institution.Institution},
-                                            {QStringLiteral("REG_KADR_PD_ID"), worker.Worker}}};
-            throw db::StoredRowRefusal(db, records, !left || left->toInt() == 0);
-        }
+    {
         db::Query q(db, tr);
-        q.setSql(QStringLiteral("update reg_kadr_vidp set period_date_from = :pfrom, period_date_to = :pto where") +
-                 QLatin1String(kPeriodWorker) +
-                 QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"
-                                " and period_date_from = :oldfrom and period_date_to = :oldto"));
-        BindWorkerKey(q, worker);
-        q.setParam(QStringLiteral("pfrom"), to.begin);
-        q.setParam(QStringLiteral("pto"), to.end);
-        q.setParam(QStringLiteral("kind"), kind);
-        q.setParam(QStringLiteral("post"), postId);
-        q.setParam(QStringLiteral("oldfrom"), from.begin);
-        q.setParam(QStringLiteral("oldto"), from.end);
-        q.execute();
-        q.close();
-        // both years recounted with the cached rests, in the same transaction
-        TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
-        const TVacationKinds kinds = ReadVacationKinds(db, tr);
-        const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-        UpdateVacationDays(db, tr, data, kinds, calendar, kind, postId, to);
-        UpdateVacationDays(db, tr, data, kinds, calendar, kind, postId, from);
-        SaveVacationRests(db, tr, worker, RestRows(data, kinds, calendar));
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+        const auto n = q.firstValue(
+            QStringLiteral("select count(*) from reg_kadr_vidp where") + QLatin1String(kPeriodWorker) +
+                QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"
+                               " and period_date_from = :oldfrom and period_date_to = :oldto"),
+            {{QStringLiteral("r"), worker.Institution.Region}, {QStringLiteral("g"), worker.Institution.Group},
+             {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
+             {QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind}, {QStringLiteral("post"), postId},
+             {QStringLiteral("oldfrom"), from.begin}, {QStringLiteral("oldto"), from.end}});
+        moved = n ? n->toInt() : 0;
     }
+    if (moved == 0) {
+        // Another user moved the period's records to other dates (changed), or deleted every
+        // record of this post and kind: told as every editor tells it.
+        db::Query q(db, tr);
+        const auto left = q.firstValue(
+            QStringLiteral("select count(*) from reg_kadr_vidp where") + QLatin1String(kPeriodWorker) +
+                QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"),
+            {{QStringLiteral("r"), worker.Institution.Region}, {QStringLiteral("g"), worker.Institution.Group},
+             {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
+             {QStringLiteral("w"), worker.Worker}, {QStringLiteral("kind"), kind}, {QStringLiteral("post"), postId}});
+        const db::StoredRowKey records{QStringLiteral("REG_KADR_VIDP"),
+                                       {{QStringLiteral("DIC_OBLAST_ID"), worker.Institution.Region},
+                                        {QStringLiteral("GRUPPA"), worker.Institution.Group},
+                                        {QStringLiteral("TERRITORIY"), worker.Institution.Territory},
+                                        {QStringLiteral("NOM_USTAN"), worker.Institution.Institution},
+                                        {QStringLiteral("REG_KADR_PD_ID"), worker.Worker}}};
+        throw db::StoredRowRefusal(db, records, !left || left->toInt() == 0);
+    }
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("update reg_kadr_vidp set period_date_from = :pfrom, period_date_to = :pto where") +
+             QLatin1String(kPeriodWorker) +
+             QStringLiteral(" and dic_vidpustka_vid_id = :kind and reg_kadr_rabota_id = :post"
+                            " and period_date_from = :oldfrom and period_date_to = :oldto"));
+    BindWorkerKey(q, worker);
+    q.setParam(QStringLiteral("pfrom"), to.begin);
+    q.setParam(QStringLiteral("pto"), to.end);
+    q.setParam(QStringLiteral("kind"), kind);
+    q.setParam(QStringLiteral("post"), postId);
+    q.setParam(QStringLiteral("oldfrom"), from.begin);
+    q.setParam(QStringLiteral("oldto"), from.end);
+    q.execute();
+    q.close();
+    // both years recounted with the cached rests, in the same transaction
+    TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+    const TVacationKinds kinds = ReadVacationKinds(db, tr);
+    const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
+    UpdateVacationDays(db, tr, data, kinds, calendar, kind, postId, to);
+    UpdateVacationDays(db, tr, data, kinds, calendar, kind, postId, from);
+    SaveVacationRests(db, tr, worker, RestRows(data, kinds, calendar));
+    tr.commit();
     return moved;
 }
 

@@ -439,142 +439,136 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
     QList<TVacationPlanRow> work = rows;
     db::Transaction tr(db);
     tr.start();
-    try {
-        db::Query q(db, tr);
-        const auto exec = [&q](const QString& sql, const QVariantMap& params) {
-            q.setSql(sql);
-            for (auto it = params.cbegin(); it != params.cend(); ++it)
-                q.setParam(it.key(), it.value());
-            q.execute();
-            q.close();
-        };
-        QVariantMap p = instParams(h.institution);
-        const bool isNew = h.id <= 0;
-        // the stored schedule must still be the one this workstation read: every store of the
-        // header moves its P_DATE; the header stays locked until the store ends
-        const auto stamp = [&] {
-            const db::StoredRowKey stored{QStringLiteral("REG_VACATION"),
-                                          {{QStringLiteral("DIC_OBLAST_ID"), h.institution.Region},
-                                           {QStringLiteral("GRUPPA"), h.institution.Group},
-                                           {QStringLiteral("TERRITORIY"), h.institution.Territory},
-                                           {QStringLiteral("NOM_USTAN"), h.institution.Institution},
-                                           {QStringLiteral("REG_VACATION_ID"), h.id}}};
-            return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
-        };
-        if (!isNew) {
-            const std::optional<QVariant> now = stamp();
-            if (!now)
-                throw db::DbError::forUser(QCoreApplication::translate(
-                    "VacationPlan", "Графік відпусток не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
-            if (!db::SameStoredValue(*now, h.changedAt.isValid() ? QVariant(h.changedAt) : QVariant()))
-                throw db::DbError::forUser(QCoreApplication::translate(
-                    "VacationPlan", "Графік відпусток не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
-                                    "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
-        }
-        if (isNew) {
-            const auto id = q.firstValue(QStringLiteral("select gen_id(gen_reg_vacation_id, 1) from rdb$database"));
-            h.id = id ? id->toInt() : 0;
-        }
-        p.insert(QStringLiteral("id"), h.id);
-        p.insert(QStringLiteral("repdate"), dateParam(h.repDate));
-        p.insert(QStringLiteral("year"), h.year);
-        p.insert(QStringLiteral("kind"), int(h.kind));
-        p.insert(QStringLiteral("sort"), int(h.sort));
-        p.insert(QStringLiteral("statuses"), textParam(h.statuses));
-        const bool sub = h.subdivisionId >= 0;
-        p.insert(QStringLiteral("sr"), sub ? QVariant(h.institution.Region) : QVariant());
-        p.insert(QStringLiteral("sg"), sub ? QVariant(h.institution.Group) : QVariant());
-        p.insert(QStringLiteral("st"), sub ? QVariant(h.institution.Territory) : QVariant());
-        p.insert(QStringLiteral("su"), sub ? QVariant(h.institution.Institution) : QVariant());
-        p.insert(QStringLiteral("sub"), sub ? QVariant(h.subdivisionId) : QVariant());
-        setSigner(p, QStringLiteral("rs"), h.responsible);
-        setSigner(p, QStringLiteral("sh"), h.head);
-        setSigner(p, QStringLiteral("hr"), h.hr);
-        const QString columns = QStringLiteral(
-            "repdate = :repdate, report_year = :year, reg_vacation_type = :kind, sort_index = :sort, personnel_status = :statuses, "
-            "sub_dic_oblast_id = :sr, sub_gruppa = :sg, sub_territoriy = :st, sub_nom_ustan = :su, dic_podrazd_id = :sub, "
-            "rs_dic_oblast_id = :rsr, rs_gruppa = :rsg, rs_territoriy = :rst, rs_nom_ustan = :rsu, rs_reg_kadr_pd_id = :rsw, "
-            "rs_fio = :rsfio, rs_post_name = :rspost, "
-            "sh_dic_oblast_id = :shr, sh_gruppa = :shg, sh_territoriy = :sht, sh_nom_ustan = :shu, sh_reg_kadr_pd_id = :shw, "
-            "sh_fio = :shfio, sh_post_name = :shpost, "
-            "hr_dic_oblast_id = :hrr, hr_gruppa = :hrg, hr_territoriy = :hrt, hr_nom_ustan = :hru, hr_reg_kadr_pd_id = :hrw, "
-            "hr_fio = :hrfio, hr_post_name = :hrpost");
-        if (isNew)
-            exec(QStringLiteral("insert into reg_vacation (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_vacation_id) "
-                                "values (:r, :g, :t, :u, :id)"),
-                 {{QStringLiteral("r"), h.institution.Region}, {QStringLiteral("g"), h.institution.Group},
-                  {QStringLiteral("t"), h.institution.Territory}, {QStringLiteral("u"), h.institution.Institution},
-                  {QStringLiteral("id"), h.id}});
-        exec(QStringLiteral("update reg_vacation set ") + columns +
-                 QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
-                                " and reg_vacation_id = :id"),
-             p);
-        for (TVacationPlanRow& r : work) {
-            if (r.heading || !r.changed)
-                continue;
-            if (h.kind == TPlanKind::Months)
-                SetDatesFromMonths(r, h.year);
-            QVariantMap d = instParams(r.worker.Institution);
-            // the schedule's key is the institution's; the worker's key goes into the pd_ columns
-            d.insert(QStringLiteral("r"), h.institution.Region);
-            d.insert(QStringLiteral("g"), h.institution.Group);
-            d.insert(QStringLiteral("t"), h.institution.Territory);
-            d.insert(QStringLiteral("u"), h.institution.Institution);
-            d.insert(QStringLiteral("id"), h.id);
-            d.insert(QStringLiteral("pr"), r.worker.Institution.Region);
-            d.insert(QStringLiteral("pg"), r.worker.Institution.Group);
-            d.insert(QStringLiteral("pt"), r.worker.Institution.Territory);
-            d.insert(QStringLiteral("pu"), r.worker.Institution.Institution);
-            d.insert(QStringLiteral("w"), r.worker.Worker);
-            d.insert(QStringLiteral("post"), r.postId);
-            d.insert(QStringLiteral("fio"), r.name);
-            d.insert(QStringLiteral("days"), r.days);
-            d.insert(QStringLiteral("d1"), dateParam(r.periodFrom));
-            d.insert(QStringLiteral("d2"), dateParam(r.periodTill));
-            d.insert(QStringLiteral("t1"), dateParam(r.transferFrom));
-            d.insert(QStringLiteral("t2"), dateParam(r.transferTill));
-            d.insert(QStringLiteral("on"), textParam(r.reasonOrder));
-            d.insert(QStringLiteral("od"), dateParam(r.reasonOrderDate));
-            const bool v = r.substitute.Worker > 0;
-            d.insert(QStringLiteral("vr"), v ? QVariant(r.substitute.Institution.Region) : QVariant());
-            d.insert(QStringLiteral("vg"), v ? QVariant(r.substitute.Institution.Group) : QVariant());
-            d.insert(QStringLiteral("vt"), v ? QVariant(r.substitute.Institution.Territory) : QVariant());
-            d.insert(QStringLiteral("vu"), v ? QVariant(r.substitute.Institution.Institution) : QVariant());
-            d.insert(QStringLiteral("vw"), v ? QVariant(r.substitute.Worker) : QVariant());
-            d.insert(QStringLiteral("vfio"), textParam(r.substituteName));
-            if (r.detailsId <= 0) {
-                const auto id = q.firstValue(QStringLiteral("select gen_id(gen_reg_vacation_details_id, 1) from rdb$database"));
-                r.detailsId = id ? id->toInt() : 0;
-                d.insert(QStringLiteral("did"), r.detailsId);
-                exec(QStringLiteral(
-                         "insert into reg_vacation_details (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_vacation_id, "
-                         "reg_vacation_details_id, pd_dic_oblast_id, pd_gruppa, pd_territoriy, pd_nom_ustan, reg_kadr_pd_id, "
-                         "reg_kadr_rabota_id, fio, days, date_from, date_till, transfer_date_from, transfer_date_till, "
-                         "transfer_order_number, transfer_order_date, v_dic_oblast_id, v_gruppa, v_territoriy, v_nom_ustan, "
-                         "v_reg_kadr_pd_id, v_fio) values (:r, :g, :t, :u, :id, :did, :pr, :pg, :pt, :pu, :w, :post, :fio, "
-                         ":days, :d1, :d2, :t1, :t2, :on, :od, :vr, :vg, :vt, :vu, :vw, :vfio)"),
-                     d);
-            } else {
-                d.insert(QStringLiteral("did"), r.detailsId);
-                for (const char* unused : {"pr", "pg", "pt", "pu", "w", "post"})
-                    d.remove(QString::fromLatin1(unused));
-                exec(QStringLiteral(
-                         "update reg_vacation_details set fio = :fio, days = :days, date_from = :d1, date_till = :d2, "
-                         "transfer_date_from = :t1, transfer_date_till = :t2, transfer_order_number = :on, "
-                         "transfer_order_date = :od, v_dic_oblast_id = :vr, v_gruppa = :vg, v_territoriy = :vt, "
-                         "v_nom_ustan = :vu, v_reg_kadr_pd_id = :vw, v_fio = :vfio where dic_oblast_id = :r and gruppa = :g "
-                         "and territoriy = :t and nom_ustan = :u and reg_vacation_id = :id and reg_vacation_details_id = :did"),
-                     d);
-            }
-            r.changed = false;
-        }
-        h.changedAt = stamp().value_or(QVariant()).toDateTime();
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    db::Query q(db, tr);
+    const auto exec = [&q](const QString& sql, const QVariantMap& params) {
+        q.setSql(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
+        q.close();
+    };
+    QVariantMap p = instParams(h.institution);
+    const bool isNew = h.id <= 0;
+    // the stored schedule must still be the one this workstation read: every store of the
+    // header moves its P_DATE; the header stays locked until the store ends
+    const auto stamp = [&] {
+        const db::StoredRowKey stored{QStringLiteral("REG_VACATION"),
+                                      {{QStringLiteral("DIC_OBLAST_ID"), h.institution.Region},
+                                       {QStringLiteral("GRUPPA"), h.institution.Group},
+                                       {QStringLiteral("TERRITORIY"), h.institution.Territory},
+                                       {QStringLiteral("NOM_USTAN"), h.institution.Institution},
+                                       {QStringLiteral("REG_VACATION_ID"), h.id}}};
+        return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
+    };
+    if (!isNew) {
+        const std::optional<QVariant> now = stamp();
+        if (!now)
+            throw db::DbError::forUser(QCoreApplication::translate(
+                "VacationPlan", "Графік відпусток не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
+        if (!db::SameStoredValue(*now, h.changedAt.isValid() ? QVariant(h.changedAt) : QVariant()))
+            throw db::DbError::forUser(QCoreApplication::translate(
+                "VacationPlan", "Графік відпусток не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
+                                "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
     }
+    if (isNew) {
+        const auto id = q.firstValue(QStringLiteral("select gen_id(gen_reg_vacation_id, 1) from rdb$database"));
+        h.id = id ? id->toInt() : 0;
+    }
+    p.insert(QStringLiteral("id"), h.id);
+    p.insert(QStringLiteral("repdate"), dateParam(h.repDate));
+    p.insert(QStringLiteral("year"), h.year);
+    p.insert(QStringLiteral("kind"), int(h.kind));
+    p.insert(QStringLiteral("sort"), int(h.sort));
+    p.insert(QStringLiteral("statuses"), textParam(h.statuses));
+    const bool sub = h.subdivisionId >= 0;
+    p.insert(QStringLiteral("sr"), sub ? QVariant(h.institution.Region) : QVariant());
+    p.insert(QStringLiteral("sg"), sub ? QVariant(h.institution.Group) : QVariant());
+    p.insert(QStringLiteral("st"), sub ? QVariant(h.institution.Territory) : QVariant());
+    p.insert(QStringLiteral("su"), sub ? QVariant(h.institution.Institution) : QVariant());
+    p.insert(QStringLiteral("sub"), sub ? QVariant(h.subdivisionId) : QVariant());
+    setSigner(p, QStringLiteral("rs"), h.responsible);
+    setSigner(p, QStringLiteral("sh"), h.head);
+    setSigner(p, QStringLiteral("hr"), h.hr);
+    const QString columns = QStringLiteral(
+        "repdate = :repdate, report_year = :year, reg_vacation_type = :kind, sort_index = :sort, personnel_status = :statuses, "
+        "sub_dic_oblast_id = :sr, sub_gruppa = :sg, sub_territoriy = :st, sub_nom_ustan = :su, dic_podrazd_id = :sub, "
+        "rs_dic_oblast_id = :rsr, rs_gruppa = :rsg, rs_territoriy = :rst, rs_nom_ustan = :rsu, rs_reg_kadr_pd_id = :rsw, "
+        "rs_fio = :rsfio, rs_post_name = :rspost, "
+        "sh_dic_oblast_id = :shr, sh_gruppa = :shg, sh_territoriy = :sht, sh_nom_ustan = :shu, sh_reg_kadr_pd_id = :shw, "
+        "sh_fio = :shfio, sh_post_name = :shpost, "
+        "hr_dic_oblast_id = :hrr, hr_gruppa = :hrg, hr_territoriy = :hrt, hr_nom_ustan = :hru, hr_reg_kadr_pd_id = :hrw, "
+        "hr_fio = :hrfio, hr_post_name = :hrpost");
+    if (isNew)
+        exec(QStringLiteral("insert into reg_vacation (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_vacation_id) "
+                            "values (:r, :g, :t, :u, :id)"),
+             {{QStringLiteral("r"), h.institution.Region}, {QStringLiteral("g"), h.institution.Group},
+              {QStringLiteral("t"), h.institution.Territory}, {QStringLiteral("u"), h.institution.Institution},
+              {QStringLiteral("id"), h.id}});
+    exec(QStringLiteral("update reg_vacation set ") + columns +
+             QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
+                            " and reg_vacation_id = :id"),
+         p);
+    for (TVacationPlanRow& r : work) {
+        if (r.heading || !r.changed)
+            continue;
+        if (h.kind == TPlanKind::Months)
+            SetDatesFromMonths(r, h.year);
+        QVariantMap d = instParams(r.worker.Institution);
+        // the schedule's key is the institution's; the worker's key goes into the pd_ columns
+        d.insert(QStringLiteral("r"), h.institution.Region);
+        d.insert(QStringLiteral("g"), h.institution.Group);
+        d.insert(QStringLiteral("t"), h.institution.Territory);
+        d.insert(QStringLiteral("u"), h.institution.Institution);
+        d.insert(QStringLiteral("id"), h.id);
+        d.insert(QStringLiteral("pr"), r.worker.Institution.Region);
+        d.insert(QStringLiteral("pg"), r.worker.Institution.Group);
+        d.insert(QStringLiteral("pt"), r.worker.Institution.Territory);
+        d.insert(QStringLiteral("pu"), r.worker.Institution.Institution);
+        d.insert(QStringLiteral("w"), r.worker.Worker);
+        d.insert(QStringLiteral("post"), r.postId);
+        d.insert(QStringLiteral("fio"), r.name);
+        d.insert(QStringLiteral("days"), r.days);
+        d.insert(QStringLiteral("d1"), dateParam(r.periodFrom));
+        d.insert(QStringLiteral("d2"), dateParam(r.periodTill));
+        d.insert(QStringLiteral("t1"), dateParam(r.transferFrom));
+        d.insert(QStringLiteral("t2"), dateParam(r.transferTill));
+        d.insert(QStringLiteral("on"), textParam(r.reasonOrder));
+        d.insert(QStringLiteral("od"), dateParam(r.reasonOrderDate));
+        const bool v = r.substitute.Worker > 0;
+        d.insert(QStringLiteral("vr"), v ? QVariant(r.substitute.Institution.Region) : QVariant());
+        d.insert(QStringLiteral("vg"), v ? QVariant(r.substitute.Institution.Group) : QVariant());
+        d.insert(QStringLiteral("vt"), v ? QVariant(r.substitute.Institution.Territory) : QVariant());
+        d.insert(QStringLiteral("vu"), v ? QVariant(r.substitute.Institution.Institution) : QVariant());
+        d.insert(QStringLiteral("vw"), v ? QVariant(r.substitute.Worker) : QVariant());
+        d.insert(QStringLiteral("vfio"), textParam(r.substituteName));
+        if (r.detailsId <= 0) {
+            const auto id = q.firstValue(QStringLiteral("select gen_id(gen_reg_vacation_details_id, 1) from rdb$database"));
+            r.detailsId = id ? id->toInt() : 0;
+            d.insert(QStringLiteral("did"), r.detailsId);
+            exec(QStringLiteral(
+                     "insert into reg_vacation_details (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_vacation_id, "
+                     "reg_vacation_details_id, pd_dic_oblast_id, pd_gruppa, pd_territoriy, pd_nom_ustan, reg_kadr_pd_id, "
+                     "reg_kadr_rabota_id, fio, days, date_from, date_till, transfer_date_from, transfer_date_till, "
+                     "transfer_order_number, transfer_order_date, v_dic_oblast_id, v_gruppa, v_territoriy, v_nom_ustan, "
+                     "v_reg_kadr_pd_id, v_fio) values (:r, :g, :t, :u, :id, :did, :pr, :pg, :pt, :pu, :w, :post, :fio, "
+                     ":days, :d1, :d2, :t1, :t2, :on, :od, :vr, :vg, :vt, :vu, :vw, :vfio)"),
+                 d);
+        } else {
+            d.insert(QStringLiteral("did"), r.detailsId);
+            for (const char* unused : {"pr", "pg", "pt", "pu", "w", "post"})
+                d.remove(QString::fromLatin1(unused));
+            exec(QStringLiteral(
+                     "update reg_vacation_details set fio = :fio, days = :days, date_from = :d1, date_till = :d2, "
+                     "transfer_date_from = :t1, transfer_date_till = :t2, transfer_order_number = :on, "
+                     "transfer_order_date = :od, v_dic_oblast_id = :vr, v_gruppa = :vg, v_territoriy = :vt, "
+                     "v_nom_ustan = :vu, v_reg_kadr_pd_id = :vw, v_fio = :vfio where dic_oblast_id = :r and gruppa = :g "
+                     "and territoriy = :t and nom_ustan = :u and reg_vacation_id = :id and reg_vacation_details_id = :did"),
+                 d);
+        }
+        r.changed = false;
+    }
+    h.changedAt = stamp().value_or(QVariant()).toDateTime();
+    tr.commit();
     header = h;
     rows = work;
 }
