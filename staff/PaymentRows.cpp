@@ -24,17 +24,7 @@ auto inTransaction(db::Transaction* tr, F&& f)
 {
     if (tr)
         return f(*tr);
-    db::Transaction own(requireMainConnection());
-    own.start();
-    try {
-        auto result = f(own);
-        own.commit();
-        return result;
-    } catch (...) {
-        if (own.isActive())
-            own.rollback();
-        throw;
-    }
+    return db::RunInTransaction(requireMainConnection(), f);
 }
 
 // Both institution keys and both worker columns of a post's pay rows, and the post.

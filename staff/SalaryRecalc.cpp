@@ -809,78 +809,72 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
     db::Transaction tr(database);
     tr.start();
     TStatementCache statements(database);
-    try {
-        QList<Subdivision> subs;
-        {
-            db::Query q(database, tr);
-            // a chosen subdivision: it and every subdivision below it (its code and a point begin
-            // theirs)
-            q.setSql(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + institutionWhere() +
-                     (options.Subdivision > 0
-                          ? QStringLiteral(" and (dic_podrazd_id = :sub or prioritet starting with (select p.prioritet || '.' "
-                                           "from dic_podrazd p where ") +
-                                institutionWhere(QStringLiteral("p.")) +
-                                QStringLiteral(" and p.dic_podrazd_id = :sub))")
-                          : QString()) +
-                     QStringLiteral(" order by prioritet, nazva"));
-            q.prepare();
-            q.setParams(institutionParams(options.Institution));
-            if (options.Subdivision > 0)
-                q.setParam(QStringLiteral("sub"), options.Subdivision);
-            q.execute();
-            while (q.next())
-                subs.append({intValue(q.value(0)), q.value(1).toString()});
-        }
-        Run run(options, tr);
-        run.total = int(subs.size()) * run.modeCount();
-        if (options.Progress && !options.Progress(0, run.total))
-            run.cancelled = true;
-        for (const Subdivision& s : subs)
-            if (run.cancelled || !run.subdivision(s))
-                break;
-        TRecalcResult result = std::move(run.result);
-        numberLines(result.Lines, options.NumberBySubdivision);
-        if (run.cancelled) {
-            tr.rollback();
-            result.Written = 0;
-            result.Added = 0;
-            result.Cancelled = true;
-            return result;
-        }
-        if (options.SaveMode == TSaveMode::NoSave || result.Written == 0) {
-            tr.rollback();
-            result.Written = 0;
-            return result;
-        }
-        // one audit entry for the run (the procedure writes it while the audit log is on)
-        db::Query audit(database, tr);
-        audit.prepare(QStringLiteral("execute procedure PR_REG_LOG_WRITE('REG_SHTAT', 1, :r, :g, :t, :i, null, null, :name)"));
-        BindInstitutionKey(audit, options.Institution, "r", "g", "t", "i");
-        QStringList modes;
-        if (options.StaffSalaries)
-            modes << QStringLiteral("1");
-        if (options.StaffPayments)
-            modes << QStringLiteral("2");
-        if (options.WorkerPercents)
-            modes << QStringLiteral("3");
-        if (options.WorkerAmounts)
-            modes << QStringLiteral("4");
-        if (options.HeadSalaries)
-            modes << QStringLiteral("5");
-        audit.setParam(QStringLiteral("name"),
-                       QCoreApplication::translate("vc::staff::SalaryRecalc", "Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
-                           .arg(options.Date.toString(QStringLiteral("dd.MM.yyyy")), modes.join(QStringLiteral(", ")))
-                           .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : QCoreApplication::translate("vc::staff::SalaryRecalc", "усі"))
-                           .arg(result.Written));
-        audit.execute();
-        tr.commit();
-        result.Committed = true;
-        return result;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    QList<Subdivision> subs;
+    {
+        db::Query q(database, tr);
+        // a chosen subdivision: it and every subdivision below it (its code and a point begin
+        // theirs)
+        q.setSql(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + institutionWhere() +
+                 (options.Subdivision > 0
+                      ? QStringLiteral(" and (dic_podrazd_id = :sub or prioritet starting with (select p.prioritet || '.' "
+                                       "from dic_podrazd p where ") +
+                            institutionWhere(QStringLiteral("p.")) +
+                            QStringLiteral(" and p.dic_podrazd_id = :sub))")
+                      : QString()) +
+                 QStringLiteral(" order by prioritet, nazva"));
+        q.prepare();
+        q.setParams(institutionParams(options.Institution));
+        if (options.Subdivision > 0)
+            q.setParam(QStringLiteral("sub"), options.Subdivision);
+        q.execute();
+        while (q.next())
+            subs.append({intValue(q.value(0)), q.value(1).toString()});
     }
+    Run run(options, tr);
+    run.total = int(subs.size()) * run.modeCount();
+    if (options.Progress && !options.Progress(0, run.total))
+        run.cancelled = true;
+    for (const Subdivision& s : subs)
+        if (run.cancelled || !run.subdivision(s))
+            break;
+    TRecalcResult result = std::move(run.result);
+    numberLines(result.Lines, options.NumberBySubdivision);
+    if (run.cancelled) {
+        tr.rollback();
+        result.Written = 0;
+        result.Added = 0;
+        result.Cancelled = true;
+        return result;
+    }
+    if (options.SaveMode == TSaveMode::NoSave || result.Written == 0) {
+        tr.rollback();
+        result.Written = 0;
+        return result;
+    }
+    // one audit entry for the run (the procedure writes it while the audit log is on)
+    db::Query audit(database, tr);
+    audit.prepare(QStringLiteral("execute procedure PR_REG_LOG_WRITE('REG_SHTAT', 1, :r, :g, :t, :i, null, null, :name)"));
+    BindInstitutionKey(audit, options.Institution, "r", "g", "t", "i");
+    QStringList modes;
+    if (options.StaffSalaries)
+        modes << QStringLiteral("1");
+    if (options.StaffPayments)
+        modes << QStringLiteral("2");
+    if (options.WorkerPercents)
+        modes << QStringLiteral("3");
+    if (options.WorkerAmounts)
+        modes << QStringLiteral("4");
+    if (options.HeadSalaries)
+        modes << QStringLiteral("5");
+    audit.setParam(QStringLiteral("name"),
+                   QCoreApplication::translate("vc::staff::SalaryRecalc", "Розрахунок по оплаті праці на %1, режими %2, підрозділ %3, змінено рядків: %4")
+                       .arg(options.Date.toString(QStringLiteral("dd.MM.yyyy")), modes.join(QStringLiteral(", ")))
+                       .arg(options.Subdivision > 0 ? QString::number(options.Subdivision) : QCoreApplication::translate("vc::staff::SalaryRecalc", "усі"))
+                       .arg(result.Written));
+    audit.execute();
+    tr.commit();
+    result.Committed = true;
+    return result;
 }
 
 } // namespace vc::staff

@@ -491,29 +491,23 @@ void TPaymentUtil::UpdateTariffScale(const QDate& date)
 {
     const QDate d = date.isValid() ? date : PayWorkingDate();
     db::Transaction tr(requireMainConnection());
-    try {
-        tr.start();
-        QList<int> grades;
-        {
-            db::Query q(tr.database(), tr);
-            q.setSql(QStringLiteral("select dic_tarif_id from dic_tarif"));
-            q.execute();
-            while (q.next())
-                grades.append(intValue(q.value(0)));
-        }
-        db::Query upd(tr.database(), tr);
-        upd.prepare(QStringLiteral("update dic_tarif set oklad = :oklad where dic_tarif_id = :dic_tarif_id"));
-        for (int grade : grades) {
-            upd.setParam(QStringLiteral("oklad"), QVariant::fromValue(GetSalaryByTariff(grade, d, &tr)));
-            upd.setParam(QStringLiteral("dic_tarif_id"), grade);
-            upd.execute();
-        }
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    tr.start();
+    QList<int> grades;
+    {
+        db::Query q(tr.database(), tr);
+        q.setSql(QStringLiteral("select dic_tarif_id from dic_tarif"));
+        q.execute();
+        while (q.next())
+            grades.append(intValue(q.value(0)));
     }
+    db::Query upd(tr.database(), tr);
+    upd.prepare(QStringLiteral("update dic_tarif set oklad = :oklad where dic_tarif_id = :dic_tarif_id"));
+    for (int grade : grades) {
+        upd.setParam(QStringLiteral("oklad"), QVariant::fromValue(GetSalaryByTariff(grade, d, &tr)));
+        upd.setParam(QStringLiteral("dic_tarif_id"), grade);
+        upd.execute();
+    }
+    tr.commit();
 }
 
 } // namespace vc::staff

@@ -1305,30 +1305,6 @@
         <translation>Внимание! Фильтрация выполняется по новым и старым названиям.</translation>
     </message>
     <message>
-        <source>Вибрати</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Новий</source>
-        <translation>Новый</translation>
-    </message>
-    <message>
-        <source>Копія</source>
-        <translation>Копия</translation>
-    </message>
-    <message>
-        <source>Змінити</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Друк</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
         <source>Таблиця</source>
         <translation>Таблица</translation>
     </message>
@@ -1347,22 +1323,6 @@
     <message>
         <source>Показувати старі назви</source>
         <translation>Показывать старые названия</translation>
-    </message>
-    <message>
-        <source>Панель інструментів</source>
-        <translation>Панель инструментов</translation>
-    </message>
-    <message>
-        <source>Фільтрація записів</source>
-        <translation>Фильтрация записей</translation>
-    </message>
-    <message>
-        <source>Автопідбір ширини колонок</source>
-        <translation>Автоподбор ширины колонок</translation>
-    </message>
-    <message>
-        <source>Автопідбір ширини поточної колонки</source>
-        <translation>Автоподбор ширины текущей колонки</translation>
     </message>
     <message>
         <source>Правка</source>

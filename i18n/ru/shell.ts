@@ -1690,6 +1690,57 @@
     </message>
 </context>
 <context>
+    <name>vc::TListCommands</name>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+</context>
+<context>
     <name>vc::TLogOn</name>
     <message>
         <source>Вхід до системи</source>
@@ -2533,46 +2584,6 @@
     <message>
         <source>авто</source>
         <translation>авто</translation>
-    </message>
-    <message>
-        <source>Вибрати</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Новий</source>
-        <translation>Новый</translation>
-    </message>
-    <message>
-        <source>Копія</source>
-        <translation>Копия</translation>
-    </message>
-    <message>
-        <source>Змінити</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Вилучити</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Друк</source>
-        <translation>Печать</translation>
-    </message>
-    <message>
-        <source>Панель інструментів</source>
-        <translation>Панель инструментов</translation>
-    </message>
-    <message>
-        <source>Фільтрація записів</source>
-        <translation>Фильтрация записей</translation>
-    </message>
-    <message>
-        <source>Автопідбір ширини колонок</source>
-        <translation>Автоподбор ширины колонок</translation>
-    </message>
-    <message>
-        <source>Автопідбір ширини поточної колонки</source>
-        <translation>Автоподбор ширины текущей колонки</translation>
     </message>
     <message>
         <source>Правка</source>

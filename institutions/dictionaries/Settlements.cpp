@@ -22,6 +22,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/forms/RegisterBars.h"
+#include "shell/framework/ListCommands.h"
 #include "shell/framework/WindowCommands.h"
 #include "shell/mainwindow/DrillDown.h"
 
@@ -359,17 +360,12 @@ QAction* TFormDic_Nas_Punkt::makeAction(const QString& name, const QString& capt
 }
 
 void TFormDic_Nas_Punkt::buildActions() {
-    QAction* select = makeAction(QStringLiteral("SelectZ"), tr("Вибрати"), {}, QStringLiteral("bt_select"),
-                                 [this] { SelectRecord(); });
-    select->setVisible(false);
-    QAction* add = makeAction(QStringLiteral("NewZ"), tr("Новий"), Qt::Key_F7, QStringLiteral("bt_new"), [this] { NewRecord(); });
-    QAction* copy = makeAction(QStringLiteral("CopyZ"), tr("Копія"), Qt::Key_F5, QStringLiteral("bt_copy"), [this] { CopyRecord(); });
-    QAction* edit = makeAction(QStringLiteral("EditZ"), tr("Змінити"), Qt::Key_F4, QStringLiteral("bt_edit"), [this] { EditRecord(); });
-    QAction* del = makeAction(QStringLiteral("DeleteZ"), tr("Вилучити"), Qt::Key_F8, QStringLiteral("bt_delete"), [this] { DeleteRecord(); });
-    QAction* filter = makeAction(QStringLiteral("FilterZ"), tr("Фiльтр"), Qt::Key_F12, QStringLiteral("bt_filter"), [this] { ApplyFilter(); });
-    QAction* cancel = makeAction(QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), Qt::Key_F9,
-                                 QStringLiteral("bt_kill_filter"), [this] { CancelFilter(); });
-    QAction* print = makeAction(QStringLiteral("PrintZ"), tr("Друк"), Qt::Key_F11, QStringLiteral("bt_print"), [this] { PrintGrid(); });
+    const TListCommands c = AddListCommands(
+        this, {[this] { SelectRecord(); }, [this] { NewRecord(); }, [this] { CopyRecord(); }, [this] { EditRecord(); },
+               [this] { DeleteRecord(); }, [this] { ApplyFilter(); }, [this] { CancelFilter(); }, [this] { PrintGrid(); },
+               [this] { FitColumnWidths(m_grid); }, [this] { FitCurrentColumnWidth(m_grid); }});
+    for (QAction* a : c.all())
+        m_actions.insert(a->objectName(), a);
     QAction* table = makeAction(QStringLiteral("TableZ"), tr("Таблиця"), {}, QString(), [this] { ShowTable(); });
     table->setToolTip(tr("Табличне представлення даних"));
     QAction* tree = makeAction(QStringLiteral("TreeZ"), tr("Дерево"), {}, QString(), [this] { ShowTree(); });
@@ -382,46 +378,24 @@ void TFormDic_Nas_Punkt::buildActions() {
         if (isShow)
             guarded([this] { ApplyFilter(); });
     });
-    QAction* panel = makeAction(QStringLiteral("VidPanelZ"), tr("Панель інструментів"), {}, QString(), nullptr);
-    panel->setCheckable(true);
-    panel->setChecked(true);
-    connect(panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
-    QAction* vidFilter = makeAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, QString(), nullptr);
-    vidFilter->setCheckable(true);
-    vidFilter->setChecked(true);
-    connect(vidFilter, &QAction::toggled, m_panel, &QWidget::setVisible);
-    QAction* fit = makeAction(QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), Qt::Key_F10,
-                              QStringLiteral("bt_auto_grid"), [this] { FitColumnWidths(m_grid); });
-    QAction* fitOne = makeAction(QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), {},
-                                 QString(), [this] { FitCurrentColumnWidth(m_grid); });
+    connect(c.panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    connect(c.vidFilter, &QAction::toggled, m_panel, &QWidget::setVisible);
 
-    QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
-    editMenu->setObjectName(QStringLiteral("EditMenu"));
-    editMenu->addActions({select, add, copy, edit, del});
-    QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
-    docMenu->setObjectName(QStringLiteral("DocumentsMenu"));
-    docMenu->addAction(print);
-    QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
-    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    viewMenu->addActions({table, tree, oldNames, panel, vidFilter, fit, fitOne});
-    m_toolBar->addActions({select, add, copy, edit, del});
-    m_toolBar->addSeparator();
-    m_toolBar->addActions({filter, cancel});
-    m_toolBar->addSeparator();
-    m_toolBar->addActions({print, table, tree});
+    AddBarMenu(m_menuBar, tr("Правка"), QStringLiteral("EditMenu"), c.records());
+    AddBarMenu(m_menuBar, tr("Документи"), QStringLiteral("DocumentsMenu"), {c.print});
+    AddBarMenu(m_menuBar, tr("Вид"), QStringLiteral("ViewMenu"),
+               {table, tree, oldNames, c.panel, c.vidFilter, c.fit, c.fitOne});
+    AddListBarCommands(m_toolBar, c);
+    m_toolBar->addActions({table, tree});
 
     // The same actions in the pop-up menu of the grid and the tree.
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupActionBarEx1"));
-    popup->addActions({select, add, copy, edit, del});
+    AddListBarCommands(popup, c);
     popup->addSeparator();
-    popup->addActions({filter, cancel});
+    popup->addActions({table, tree, oldNames, c.panel, c.vidFilter});
     popup->addSeparator();
-    popup->addAction(print);
-    popup->addSeparator();
-    popup->addActions({table, tree, oldNames, panel, vidFilter});
-    popup->addSeparator();
-    popup->addActions({fit, fitOne});
+    popup->addActions({c.fit, c.fitOne});
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_grid), static_cast<QAbstractItemView*>(m_tree)}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,

@@ -2,6 +2,7 @@
 
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanMenu.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuCopy.h"
@@ -111,15 +112,12 @@ const char* const kCommandMenus[] = {"RegisterMenu", "DocumentsMenu", "ServiceMe
 } // namespace
 
 void BuildPodrazdMenu(QMenuBar* bar, QDialog* window, const TPodrazdMenuOwn& own) {
-    QMenu* edit = bar->addMenu(QObject::tr("Правка"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    edit->addActions(own.edit);
+    AddBarMenu(bar, QObject::tr("Правка"), QStringLiteral("EditMenu"), own.edit);
     for (const TMenuEntry& top : FullMenuBar()) {
         if (top.children.empty())
             continue;
         const QString caption = QString(top.caption).remove(QLatin1Char('&'));
-        QMenu* m = bar->addMenu(top.caption);
-        m->setObjectName(top.action);
+        QMenu* m = AddBarMenu(bar, top.caption, top.action, {});
         if (caption == QStringLiteral("Допомога")) {
             m->setObjectName(QStringLiteral("HelpMenu"));
             addHelp(m, window);
@@ -134,8 +132,7 @@ void BuildPodrazdMenu(QMenuBar* bar, QDialog* window, const TPodrazdMenuOwn& own
             if (own.print)
                 m->addAction(own.print);
             // "Вид" follows the documents.
-            QMenu* view = bar->addMenu(QObject::tr("Вид"));
-            view->setObjectName(QStringLiteral("ViewMenu"));
+            QMenu* view = AddBarMenu(bar, QObject::tr("Вид"), QStringLiteral("ViewMenu"), {});
             for (QAction* a : own.view) {
                 if (a)
                     view->addAction(a);

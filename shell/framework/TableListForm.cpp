@@ -12,14 +12,15 @@
 #include "core/rules/Validation.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
+#include "core/ui/HeaderSort.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/forms/RegisterBars.h"
+#include "shell/framework/ListCommands.h"
 #include "shell/framework/MultiSelectModel.h"
 #include "shell/framework/RecordSelect.h"
 #include "shell/framework/TableEditForm.h"
-#include "shell/framework/WindowCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -317,14 +318,6 @@ void TTableListForm::AddFilterControl(QWidget* label, QWidget* control) {
 
 void TTableListForm::guarded(const std::function<void()>& command) { RunGuarded(this, command); }
 
-QAction* TTableListForm::makeAction(const QString& name, const QString& caption, const QKeySequence& key,
-                                   const QString& picture, void (TTableListForm::*slot)()) {
-    QAction* a = AddPictureCommand(this, name, caption, key, picture,
-                                   slot ? std::function<void()>([this, slot] { (this->*slot)(); }) : std::function<void()>());
-    m_actions.insert(name, a);
-    return a;
-}
-
 void TTableListForm::buildActions() {
     m_refusedNew = new QShortcut(QKeySequence(Qt::Key_F7), this);
     m_refusedCopy = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -334,61 +327,32 @@ void TTableListForm::buildActions() {
     }
     connect(m_refusedNew, &QShortcut::activated, this, [this] { guarded([this] { NewRecord(); }); });
     connect(m_refusedCopy, &QShortcut::activated, this, [this] { guarded([this] { CopyRecord(); }); });
-    QAction* select = makeAction(QStringLiteral("SelectZ"), tr("Вибрати"), {}, QStringLiteral("bt_select"), nullptr);
-    connect(select, &QAction::triggered, this, [this] { guarded([this] { SelectRecord(); }); });
-    select->setVisible(false);
-    QAction* add = makeAction(QStringLiteral("NewZ"), tr("Новий"), QKeySequence(Qt::Key_F7), QStringLiteral("bt_new"), nullptr);
-    connect(add, &QAction::triggered, this, [this] { guarded([this] { NewRecord(); }); });
-    QAction* copy = makeAction(QStringLiteral("CopyZ"), tr("Копія"), QKeySequence(Qt::Key_F5), QStringLiteral("bt_copy"), nullptr);
-    connect(copy, &QAction::triggered, this, [this] { guarded([this] { CopyRecord(); }); });
-    QAction* edit = makeAction(QStringLiteral("EditZ"), tr("Змінити"), QKeySequence(Qt::Key_F4), QStringLiteral("bt_edit"), nullptr);
-    connect(edit, &QAction::triggered, this, [this] { guarded([this] { EditRecord(); }); });
-    QAction* del = makeAction(QStringLiteral("DeleteZ"), tr("Вилучити"), QKeySequence(Qt::Key_F8), QStringLiteral("bt_delete"), nullptr);
-    connect(del, &QAction::triggered, this, [this] { guarded([this] { DeleteRecord(); }); });
-    QAction* filter = makeAction(QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), QStringLiteral("bt_filter"),
-                                 &TTableListForm::ApplyFilter);
-    QAction* cancelFilter = makeAction(QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9),
-                                       QStringLiteral("bt_kill_filter"), &TTableListForm::CancelFilter);
-    QAction* print = makeAction(QStringLiteral("PrintZ"), tr("Друк"), QKeySequence(Qt::Key_F11), QStringLiteral("bt_print"),
-                                &TTableListForm::PrintGrid);
-    QAction* panel = makeAction(QStringLiteral("VidPanelZ"), tr("Панель інструментів"), {}, QString(), nullptr);
-    panel->setCheckable(true);
-    panel->setChecked(true);
-    connect(panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
-    QAction* vidFilter = makeAction(QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), {}, QString(), nullptr);
-    vidFilter->setCheckable(true);
-    vidFilter->setChecked(true);
-    connect(vidFilter, &QAction::toggled, this, [this](bool on) { setFilterPanelVisible(on); });
-    QAction* fit = makeAction(QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10),
-                              QStringLiteral("bt_auto_grid"), &TTableListForm::FitColumns);
-    QAction* fitOne = makeAction(QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), {}, QString(),
-                                 &TTableListForm::FitCurrentColumn);
+    const TListCommands c = AddListCommands(
+        this, {[this] { SelectRecord(); }, [this] { NewRecord(); }, [this] { CopyRecord(); }, [this] { EditRecord(); },
+               [this] { DeleteRecord(); }, [this] { ApplyFilter(); }, [this] { CancelFilter(); }, [this] { PrintGrid(); },
+               [this] { FitColumns(); }, [this] { FitCurrentColumn(); }});
+    for (QAction* a : c.all())
+        m_actions.insert(a->objectName(), a);
+    connect(c.panel, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    connect(c.vidFilter, &QAction::toggled, this, [this](bool on) { setFilterPanelVisible(on); });
 
     // The menu bar: "Правка", "Документи", "Вид".
-    AddBarMenu(m_menuBar, tr("Правка"), QStringLiteral("EditMenu"), {select, add, copy, edit, del});
-    AddBarMenu(m_menuBar, tr("Документи"), QStringLiteral("DocumentsMenu"), {print});
-    AddBarMenu(m_menuBar, tr("Вид"), QStringLiteral("ViewMenu"), {panel, vidFilter, fit, fitOne});
+    AddBarMenu(m_menuBar, tr("Правка"), QStringLiteral("EditMenu"), c.records());
+    AddBarMenu(m_menuBar, tr("Документи"), QStringLiteral("DocumentsMenu"), {c.print});
+    AddBarMenu(m_menuBar, tr("Вид"), QStringLiteral("ViewMenu"), {c.panel, c.vidFilter, c.fit, c.fitOne});
 
     // The tool bar, without captions.
-    m_toolBar->addActions({select, add, copy, edit, del});
-    m_toolBar->addSeparator();
-    m_toolBar->addActions({filter, cancelFilter});
-    m_toolBar->addSeparator();
-    m_toolBar->addAction(print);
+    AddListBarCommands(m_toolBar, c);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     // The context menu of the grid.
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupActionBarEx1"));
-    m_popup->addActions({select, add, copy, edit, del});
+    AddListBarCommands(m_popup, c);
     m_popup->addSeparator();
-    m_popup->addActions({filter, cancelFilter});
+    m_popup->addActions({c.panel, c.vidFilter});
     m_popup->addSeparator();
-    m_popup->addAction(print);
-    m_popup->addSeparator();
-    m_popup->addActions({panel, vidFilter});
-    m_popup->addSeparator();
-    m_popup->addActions({fit, fitOne});
+    m_popup->addActions({c.fit, c.fitOne});
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_popup->popup(m_grid->viewport()->mapToGlobal(at)); });
 }
@@ -549,11 +513,7 @@ void TTableListForm::sortOnColumn(int column) {
         return;
     if (m_multiSelect && column == m_selectModel->checkColumn())
         return;
-    if (column == m_sortColumn)
-        m_sortAscending = !m_sortAscending;
-    else
-        m_sortAscending = true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     const int field = m_model->fieldOfColumn(column);
     if (field < 0)
         return;
@@ -567,8 +527,7 @@ void TTableListForm::sortOnColumn(int column) {
         if (other.compare(name, Qt::CaseInsensitive) != 0 && m_ds->hasField(other))
             fields.append(db::SortField{other, m_sortAscending});
     SortDataSetOnFields(*m_ds, fields);
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
     syncViewToDataSet();
 }
 

@@ -164,8 +164,6 @@ private:
     void refreshJoinedNames();
     void buildWindow();
     void buildActions();
-    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key, const QString& picture,
-                        void (TTableListForm::*slot)());
     void setupActions();
     void prepareOnShow();
     void syncViewToDataSet();

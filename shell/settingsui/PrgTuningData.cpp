@@ -169,39 +169,33 @@ void updateOrInsert(db::Query& q, const QString& update, const QString& insert, 
 
 void WriteDatabaseTuning(db::Database& database, const DatabaseTuning& values, const DatabaseTuning* read) {
     db::Transaction tr(database, db::TransactionParams::write());
-    try {
-        db::Query q(database, tr);
-        tr.start();
-        // A row read is changed through the shared stored-row check; a row that was not there is made.
-        if (read && !read->tuningId.isNull() && read->tuningId.isValid()) {
-            db::UpdateStoredRow(database, tr, {u"PRG_TUNING"_s, {{u"PRG_TUNING_ID"_s, read->tuningId}}}, tuningRow(*read),
-                                tuningRow(values));
-        } else {
-            updateOrInsert(q, u"update PRG_TUNING set SYST_DATE = :SYST_DATE"_s,
-                           u"insert into PRG_TUNING (PRG_TUNING_ID, SYST_DATE) values (0, :SYST_DATE)"_s,
-                           [&](db::Query& query) { query.setParam(u"SYST_DATE"_s, dateOrNull(values.systemDate)); });
-        }
-        if (read && !read->tuning2Id.isNull() && read->tuning2Id.isValid()) {
-            db::UpdateStoredRow(database, tr, {u"PRG_TUNING2"_s, {{u"PRG_TUNING2_ID"_s, read->tuning2Id}}}, tuning2Row(*read),
-                                tuning2Row(values));
-        } else {
-            updateOrInsert(q,
-                           u"update PRG_TUNING2 set IS_REG_LOG = :IS_REG_LOG, REG_LOG_MAX_COUNT = :REG_LOG_MAX_COUNT, "
-                           u"ORGANIZATION = :ORGANIZATION, PIB = :PIB, KOMENTAR = :KOMENTAR"_s,
-                           u"insert into PRG_TUNING2 (PRG_TUNING2_ID, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR) "
-                           u"values (0, :IS_REG_LOG, :REG_LOG_MAX_COUNT, :ORGANIZATION, :PIB, :KOMENTAR)"_s,
-                           [&](db::Query& query) {
-                               const QVariantMap row = tuning2Row(values);
-                               for (auto it = row.cbegin(); it != row.cend(); ++it)
-                                   query.setParam(it.key(), it.value());
-                           });
-        }
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    db::Query q(database, tr);
+    tr.start();
+    // A row read is changed through the shared stored-row check; a row that was not there is made.
+    if (read && !read->tuningId.isNull() && read->tuningId.isValid()) {
+        db::UpdateStoredRow(database, tr, {u"PRG_TUNING"_s, {{u"PRG_TUNING_ID"_s, read->tuningId}}}, tuningRow(*read),
+                            tuningRow(values));
+    } else {
+        updateOrInsert(q, u"update PRG_TUNING set SYST_DATE = :SYST_DATE"_s,
+                       u"insert into PRG_TUNING (PRG_TUNING_ID, SYST_DATE) values (0, :SYST_DATE)"_s,
+                       [&](db::Query& query) { query.setParam(u"SYST_DATE"_s, dateOrNull(values.systemDate)); });
     }
+    if (read && !read->tuning2Id.isNull() && read->tuning2Id.isValid()) {
+        db::UpdateStoredRow(database, tr, {u"PRG_TUNING2"_s, {{u"PRG_TUNING2_ID"_s, read->tuning2Id}}}, tuning2Row(*read),
+                            tuning2Row(values));
+    } else {
+        updateOrInsert(q,
+                       u"update PRG_TUNING2 set IS_REG_LOG = :IS_REG_LOG, REG_LOG_MAX_COUNT = :REG_LOG_MAX_COUNT, "
+                       u"ORGANIZATION = :ORGANIZATION, PIB = :PIB, KOMENTAR = :KOMENTAR"_s,
+                       u"insert into PRG_TUNING2 (PRG_TUNING2_ID, IS_REG_LOG, REG_LOG_MAX_COUNT, ORGANIZATION, PIB, KOMENTAR) "
+                       u"values (0, :IS_REG_LOG, :REG_LOG_MAX_COUNT, :ORGANIZATION, :PIB, :KOMENTAR)"_s,
+                       [&](db::Query& query) {
+                           const QVariantMap row = tuning2Row(values);
+                           for (auto it = row.cbegin(); it != row.cend(); ++it)
+                               query.setParam(it.key(), it.value());
+                       });
+    }
+    tr.commit();
 }
 
 namespace {

@@ -70,18 +70,11 @@ void workerStep(db::Transaction& tr, const TMassPaymentRequest& r, const Post& p
 template <class F>
 TMassResult inOneTransaction(F&& f)
 {
-    db::Transaction tr(requireMainConnection());
-    tr.start();
-    try {
+    return db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) {
         TMassResult result;
         f(tr, result);
-        tr.commit();
         return result;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
+    });
 }
 
 } // namespace

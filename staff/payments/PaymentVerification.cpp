@@ -207,52 +207,46 @@ QList<TVerifyLine> VerifyPayments(const TInstitutionKey& institution, int subdiv
     db::Transaction tr(requireMainConnection(), db::TransactionParams::readOnly());
     tr.start();
     TStatementCache statements(tr.database());
-    try {
-        struct Sub {
-            int id;
-            QString code, name;
-        };
-        QList<Sub> subs;
-        {
-            db::Query q(tr.database(), tr);
-            QVariantMap p = institutionParams(institution);
-            QString sql = QStringLiteral("select dic_podrazd_id, prioritet, nazva from dic_podrazd where ") +
-                          institutionWhere();
-            if (subdivision > 0) {
-                const auto code = scalarValue(tr, QStringLiteral("select prioritet from dic_podrazd where ") +
-                                                      institutionWhere() + QStringLiteral(" and dic_podrazd_id = :sub"),
-                                              [&] {
-                                                  QVariantMap m = p;
-                                                  m.insert(QStringLiteral("sub"), subdivision);
-                                                  return m;
-                                              }());
-                sql += QStringLiteral(" and (dic_podrazd_id = :sub or prioritet like :below)");
-                p.insert(QStringLiteral("sub"), subdivision);
-                p.insert(QStringLiteral("below"),
-                         (code && !isNullValue(*code) ? code->toString().trimmed() : QString()) + QStringLiteral(".%"));
-            }
-            q.prepare(sql + QStringLiteral(" order by prioritet, dic_podrazd_id"));
-            q.setParams(p);
-            q.execute();
-            while (q.next())
-                subs.append({intValue(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()});
+    struct Sub {
+        int id;
+        QString code, name;
+    };
+    QList<Sub> subs;
+    {
+        db::Query q(tr.database(), tr);
+        QVariantMap p = institutionParams(institution);
+        QString sql = QStringLiteral("select dic_podrazd_id, prioritet, nazva from dic_podrazd where ") +
+                      institutionWhere();
+        if (subdivision > 0) {
+            const auto code = scalarValue(tr, QStringLiteral("select prioritet from dic_podrazd where ") +
+                                                  institutionWhere() + QStringLiteral(" and dic_podrazd_id = :sub"),
+                                          [&] {
+                                              QVariantMap m = p;
+                                              m.insert(QStringLiteral("sub"), subdivision);
+                                              return m;
+                                          }());
+            sql += QStringLiteral(" and (dic_podrazd_id = :sub or prioritet like :below)");
+            p.insert(QStringLiteral("sub"), subdivision);
+            p.insert(QStringLiteral("below"),
+                     (code && !isNullValue(*code) ? code->toString().trimmed() : QString()) + QStringLiteral(".%"));
         }
-        Verification v(tr, institution, date);
-        for (const Sub& s : subs) {
-            TVerifyLine header;
-            header.Header = true;
-            header.Priority = s.code;
-            header.Post = QStringLiteral("    ") + s.name;
-            v.lines.append(header);
-            v.subdivision(s.id);
-        }
-        tr.commit();
-        return v.lines;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+        q.prepare(sql + QStringLiteral(" order by prioritet, dic_podrazd_id"));
+        q.setParams(p);
+        q.execute();
+        while (q.next())
+            subs.append({intValue(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()});
     }
+    Verification v(tr, institution, date);
+    for (const Sub& s : subs) {
+        TVerifyLine header;
+        header.Header = true;
+        header.Priority = s.code;
+        header.Post = QStringLiteral("    ") + s.name;
+        v.lines.append(header);
+        v.subdivision(s.id);
+    }
+    tr.commit();
+    return v.lines;
 }
 
 } // namespace vc::staff

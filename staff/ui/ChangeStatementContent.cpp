@@ -10,6 +10,7 @@
 #include "core/ui/DateBoxChecks.h"
 #include "core/ui/GridRoutines.h"
 #include "office/export/SuiteChoice.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/StaffSql.h"
@@ -61,13 +62,8 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
     m_gridEnter = [this] { EditZ(); };
 
     addEditMenu(menu);
-    QMenu* docs = menu->addMenu(tr("Документи"));
-    docs->setObjectName(QStringLiteral("DocumentsMenu"));
-    docs->addAction(Action(QStringLiteral("PrintZ")));
-    docs->addAction(print);
-    QMenu* view = menu->addMenu(tr("Вид"));
-    view->setObjectName(QStringLiteral("ViewMenu"));
-    addViewCommands(view);
+    AddBarMenu(menu, tr("Документи"), QStringLiteral("DocumentsMenu"), {Action(QStringLiteral("PrintZ")), print});
+    addViewCommands(AddBarMenu(menu, tr("Вид"), QStringLiteral("ViewMenu"), {}));
 
     auto* filters = new QGridLayout;
     makeDateRange();

@@ -13,6 +13,7 @@
 #include "core/ui/GridRoutines.h"
 #include "institutions/ustan/UstanMenu.h"
 #include "office/export/SuiteChoice.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuCopy.h"
@@ -128,16 +129,13 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
             adminEntry = &topEntry;
         if (topEntry.children.empty() || caption == QStringLiteral("ADMIN"))
             continue;
-        QMenu* m = m_menu->addMenu(MenuCaption(topEntry.caption));
-        m->setObjectName(topEntry.action);
+        QMenu* m = AddBarMenu(m_menu, MenuCaption(topEntry.caption), topEntry.action, {});
         addEntries(m, topEntry.children, this);
         if (caption == QStringLiteral("Документи")) {
             m->addSeparator();
             m->addAction(Action(QStringLiteral("PrintZ")));
             m->addAction(zamPrn);
-            QMenu* view = m_menu->addMenu(tr("Вид"));
-            view->setObjectName(QStringLiteral("ViewMenu"));
-            addViewCommands(view);
+            addViewCommands(AddBarMenu(m_menu, tr("Вид"), QStringLiteral("ViewMenu"), {}));
         }
     }
     QAction* exit = m_menu->addAction(tr("Вихід"));
@@ -145,8 +143,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
     connect(exit, &QAction::triggered, this, [this] { ustan::RunUstanMenuCommand(QStringLiteral("ExitZ"), this); });
     if (adminEntry) {
         // last on the bar, shown or hidden on every showing as the main window's
-        QMenu* admin = m_menu->addMenu(MenuCaption(adminEntry->caption));
-        admin->setObjectName(QStringLiteral("ADMIN"));
+        QMenu* admin = AddBarMenu(m_menu, MenuCaption(adminEntry->caption), QStringLiteral("ADMIN"), {});
         addEntries(admin, adminEntry->children, this);
         admin->menuAction()->setVisible(false);
     }

@@ -524,110 +524,104 @@ std::optional<TScheduleSignatory> TScheduleStore::Signatory(db::Database& db, co
 void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMonth& month) {
     db::Transaction tr(db);
     tr.start();
-    try {
-        // the stored schedule must still be the one this workstation read: every store of the
-        // header moves its P_DATE; the header stays locked until the store ends
-        const auto stamp = [&] {
-            const db::StoredRowKey stored{QStringLiteral("REG_SCHEDULE"),
-                                          {{QStringLiteral("DIC_OBLAST_ID"), header.Institution.Region},
-                                           {QStringLiteral("GRUPPA"), header.Institution.Group},
-                                           {QStringLiteral("TERRITORIY"), header.Institution.Territory},
-                                           {QStringLiteral("NOM_USTAN"), header.Institution.Institution},
-                                           {QStringLiteral("REG_SCHEDULE_ID"), header.Id}}};
-            return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
-        };
-        if (!month.IsNew()) {
-            const std::optional<QVariant> now = stamp();
-            if (!now)
-                throw db::DbError::forUser(QCoreApplication::translate(
-                    "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
-            if (!db::SameStoredValue(*now, header.ChangedAt.isValid() ? QVariant(header.ChangedAt) : QVariant()))
-                throw db::DbError::forUser(QCoreApplication::translate(
-                    "ScheduleStore", "Графік роботи не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
-                                     "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
-        }
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral(
-            "update or insert into reg_schedule (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id,"
-            " sub_dic_oblast_id, sub_gruppa, sub_territoriy, sub_nom_ustan, dic_podrazd_id, repdate, report_year,"
-            " report_month, dic_work_type_rate1, dic_work_type_rate075, dic_work_type_rate05, dic_work_type_rate025,"
-            " dic_work_type_duty, rs_dic_oblast_id, rs_gruppa, rs_territoriy, rs_nom_ustan, rs_reg_kadr_pd_id, rs_fio,"
-            " rs_post_name, sh_dic_oblast_id, sh_gruppa, sh_territoriy, sh_nom_ustan, sh_reg_kadr_pd_id, sh_fio,"
-            " sh_post_name, hr_dic_oblast_id, hr_gruppa, hr_territoriy, hr_nom_ustan, hr_reg_kadr_pd_id, hr_fio,"
-            " hr_post_name) values (:p_dic_oblast_id, :p_gruppa, :p_territoriy, :p_nom_ustan, :p_id,"
-            " :s_dic_oblast_id, :s_gruppa, :s_territoriy, :s_nom_ustan, :s_id, :repdate, :year, :month, :t1, :t075,"
-            " :t05, :t025, :tduty, :rs_dic_oblast_id, :rs_gruppa, :rs_territoriy, :rs_nom_ustan, :rs_reg_kadr_pd_id,"
-            " :rs_fio, :rs_post_name, :sh_dic_oblast_id, :sh_gruppa, :sh_territoriy, :sh_nom_ustan,"
-            " :sh_reg_kadr_pd_id, :sh_fio, :sh_post_name, :hr_dic_oblast_id, :hr_gruppa, :hr_territoriy,"
-            " :hr_nom_ustan, :hr_reg_kadr_pd_id, :hr_fio, :hr_post_name)"
-            " matching (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id)"));
-        bindInstitution(q, header.Institution);
-        q.setParam(QStringLiteral("p_id"), header.Id);
-        const bool sub = header.Subdivision.has_value();
-        const TSubdivisionKey sk = sub ? *header.Subdivision : TSubdivisionKey{};
-        q.setParam(QStringLiteral("s_dic_oblast_id"), schedNullable(sk.Institution.Region, sub));
-        q.setParam(QStringLiteral("s_gruppa"), schedNullable(sk.Institution.Group, sub));
-        q.setParam(QStringLiteral("s_territoriy"), schedNullable(sk.Institution.Territory, sub));
-        q.setParam(QStringLiteral("s_nom_ustan"), schedNullable(sk.Institution.Institution, sub));
-        q.setParam(QStringLiteral("s_id"), schedNullable(sk.Subdivision, sub));
-        q.setParam(QStringLiteral("repdate"), header.RepDate.isValid() ? QVariant(header.RepDate) : QVariant());
-        q.setParam(QStringLiteral("year"), header.Year);
-        q.setParam(QStringLiteral("month"), header.Month);
-        q.setParam(QStringLiteral("t1"), schedNullable(header.RateTypes[0], header.RateTypes[0] > 0));
-        q.setParam(QStringLiteral("t075"), schedNullable(header.RateTypes[1], header.RateTypes[1] > 0));
-        q.setParam(QStringLiteral("t05"), schedNullable(header.RateTypes[2], header.RateTypes[2] > 0));
-        q.setParam(QStringLiteral("t025"), schedNullable(header.RateTypes[3], header.RateTypes[3] > 0));
-        q.setParam(QStringLiteral("tduty"), schedNullable(header.DutyType, header.DutyType > 0));
-        bindSignatory(q, QStringLiteral("rs"), header.Responsible);
-        bindSignatory(q, QStringLiteral("sh"), header.SubdivisionHead);
-        bindSignatory(q, QStringLiteral("hr"), header.HR);
-        q.execute();
-
-        db::Query del(db, tr);
-        del.setSql(QStringLiteral(
-            "delete from reg_schedule_details where dic_oblast_id = :p_dic_oblast_id and gruppa = :p_gruppa"
-            " and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan and reg_schedule_id = :p_id"
-            " and pd_dic_oblast_id = :w_dic_oblast_id and pd_gruppa = :w_gruppa and pd_territoriy = :w_territoriy"
-            " and pd_nom_ustan = :w_nom_ustan and reg_kadr_pd_id = :w_id and reg_kadr_rabota_id = :w_post"));
-        db::Query ins(db, tr);
-        ins.setSql(QStringLiteral(
-            "insert into reg_schedule_details (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id,"
-            " pd_dic_oblast_id, pd_gruppa, pd_territoriy, pd_nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, fio,"
-            " report_day, start_h, start_m, finish_h, finish_m, break_h, break_m) values (:p_dic_oblast_id,"
-            " :p_gruppa, :p_territoriy, :p_nom_ustan, :p_id, :w_dic_oblast_id, :w_gruppa, :w_territoriy, :w_nom_ustan,"
-            " :w_id, :w_post, :fio, :day, :sh, :sm, :fh, :fm, :bh, :bm)"));
-        for (auto& post : month.Posts) {
-            if (!post.IsChanged && !month.IsNew())
-                continue;
-            for (db::Query* x : {&del, &ins}) {
-                bindInstitution(*x, header.Institution);
-                x->setParam(QStringLiteral("p_id"), header.Id);
-                bindInstitution(*x, post.Post.Worker.Institution, QStringLiteral("w_"));
-                x->setParam(QStringLiteral("w_id"), post.Post.Worker.Worker);
-                x->setParam(QStringLiteral("w_post"), post.Post.Post);
-            }
-            del.execute();
-            ins.setParam(QStringLiteral("fio"), post.Name);
-            for (int day : month.DaysToStore(post)) {
-                const TScheduleCell& c = post.Days[size_t(day)];
-                ins.setParam(QStringLiteral("day"), day);
-                ins.setParam(QStringLiteral("sh"), c.StartH);
-                ins.setParam(QStringLiteral("sm"), c.StartM);
-                ins.setParam(QStringLiteral("fh"), c.FinishH);
-                ins.setParam(QStringLiteral("fm"), c.FinishM);
-                ins.setParam(QStringLiteral("bh"), c.BreakH);
-                ins.setParam(QStringLiteral("bm"), c.BreakM);
-                ins.execute();
-            }
-        }
-        const QDateTime changedAt = stamp().value_or(QVariant()).toDateTime();
-        tr.commit();
-        header.ChangedAt = changedAt;
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+    // the stored schedule must still be the one this workstation read: every store of the
+    // header moves its P_DATE; the header stays locked until the store ends
+    const auto stamp = [&] {
+        const db::StoredRowKey stored{QStringLiteral("REG_SCHEDULE"),
+                                      {{QStringLiteral("DIC_OBLAST_ID"), header.Institution.Region},
+                                       {QStringLiteral("GRUPPA"), header.Institution.Group},
+                                       {QStringLiteral("TERRITORIY"), header.Institution.Territory},
+                                       {QStringLiteral("NOM_USTAN"), header.Institution.Institution},
+                                       {QStringLiteral("REG_SCHEDULE_ID"), header.Id}}};
+        return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
+    };
+    if (!month.IsNew()) {
+        const std::optional<QVariant> now = stamp();
+        if (!now)
+            throw db::DbError::forUser(QCoreApplication::translate(
+                "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
+        if (!db::SameStoredValue(*now, header.ChangedAt.isValid() ? QVariant(header.ChangedAt) : QVariant()))
+            throw db::DbError::forUser(QCoreApplication::translate(
+                "ScheduleStore", "Графік роботи не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
+                                 "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
     }
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral(
+        "update or insert into reg_schedule (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id,"
+        " sub_dic_oblast_id, sub_gruppa, sub_territoriy, sub_nom_ustan, dic_podrazd_id, repdate, report_year,"
+        " report_month, dic_work_type_rate1, dic_work_type_rate075, dic_work_type_rate05, dic_work_type_rate025,"
+        " dic_work_type_duty, rs_dic_oblast_id, rs_gruppa, rs_territoriy, rs_nom_ustan, rs_reg_kadr_pd_id, rs_fio,"
+        " rs_post_name, sh_dic_oblast_id, sh_gruppa, sh_territoriy, sh_nom_ustan, sh_reg_kadr_pd_id, sh_fio,"
+        " sh_post_name, hr_dic_oblast_id, hr_gruppa, hr_territoriy, hr_nom_ustan, hr_reg_kadr_pd_id, hr_fio,"
+        " hr_post_name) values (:p_dic_oblast_id, :p_gruppa, :p_territoriy, :p_nom_ustan, :p_id,"
+        " :s_dic_oblast_id, :s_gruppa, :s_territoriy, :s_nom_ustan, :s_id, :repdate, :year, :month, :t1, :t075,"
+        " :t05, :t025, :tduty, :rs_dic_oblast_id, :rs_gruppa, :rs_territoriy, :rs_nom_ustan, :rs_reg_kadr_pd_id,"
+        " :rs_fio, :rs_post_name, :sh_dic_oblast_id, :sh_gruppa, :sh_territoriy, :sh_nom_ustan,"
+        " :sh_reg_kadr_pd_id, :sh_fio, :sh_post_name, :hr_dic_oblast_id, :hr_gruppa, :hr_territoriy,"
+        " :hr_nom_ustan, :hr_reg_kadr_pd_id, :hr_fio, :hr_post_name)"
+        " matching (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id)"));
+    bindInstitution(q, header.Institution);
+    q.setParam(QStringLiteral("p_id"), header.Id);
+    const bool sub = header.Subdivision.has_value();
+    const TSubdivisionKey sk = sub ? *header.Subdivision : TSubdivisionKey{};
+    q.setParam(QStringLiteral("s_dic_oblast_id"), schedNullable(sk.Institution.Region, sub));
+    q.setParam(QStringLiteral("s_gruppa"), schedNullable(sk.Institution.Group, sub));
+    q.setParam(QStringLiteral("s_territoriy"), schedNullable(sk.Institution.Territory, sub));
+    q.setParam(QStringLiteral("s_nom_ustan"), schedNullable(sk.Institution.Institution, sub));
+    q.setParam(QStringLiteral("s_id"), schedNullable(sk.Subdivision, sub));
+    q.setParam(QStringLiteral("repdate"), header.RepDate.isValid() ? QVariant(header.RepDate) : QVariant());
+    q.setParam(QStringLiteral("year"), header.Year);
+    q.setParam(QStringLiteral("month"), header.Month);
+    q.setParam(QStringLiteral("t1"), schedNullable(header.RateTypes[0], header.RateTypes[0] > 0));
+    q.setParam(QStringLiteral("t075"), schedNullable(header.RateTypes[1], header.RateTypes[1] > 0));
+    q.setParam(QStringLiteral("t05"), schedNullable(header.RateTypes[2], header.RateTypes[2] > 0));
+    q.setParam(QStringLiteral("t025"), schedNullable(header.RateTypes[3], header.RateTypes[3] > 0));
+    q.setParam(QStringLiteral("tduty"), schedNullable(header.DutyType, header.DutyType > 0));
+    bindSignatory(q, QStringLiteral("rs"), header.Responsible);
+    bindSignatory(q, QStringLiteral("sh"), header.SubdivisionHead);
+    bindSignatory(q, QStringLiteral("hr"), header.HR);
+    q.execute();
+
+    db::Query del(db, tr);
+    del.setSql(QStringLiteral(
+        "delete from reg_schedule_details where dic_oblast_id = :p_dic_oblast_id and gruppa = :p_gruppa"
+        " and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan and reg_schedule_id = :p_id"
+        " and pd_dic_oblast_id = :w_dic_oblast_id and pd_gruppa = :w_gruppa and pd_territoriy = :w_territoriy"
+        " and pd_nom_ustan = :w_nom_ustan and reg_kadr_pd_id = :w_id and reg_kadr_rabota_id = :w_post"));
+    db::Query ins(db, tr);
+    ins.setSql(QStringLiteral(
+        "insert into reg_schedule_details (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id,"
+        " pd_dic_oblast_id, pd_gruppa, pd_territoriy, pd_nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, fio,"
+        " report_day, start_h, start_m, finish_h, finish_m, break_h, break_m) values (:p_dic_oblast_id,"
+        " :p_gruppa, :p_territoriy, :p_nom_ustan, :p_id, :w_dic_oblast_id, :w_gruppa, :w_territoriy, :w_nom_ustan,"
+        " :w_id, :w_post, :fio, :day, :sh, :sm, :fh, :fm, :bh, :bm)"));
+    for (auto& post : month.Posts) {
+        if (!post.IsChanged && !month.IsNew())
+            continue;
+        for (db::Query* x : {&del, &ins}) {
+            bindInstitution(*x, header.Institution);
+            x->setParam(QStringLiteral("p_id"), header.Id);
+            bindInstitution(*x, post.Post.Worker.Institution, QStringLiteral("w_"));
+            x->setParam(QStringLiteral("w_id"), post.Post.Worker.Worker);
+            x->setParam(QStringLiteral("w_post"), post.Post.Post);
+        }
+        del.execute();
+        ins.setParam(QStringLiteral("fio"), post.Name);
+        for (int day : month.DaysToStore(post)) {
+            const TScheduleCell& c = post.Days[size_t(day)];
+            ins.setParam(QStringLiteral("day"), day);
+            ins.setParam(QStringLiteral("sh"), c.StartH);
+            ins.setParam(QStringLiteral("sm"), c.StartM);
+            ins.setParam(QStringLiteral("fh"), c.FinishH);
+            ins.setParam(QStringLiteral("fm"), c.FinishM);
+            ins.setParam(QStringLiteral("bh"), c.BreakH);
+            ins.setParam(QStringLiteral("bm"), c.BreakM);
+            ins.execute();
+        }
+    }
+    const QDateTime changedAt = stamp().value_or(QVariant()).toDateTime();
+    tr.commit();
+    header.ChangedAt = changedAt;
     month.SetStored();
 }
 

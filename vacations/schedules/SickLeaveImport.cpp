@@ -214,79 +214,73 @@ QList<TSickLogLine> TSickLeaveImport::Import(db::Database& db, QList<TSickCertif
     QList<TSickCertificate> work = certificates;
     db::Transaction tr(db);
     tr.start();
-    try {
-        const auto calendar = vacations::TVacationCalendar::Read(db, tr);
-        db::Query number(db, tr);
-        number.setSql(QStringLiteral("select coalesce(max(reg_kadr_neprac_id), 0) + 1 from reg_kadr_neprac"
-                                     " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n"
-                                     " and reg_kadr_pd_id = :w"));
-        db::Query write(db, tr);
-        write.setSql(QStringLiteral(
-            "update or insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
-            " reg_kadr_neprac_id, neprac_date_from, neprac_date_to, dic_vidsutnist_id, docnumber, neprac_dni, work_days,"
-            " diseaseedropu, diseasezaklad, diseasecategory) values (:r, :g, :t, :n, :w, :id, :d1, :d2, 6, :doc, :dni,"
-            " :wd, :edrpou, :zaklad, :category) matching (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
-            " reg_kadr_neprac_id)"));
-        for (TSickCertificate& c : work) {
-            TSickLogLine line{c.Fio(), c.NumIdent, c.Period(), QString(), false};
-            CheckRecorded(db, tr, c);
-            bool doWrite = false;
-            switch (c.State) {
-            case SickIdentified: doWrite = true; break;
-            case SickOtherNumber:
-                doWrite = options.SearchByName;
-                line.Message = QCoreApplication::translate("SickLeaveImport", "У працівника не співпадає ідетифікаційний номер");
-                break;
-            case SickOtherName:
-                // the name must agree: a number of another person's is never taken
-                line.Message = QCoreApplication::translate("SickLeaveImport", "За данним ідетифікаційним номером знайдено іншого працівника");
-                break;
-            case SickOtherDocument:
-                doWrite = options.UpdateNumber;
-                line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено з іншим номером документу");
-                break;
-            case SickOtherEnd:
-                doWrite = options.UpdateEndDate;
-                line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено з іншою датою закінчння");
-                break;
-            case SickRecorded: line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено"); break;
-            case SickNoWorker: line.Message = QCoreApplication::translate("SickLeaveImport", "Не знайдено відповідного працівника"); break;
-            default: line.Message = QCoreApplication::translate("SickLeaveImport", "Запис не додано"); break;
-            }
-            if (doWrite && c.Worker) {
-                const TWorkerKey& k = *c.Worker;
-                for (db::Query* x : {&number, &write}) {
-                    BindInstitutionKey(*x, k.Institution, "r", "g", "t", "n");
-                    x->setParam(QStringLiteral("w"), k.Worker);
-                }
-                if (c.AbsenceId < 1) {
-                    c.AbsenceId = number.scalar().toInt();
-                    number.close();
-                }
-                const QDate d1 = c.Begin.date(), d2 = c.End.date();
-                write.setParam(QStringLiteral("id"), c.AbsenceId);
-                write.setParam(QStringLiteral("d1"), d1);
-                write.setParam(QStringLiteral("d2"), d2);
-                write.setParam(QStringLiteral("doc"), c.DocNum);
-                write.setParam(QStringLiteral("dni"), int(std::abs(d1.daysTo(d2))) + 1);
-                write.setParam(QStringLiteral("wd"), calendar.WorkDays(std::min(d1, d2), std::max(d1, d2)));
-                write.setParam(QStringLiteral("edrpou"), c.Edrpou);
-                write.setParam(QStringLiteral("zaklad"), c.Zaklad);
-                write.setParam(QStringLiteral("category"), c.Category);
-                write.execute();
-                line.Message = QCoreApplication::translate("SickLeaveImport", "Запис додано");
-                line.Written = true;
-            }
-            log << line;
-            if (progress)
-                progress(int(log.size()));
+    const auto calendar = vacations::TVacationCalendar::Read(db, tr);
+    db::Query number(db, tr);
+    number.setSql(QStringLiteral("select coalesce(max(reg_kadr_neprac_id), 0) + 1 from reg_kadr_neprac"
+                                 " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n"
+                                 " and reg_kadr_pd_id = :w"));
+    db::Query write(db, tr);
+    write.setSql(QStringLiteral(
+        "update or insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
+        " reg_kadr_neprac_id, neprac_date_from, neprac_date_to, dic_vidsutnist_id, docnumber, neprac_dni, work_days,"
+        " diseaseedropu, diseasezaklad, diseasecategory) values (:r, :g, :t, :n, :w, :id, :d1, :d2, 6, :doc, :dni,"
+        " :wd, :edrpou, :zaklad, :category) matching (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
+        " reg_kadr_neprac_id)"));
+    for (TSickCertificate& c : work) {
+        TSickLogLine line{c.Fio(), c.NumIdent, c.Period(), QString(), false};
+        CheckRecorded(db, tr, c);
+        bool doWrite = false;
+        switch (c.State) {
+        case SickIdentified: doWrite = true; break;
+        case SickOtherNumber:
+            doWrite = options.SearchByName;
+            line.Message = QCoreApplication::translate("SickLeaveImport", "У працівника не співпадає ідетифікаційний номер");
+            break;
+        case SickOtherName:
+            // the name must agree: a number of another person's is never taken
+            line.Message = QCoreApplication::translate("SickLeaveImport", "За данним ідетифікаційним номером знайдено іншого працівника");
+            break;
+        case SickOtherDocument:
+            doWrite = options.UpdateNumber;
+            line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено з іншим номером документу");
+            break;
+        case SickOtherEnd:
+            doWrite = options.UpdateEndDate;
+            line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено з іншою датою закінчння");
+            break;
+        case SickRecorded: line.Message = QCoreApplication::translate("SickLeaveImport", "Відповідний запис вже внесено"); break;
+        case SickNoWorker: line.Message = QCoreApplication::translate("SickLeaveImport", "Не знайдено відповідного працівника"); break;
+        default: line.Message = QCoreApplication::translate("SickLeaveImport", "Запис не додано"); break;
         }
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
+        if (doWrite && c.Worker) {
+            const TWorkerKey& k = *c.Worker;
+            for (db::Query* x : {&number, &write}) {
+                BindInstitutionKey(*x, k.Institution, "r", "g", "t", "n");
+                x->setParam(QStringLiteral("w"), k.Worker);
+            }
+            if (c.AbsenceId < 1) {
+                c.AbsenceId = number.scalar().toInt();
+                number.close();
+            }
+            const QDate d1 = c.Begin.date(), d2 = c.End.date();
+            write.setParam(QStringLiteral("id"), c.AbsenceId);
+            write.setParam(QStringLiteral("d1"), d1);
+            write.setParam(QStringLiteral("d2"), d2);
+            write.setParam(QStringLiteral("doc"), c.DocNum);
+            write.setParam(QStringLiteral("dni"), int(std::abs(d1.daysTo(d2))) + 1);
+            write.setParam(QStringLiteral("wd"), calendar.WorkDays(std::min(d1, d2), std::max(d1, d2)));
+            write.setParam(QStringLiteral("edrpou"), c.Edrpou);
+            write.setParam(QStringLiteral("zaklad"), c.Zaklad);
+            write.setParam(QStringLiteral("category"), c.Category);
+            write.execute();
+            line.Message = QCoreApplication::translate("SickLeaveImport", "Запис додано");
+            line.Written = true;
+        }
+        log << line;
+        if (progress)
+            progress(int(log.size()));
     }
+    tr.commit();
     certificates = work;
     return log;
 }

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/forms/WorkingDate.h"
 #include "vacations/VacationEdit.h"
 #include "vacations/ui/PeriodChangeForm.h"
@@ -133,11 +134,10 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     toolBarAction->setChecked(true);
     connect(toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
 
-    QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
-    editMenu->addActions({m_select, m_grant, m_recall, m_edit, m_delete, m_recount, m_changePeriod});
-    QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
-    docMenu->addActions({m_print, m_formP3});
-    QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
+    AddBarMenu(m_menuBar, tr("Правка"), QStringLiteral("EditMenu"),
+               {m_select, m_grant, m_recall, m_edit, m_delete, m_recount, m_changePeriod});
+    AddBarMenu(m_menuBar, tr("Документи"), QStringLiteral("DocumentsMenu"), {m_print, m_formP3});
+    QMenu* viewMenu = AddBarMenu(m_menuBar, tr("Вид"), QStringLiteral("ViewMenu"), {});
     m_lowerAction = new QAction(tr("Відпустки призначені"), this);
     m_lowerAction->setObjectName(QStringLiteral("VidpPriznAction"));
     m_lowerAction->setCheckable(true);

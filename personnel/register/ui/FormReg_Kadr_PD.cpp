@@ -30,6 +30,7 @@
 #include "core/rules/GridRules.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/ui/GridRoutines.h"
+#include "core/ui/HeaderSort.h"
 #include "personnel/card/CardCommands.h"
 #include "personnel/card/CardData.h"
 #include "personnel/card/ui/CardCopyDialog.h"
@@ -1226,14 +1227,12 @@ void TFormReg_Kadr_PD::SortOnColumn(int column)
 {
     if (!m_list->isOpen() || m_list->recordCount() == 0 || column < 0 || column >= m_model->columnCount())
         return;
-    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
-    m_sortColumn = column;
+    NextHeaderSort(column, m_sortColumn, m_sortAscending);
     TWorkerKey keep;
     const bool had = CurrentWorker(&keep);
     const QVariant post = m_view == V::wvPosts ? m_list->value(QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")) : QVariant();
     SortWorkerListOnFields(*m_list, {{m_model->column(column).field, m_sortAscending}});
-    m_grid->horizontalHeader()->setSortIndicatorShown(true);
-    m_grid->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowHeaderSort(m_grid, column, m_sortAscending);
     if (had && post.isValid())
         m_list->locate(kKeyFields + QStringList{QStringLiteral("RABOTA_REG_KADR_RABOTA_ID")}, keyValues(keep) + QVariantList{post});
     else if (had)

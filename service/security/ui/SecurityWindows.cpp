@@ -13,6 +13,7 @@
 #include "service/ui/NamedButtons.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
+#include "shell/forms/RegisterBars.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <algorithm>
@@ -665,17 +666,11 @@ TFRole::TFRole(TSecurityService& service, QWidget* parent) : TFParent(parent), m
     fitOne->setObjectName(QStringLiteral("AutoGridColZ"));
     for (QAction* a : {panel, vidFilter, fit, fitOne})
         addAction(a);
-    QMenu* editMenu = menu->addMenu(tr("Правка"));
-    editMenu->setObjectName(QStringLiteral("EditMenu"));
-    editMenu->addActions({add, copy, edit, del});
+    QMenu* editMenu = AddBarMenu(menu, tr("Правка"), QStringLiteral("EditMenu"), {add, copy, edit, del});
     editMenu->addSeparator();
     editMenu->addActions({filter, cancelFilter});
-    QMenu* docMenu = menu->addMenu(tr("Документи"));
-    docMenu->setObjectName(QStringLiteral("DocumentsMenu"));
-    docMenu->addAction(print);
-    QMenu* viewMenu = menu->addMenu(tr("Вид"));
-    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    viewMenu->addActions({panel, vidFilter, fit, fitOne});
+    AddBarMenu(menu, tr("Документи"), QStringLiteral("DocumentsMenu"), {print});
+    AddBarMenu(menu, tr("Вид"), QStringLiteral("ViewMenu"), {panel, vidFilter, fit, fitOne});
 
     auto* filterPanel = new QWidget(this);
     filterPanel->setObjectName(QStringLiteral("FilterPanel"));

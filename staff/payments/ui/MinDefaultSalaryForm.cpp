@@ -17,23 +17,6 @@ namespace vc::staff {
 
 namespace {
 
-// Runs `f` in one transaction of its own: committed when it returns, rolled back and raised on
-// a failure.
-template <class F>
-void inOwnTransaction(F&& f)
-{
-    db::Transaction tr(requireMainConnection());
-    tr.start();
-    try {
-        f(tr);
-        tr.commit();
-    } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
-        throw;
-    }
-}
-
 QString failureText(const std::exception& e)
 {
     WriteLog(QString::fromUtf8(e.what()));
@@ -69,7 +52,7 @@ TMinDefaultSalaryForm::TMinDefaultSalaryForm(const TInstitutionKey& institution,
 void TMinDefaultSalaryForm::load()
 {
     try {
-        inOwnTransaction([&](db::Transaction& tr) { RecalcMinDefault(tr, m_institution, false); });
+        db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) { RecalcMinDefault(tr, m_institution, false); });
     } catch (const std::exception& e) {
         ShowError(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Не вдалося встановити мінімальні суми за замовчуванням:") + QStringLiteral("\n") +
                   failureText(e));
@@ -122,7 +105,7 @@ bool TMinDefaultSalaryForm::Save()
         return false;
     }
     try {
-        inOwnTransaction([&](db::Transaction& tr) { SavePostSalaries(tr, m_institution, rows); });
+        db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) { SavePostSalaries(tr, m_institution, rows); });
     } catch (const std::exception& e) {
         ShowError(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Мінімальні суми не збережено:") + QStringLiteral("\n") + failureText(e));
         return false;
@@ -162,7 +145,7 @@ void TMinDefaultSalaryForm::ApplyDefaults(QWidget* parent)
     }
     try {
         TMinDefaultCount count;
-        inOwnTransaction([&](db::Transaction& tr) { count = RecalcMinDefault(tr, *institution, true); });
+        db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) { count = RecalcMinDefault(tr, *institution, true); });
         ShowInfo(QCoreApplication::translate("vc::staff::TMinDefaultSalaryForm", "Мінімальну суму заробітної плати змінено в посадах: лікарів %1, середнього медперсоналу %2.")
                      .arg(count.Doctors)
                      .arg(count.Middle));
