@@ -259,12 +259,8 @@ void TFSecurity::UpdateUsers(bool quiet)
 {
     // the users as they stand, with those another administrator made meanwhile: the list shows
     // them and the attachments database gets them too
-    if (!quiet) {
-        const QString current = CurrentUser();
-        if (ReloadSecurityLists(m_service))
-            fill();
-        SelectUser(current);
-    }
+    if (!quiet && ReloadSecurityLists(m_service))
+        fill(); // keeps the chosen user
     TVellData* data = VellData();
     if (!data || !ConnectImagesDatabase(data->ImagesDatabase(), data->pFIBDatabase().params()))
         return;
