@@ -47,7 +47,7 @@ TPostVerifyResult VerifyPostBasic(db::Database& database, db::Transaction& tr, c
                              "(p.dic_oblast_id = :wr and p.gruppa = :wg and p.territoriy = :wt and p.nom_ustan = :wn and "
                              "p.reg_kadr_pd_id = :w) where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t "
                              "and s.nom_ustan = :n and s.reg_shtat_id = :s"));
-    const bool org = val("ORG_NOM_USTAN").isValid();
+    const bool org = !IsMissingValue(val("ORG_NOM_USTAN"));
     bindStaffRow(q, row, org);
     BindRowParams(
         q, row, {{"wr", "DIC_OBLAST_ID"}, {"wg", "GRUPPA"}, {"wt", "TERRITORIY"}, {"wn", "NOM_USTAN"}, {"w", "REG_KADR_PD_ID"}});

@@ -644,6 +644,18 @@ private slots:
                                    if (!box("CBAttestation") || !box("CBAttestation")->isChecked() ||
                                        box("CBAttestation")->text() != QStringLiteral("Перевіряти дату атестації"))
                                        faults << QStringLiteral("CBAttestation");
+                                   // Tab walks the boxes in the order they stand, top to bottom
+                                   const QStringList shown{"CBPersonnel", "RBFullEx", "RBPersonnelFilter", "CBFormDate",
+                                                           "CBAttestation", "ShowDismissedCheck", "CBShtat", "RBShtat",
+                                                           "RBShtatFilter", "CBUstan", "RBCurUstan", "RBAllUstan",
+                                                           "CBWarning", "CBCheckOnly", "bOk", "bCancel"};
+                                   QStringList chain;
+                                   QWidget* first = box("CBPersonnel");
+                                   for (QWidget* at = first; at && (chain.isEmpty() || at != first); at = at->nextInFocusChain())
+                                       if (shown.contains(at->objectName()) && !chain.contains(at->objectName()))
+                                           chain << at->objectName();
+                                   if (chain != shown)
+                                       faults << QStringLiteral("Tab order: ") + chain.join(u' ');
                                    box("CBPersonnel")->setChecked(false);
                                    box("CBShtat")->setChecked(false);
                                    box("CBUstan")->setChecked(true);

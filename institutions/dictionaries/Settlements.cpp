@@ -870,7 +870,12 @@ bool TFormDic_Nas_Punkt::DeleteRecord() {
                 tr.rollbackRetaining();
         } catch (...) {
         }
-        ApplyFilter(); // what the database holds
+        // show what the database holds; the user is told why the delete failed, not why the
+        // list could not be read again
+        try {
+            ApplyFilter();
+        } catch (...) {
+        }
         throw;
     }
     ApplyFilter();

@@ -140,8 +140,8 @@ TFVerifyRegisters::TFVerifyRegisters(QWidget* parent) : TFParentEd(parent) {
     auto* extra = new QGroupBox(tr("Додаткові параметри перевірки"), this);
     auto* el = new QVBoxLayout(extra);
     CBFormDate = MakeCheck(extra, tr("Перевіряти дату заповнення форми П-2"), "CBFormDate", true);
-    ShowDismissedCheck = MakeCheck(extra, tr("Виводити в протокол помилки для звільнених"), "ShowDismissedCheck");
     CBAttestation = MakeCheck(extra, tr("Перевіряти дату атестації"), "CBAttestation", true);
+    ShowDismissedCheck = MakeCheck(extra, tr("Виводити в протокол помилки для звільнених"), "ShowDismissedCheck");
     el->addWidget(CBFormDate);
     el->addWidget(CBAttestation);
     el->addWidget(ShowDismissedCheck);
