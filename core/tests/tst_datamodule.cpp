@@ -51,12 +51,6 @@ class TstDataModule : public test::SchemaCopyTest {
             d.executeImmediate(tr, s);
         tr.commit();
     }
-    // A value as another attachment reads it (what is committed).
-    QVariant readOne(const QString& sql) {
-        db::Database d(m_schema->params());
-        d.attach();
-        return test::SelectValue(d, sql);
-    }
 
 private slots:
     void initTestCase() {
