@@ -46,10 +46,7 @@ class TstDataModule : public test::SchemaCopyTest {
     void exec(const QStringList& statements) {
         db::Database d(m_schema->params());
         d.attach();
-        db::Transaction tr(d);
-        for (const QString& s : statements)
-            d.executeImmediate(tr, s);
-        tr.commit();
+        test::ExecuteStatementsCommitted(d, statements);
     }
 
 private slots:

@@ -304,8 +304,8 @@ private slots:
         db::Database d(scratch.params());
         d.attach();
         test::ExecuteStatementsCommitted(d, {QStringLiteral("create table T (A varchar(40), K2 integer not null, C_USER varchar(32), "
-                               "K1 integer not null, B date, constraint PK_T primary key (K1, K2))"),
-                QStringLiteral("create table NOKEY (A integer)")});
+                                                            "K1 integer not null, B date, constraint PK_T primary key (K1, K2))"),
+                                             QStringLiteral("create table NOKEY (A integer)")});
         db::Transaction tr(d);
         tr.start();
         const QString insert = BuildInsertSql(QStringLiteral("T"), &tr);
@@ -353,16 +353,16 @@ private slots:
         db::Database d(scratch.params());
         d.attach();
         test::ExecuteStatementsCommitted(d, {QStringLiteral("create table T (ID integer not null primary key, NAZVA varchar(20))"),
-                QStringLiteral("create table KEEP (ID integer)"),
-                QStringLiteral("create view V as select ID from T")});
+                                             QStringLiteral("create table KEEP (ID integer)"),
+                                             QStringLiteral("create view V as select ID from T")});
         test::ExecuteStatementsCommitted(d, {QStringLiteral("create procedure P1 returns (N integer) as begin select count(*) from T into :N; "
-                               "suspend; end")});
+                                                            "suspend; end")});
         test::ExecuteStatementsCommitted(d, {QStringLiteral("create procedure P2 returns (N integer) as begin select N from P1 into :N; "
-                               "suspend; end")});
+                                                            "suspend; end")});
         test::ExecuteStatementsCommitted(d, {QStringLiteral("create procedure P3 (X integer) returns (N integer) as begin N = 0; suspend; end")});
         test::ExecuteStatementsCommitted(d, {QStringLiteral("alter procedure P3 (X integer) returns (N integer) as begin "
-                               "if (X > 0) then select N from P3(:X - 1) into :N; else select count(*) from T into :N; "
-                               "suspend; end")});
+                                                            "if (X > 0) then select N from P3(:X - 1) into :N; else select count(*) from T into :N; "
+                                                            "suspend; end")});
         const auto exists = [&](const char *kind, const char *name) {
             const QString sql = QLatin1String(kind) == u"R"
                                     ? QStringLiteral("select 1 from rdb$relations where rdb$relation_name = '%1'")
@@ -412,9 +412,9 @@ private slots:
         QCOMPARE(empty.columns, 0);
         QCOMPARE(empty.triggers, 0);
         test::ExecuteStatementsCommitted(d, {QStringLiteral("create table T1 (ID integer not null, NAZVA varchar(40), constraint PK_T1 primary key (ID), "
-                               "constraint UQ_T1 unique (NAZVA))"),
-                QStringLiteral("create table T2 (ID integer not null, T1_ID integer, constraint PK_T2 primary key (ID), "
-                               "constraint FK_T2 foreign key (T1_ID) references T1 (ID), constraint CK_T2 check (ID > 0))")});
+                                                            "constraint UQ_T1 unique (NAZVA))"),
+                                             QStringLiteral("create table T2 (ID integer not null, T1_ID integer, constraint PK_T2 primary key (ID), "
+                                                            "constraint FK_T2 foreign key (T1_ID) references T1 (ID), constraint CK_T2 check (ID > 0))")});
         test::ExecuteStatementsCommitted(d, {QStringLiteral("create trigger T1_BI for T1 before insert as begin new.NAZVA = upper(new.NAZVA); end")});
         db::Transaction tr(d, db::TransactionParams::readOnly());
         TDatabaseStatistics s;

@@ -335,8 +335,8 @@ private slots:
                      .toString(),
                  QStringLiteral("CASCADE/CASCADE"));
         test::ExecuteStatementsCommitted(*m_db, {QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, "
-                                   "reg_kadr_pd_id, fio) values (1, 2, 3, 4, 11, 'Тест')"),
-                    QStringLiteral("insert into reg_kadr_kval_mapping values (1, 2, 3, 4, 11, 'Тест', null)")});
+                                                                "reg_kadr_pd_id, fio) values (1, 2, 3, 4, 11, 'Тест')"),
+                                                 QStringLiteral("insert into reg_kadr_kval_mapping values (1, 2, 3, 4, 11, 'Тест', null)")});
         test::ExecuteStatementsCommitted(*m_db, {QStringLiteral("delete from reg_kadr_pd where reg_kadr_pd_id = 11")});
         QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from reg_kadr_kval_mapping")).toInt(), 0);
     }
@@ -512,12 +512,12 @@ private slots:
         OlderDatabase older;
         db::Database& d = older.d;
         test::ExecuteStatementsCommitted(d, {QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (6, 'лікарі', 'лікарі')"),
-                QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (7, NULL, NULL)"),
-                // a staff row of the same id in another institution, of another type
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 8, 100, 6)"),
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 102, NULL)"),
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 103, 7)"),
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 104, 6)")});
+                                             QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (7, NULL, NULL)"),
+                                             // a staff row of the same id in another institution, of another type
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 8, 100, 6)"),
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 102, NULL)"),
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 103, 7)"),
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 104, 6)")});
         struct Case {
             int post;
             const char *org;   // the staff row's institution "1/2/3/7", or empty
@@ -604,8 +604,8 @@ private slots:
         OlderDatabase older;
         db::Database& d = older.d;
         test::ExecuteStatementsCommitted(d, {QStringLiteral("CREATE TABLE REG_KADR_OPL (DIC_OBLAST_ID INTEGER, ORG_DIC_OBLAST_ID INTEGER, "
-                               "ORG_GRUPPA INTEGER, ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, "
-                               "ORG_REG_KADR_PD_ID INTEGER, REG_KADR_RABOTA_ID INTEGER)")});
+                                                            "ORG_GRUPPA INTEGER, ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, "
+                                                            "ORG_REG_KADR_PD_ID INTEGER, REG_KADR_RABOTA_ID INTEGER)")});
         TStructPatch patch(d);
         QVERIFY2(patch.Run(), qPrintable(patch.ErrorText()));
         QCOMPARE(scalar(d, QStringLiteral("select count(*) from rdb$index_segments where rdb$index_name = "
@@ -717,9 +717,9 @@ private slots:
         // Step 9 finds its columns; the columns of step 10 no longer fit into a record of the
         // table, so the engine refuses them when the step commits.
         test::ExecuteStatementsCommitted(d, {QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_DATE TIMESTAMP"),
-                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_NUMBER VARCHAR(128)"),
-                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD1 VARCHAR(32000)"),
-                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD2 VARCHAR(32000)")});
+                                             QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_NUMBER VARCHAR(128)"),
+                                             QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD1 VARCHAR(32000)"),
+                                             QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD2 VARCHAR(32000)")});
 
         TStructPatch patch(d);
         QVERIFY(!patch.Run());
