@@ -10,7 +10,6 @@
 #include "app/tests/support/ToolSkips.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
-#include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/tests/support/TestDatabase.h"
@@ -38,11 +37,7 @@ private slots:
         // the demo as the previous release left it: without the release-198 index and stamped 197
         db::Database d(test::embeddedParams(m_home->databasePath()));
         d.attach();
-        {
-            db::Transaction tr(d);
-            d.executeImmediate(tr, QStringLiteral("drop index IDX_REG_LOG_DATE_TIME"));
-            tr.commit();
-        }
+        test::ExecuteImmediateCommitted(d, QStringLiteral("drop index IDX_REG_LOG_DATE_TIME"));
         apptest::Exec(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.197.0', syst_date = '2001-02-03'"));
         // release 197 had the worker statuses before their reference script
         apptest::Exec(d, QStringLiteral("update dic_tables set version = 0 where nazva = 'DIC_STAN_ZAPISI'"));

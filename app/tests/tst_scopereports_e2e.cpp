@@ -260,6 +260,18 @@ QList<QVariantList> expectedFormation(db::Database& database, const TInstitution
     return lines;
 }
 
+// A click on the grid's line, then a double click on it: false when no window opens; `opened` the
+// worker of the card it is.
+bool openCardAt(QTableWidget* grid, int line, TWorkerKey* opened)
+{
+    const QPoint at = grid->visualItemRect(grid->item(line, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    return apptest::WithNextWindow([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at); }, [&](QWidget* c) {
+        if (auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
+            *opened = card->WorkerKey();
+    });
+}
+
 } // namespace
 
 class TstScopeReportsE2E : public apptest::TOfficeProgramTest {
@@ -879,13 +891,7 @@ private slots:
             const int worker = int(fields.indexOf(QStringLiteral("WorkerId")));
             const int expectedWorker = window->Rows()[line][worker].toInt();
             TWorkerKey opened;
-            const QPoint at = grid->visualItemRect(grid->item(line, 1)).center();
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at); },
-                                            [&](QWidget* c) {
-                                                if (auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
-                                                    opened = card->WorkerKey();
-                                            }));
+            QVERIFY(openCardAt(grid, line, &opened));
             QCOMPARE(opened, (TWorkerKey{m_institution, expectedWorker}));
             // printed in Excel's format first: one portrait page across, "Вік" and "Ювілей" on
             // it (they went to a second page), the institution over the whole list
@@ -2051,13 +2057,7 @@ private slots:
             while (window->Rows()[line].style != 0)
                 ++line;
             expectedWorker = window->Rows()[line].worker;
-            const QPoint at = grid->visualItemRect(grid->item(line, 1)).center();
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at); },
-                                            [&](QWidget* c) {
-                                                if (auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
-                                                    opened = card->WorkerKey();
-                                            }));
+            QVERIFY(openCardAt(grid, line, &opened));
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QCOMPARE(opened, expectedWorker);

@@ -488,28 +488,18 @@ private slots:
         const auto descriptionOf = [&] { return storedDescription(d, role); };
         program.ClearMessages();
         bool edited = false;
-        QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
-            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
-            QVERIFY(rolesCommand);
-            QVERIFY(apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
-                auto* roles = qobject_cast<security::TFRole*>(w);
-                QVERIFY(roles);
-                QVERIFY(roles->SelectRole(role)); // the list has read the role
-                if (office) {
-                    savedElsewhere(*office, {QStringLiteral("roles"), role, QStringLiteral("--description"), theirs});
-                    QCOMPARE(descriptionOf(), theirs);
-                }
-                QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
-                QVERIFY(change);
-                QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
-                    QVERIFY(qobject_cast<security::TFRoleEd*>(e1));
-                    QCOMPARE(e1->findChild<QLineEdit*>(QStringLiteral("eDescription"))->text(), shown);
-                    tick(e1, 0, 1); // "Додавання" of the first group
-                    e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
-                    QVERIFY(!e1->isVisible()); // saved and closed
-                    edited = true;
-                }));
-            }));
+        const auto meanwhile = [&] {
+            if (office) {
+                savedElsewhere(*office, {QStringLiteral("roles"), role, QStringLiteral("--description"), theirs});
+                QCOMPARE(descriptionOf(), theirs);
+            }
+        };
+        QVERIFY2(editRoleThroughTheMenu(program, role, meanwhile, [&](QWidget* e1) {
+            QCOMPARE(e1->findChild<QLineEdit*>(QStringLiteral("eDescription"))->text(), shown);
+            tick(e1, 0, 1); // "Додавання" of the first group
+            e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+            QVERIFY(!e1->isVisible()); // saved and closed
+            edited = true;
         }), qPrintable(program.LastFailure()));
         QVERIFY(edited);
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
@@ -810,6 +800,34 @@ private:
         grid->item(row, column)->setCheckState(grid->item(row, column)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
 
+    // "Сервіс" → "Права користувачів" → "Ролі користувачів", `role` chosen in the list (the list
+    // has read it), `meanwhile` (when given) while the list stands, then "Змінити": `edit` with the
+    // role's editor. False when the menu path did not run through.
+    static bool editRoleThroughTheMenu(apptest::TTestProgram& program, const QString& role,
+                                       const std::function<void()>& meanwhile, const std::function<void(QWidget*)>& edit)
+    {
+        return program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
+            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
+            QVERIFY(rolesCommand);
+            QVERIFY(apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
+                auto* roles = qobject_cast<security::TFRole*>(w);
+                QVERIFY(roles);
+                QVERIFY(roles->SelectRole(role));
+                if (meanwhile) {
+                    meanwhile();
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+                QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
+                QVERIFY(change);
+                QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
+                    QVERIFY(qobject_cast<security::TFRoleEd*>(e1));
+                    edit(e1);
+                }));
+            }));
+        });
+    }
+
     // The first administrator opens the role's editor through "Сервіс" → "Права користувачів" →
     // "Ролі користувачів" → "Змінити"; while it is open the second administrator, at his
     // workstation, opens it through the same menu, changes it with `theirs` (the other
@@ -818,23 +836,11 @@ private:
                            const QStringList& theirs, const std::function<void(QWidget*)>& mine)
     {
         bool edited = false;
-        QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
-            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
-            QVERIFY(rolesCommand);
-            QVERIFY(apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
-                auto* roles = qobject_cast<security::TFRole*>(w);
-                QVERIFY(roles);
-                QVERIFY(roles->SelectRole(role));
-                QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
-                QVERIFY(change);
-                QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
-                    QVERIFY(qobject_cast<security::TFRoleEd*>(e1));
-                    savedElsewhere(office, QStringList{QStringLiteral("roles"), role} + theirs);
-                    mine(e1);
-                    e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
-                    edited = true;
-                }));
-            }));
+        QVERIFY2(editRoleThroughTheMenu(program, role, {}, [&](QWidget* e1) {
+            savedElsewhere(office, QStringList{QStringLiteral("roles"), role} + theirs);
+            mine(e1);
+            e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+            edited = true;
         }), qPrintable(program.LastFailure()));
         QVERIFY(edited);
     }

@@ -135,6 +135,28 @@ QList<const CriterionRow*> tickable()
     return r;
 }
 
+// Institutions' keys (region, group, territory, number).
+using TInstitutionKeys = std::set<std::tuple<int, int, int, int>>;
+
+// The institutions the result grid lists (its first four columns).
+TInstitutionKeys shownInstitutions(QTableWidget* grid)
+{
+    TInstitutionKeys keys;
+    for (int i = 0; i < grid->rowCount(); ++i)
+        keys.insert({grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+                     grid->item(i, 3)->text().toInt()});
+    return keys;
+}
+
+// The keys of rows whose first four values are an institution's key.
+TInstitutionKeys institutionKeysOf(const QList<QVariantList>& rows)
+{
+    TInstitutionKeys keys;
+    for (const QVariantList& r : rows)
+        keys.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+    return keys;
+}
+
 } // namespace
 
 class TstUniversalE2E : public apptest::TDemoProgramTest {
@@ -1247,16 +1269,11 @@ private slots:
             QCOMPARE(QSet<QString>(given.begin(), given.end()), names);
             QCOMPARE(edit->Edit1()->text(), given.join(u';'));
             run(w);
-            std::set<std::tuple<int, int, int, int>> shown, expected;
-            QTableWidget* grid = w->Grid();
-            for (int i = 0; i < grid->rowCount(); ++i)
-                shown.insert({grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
-                              grid->item(i, 3)->text().toInt()});
-            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
-                     "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(povna_nazva) starting with upper(:a) "
-                     "or upper(povna_nazva) starting with upper(:b)"),
-                     {{QStringLiteral("a"), two[0][0].toString()}, {QStringLiteral("b"), two[1][0].toString()}}))
-                expected.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+            const TInstitutionKeys shown = shownInstitutions(w->Grid());
+            const TInstitutionKeys expected = institutionKeysOf(apptest::Rows(database(), QStringLiteral(
+                "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(povna_nazva) starting with upper(:a) "
+                "or upper(povna_nazva) starting with upper(:b)"),
+                {{QStringLiteral("a"), two[0][0].toString()}, {QStringLiteral("b"), two[1][0].toString()}}));
             QVERIFY(!expected.empty());
             QCOMPARE(shown, expected);
         });
@@ -1355,15 +1372,10 @@ private slots:
             QVERIFY(asked);
             QCOMPARE(name->ComboBox1()->currentText(), pick[0][4].toString());
             run(w);
-            std::set<std::tuple<int, int, int, int>> shown, expected;
-            QTableWidget* grid = w->Grid();
-            for (int i = 0; i < grid->rowCount(); ++i)
-                shown.insert({grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
-                              grid->item(i, 3)->text().toInt()});
-            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
-                     "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(nazva) starting with upper(:n)"),
-                     {{QStringLiteral("n"), pick[0][4].toString()}}))
-                expected.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+            const TInstitutionKeys shown = shownInstitutions(w->Grid());
+            const TInstitutionKeys expected = institutionKeysOf(apptest::Rows(database(), QStringLiteral(
+                "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(nazva) starting with upper(:n)"),
+                {{QStringLiteral("n"), pick[0][4].toString()}}));
             QVERIFY(expected.count({chosen.Region, chosen.Group, chosen.Territory, chosen.Institution}));
             QCOMPARE(shown, expected);
         });

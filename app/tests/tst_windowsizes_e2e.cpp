@@ -849,36 +849,20 @@ private slots:
     // an institution row.
     void institutionEditorFits()
     {
-        QStringList faults;
-        bool edited = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(w);
-            QVERIFY(reg);
+        registerEditorFits<ustan::TFormReg_Ustan>(QStringLiteral("N6z"), [&](ustan::TFormReg_Ustan* reg, QStringList& faults) {
             // The register's other view, the grid of institutions, fits as well.
             reg->SetTreeView(false);
             faults << faultsOf(reg, reg->objectName());
             QVERIFY(!reg->pFIBDataSetReg_Ustan().isEmpty());
-            edited = WithModal([reg] { reg->EditRecord(); },
-                               [&](QWidget* editor) { faults << everyPageFaults(editor); });
-        }));
-        QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+        });
     }
 
     // The subdivision editor, both pages, from the subdivision register.
     void subdivisionEditorFits()
     {
-        QStringList faults;
-        bool edited = false;
-        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N11z"), [&](QWidget* w) {
-            auto* reg = qobject_cast<TFormDic_Podrazd*>(w);
-            QVERIFY(reg);
+        registerEditorFits<TFormDic_Podrazd>(QStringLiteral("N11z"), [&](TFormDic_Podrazd* reg, QStringList&) {
             QVERIFY(!reg->d_s().isEmpty());
-            edited = WithModal([reg] { reg->EditRecord(); },
-                               [&](QWidget* editor) { faults << everyPageFaults(editor); });
-        }));
-        QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+        });
     }
 
     // The P-5 window's conditions with the institution's four names, and the subdivision register
@@ -1195,6 +1179,26 @@ private slots:
     }
 
 private:
+    // The register the main-menu command `command` opens, readied by `ready` (which adds the
+    // register's own faults), then the editor of its current record, every page of it fitting.
+    template <class TRegister>
+    void registerEditorFits(const QString& command, const std::function<void(TRegister*, QStringList&)>& ready)
+    {
+        QStringList faults;
+        bool edited = false;
+        QVERIFY(m_program->RunMenuCommand(command, [&](QWidget* w) {
+            auto* reg = qobject_cast<TRegister*>(w);
+            QVERIFY(reg);
+            ready(reg, faults);
+            if (QTest::currentTestFailed())
+                return;
+            edited = WithModal([reg] { reg->EditRecord(); },
+                               [&](QWidget* editor) { faults << everyPageFaults(editor); });
+        }));
+        QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
     // the object name of each register command's action, as the Ukrainian captions reach it
     QHash<const TRegisterCommandRow*, QString> m_rowNames;
 };

@@ -665,11 +665,15 @@ void cancelPostResync() {
         d->cancelOperation();
 }
 
-// Broken off at the program's end: its writing (one transaction) rolled back, done again at the
-// next start.
-void logPostResyncBrokenOff() {
-    WriteLog(QStringLiteral("Структура бази даних: звірку назв посад перервано виходом з програми, нічого не змінено; "
-                            "її буде виконано під час наступного входу"));
+// A database failure of the resync logged: one broken off at the program's end (its writing, one
+// transaction, rolled back, done again at the next start) as such, any other while the program
+// runs on with its text.
+void logPostResyncFailure(const db::DbError &e) {
+    if (postResyncStopping() && e.hasGds(kCancelled))
+        WriteLog(QStringLiteral("Структура бази даних: звірку назв посад перервано виходом з програми, нічого не змінено; "
+                                "її буде виконано під час наступного входу"));
+    else if (!postResyncStopping())
+        WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
 }
 
 // At the QApplication's end, the last moment of the program's own code: a resync broken off at
@@ -727,10 +731,7 @@ void StartPostStaffTypeResync(const db::ConnectParams &params) {
                     patch.ResyncPostStaffTypeNames();
             }
         } catch (const db::DbError &e) {
-            if (postResyncStopping() && e.hasGds(kCancelled))
-                logPostResyncBrokenOff();
-            else if (!postResyncStopping())
-                WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
+            logPostResyncFailure(e);
         } catch (const std::exception &e) {
             if (!postResyncStopping())
                 WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));
@@ -753,10 +754,7 @@ bool TStructPatch::ResyncPostStaffTypeNames() {
         resyncPostStaffTypeNames();
         return true;
     } catch (const db::DbError &e) {
-        if (postResyncStopping() && e.hasGds(kCancelled))
-            logPostResyncBrokenOff();
-        else if (!postResyncStopping())
-            WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
+        logPostResyncFailure(e);
     } catch (const std::exception &e) {
         WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));
     }

@@ -46,16 +46,7 @@ class TstDataModule : public test::SchemaCopyTest {
     void exec(const QStringList& statements) {
         db::Database d(m_schema->params());
         d.attach();
-        db::Transaction tr(d);
-        for (const QString& s : statements)
-            d.executeImmediate(tr, s);
-        tr.commit();
-    }
-    // A value as another attachment reads it (what is committed).
-    QVariant readOne(const QString& sql) {
-        db::Database d(m_schema->params());
-        d.attach();
-        return test::SelectValue(d, sql);
+        test::ExecuteStatementsCommitted(d, statements);
     }
 
 private slots:

@@ -62,6 +62,12 @@ class TstDataSet : public QObject {
         return ds;
     }
 
+    // A statement another attachment runs and commits meanwhile.
+    void commitElsewhere(const QString& sql) {
+        Database other(m_scratch->params());
+        other.attach();
+        vc::test::ExecuteImmediateCommitted(other, sql);
+    }
     // A value as committed (read in a transaction of its own).
     QVariant committed(const QString& sql) { return vc::test::SelectValue(*m_db, sql); }
     // A value as seen by the test's transaction (uncommitted changes included).
@@ -340,13 +346,7 @@ private slots:
     void rowGoneIsAnError() {
         auto ds = kadr();
         ds->open();
-        {
-            Database other(m_scratch->params());
-            other.attach();
-            Transaction tr(other);
-            other.executeImmediate(tr, QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 1"));
-            tr.commit();
-        }
+        commitElsewhere(QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 1"));
         ds->edit();
         ds->setValue(QStringLiteral("code"), QStringLiteral("Z"));
         QVERIFY_THROWS_EXCEPTION(DbError, ds->post());
@@ -377,16 +377,10 @@ private slots:
         ds->setCachedUpdates(cached);
         ds->open();
         QVERIFY(ds->locate(QStringLiteral("prizvische"), QStringLiteral("Бондар")));
-        {
-            Database other(m_scratch->params());
-            other.attach();
-            Transaction tr(other);
-            other.executeImmediate(tr, deletedMeanwhile
-                                           ? QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 3")
-                                           : QStringLiteral("update kadr set prizvische = 'Бондар-Мар''янська' "
-                                                            "where dic_oblast_id = 1 and kadr_id = 3"));
-            tr.commit();
-        }
+        commitElsewhere(deletedMeanwhile
+                            ? QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 3")
+                            : QStringLiteral("update kadr set prizvische = 'Бондар-Мар''янська' "
+                                             "where dic_oblast_id = 1 and kadr_id = 3"));
         bool refused = false;
         try {
             if (deleting) {
@@ -464,16 +458,10 @@ private slots:
         ds->open();
         QVERIFY(ds->locate(QStringLiteral("prizvische"), QStringLiteral("Бондар")));
         QCOMPARE(ds->asString(QStringLiteral("status_name")), QStringLiteral("працює"));
-        {
-            Database other(m_scratch->params());
-            other.attach();
-            Transaction tr(other);
-            other.executeImmediate(tr, deletedMeanwhile
-                                           ? QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 3")
-                                           : QStringLiteral("update kadr set prizvische = 'Бондар-Мар''янська', status = 'ні' "
-                                                            "where dic_oblast_id = 1 and kadr_id = 3"));
-            tr.commit();
-        }
+        commitElsewhere(deletedMeanwhile
+                            ? QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 3")
+                            : QStringLiteral("update kadr set prizvische = 'Бондар-Мар''янська', status = 'ні' "
+                                             "where dic_oblast_id = 1 and kadr_id = 3"));
         bool refused = false;
         try {
             ds->edit();
@@ -516,13 +504,7 @@ private slots:
         auto ds = kadr();
         ds->setUpdateChangedFieldsOnly(changedOnly);
         ds->open();
-        {
-            Database other(m_scratch->params());
-            other.attach();
-            Transaction tr(other);
-            other.executeImmediate(tr, QStringLiteral("update kadr set salary = 777 where dic_oblast_id = 1 and kadr_id = 1"));
-            tr.commit();
-        }
+        commitElsewhere(QStringLiteral("update kadr set salary = 777 where dic_oblast_id = 1 and kadr_id = 1"));
         ds->edit();
         ds->setValue(QStringLiteral("prizvische"), QStringLiteral("Нова"));
         ds->post();

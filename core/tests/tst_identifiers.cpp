@@ -6,6 +6,7 @@
 #include "core/rules/DictionaryCodes.h"
 #include "core/rules/RecordRights.h"
 #include "core/settings/Settings.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/tests/support/RulesFixture.h"
 #include "core/keys/KeyParams.h"
 
@@ -32,10 +33,7 @@ class TstIdentifiers : public QObject {
         QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isEnableRemoteDepartment, on));
         QVERIFY(TSettings::GetInstance()->SetValue(TIniSetting::isWorkstationId, workstation));
     }
-    QString readLog() {
-        QFile file(logFilePath());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString readLog() { return QString::fromUtf8(test::FileBytes(logFilePath())); }
     void insertEducation(db::Transaction& tr, const TInstitutionKey& k, int worker, int id) {
         db::Query q(f->database(), tr);
         q.setSql(QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, "

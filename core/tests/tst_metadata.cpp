@@ -14,6 +14,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -25,14 +26,6 @@ using namespace vc;
 
 namespace {
 
-void run(db::Database &d, const QStringList &statements) {
-    db::Transaction tr(d);
-    tr.start();
-    for (const QString &sql : statements)
-        d.executeImmediate(tr, sql);
-    tr.commit();
-}
-
 QVariant scalar(db::Database &d, const QString &sql) {
     db::Transaction tr(d, db::TransactionParams::readOnly());
     db::Query q(d, tr);
@@ -40,10 +33,7 @@ QVariant scalar(db::Database &d, const QString &sql) {
     return q.scalar();
 }
 
-QString readLog() {
-    QFile f(logFilePath());
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+QString readLog() { return QString::fromUtf8(test::FileBytes(logFilePath())); }
 
 } // namespace
 
@@ -300,7 +290,7 @@ private slots:
             "  if (TABLENAME = 'L4') then begin OUT_TABLE = 'L3'; suspend; end "
             "  if (TABLENAME = 'TWIN') then begin OUT_TABLE = 'L6'; suspend; end "
             "end");
-        run(d, ddl);
+        test::ExecuteStatementsCommitted(d, ddl);
         db::Transaction tr(d, db::TransactionParams::readOnly());
         // L5 names L4, L2 and L1; L4 names L3.
         QCOMPARE(GetKeyHierarchyTables(QStringLiteral("L6"), &tr), (QStringList{"L1", "L2", "L3", "L4", "L5", "TWIN"}));
@@ -313,9 +303,9 @@ private slots:
         test::ScratchDatabase scratch;
         db::Database d(scratch.params());
         d.attach();
-        run(d, {QStringLiteral("create table T (A varchar(40), K2 integer not null, C_USER varchar(32), "
-                               "K1 integer not null, B date, constraint PK_T primary key (K1, K2))"),
-                QStringLiteral("create table NOKEY (A integer)")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("create table T (A varchar(40), K2 integer not null, C_USER varchar(32), "
+                                                            "K1 integer not null, B date, constraint PK_T primary key (K1, K2))"),
+                                             QStringLiteral("create table NOKEY (A integer)")});
         db::Transaction tr(d);
         tr.start();
         const QString insert = BuildInsertSql(QStringLiteral("T"), &tr);
@@ -362,17 +352,17 @@ private slots:
         test::ScratchDatabase scratch;
         db::Database d(scratch.params());
         d.attach();
-        run(d, {QStringLiteral("create table T (ID integer not null primary key, NAZVA varchar(20))"),
-                QStringLiteral("create table KEEP (ID integer)"),
-                QStringLiteral("create view V as select ID from T")});
-        run(d, {QStringLiteral("create procedure P1 returns (N integer) as begin select count(*) from T into :N; "
-                               "suspend; end")});
-        run(d, {QStringLiteral("create procedure P2 returns (N integer) as begin select N from P1 into :N; "
-                               "suspend; end")});
-        run(d, {QStringLiteral("create procedure P3 (X integer) returns (N integer) as begin N = 0; suspend; end")});
-        run(d, {QStringLiteral("alter procedure P3 (X integer) returns (N integer) as begin "
-                               "if (X > 0) then select N from P3(:X - 1) into :N; else select count(*) from T into :N; "
-                               "suspend; end")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("create table T (ID integer not null primary key, NAZVA varchar(20))"),
+                                             QStringLiteral("create table KEEP (ID integer)"),
+                                             QStringLiteral("create view V as select ID from T")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("create procedure P1 returns (N integer) as begin select count(*) from T into :N; "
+                                                            "suspend; end")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("create procedure P2 returns (N integer) as begin select N from P1 into :N; "
+                                                            "suspend; end")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("create procedure P3 (X integer) returns (N integer) as begin N = 0; suspend; end")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("alter procedure P3 (X integer) returns (N integer) as begin "
+                                                            "if (X > 0) then select N from P3(:X - 1) into :N; else select count(*) from T into :N; "
+                                                            "suspend; end")});
         const auto exists = [&](const char *kind, const char *name) {
             const QString sql = QLatin1String(kind) == u"R"
                                     ? QStringLiteral("select 1 from rdb$relations where rdb$relation_name = '%1'")
@@ -421,11 +411,11 @@ private slots:
         QCOMPARE(empty.tables, 0);
         QCOMPARE(empty.columns, 0);
         QCOMPARE(empty.triggers, 0);
-        run(d, {QStringLiteral("create table T1 (ID integer not null, NAZVA varchar(40), constraint PK_T1 primary key (ID), "
-                               "constraint UQ_T1 unique (NAZVA))"),
-                QStringLiteral("create table T2 (ID integer not null, T1_ID integer, constraint PK_T2 primary key (ID), "
-                               "constraint FK_T2 foreign key (T1_ID) references T1 (ID), constraint CK_T2 check (ID > 0))")});
-        run(d, {QStringLiteral("create trigger T1_BI for T1 before insert as begin new.NAZVA = upper(new.NAZVA); end")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("create table T1 (ID integer not null, NAZVA varchar(40), constraint PK_T1 primary key (ID), "
+                                                            "constraint UQ_T1 unique (NAZVA))"),
+                                             QStringLiteral("create table T2 (ID integer not null, T1_ID integer, constraint PK_T2 primary key (ID), "
+                                                            "constraint FK_T2 foreign key (T1_ID) references T1 (ID), constraint CK_T2 check (ID > 0))")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("create trigger T1_BI for T1 before insert as begin new.NAZVA = upper(new.NAZVA); end")});
         db::Transaction tr(d, db::TransactionParams::readOnly());
         TDatabaseStatistics s;
         QVERIFY(GetDatabaseStatistics(s, &tr));
@@ -495,7 +485,7 @@ private slots:
         QVERIFY(m_messages.isEmpty());
 
         // A database stamped 196.26 whose counts match its row.
-        run(*m_db, {QStringLiteral("update PRG_TUNING set GDB_VER = '1.0.0.196.26'")});
+        test::ExecuteStatementsCommitted(*m_db, {QStringLiteral("update PRG_TUNING set GDB_VER = '1.0.0.196.26'")});
         TDatabaseStatistics counts;
         QVERIFY(GetDatabaseStatistics(counts));
         IniFile keyReg(workFilePath(QStringLiteral("KeyReg.ini")));
@@ -525,13 +515,13 @@ private slots:
         QCOMPARE(CheckDatabaseStructure(true), TStructureCheckResult::scDiffers);
         QCOMPARE(m_messages.size(), 1);
 
-        run(*m_db, {QStringLiteral("update PRG_TUNING set GDB_VER = '1.0.0.196.27'")});
+        test::ExecuteStatementsCommitted(*m_db, {QStringLiteral("update PRG_TUNING set GDB_VER = '1.0.0.196.27'")});
         m_messages.clear();
         QCOMPARE(CheckDatabaseStructure(true), TStructureCheckResult::scUnknownVersion);
         QVERIFY(m_messages.isEmpty());
         QVERIFY(GdbVersionAtLeast(196, 26));
         QVERIFY(!GdbVersionAtLeast(196, 28));
-        run(*m_db, {QStringLiteral("update PRG_TUNING set GDB_VER = '1.0.0.197.0'")});
+        test::ExecuteStatementsCommitted(*m_db, {QStringLiteral("update PRG_TUNING set GDB_VER = '1.0.0.197.0'")});
     }
 };
 

@@ -19,14 +19,6 @@ using namespace vc;
 
 namespace {
 
-void runRecoding(db::Database &d, const QStringList &statements) {
-    db::Transaction tr(d);
-    tr.start();
-    for (const QString &sql : statements)
-        d.executeImmediate(tr, sql);
-    tr.commit();
-}
-
 // What the import does with an incoming record, in its calling order.
 enum class Outcome { Skipped, Recoded, RecodedWritten, Appended, Written };
 
@@ -89,7 +81,7 @@ class TstRecoding : public QObject {
 private slots:
     void init() {
         m_db = test::AttachScratch(m_scratch);
-        runRecoding(*m_db,
+        test::ExecuteStatementsCommitted(*m_db,
             {
                 // An unnamed primary key: its index is not named after its constraint.
                 QStringLiteral("create table DIC_KIND (DIC_KIND_ID integer not null primary key, NAZVA varchar(100), "
@@ -112,9 +104,10 @@ private slots:
                 QStringLiteral("create table DIC_B (B_ID integer not null primary key, A_ID integer, NAZVA varchar(50))"),
                 QStringLiteral("create table DIC_KEYONLY (K1 integer not null primary key, C_USER varchar(32))"),
             });
-        runRecoding(*m_db, {QStringLiteral("alter table DIC_A add constraint FK_DIC_A_1 foreign key (B_ID) references DIC_B"),
+        test::ExecuteStatementsCommitted(
+            *m_db, {QStringLiteral("alter table DIC_A add constraint FK_DIC_A_1 foreign key (B_ID) references DIC_B"),
                     QStringLiteral("alter table DIC_B add constraint FK_DIC_B_1 foreign key (A_ID) references DIC_A")});
-        runRecoding(*m_db, {
+        test::ExecuteStatementsCommitted(*m_db, {
                        QStringLiteral("insert into DIC_KIND values (1, 'лікарі', 'SYSDBA', null)"),
                        QStringLiteral("insert into DIC_KIND values (2, 'Кам''янець-Подільський', 'SYSDBA', null)"),
                        QStringLiteral("insert into DIC_KIND values (3, 'стоматологи', null, null)"),

@@ -21,14 +21,6 @@ using namespace vc;
 
 namespace {
 
-void run(db::Database &d, const QStringList &statements) {
-    db::Transaction tr(d);
-    tr.start();
-    for (const QString &sql : statements)
-        d.executeImmediate(tr, sql);
-    tr.commit();
-}
-
 QVariant scalar(db::Database &d, const QString &sql, const QVariantMap &params = {}) {
     db::Transaction tr(d, db::TransactionParams::readOnly());
     db::Query q(d, tr);
@@ -52,8 +44,8 @@ void makeOlderDatabase(db::Database &d) {
     const QString ik = QStringLiteral("DIC_OBLAST_ID INTEGER NOT NULL, GRUPPA INTEGER NOT NULL, "
                                       "TERRITORIY INTEGER NOT NULL, NOM_USTAN INTEGER NOT NULL");
     const QString ikNames = QStringLiteral("DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN");
-    run(d, {QStringLiteral("CREATE DOMAIN KOD AS INTEGER"), QStringLiteral("CREATE ROLE POWERADMIN")});
-    run(d, {
+    test::ExecuteStatementsCommitted(d, {QStringLiteral("CREATE DOMAIN KOD AS INTEGER"), QStringLiteral("CREATE ROLE POWERADMIN")});
+    test::ExecuteStatementsCommitted(d, {
                QStringLiteral("CREATE TABLE REG_USTAN (%1, NAZVA VARCHAR(1000), PRIMARY KEY (%2))").arg(ik, ikNames),
                QStringLiteral("CREATE TABLE REG_KADR_PD (%1, REG_KADR_PD_ID INTEGER NOT NULL, FIO VARCHAR(256), "
                               "CONSTRAINT PK_REG_KADR_PD PRIMARY KEY (%2, REG_KADR_PD_ID))")
@@ -86,7 +78,7 @@ void makeOlderDatabase(db::Database &d) {
                               "NAZVA_POS VARCHAR(1000))")
                    .arg(ik),
            });
-    run(d, {
+    test::ExecuteStatementsCommitted(d, {
                QStringLiteral("INSERT INTO REG_USTAN VALUES (1, 2, 3, 4, 'Лікарня')"),
                QStringLiteral("INSERT INTO REG_KADR_PD VALUES (1, 2, 3, 4, 10, 'Мар''яна Коваль')"),
                QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (4, 'провізори', 'провізори')"),
@@ -342,10 +334,10 @@ private slots:
                                               "'FK_KADR_KVAL_MAPPING'"))
                      .toString(),
                  QStringLiteral("CASCADE/CASCADE"));
-        run(*m_db, {QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, "
-                                   "reg_kadr_pd_id, fio) values (1, 2, 3, 4, 11, 'Тест')"),
-                    QStringLiteral("insert into reg_kadr_kval_mapping values (1, 2, 3, 4, 11, 'Тест', null)")});
-        run(*m_db, {QStringLiteral("delete from reg_kadr_pd where reg_kadr_pd_id = 11")});
+        test::ExecuteStatementsCommitted(*m_db, {QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                                "reg_kadr_pd_id, fio) values (1, 2, 3, 4, 11, 'Тест')"),
+                                                 QStringLiteral("insert into reg_kadr_kval_mapping values (1, 2, 3, 4, 11, 'Тест', null)")});
+        test::ExecuteStatementsCommitted(*m_db, {QStringLiteral("delete from reg_kadr_pd where reg_kadr_pd_id = 11")});
         QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from reg_kadr_kval_mapping")).toInt(), 0);
     }
 
@@ -519,13 +511,13 @@ private slots:
     void postNamesAsTheFullComparisonFinds() {
         OlderDatabase older;
         db::Database& d = older.d;
-        run(d, {QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (6, 'лікарі', 'лікарі')"),
-                QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (7, NULL, NULL)"),
-                // a staff row of the same id in another institution, of another type
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 8, 100, 6)"),
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 102, NULL)"),
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 103, 7)"),
-                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 104, 6)")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (6, 'лікарі', 'лікарі')"),
+                                             QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (7, NULL, NULL)"),
+                                             // a staff row of the same id in another institution, of another type
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 8, 100, 6)"),
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 102, NULL)"),
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 103, 7)"),
+                                             QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 104, 6)")});
         struct Case {
             int post;
             const char *org;   // the staff row's institution "1/2/3/7", or empty
@@ -611,9 +603,9 @@ private slots:
     void payRowsIndexMade() {
         OlderDatabase older;
         db::Database& d = older.d;
-        run(d, {QStringLiteral("CREATE TABLE REG_KADR_OPL (DIC_OBLAST_ID INTEGER, ORG_DIC_OBLAST_ID INTEGER, "
-                               "ORG_GRUPPA INTEGER, ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, "
-                               "ORG_REG_KADR_PD_ID INTEGER, REG_KADR_RABOTA_ID INTEGER)")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("CREATE TABLE REG_KADR_OPL (DIC_OBLAST_ID INTEGER, ORG_DIC_OBLAST_ID INTEGER, "
+                                                            "ORG_GRUPPA INTEGER, ORG_TERRITORIY INTEGER, ORG_NOM_USTAN INTEGER, "
+                                                            "ORG_REG_KADR_PD_ID INTEGER, REG_KADR_RABOTA_ID INTEGER)")});
         TStructPatch patch(d);
         QVERIFY2(patch.Run(), qPrintable(patch.ErrorText()));
         QCOMPARE(scalar(d, QStringLiteral("select count(*) from rdb$index_segments where rdb$index_name = "
@@ -645,11 +637,11 @@ private slots:
             QCOMPARE(segments(d, ix.name), ix.columns);
             drops << QStringLiteral("DROP INDEX ") + ix.name;
         }
-        run(d, drops);
+        test::ExecuteStatementsCommitted(d, drops);
         // the pay rows of a post already indexed under a name of the office's own
         const TStructPatch::Index &payRows = indexes[1];
         QCOMPARE(payRows.name, QStringLiteral("IX_REG_KADR_OPL_POST"));
-        run(d, {QStringLiteral("CREATE INDEX OWN_OPL_POST ON REG_KADR_OPL (%1)").arg(payRows.columns.join(u','))});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("CREATE INDEX OWN_OPL_POST ON REG_KADR_OPL (%1)").arg(payRows.columns.join(u','))});
 
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
@@ -724,10 +716,10 @@ private slots:
         db::Database& d = older.d;
         // Step 9 finds its columns; the columns of step 10 no longer fit into a record of the
         // table, so the engine refuses them when the step commits.
-        run(d, {QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_DATE TIMESTAMP"),
-                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_NUMBER VARCHAR(128)"),
-                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD1 VARCHAR(32000)"),
-                QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD2 VARCHAR(32000)")});
+        test::ExecuteStatementsCommitted(d, {QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_DATE TIMESTAMP"),
+                                             QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD MESSAGE_NUMBER VARCHAR(128)"),
+                                             QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD1 VARCHAR(32000)"),
+                                             QStringLiteral("ALTER TABLE REG_KADR_VIYSK ADD PAD2 VARCHAR(32000)")});
 
         TStructPatch patch(d);
         QVERIFY(!patch.Run());

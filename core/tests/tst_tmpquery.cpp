@@ -8,6 +8,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
+#include "core/tests/support/FileBytes.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/SchemaCopyTest.h"
 
@@ -22,17 +23,8 @@ class TstTmpQuery : public test::SchemaCopyTest {
     Q_OBJECT
 
 
-    QString readLog() {
-        QFile f(logFilePath());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString readLog() { return QString::fromUtf8(test::FileBytes(logFilePath())); }
     void clearLog() { QFile::remove(logFilePath()); }
-    // A value as another attachment reads it (what is committed).
-    QVariant readOne(const QString& sql) {
-        db::Database d(m_schema->params());
-        d.attach();
-        return test::SelectValue(d, sql);
-    }
 
 private slots:
     void initTestCase() {

@@ -34,6 +34,13 @@ protected:
     // For initTestCase: the copy made and attached by the data module, the work folder set; the
     // data module's connection.
     db::Database& attachSchemaCopy() { return AttachSchemaCopy(m_home, m_schema, m_data); }
+
+    // A value as another attachment reads it (what is committed).
+    QVariant readOne(const QString& sql) {
+        db::Database d(m_schema->params());
+        d.attach();
+        return SelectValue(d, sql);
+    }
 };
 
 } // namespace vc::test

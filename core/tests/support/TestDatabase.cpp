@@ -90,6 +90,14 @@ void ExecuteImmediateCommitted(db::Database& d, const QString& sql) {
     tr.commit();
 }
 
+void ExecuteStatementsCommitted(db::Database& d, const QStringList& statements) {
+    db::Transaction tr(d);
+    tr.start();
+    for (const QString& sql : statements)
+        d.executeImmediate(tr, sql);
+    tr.commit();
+}
+
 db::Database& AttachSchemaCopy(std::unique_ptr<SchemaDatabase>& schema, std::unique_ptr<TVellData>& data) {
     schema = std::make_unique<SchemaDatabase>();
     data = std::make_unique<TVellData>();

@@ -26,6 +26,8 @@ QVariant SelectValue(db::Database& d, const QString& sql, const QVariantMap& par
 void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& params = {});
 // A statement run as it stands (no parameters, DDL too) and committed.
 void ExecuteImmediateCommitted(db::Database& d, const QString& sql);
+// Statements run as they stand, one after another in one transaction, committed together.
+void ExecuteStatementsCommitted(db::Database& d, const QStringList& statements);
 
 // A worker's key as the parameters :r, :g, :t, :u (institution) and :w (reg_kadr_pd_id).
 QVariantMap WorkerKeyParams(const TWorkerKey& worker);
