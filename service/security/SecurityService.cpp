@@ -252,17 +252,14 @@ TDeniedAccess TSecurityService::DeniedAccess(const QString& user)
 {
     TDeniedAccess out;
     db::Transaction tr(m_main, db::TransactionParams::readOnly());
-    db::Query q(m_main, tr);
-    q.prepare(QStringLiteral("select accessid, accessaction from usr$access where username = :name"));
-    q.setParam(QStringLiteral("name"), user.toUpper());
-    q.execute();
-    while (q.next()) {
-        const int a = q.value(0).toInt();
-        const int s = q.value(1).toInt();
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select accessid, accessaction from usr$access where username = :name"),
+                        {{QStringLiteral("name"), user.toUpper()}})) {
+        const int a = row.at(0).toInt();
+        const int s = row.at(1).toInt();
         out.append({a >= 1 && a <= 5 ? TSecurityRoleAccess(a) : TSecurityRoleAccess::raUndefined,
                     s >= 0 && s <= 3 ? TSecurityAccessAction(s) : TSecurityAccessAction::saView});
     }
-    q.close();
     tr.commit();
     return out;
 }
@@ -289,14 +286,11 @@ QList<TSubdivisionKey> TSecurityService::Subdivisions(const QString& user)
 {
     QList<TSubdivisionKey> out;
     db::Transaction tr(m_main, db::TransactionParams::readOnly());
-    db::Query q(m_main, tr);
-    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id "
-                             "from reg_subdivision_access where login = :login"));
-    q.setParam(QStringLiteral("login"), user.toUpper());
-    q.execute();
-    while (q.next())
-        out.append({{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()});
-    q.close();
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id "
+                                           "from reg_subdivision_access where login = :login"),
+                        {{QStringLiteral("login"), user.toUpper()}}))
+        out.append({{row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()}, row.at(4).toInt()});
     tr.commit();
     return out;
 }
