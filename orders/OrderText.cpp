@@ -951,6 +951,13 @@ QString TOrderText::guarded(const std::function<QString(Impl&)>& make, bool told
     return {};
 }
 
+QString TOrderText::typedText(const QString& text, const std::function<QString(Impl&)>& make) {
+    m_lastError.clear();
+    if (text.isEmpty())
+        return {};
+    return guarded(make, false);
+}
+
 QString TOrderText::GetText(TOrderItem& item) {
     m_lastError.clear();
     const QString text = item.DicOrderItem().Text();
@@ -1046,55 +1053,45 @@ QString applyModifiers(const QString& column, const QString& value, const QStrin
 } // namespace
 
 QString TOrderText::GetTrudText(const QString& text, const TWorkerKey& worker, const QString& subdivision, const QString& post) {
-    m_lastError.clear();
-    if (text.isEmpty())
-        return {};
-    return guarded(
-        [&](Impl& impl) {
-            const TGender g = workerGender(impl.q, worker);
-            return replaceTokens(text, [&](const Token& t) -> std::optional<QString> {
-                const std::optional<Placeholder> p = placeholderOf(t, 0);
-                if (!p)
-                    return std::nullopt;
-                QString value;
-                if (p->column == QStringLiteral("NAZVA_POS_SHTAT"))
-                    value = post;
-                else if (p->column == QStringLiteral("NAZVA_PODR"))
-                    value = subdivision;
-                return applyModifiers(p->column, value, p->modifiers, g);
-            });
-        },
-        false);
+    return typedText(text, [&](Impl& impl) {
+        const TGender g = workerGender(impl.q, worker);
+        return replaceTokens(text, [&](const Token& t) -> std::optional<QString> {
+            const std::optional<Placeholder> p = placeholderOf(t, 0);
+            if (!p)
+                return std::nullopt;
+            QString value;
+            if (p->column == QStringLiteral("NAZVA_POS_SHTAT"))
+                value = post;
+            else if (p->column == QStringLiteral("NAZVA_PODR"))
+                value = subdivision;
+            return applyModifiers(p->column, value, p->modifiers, g);
+        });
+    });
 }
 
 QString TOrderText::GetText(const QString& text, const QString& select, const QVariantMap& params, const TWorkerKey& worker) {
-    m_lastError.clear();
-    if (text.isEmpty())
-        return {};
-    return guarded(
-        [&](Impl& impl) {
-            const TGender g = workerGender(impl.q, worker);
-            sql::Run(impl.q, select, params);
-            QHash<QString, QString> values;
-            if (impl.q.next())
-                for (int i = 0; i < impl.q.fieldCount(); ++i)
-                    values.insert(impl.q.field(i).name.toUpper(), valueText(impl.q.value(i)));
-            impl.q.close();
-            // only tokens that are one column name with optional modifiers
-            return replaceTokens(text, [&](const Token& t) -> std::optional<QString> {
-                const qsizetype lt = t.content.indexOf(QLatin1Char('<'));
-                const QString name = (lt < 0 ? t.content : t.content.left(lt)).trimmed().toUpper();
-                if (!identifier().match(name).hasMatch())
-                    return std::nullopt;
-                QString mods;
-                if (lt >= 0) {
-                    const qsizetype gt = t.content.indexOf(QLatin1Char('>'), lt);
-                    mods = gt < 0 ? QString() : t.content.mid(lt + 1, gt - lt - 1).trimmed().toUpper();
-                }
-                return applyModifiers(name, values.value(name), mods, g);
-            });
-        },
-        false);
+    return typedText(text, [&](Impl& impl) {
+        const TGender g = workerGender(impl.q, worker);
+        sql::Run(impl.q, select, params);
+        QHash<QString, QString> values;
+        if (impl.q.next())
+            for (int i = 0; i < impl.q.fieldCount(); ++i)
+                values.insert(impl.q.field(i).name.toUpper(), valueText(impl.q.value(i)));
+        impl.q.close();
+        // only tokens that are one column name with optional modifiers
+        return replaceTokens(text, [&](const Token& t) -> std::optional<QString> {
+            const qsizetype lt = t.content.indexOf(QLatin1Char('<'));
+            const QString name = (lt < 0 ? t.content : t.content.left(lt)).trimmed().toUpper();
+            if (!identifier().match(name).hasMatch())
+                return std::nullopt;
+            QString mods;
+            if (lt >= 0) {
+                const qsizetype gt = t.content.indexOf(QLatin1Char('>'), lt);
+                mods = gt < 0 ? QString() : t.content.mid(lt + 1, gt - lt - 1).trimmed().toUpper();
+            }
+            return applyModifiers(name, values.value(name), mods, g);
+        });
+    });
 }
 
 QString TOrderText::DefaultChargeTemplate(int which) {

@@ -86,6 +86,8 @@ private:
     // LastError (a database failure's as "Текст наказу не сформовано: …" when `toldAsOrder`) and
     // makes an empty text.
     QString guarded(const std::function<QString(Impl&)>& make, bool toldAsOrder);
+    // guarded() for a text the caller gives: none for an empty one, a failure's message as is.
+    QString typedText(const QString& text, const std::function<QString(Impl&)>& make);
 
     db::Database* m_db;
     bool m_mergeItems = false;
