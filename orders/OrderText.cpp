@@ -938,57 +938,69 @@ TOrderText::Run& TOrderText::run() {
     return *m_run;
 }
 
+QString TOrderText::guarded(const std::function<QString(Impl&)>& make, bool toldAsOrder) {
+    try {
+        Impl impl(*this);
+        return make(impl);
+    } catch (const TemplateError& e) {
+        m_lastError = e.message;
+    } catch (const db::DbError& e) {
+        m_lastError = toldAsOrder ? QCoreApplication::translate("vc::orders::TOrderText", "Текст наказу не сформовано: %1").arg(e.text())
+                                  : e.text();
+    }
+    return {};
+}
+
+QString TOrderText::typedText(const QString& text, const std::function<QString(Impl&)>& make) {
+    m_lastError.clear();
+    if (text.isEmpty())
+        return {};
+    return guarded(make, false);
+}
+
 QString TOrderText::GetText(TOrderItem& item) {
     m_lastError.clear();
     const QString text = item.DicOrderItem().Text();
     QString heading;
     const QList<Section> sections = sectionsOf(text, &heading);
-    try {
-        Impl impl(*this);
-        const QList<int> workers = impl.workersOf(item);
-        QString result = heading;
-        const QString prefix = heading.isEmpty() ? QString()
-                                                 : QString::number(item.Paragraph()) + QLatin1Char('.') +
-                                                       QString::number(item.Item()) + QLatin1Char('.');
-        for (int n = 0; n < workers.size(); ++n) {
-            if (workers.size() > 1)
-                result += (n > 0 ? QStringLiteral("\n") : QString()) + prefix + QString::number(n + 1) + QStringLiteral(". ");
-            bool firstSection = true;
-            for (const Section& s : sections) {
-                if (s.name == QStringLiteral("Form") || s.name == QStringLiteral("IF"))
-                    continue;
-                const QString part = impl.renderSection(s, &item, workers.at(n), nullptr);
-                if (!firstSection && !result.isEmpty())
-                    result += QLatin1Char(' ');
-                result += part;
-                firstSection = false;
+    return guarded(
+        [&](Impl& impl) {
+            const QList<int> workers = impl.workersOf(item);
+            QString result = heading;
+            const QString prefix = heading.isEmpty() ? QString()
+                                                     : QString::number(item.Paragraph()) + QLatin1Char('.') +
+                                                           QString::number(item.Item()) + QLatin1Char('.');
+            for (int n = 0; n < workers.size(); ++n) {
+                if (workers.size() > 1)
+                    result += (n > 0 ? QStringLiteral("\n") : QString()) + prefix + QString::number(n + 1) + QStringLiteral(". ");
+                bool firstSection = true;
+                for (const Section& s : sections) {
+                    if (s.name == QStringLiteral("Form") || s.name == QStringLiteral("IF"))
+                        continue;
+                    const QString part = impl.renderSection(s, &item, workers.at(n), nullptr);
+                    if (!firstSection && !result.isEmpty())
+                        result += QLatin1Char(' ');
+                    result += part;
+                    firstSection = false;
+                }
             }
-        }
-        return clean(result);
-    } catch (const TemplateError& e) {
-        m_lastError = e.message;
-    } catch (const db::DbError& e) {
-        m_lastError = QCoreApplication::translate("vc::orders::TOrderText", "Текст наказу не сформовано: %1").arg(e.text());
-    }
-    return {};
+            return clean(result);
+        },
+        true);
 }
 
 QString TOrderText::GetText(TOrderItem& item, int worker) {
     m_lastError.clear();
     const QList<Section> sections = sectionsOf(item.DicOrderItem().Text(), nullptr);
-    try {
-        Impl impl(*this);
-        QStringList parts;
-        for (const Section& s : sections)
-            if (s.name != QStringLiteral("Form") && s.name != QStringLiteral("IF"))
-                parts << impl.renderSection(s, &item, worker, nullptr);
-        return parts.join(QLatin1Char(' '));
-    } catch (const TemplateError& e) {
-        m_lastError = e.message;
-    } catch (const db::DbError& e) {
-        m_lastError = QCoreApplication::translate("vc::orders::TOrderText", "Текст наказу не сформовано: %1").arg(e.text());
-    }
-    return {};
+    return guarded(
+        [&](Impl& impl) {
+            QStringList parts;
+            for (const Section& s : sections)
+                if (s.name != QStringLiteral("Form") && s.name != QStringLiteral("IF"))
+                    parts << impl.renderSection(s, &item, worker, nullptr);
+            return parts.join(QLatin1Char(' '));
+        },
+        true);
 }
 
 QString TOrderText::GetTrudText(TOrderItem& item, int worker, const QString& postfix, const TPostKey* post) {
@@ -996,15 +1008,11 @@ QString TOrderText::GetTrudText(TOrderItem& item, int worker, const QString& pos
     const Section s{QStringLiteral("NAKAZ") + postfix, item.DicOrderItem().TrudText(), 0};
     if (s.content.isEmpty())
         return {};
-    try {
-        Impl impl(*this);
-        return impl.renderSection(s, &item, worker, post);
-    } catch (const TemplateError& e) {
-        m_lastError = e.message;
-    } catch (const db::DbError& e) {
-        m_lastError = QCoreApplication::translate("vc::orders::TOrderText", "Текст наказу не сформовано: %1").arg(e.text());
-    }
-    return {};
+    return guarded(
+        [&](Impl& impl) {
+            return impl.renderSection(s, &item, worker, post);
+        },
+        true);
 }
 
 namespace {
@@ -1045,11 +1053,7 @@ QString applyModifiers(const QString& column, const QString& value, const QStrin
 } // namespace
 
 QString TOrderText::GetTrudText(const QString& text, const TWorkerKey& worker, const QString& subdivision, const QString& post) {
-    m_lastError.clear();
-    if (text.isEmpty())
-        return {};
-    try {
-        Impl impl(*this);
+    return typedText(text, [&](Impl& impl) {
         const TGender g = workerGender(impl.q, worker);
         return replaceTokens(text, [&](const Token& t) -> std::optional<QString> {
             const std::optional<Placeholder> p = placeholderOf(t, 0);
@@ -1062,20 +1066,11 @@ QString TOrderText::GetTrudText(const QString& text, const TWorkerKey& worker, c
                 value = subdivision;
             return applyModifiers(p->column, value, p->modifiers, g);
         });
-    } catch (const TemplateError& e) {
-        m_lastError = e.message;
-    } catch (const db::DbError& e) {
-        m_lastError = e.text();
-    }
-    return {};
+    });
 }
 
 QString TOrderText::GetText(const QString& text, const QString& select, const QVariantMap& params, const TWorkerKey& worker) {
-    m_lastError.clear();
-    if (text.isEmpty())
-        return {};
-    try {
-        Impl impl(*this);
+    return typedText(text, [&](Impl& impl) {
         const TGender g = workerGender(impl.q, worker);
         sql::Run(impl.q, select, params);
         QHash<QString, QString> values;
@@ -1096,10 +1091,7 @@ QString TOrderText::GetText(const QString& text, const QString& select, const QV
             }
             return applyModifiers(name, values.value(name), mods, g);
         });
-    } catch (const db::DbError& e) {
-        m_lastError = e.text();
-    }
-    return {};
+    });
 }
 
 QString TOrderText::DefaultChargeTemplate(int which) {
@@ -1174,14 +1166,12 @@ void TOrderText::ParseAlterField(const QString& placeholder, QString& table, QSt
 
 QString TOrderText::Check(const QString& text) {
     m_lastError.clear();
-    try {
-        Impl impl(*this);
-        impl.placeholders(text, 0);
-    } catch (const TemplateError& e) {
-        m_lastError = e.message;
-    } catch (const db::DbError& e) {
-        m_lastError = e.text();
-    }
+    guarded(
+        [&](Impl& impl) {
+            impl.placeholders(text, 0);
+            return QString();
+        },
+        false);
     return m_lastError;
 }
 

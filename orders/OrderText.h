@@ -26,6 +26,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace vc::orders {
@@ -81,6 +82,12 @@ public:
 
 private:
     Run& run();
+    // Makes a text by `make` on the engine's state: a refusal or a failure leaves its message in
+    // LastError (a database failure's as "Текст наказу не сформовано: …" when `toldAsOrder`) and
+    // makes an empty text.
+    QString guarded(const std::function<QString(Impl&)>& make, bool toldAsOrder);
+    // guarded() for a text the caller gives: none for an empty one, a failure's message as is.
+    QString typedText(const QString& text, const std::function<QString(Impl&)>& make);
 
     db::Database* m_db;
     bool m_mergeItems = false;

@@ -303,16 +303,23 @@ bool startExport(std::unique_ptr<TExcel>& excel, const QString& sheetName) {
     return true;
 }
 
-} // namespace
-
-bool ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList& titles, const QString& sheetName) {
+// Runs a table export under the progress window: a new workbook with the one sheet, which
+// `fill` fills; false when it failed or was cancelled.
+bool runTableExport(const QString& sheetName, const std::function<bool(TExcel&)>& fill) {
     output::ExportProgress progress(
         QCoreApplication::translate("GridToExcel", "Експорт у електронну таблицю"));
     return output::RunExport([&] {
-    std::unique_ptr<TExcel> excel;
-    if (!startExport(excel, sheetName))
-        return false;
-    TExcel& x = *excel;
+        std::unique_ptr<TExcel> excel;
+        if (!startExport(excel, sheetName))
+            return false;
+        return fill(*excel);
+    });
+}
+
+} // namespace
+
+bool ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList& titles, const QString& sheetName) {
+    return runTableExport(sheetName, [&](TExcel& x) {
     int r = 2;
     for (int i = 0; i < tables.size(); ++i) {
         const VariantArray2D& t = tables[i];
@@ -331,13 +338,7 @@ bool ExportArraysToExcel(const QList<VariantArray2D>& tables, const QStringList&
 
 bool ExportTableToExcel(const VariantArray2D& data, const TTreeView& headerTree, const QString& sheetName, int orientation,
                         int pagesWide) {
-    output::ExportProgress progress(
-        QCoreApplication::translate("GridToExcel", "Експорт у електронну таблицю"));
-    return output::RunExport([&] {
-    std::unique_ptr<TExcel> excel;
-    if (!startExport(excel, sheetName))
-        return false;
-    TExcel& x = *excel;
+    return runTableExport(sheetName, [&](TExcel& x) {
     struct {
         int depth = 0;
         int col = 1; // 1-based, the column after the header

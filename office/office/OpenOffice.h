@@ -15,6 +15,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace vc {
@@ -139,6 +140,8 @@ public:
     struct Impl;
 
 private:
+    bool exportToNewCalc(bool show, const std::function<void()>& fill);
+
     std::unique_ptr<Impl> d;
 };
 

@@ -27,6 +27,19 @@ void bulkFontWeight(const Reference<css::table::XCellRange>& r, bool bold) {
 
 } // namespace
 
+// Runs an export into a new spreadsheet under the progress window: `fill` writes it on the
+// office thread, an office error failing the export; shown when `show`. False when it failed
+// or was cancelled.
+bool TOpenOffice::exportToNewCalc(bool show, const std::function<void()>& fill) {
+    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"));
+    return output::RunExport([&] {
+        if (!CreateDocumentCalc())
+            return false;
+        raising([&] { d->onDoc([&](Env&) { fill(); }); });
+        return !show || DocumentVisible();
+    });
+}
+
 bool TOpenOffice::GridToCalc(TGridData& SenderGrid, const QStringList& Fields_Sel, int ReportNum,
                              const QString& SheetName, TOpenPO PaperOrientation, int XPageCount) {
     return GridToCalc(SenderGrid, Fields_Sel, 0, 0, ReportNum, SheetName, PaperOrientation, XPageCount);
@@ -126,34 +139,26 @@ bool TOpenOffice::GridToCalc(TGridData& SenderGrid, const QStringList& Fields_Se
 
 bool TOpenOffice::TabGridsWithHatToCalc(QVariant& TabGrid, const TTreeView& TableHat, const QString&,
                                         TOpenPO PaperOrientation, int XPageCount, bool IsVisible) {
-    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"));
-    return output::RunExport([&] {
-    if (!CreateDocumentCalc())
-        return false;
-    raising([&] {
-        d->onDoc([&](Env&) {
-            BulkFormatting bulk(d->Document);
-            auto sheet = sheetAt(d->Document, 0);
-            QList<int> autoCols;
-            const int depth = fillHat(sheet, TableHat, 0, 0, HatKind::GridHat, &autoCols, nullptr);
-            TransposeArray(TabGrid);
-            const VariantArray2D* a = arrayOf(TabGrid);
-            const int C = a ? a->dim1() : 0;
-            const int R = a ? a->dim2() : 0;
-            if (a)
-                writeBlock(d->Document, sheet, 0, depth + 1, *a, true);
-            if (C > 0) {
-                auto block = range(sheet, 0, 0, C - 1, depth + R);
-                setRowHeight(block, -1);
-                setCellBorders(block, 15, 1, 0);
-                columnPass(sheet, 0, C - 1, 0, depth + R, autoCols);
-            }
-            if (PaperOrientation != opoTemplate)
-                setOrientation(pageStyleOf(d->Document, sheet), PaperOrientation == opoLandscape);
-            pageStyle(d->Document, QStringLiteral("Default"))->setPropertyValue("ScaleToPagesX", Any(sal_Int16(XPageCount)));
-        });
-    });
-    return !IsVisible || DocumentVisible();
+    return exportToNewCalc(IsVisible, [&] {
+        BulkFormatting bulk(d->Document);
+        auto sheet = sheetAt(d->Document, 0);
+        QList<int> autoCols;
+        const int depth = fillHat(sheet, TableHat, 0, 0, HatKind::GridHat, &autoCols, nullptr);
+        TransposeArray(TabGrid);
+        const VariantArray2D* a = arrayOf(TabGrid);
+        const int C = a ? a->dim1() : 0;
+        const int R = a ? a->dim2() : 0;
+        if (a)
+            writeBlock(d->Document, sheet, 0, depth + 1, *a, true);
+        if (C > 0) {
+            auto block = range(sheet, 0, 0, C - 1, depth + R);
+            setRowHeight(block, -1);
+            setCellBorders(block, 15, 1, 0);
+            columnPass(sheet, 0, C - 1, 0, depth + R, autoCols);
+        }
+        if (PaperOrientation != opoTemplate)
+            setOrientation(pageStyleOf(d->Document, sheet), PaperOrientation == opoLandscape);
+        pageStyle(d->Document, QStringLiteral("Default"))->setPropertyValue("ScaleToPagesX", Any(sal_Int16(XPageCount)));
     });
 }
 
@@ -217,52 +222,36 @@ bool TOpenOffice::TableToCalc(QVariant& TabGrid, const TTreeView* TableHat, cons
 }
 
 bool TOpenOffice::TabGridsToCalc(const QList<VariantArray2D>& TabGrid, const QStringList& SectionHat, const QString&) {
-    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"));
-    return output::RunExport([&] {
-    if (!CreateDocumentCalc())
-        return false;
-    raising([&] {
-        d->onDoc([&](Env&) {
-            auto sheet = sheetAt(d->Document, 0);
-            int r = 1;
-            for (int k = 0; k < TabGrid.size(); ++k) {
-                const VariantArray2D block = TabGrid[k].transposed(); // a copy: [column, row]
-                const int C = block.dim1();
-                const int R = block.dim2();
-                auto title = cell(sheet, 0, r - 1);
-                Reference<css::text::XTextRange>(title, UNO_QUERY_THROW)->setString(ou(SectionHat.value(k)));
-                setFontStyle(title, TOpenFS{ofsBold});
-                if (C > 0 && R > 0) {
-                    writeBlock(d->Document, sheet, 0, r, block, true);
-                    bulkFontWeight(range(sheet, C - 1, r, C - 1, r + R - 1), true);
-                    setColWidth(range(sheet, 0, r, C - 1, r + R - 1), -1);
-                }
-                r = r + R + 1;
+    return exportToNewCalc(true, [&] {
+        auto sheet = sheetAt(d->Document, 0);
+        int r = 1;
+        for (int k = 0; k < TabGrid.size(); ++k) {
+            const VariantArray2D block = TabGrid[k].transposed(); // a copy: [column, row]
+            const int C = block.dim1();
+            const int R = block.dim2();
+            auto title = cell(sheet, 0, r - 1);
+            Reference<css::text::XTextRange>(title, UNO_QUERY_THROW)->setString(ou(SectionHat.value(k)));
+            setFontStyle(title, TOpenFS{ofsBold});
+            if (C > 0 && R > 0) {
+                writeBlock(d->Document, sheet, 0, r, block, true);
+                bulkFontWeight(range(sheet, C - 1, r, C - 1, r + R - 1), true);
+                setColWidth(range(sheet, 0, r, C - 1, r + R - 1), -1);
             }
-        });
-    });
-    return DocumentVisible();
+            r = r + R + 1;
+        }
     });
 }
 
 bool TOpenOffice::TabGridToCalc(QVariant& TabGrid, const QString&) {
-    output::ExportProgress progress(QCoreApplication::translate("Office", "Експорт у електронну таблицю"));
-    return output::RunExport([&] {
-    if (!CreateDocumentCalc())
-        return false;
-    raising([&] {
-        d->onDoc([&](Env&) {
-            auto sheet = sheetAt(d->Document, 0);
-            const VariantArray2D* a = arrayOf(TabGrid);
-            if (!a || a->isEmpty())
-                return;
-            writeBlock(d->Document, sheet, 0, 0, *a, true);
-            auto block = range(sheet, 0, 0, a->dim1() - 1, a->dim2() - 1);
-            setColWidth(block, -1);
-            setCellBorders(block, 15, 1, 0);
-        });
-    });
-    return DocumentVisible();
+    return exportToNewCalc(true, [&] {
+        auto sheet = sheetAt(d->Document, 0);
+        const VariantArray2D* a = arrayOf(TabGrid);
+        if (!a || a->isEmpty())
+            return;
+        writeBlock(d->Document, sheet, 0, 0, *a, true);
+        auto block = range(sheet, 0, 0, a->dim1() - 1, a->dim2() - 1);
+        setColWidth(block, -1);
+        setCellBorders(block, 15, 1, 0);
     });
 }
 

@@ -360,6 +360,29 @@ QString TSpreadSheet::GetDecimalSeparator() {
 
 namespace {
 TOfficeFormat fmt() { return TOfficeFormat(); }
+
+// Writes a header through the two visits of its walk, then centres all its cells (wrapping
+// their text when `wrap`) and draws every border; its depth, 0 when the office failed (logged).
+template <typename Enter, typename Leave>
+int writeHat(TSpreadSheet& sheet, TOfficeHat& hat, int left, int top, bool wrap, Enter&& enter, Leave&& leave) {
+    const int depth = HatDepth(hat);
+    try {
+        const int end = WalkHat(hat, left, enter, leave);
+        if (end > left) {
+            TOfficeFormat all = fmt();
+            all.SetHorAlignment(true, ohaCenter);
+            all.SetVerAlignment(true, ovaCenter);
+            if (wrap)
+                all.SetWrapText(true, true);
+            sheet.FormatRange(left, top, end - 1, top + depth, all);
+            sheet.SetRangeBorder(left, top, end - 1, top + depth, allBorders());
+        }
+        return depth;
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TExcel.InsertTreeHat: ") + QString::fromStdString(e.what()));
+        return 0;
+    }
+}
 } // namespace
 
 // The header through the one walk: a node's caption (and its own format, applied once and
@@ -371,54 +394,41 @@ int TSpreadSheet::InsertTreeHat(TOfficeHat& hat, int left, int top) {
     // By level: the tallest row height read among the parents of the sibling list being
     // written there (a new list starts when its parent is entered).
     QList<double> tallest(depth + 2, 0.0);
-    try {
-        const int end = WalkHat(
-            hat, left,
-            [&](TOfficeHatNode& node, const THatPlace& p) {
-                const int row = top + p.level;
-                QVariant text = node.text;
-                InsertIntoCell(p.firstCol, row, text);
-                if (node.format) {
-                    FormatRange(p.firstCol, row, p.firstCol, row, *node.format);
-                    node.format.reset();
-                }
-                if (p.leaf) {
-                    TOfficeFormat g = fmt();
-                    g.SetMergeCells(true, true);
-                    g.SetVerAlignment(true, ovaCenter);
-                    g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
-                    g.SetWrapText(true, true);
-                    FormatRange(p.firstCol, row, p.firstCol, top + depth, g);
-                } else {
-                    tallest[p.level + 1] = 0;
-                }
-            },
-            [&](TOfficeHatNode&, const THatPlace& p) {
-                const int row = top + p.level;
-                TOfficeFormat f = fmt();
-                f.SetHeight(true, -1);
-                FormatRange(p.firstCol, row, p.lastCol, row, f);
-                tallest[p.level] = std::max(tallest[p.level], GetRowHeight(row));
+    return writeHat(
+        *this, hat, left, top, false,
+        [&](TOfficeHatNode& node, const THatPlace& p) {
+            const int row = top + p.level;
+            QVariant text = node.text;
+            InsertIntoCell(p.firstCol, row, text);
+            if (node.format) {
+                FormatRange(p.firstCol, row, p.firstCol, row, *node.format);
+                node.format.reset();
+            }
+            if (p.leaf) {
                 TOfficeFormat g = fmt();
-                g.SetHeight(true, tallest[p.level]);
                 g.SetMergeCells(true, true);
-                g.SetHorAlignment(true, ohaCenter);
+                g.SetVerAlignment(true, ovaCenter);
                 g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
                 g.SetWrapText(true, true);
-                FormatRange(p.firstCol, row, p.lastCol, row, g);
-            });
-        if (end > left) {
-            TOfficeFormat all = fmt();
-            all.SetHorAlignment(true, ohaCenter);
-            all.SetVerAlignment(true, ovaCenter);
-            FormatRange(left, top, end - 1, top + depth, all);
-            SetRangeBorder(left, top, end - 1, top + depth, allBorders());
-        }
-        return depth;
-    } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("TExcel.InsertTreeHat: ") + QString::fromStdString(e.what()));
-        return 0;
-    }
+                FormatRange(p.firstCol, row, p.firstCol, top + depth, g);
+            } else {
+                tallest[p.level + 1] = 0;
+            }
+        },
+        [&](TOfficeHatNode&, const THatPlace& p) {
+            const int row = top + p.level;
+            TOfficeFormat f = fmt();
+            f.SetHeight(true, -1);
+            FormatRange(p.firstCol, row, p.lastCol, row, f);
+            tallest[p.level] = std::max(tallest[p.level], GetRowHeight(row));
+            TOfficeFormat g = fmt();
+            g.SetHeight(true, tallest[p.level]);
+            g.SetMergeCells(true, true);
+            g.SetHorAlignment(true, ohaCenter);
+            g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
+            g.SetWrapText(true, true);
+            FormatRange(p.firstCol, row, p.lastCol, row, g);
+        });
 }
 
 // The same walk with the leaves' captions on the header's bottom row: a top-level leaf merged
@@ -427,49 +437,35 @@ int TSpreadSheet::InsertTreeHat(TOfficeHat& hat, int left, int top) {
 // carriage returns taken out of the captions.
 int TSpreadSheet::InsertTreeHatEh(TOfficeHat& hat, int left, int top) {
     const int depth = HatDepth(hat);
-    try {
-        const int end = WalkHat(
-            hat, left,
-            [&](TOfficeHatNode& node, const THatPlace& p) {
-                QString t = node.text;
-                t.remove(QLatin1Char('\r'));
-                QVariant text = t;
-                if (!p.leaf) {
-                    InsertIntoCell(p.firstCol, top + p.level, text);
-                    return;
-                }
-                InsertIntoCell(p.firstCol, top + depth, text);
-                TOfficeFormat g = fmt();
-                g.SetMergeCells(true, true);
-                g.SetVerAlignment(true, ovaCenter);
-                g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
-                if (p.level == 0)
-                    FormatRange(p.firstCol, top, p.firstCol, top + depth, g);
-                else
-                    FormatRange(p.firstCol, top + depth, p.firstCol, top + depth, g);
-            },
-            [&](TOfficeHatNode& node, const THatPlace& p) {
-                TOfficeFormat g = fmt();
-                g.SetMergeCells(true, true);
-                g.SetHorAlignment(true, ohaCenter);
-                g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
-                const bool grandChildren = !node.children.first().children.isEmpty();
-                const int bottom = grandChildren ? top + p.level : std::max(top + p.level, top + depth - 1);
-                FormatRange(p.firstCol, top + p.level, p.lastCol, bottom, g);
-            });
-        if (end > left) {
-            TOfficeFormat all = fmt();
-            all.SetHorAlignment(true, ohaCenter);
-            all.SetVerAlignment(true, ovaCenter);
-            all.SetWrapText(true, true);
-            FormatRange(left, top, end - 1, top + depth, all);
-            SetRangeBorder(left, top, end - 1, top + depth, allBorders());
-        }
-        return depth;
-    } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("TExcel.InsertTreeHat: ") + QString::fromStdString(e.what()));
-        return 0;
-    }
+    return writeHat(
+        *this, hat, left, top, true,
+        [&](TOfficeHatNode& node, const THatPlace& p) {
+            QString t = node.text;
+            t.remove(QLatin1Char('\r'));
+            QVariant text = t;
+            if (!p.leaf) {
+                InsertIntoCell(p.firstCol, top + p.level, text);
+                return;
+            }
+            InsertIntoCell(p.firstCol, top + depth, text);
+            TOfficeFormat g = fmt();
+            g.SetMergeCells(true, true);
+            g.SetVerAlignment(true, ovaCenter);
+            g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
+            if (p.level == 0)
+                FormatRange(p.firstCol, top, p.firstCol, top + depth, g);
+            else
+                FormatRange(p.firstCol, top + depth, p.firstCol, top + depth, g);
+        },
+        [&](TOfficeHatNode& node, const THatPlace& p) {
+            TOfficeFormat g = fmt();
+            g.SetMergeCells(true, true);
+            g.SetHorAlignment(true, ohaCenter);
+            g.SetFontStyle(true, TOfficeFontStyle{ofsBold});
+            const bool grandChildren = !node.children.first().children.isEmpty();
+            const int bottom = grandChildren ? top + p.level : std::max(top + p.level, top + depth - 1);
+            FormatRange(p.firstCol, top + p.level, p.lastCol, bottom, g);
+        });
 }
 
 // --- conditions and placeholders

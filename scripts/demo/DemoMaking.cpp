@@ -452,6 +452,47 @@ void Filler::makePosts(Institution& inst, Worker& w) {
     }
 }
 
+namespace {
+
+// The speciality and the qualification of a diploma by the role it was for.
+struct Training {
+    const char* role; // nullptr in the last row: every other role
+    const char* speciality;
+    const char* qualification;
+};
+
+const Training kMedicalUniversity[] = {
+    {"pediatrician", "Педіатрія", "лікар"},
+    {"dentist", "Стоматологія", "лікар-стоматолог"},
+    {nullptr, "Лікувальна справа", "лікар"},
+};
+const Training kMedicalCollege[] = {
+    {"midwife", "Акушерська справа", "акушерка"},
+    {"paramedic", "Лікувальна справа", "фельдшер"},
+    {"labAssistant", "Лабораторна діагностика", "лаборант"},
+    {"dentalMid", "Стоматологія", "зубний лікар"},
+    {nullptr, "Сестринська справа", "медична сестра"},
+};
+const Training kUniversity[] = {
+    {"lawyer", "Право", "юрист"},
+    {"programmer", "Комп'ютерні науки", "інженер-програміст"},
+    {"hrHead", "Менеджмент", "менеджер"},
+    {"economist", "Економіка", "економіст"},
+    {nullptr, "Облік і оподаткування", "бухгалтер"},
+};
+
+// The diploma's speciality and qualification for `role` from a table of Training rows.
+template <size_t N>
+void train(Education& e, const QString& role, const Training (&rows)[N]) {
+    const Training* t = rows;
+    while (t->role && role != u(t->role))
+        ++t;
+    e.speciality = u(t->speciality);
+    e.qualification = u(t->qualification);
+}
+
+} // namespace
+
 void Filler::makeEducation(Institution& inst, Worker& w) {
     static const QStringList colleges = {
         u("Вінницький медичний фаховий коледж імені академіка Д. К. Заболотного"),
@@ -486,30 +527,15 @@ void Filler::makeEducation(Institution& inst, Worker& w) {
     case Schooling::MedicalUniversity:
         e.level = level(1);
         e.school = m_rnd.chance(0.7) ? inst.region->places.university : m_rnd.pick(knownRegions()).university;
-        e.speciality = role->role == u("pediatrician") ? QStringLiteral("Педіатрія")
-                       : role->role == u("dentist")    ? QStringLiteral("Стоматологія")
-                                                       : QStringLiteral("Лікувальна справа");
-        e.qualification =
-            role->role == u("dentist") ? QStringLiteral("лікар-стоматолог") : QStringLiteral("лікар");
+        train(e, role->role, kMedicalUniversity);
         e.medical = true;
         break;
-    case Schooling::MedicalCollege: {
+    case Schooling::MedicalCollege:
         e.level = level(e.date.year() >= 2005 && m_rnd.chance(0.25) ? 2 : 3);
         e.school = colleges[m_rnd.range(0, int(colleges.size()) - 1)];
-        const QString r = role->role;
-        e.speciality = r == u("midwife")        ? QStringLiteral("Акушерська справа")
-                       : r == u("paramedic")    ? QStringLiteral("Лікувальна справа")
-                       : r == u("labAssistant") ? QStringLiteral("Лабораторна діагностика")
-                       : r == u("dentalMid")    ? QStringLiteral("Стоматологія")
-                                                : QStringLiteral("Сестринська справа");
-        e.qualification = r == u("midwife")        ? QStringLiteral("акушерка")
-                          : r == u("paramedic")    ? QStringLiteral("фельдшер")
-                          : r == u("labAssistant") ? QStringLiteral("лаборант")
-                          : r == u("dentalMid")    ? QStringLiteral("зубний лікар")
-                                                   : QStringLiteral("медична сестра");
+        train(e, role->role, kMedicalCollege);
         e.medical = true;
         break;
-    }
     case Schooling::PharmacyUniversity:
         e.level = level(1);
         e.school = QStringLiteral("Національний фармацевтичний університет");
@@ -524,28 +550,11 @@ void Filler::makeEducation(Institution& inst, Worker& w) {
         e.qualification = QStringLiteral("фармацевт");
         e.medical = true;
         break;
-    case Schooling::University: {
+    case Schooling::University:
         e.level = level(m_rnd.chance(0.75) ? 1 : 2);
         e.school = universities[m_rnd.range(0, int(universities.size()) - 1)];
-        const QString r = role->role;
-        if (r == u("lawyer")) {
-            e.speciality = QStringLiteral("Право");
-            e.qualification = QStringLiteral("юрист");
-        } else if (r == u("programmer")) {
-            e.speciality = QStringLiteral("Комп'ютерні науки");
-            e.qualification = QStringLiteral("інженер-програміст");
-        } else if (r == u("hrHead")) {
-            e.speciality = QStringLiteral("Менеджмент");
-            e.qualification = QStringLiteral("менеджер");
-        } else if (r == u("economist")) {
-            e.speciality = QStringLiteral("Економіка");
-            e.qualification = QStringLiteral("економіст");
-        } else {
-            e.speciality = QStringLiteral("Облік і оподаткування");
-            e.qualification = QStringLiteral("бухгалтер");
-        }
+        train(e, role->role, kUniversity);
         break;
-    }
     case Schooling::Vocational:
         if (m_rnd.chance(0.6)) {
             e.level = level(4);

@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 
@@ -125,15 +126,12 @@ QList<std::pair<QString, QString>> AuditTables(db::Database& database)
 {
     QList<std::pair<QString, QString>> out;
     db::Transaction tr(database, db::TransactionParams::readOnly());
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("select trim(nazva), trim(nazva_rus) from dic_tables where isdic = 0 order by nazva_rus, nazva"));
-    q.execute();
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        const QString title = q.value(1).toString();
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select trim(nazva), trim(nazva_rus) from dic_tables where isdic = 0 order by nazva_rus, nazva"))) {
+        const QString name = row.at(0).toString();
+        const QString title = row.at(1).toString();
         out.append({name, title.isEmpty() ? name : title});
     }
-    q.close();
     tr.commit();
     return out;
 }

@@ -17,28 +17,15 @@ namespace {
 
 const char* const kFileName = "AUXILIARY.FDB";
 
-// The first three numbers of a version; false when one of them is not a number.
-bool threeNumbers(const QString& version, int (&n)[3])
+// The first N numbers of a version; false when one of them is not a number, when there are fewer
+// parts, or (with `exactly`) when there are more.
+template <int N>
+bool versionNumbers(const QString& version, int (&n)[N], bool exactly)
 {
     const QStringList parts = version.split(QLatin1Char('.'));
-    if (parts.size() < 3)
+    if (parts.size() < N || (exactly && parts.size() != N))
         return false;
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        n[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-// The four numbers of a version; false unless there are four numeric parts.
-bool fourNumbers(const QString& version, int (&n)[4])
-{
-    const QStringList parts = version.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < N; ++i) {
         bool ok = false;
         n[i] = parts[i].trimmed().toInt(&ok);
         if (!ok)
@@ -165,7 +152,7 @@ bool TAuxiliaryDb::IsNeedUpdate()
     if (m_isLocalConnect || !Connect())
         return false;
     int own[3];
-    if (!threeNumbers(AppVersion, own))
+    if (!versionNumbers(AppVersion, own, false))
         return false;
     try {
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());
@@ -196,7 +183,7 @@ bool TAuxiliaryDb::UpdateDateTime()
     if (m_db->params().user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) != 0)
         return false;
     int own[4];
-    if (!fourNumbers(AppVersion, own))
+    if (!versionNumbers(AppVersion, own, true))
         return false;
     if (!Connect() && !CreateDb())
         return false;

@@ -567,10 +567,8 @@ bool TGBak::IsOnline()
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
         tr.start();
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select mon$shutdown_mode from mon$database"));
-        q.execute();
-        online = q.next() && q.value(0).toInt() == 0;
+        const QVariant mode = db::SelectValue(tr, QStringLiteral("select mon$shutdown_mode from mon$database"));
+        online = mode.isValid() && mode.toInt() == 0;
         tr.commit();
     } catch (const db::DbError& e) {
         WriteLog(QStringLiteral("TGBak.IsOnline: ") + e.text());
@@ -758,10 +756,8 @@ bool IsInstitutionRegisterEmpty(db::Database& database)
     try {
         db::Transaction tr(database, db::TransactionParams::readOnly());
         tr.start();
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select count(rdb$db_key) as InstitutionCount from reg_ustan"));
-        q.execute();
-        const bool empty = q.next() && q.value(0).toLongLong() == 0;
+        const QVariant count = db::SelectValue(tr, QStringLiteral("select count(rdb$db_key) as InstitutionCount from reg_ustan"));
+        const bool empty = count.isValid() && count.toLongLong() == 0;
         tr.commit();
         return empty;
     } catch (const db::DbError& e) {

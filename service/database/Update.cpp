@@ -486,12 +486,8 @@ QString TUpdate::odsVersion()
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
         tr.start();
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select mon$ods_major, mon$ods_minor from mon$database"));
-        q.execute();
-        QString v;
-        if (q.next())
-            v = q.value(0).toString() + QLatin1Char('.') + q.value(1).toString();
+        const QVariantList row = db::SelectRows(tr, QStringLiteral("select mon$ods_major, mon$ods_minor from mon$database")).value(0);
+        const QString v = row.isEmpty() ? QString() : row.at(0).toString() + QLatin1Char('.') + row.at(1).toString();
         tr.commit();
         return v;
     } catch (const db::DbError& e) {
@@ -713,10 +709,7 @@ void TUpdate::checkRegions()
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
         tr.start();
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select first 1 dic_oblast_id from dic_oblast where dic_oblast_id > 10000"));
-        q.execute();
-        extended = q.next();
+        extended = !db::SelectRows(tr, QStringLiteral("select first 1 dic_oblast_id from dic_oblast where dic_oblast_id > 10000")).isEmpty();
         tr.commit();
     } catch (const db::DbError& e) {
         WriteLog(QStringLiteral("TUpdate.checkRegions: ") + e.text());

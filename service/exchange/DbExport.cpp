@@ -314,12 +314,10 @@ bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TE
     QSet<QString> keyed;
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select trim(rdb$relation_name) from rdb$relation_fields where rdb$field_name in "
-                                 "('DIC_OBLAST_ID', 'GRUPPA', 'TERRITORIY', 'NOM_USTAN') group by rdb$relation_name having count(*) = 4"));
-        q.execute();
-        while (q.next())
-            keyed.insert(q.value(0).toString());
+        for (const QVariantList& row :
+             db::SelectRows(tr, QStringLiteral("select trim(rdb$relation_name) from rdb$relation_fields where rdb$field_name in "
+                                               "('DIC_OBLAST_ID', 'GRUPPA', 'TERRITORIY', 'NOM_USTAN') group by rdb$relation_name having count(*) = 4")))
+            keyed.insert(row.at(0).toString());
         tr.commit();
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
@@ -445,13 +443,10 @@ std::vector<std::unique_ptr<TDbExport::TExportReader>> TDbExport::openReaders(db
                                          QStringLiteral("rec_version")}};
         {
             db::Transaction look(m_db, db::TransactionParams::readOnly());
-            db::Query q(m_db, look);
-            q.prepare(QStringLiteral("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
-                                     "and coalesce(rdb$relation_type, 0) = 0 and rdb$view_blr is null"));
-            q.execute();
-            while (q.next())
-                reserving.words << QStringLiteral("protected_read=") + q.value(0).toString();
-            q.close();
+            for (const QVariantList& row :
+                 db::SelectRows(look, QStringLiteral("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
+                                                     "and coalesce(rdb$relation_type, 0) = 0 and rdb$view_blr is null")))
+                reserving.words << QStringLiteral("protected_read=") + row.at(0).toString();
             look.commit();
         }
         db::Transaction reserved(m_db, reserving);

@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 #include "core/rules/WaitWindow.h"
@@ -112,15 +113,13 @@ bool ParseRegisterTemplate(const QByteArray& bytes, QList<TRegExportTable>* tabl
 TGdbExport::TGdbExport(db::Database& database) : m_db(database)
 {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    db::Query q(m_db, tr);
-    q.prepare(QStringLiteral("select trim(d.rdb$relation_name), trim(m.rdb$relation_name) from rdb$relation_constraints d "
-                             "join rdb$ref_constraints r on r.rdb$constraint_name = d.rdb$constraint_name "
-                             "join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq "
-                             "where d.rdb$constraint_type = 'FOREIGN KEY'"));
-    q.execute();
-    while (q.next())
-        if (q.value(0) != q.value(1) && !m_masters[q.value(0).toString()].contains(q.value(1).toString()))
-            m_masters[q.value(0).toString()] << q.value(1).toString();
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select trim(d.rdb$relation_name), trim(m.rdb$relation_name) from rdb$relation_constraints d "
+                                           "join rdb$ref_constraints r on r.rdb$constraint_name = d.rdb$constraint_name "
+                                           "join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq "
+                                           "where d.rdb$constraint_type = 'FOREIGN KEY'")))
+        if (row.at(0) != row.at(1) && !m_masters[row.at(0).toString()].contains(row.at(1).toString()))
+            m_masters[row.at(0).toString()] << row.at(1).toString();
     tr.commit();
 }
 

@@ -121,6 +121,15 @@ bool TWorkerExportSettings::Store(QString* error) const
     return QFile::setPermissions(workFilePath(QLatin1String(kKey)), QFile::ReadOwner | QFile::WriteOwner);
 }
 
+db::ConnectParams TWorkerExportSettings::connectParams() const
+{
+    db::ConnectParams p;
+    p.databaseName = database;
+    p.user = user;
+    p.password = password;
+    return p;
+}
+
 bool NeedWorkerExport(const TWorkerExportSettings& s, const QDate& date)
 {
     if (!s.exportDate.isValid())
@@ -173,11 +182,7 @@ bool TWorkerDataExport::ExportData(const QDate& today)
     m_error.clear();
     m_written.clear();
     m_removed.clear();
-    db::ConnectParams p;
-    p.databaseName = m_settings.database;
-    p.user = m_settings.user;
-    p.password = m_settings.password;
-    db::Database target(p);
+    db::Database target(m_settings.connectParams());
     try {
         target.attach();
     } catch (const std::exception& e) {

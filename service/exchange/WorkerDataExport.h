@@ -19,6 +19,7 @@
 
 namespace vc::db {
 class Database;
+struct ConnectParams;
 } // namespace vc::db
 
 namespace vc::service {
@@ -37,6 +38,8 @@ struct TWorkerExportSettings {
     static TWorkerExportSettings Load();
     // Writes both; false with the reason.
     bool Store(QString* error = nullptr) const;
+    // How the export database is attached: its file or address, the user and the password.
+    db::ConnectParams connectParams() const;
 };
 
 // An export is due on `date`.

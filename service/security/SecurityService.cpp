@@ -149,6 +149,14 @@ std::unique_ptr<db::Database> TSecurityService::workConnection()
     return std::make_unique<db::Database>(p);
 }
 
+std::unique_ptr<db::Database> TSecurityService::changeInWork(const std::function<void(db::Database&, db::Transaction&)>& change)
+{
+    auto work = workConnection();
+    work->attach();
+    db::RunInTransaction(*work, [&](db::Transaction& tr) { change(*work, tr); });
+    return work;
+}
+
 void TSecurityService::Reload()
 {
     m_users.clear();
@@ -244,17 +252,14 @@ TDeniedAccess TSecurityService::DeniedAccess(const QString& user)
 {
     TDeniedAccess out;
     db::Transaction tr(m_main, db::TransactionParams::readOnly());
-    db::Query q(m_main, tr);
-    q.prepare(QStringLiteral("select accessid, accessaction from usr$access where username = :name"));
-    q.setParam(QStringLiteral("name"), user.toUpper());
-    q.execute();
-    while (q.next()) {
-        const int a = q.value(0).toInt();
-        const int s = q.value(1).toInt();
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select accessid, accessaction from usr$access where username = :name"),
+                        {{QStringLiteral("name"), user.toUpper()}})) {
+        const int a = row.at(0).toInt();
+        const int s = row.at(1).toInt();
         out.append({a >= 1 && a <= 5 ? TSecurityRoleAccess(a) : TSecurityRoleAccess::raUndefined,
                     s >= 0 && s <= 3 ? TSecurityAccessAction(s) : TSecurityAccessAction::saView});
     }
-    q.close();
     tr.commit();
     return out;
 }
@@ -281,14 +286,11 @@ QList<TSubdivisionKey> TSecurityService::Subdivisions(const QString& user)
 {
     QList<TSubdivisionKey> out;
     db::Transaction tr(m_main, db::TransactionParams::readOnly());
-    db::Query q(m_main, tr);
-    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id "
-                             "from reg_subdivision_access where login = :login"));
-    q.setParam(QStringLiteral("login"), user.toUpper());
-    q.execute();
-    while (q.next())
-        out.append({{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()});
-    q.close();
+    for (const QVariantList& row :
+         db::SelectRows(tr, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id "
+                                           "from reg_subdivision_access where login = :login"),
+                        {{QStringLiteral("login"), user.toUpper()}}))
+        out.append({{row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()}, row.at(4).toInt()});
     tr.commit();
     return out;
 }
@@ -457,27 +459,24 @@ bool TSecurityService::AddUser(const QString& userIn, const QString& password, c
         return refuse(QCoreApplication::translate("vc::security", "Пароль не може бути порожнім!"));
     bool serverUserMade = false;
     try {
-        auto work = workConnection();
-        work->attach();
-        db::Transaction tr(*work);
-        tr.start();
-        if (m_caller.local) {
-            db::Query q(*work, tr);
-            // The creator is named here: the row is written on the administrator's attachment.
-            q.prepare(QStringLiteral("insert into reg_users (log_in, pass_word, c_user) values (:log_in, :pswd, :c_user)"));
-            q.setParam(QStringLiteral("log_in"), user);
-            q.setParam(QStringLiteral("pswd"), HashPassword(password.trimmed()));
-            q.setParam(QStringLiteral("c_user"), m_caller.user);
-            q.execute();
-        } else {
-            db::Services svc(db::Services::forConnection(m_main.params()));
-            db::ServiceUser u;
-            u.name = user;
-            svc.addUser(u, password);
-            serverUserMade = true;
-        }
-        applyChange(*work, tr, user, change);
-        tr.commit();
+        changeInWork([&](db::Database& work, db::Transaction& tr) {
+            if (m_caller.local) {
+                db::Query q(work, tr);
+                // The creator is named here: the row is written on the administrator's attachment.
+                q.prepare(QStringLiteral("insert into reg_users (log_in, pass_word, c_user) values (:log_in, :pswd, :c_user)"));
+                q.setParam(QStringLiteral("log_in"), user);
+                q.setParam(QStringLiteral("pswd"), HashPassword(password.trimmed()));
+                q.setParam(QStringLiteral("c_user"), m_caller.user);
+                q.execute();
+            } else {
+                db::Services svc(db::Services::forConnection(m_main.params()));
+                db::ServiceUser u;
+                u.name = user;
+                svc.addUser(u, password);
+                serverUserMade = true;
+            }
+            applyChange(work, tr, user, change);
+        });
     } catch (const std::exception& e) {
         if (serverUserMade) {
             try {
@@ -507,27 +506,24 @@ bool TSecurityService::ModifyUser(const QString& userIn, const TUserChange& chan
     if (change.password && change.password->trimmed().isEmpty())
         return refuse(QCoreApplication::translate("vc::security", "Пароль не може бути порожнім!"));
     try {
-        auto work = workConnection();
-        work->attach();
-        db::Transaction tr(*work);
-        tr.start();
-        applyChange(*work, tr, user, change);
-        if (change.password && m_caller.local) {
-            db::Query q(*work, tr);
-            q.prepare(QStringLiteral("update reg_users set pass_word = :pswd where log_in = :log_in"));
-            q.setParam(QStringLiteral("log_in"), user);
-            q.setParam(QStringLiteral("pswd"), HashPassword(change.password->trimmed()));
-            q.execute();
-        }
-        // The server's password is changed last, once everything else is in the transaction.
-        if (change.password && !m_caller.local) {
-            db::Services svc(db::Services::forConnection(m_main.params()));
-            db::ServiceUserChange c;
-            c.password = *change.password;
-            svc.modifyUser(user, c);
-        }
-        tr.commit();
-        db::Transaction read(*work, db::TransactionParams::readOnly());
+        const auto attachment = changeInWork([&](db::Database& work, db::Transaction& tr) {
+            applyChange(work, tr, user, change);
+            if (change.password && m_caller.local) {
+                db::Query q(work, tr);
+                q.prepare(QStringLiteral("update reg_users set pass_word = :pswd where log_in = :log_in"));
+                q.setParam(QStringLiteral("log_in"), user);
+                q.setParam(QStringLiteral("pswd"), HashPassword(change.password->trimmed()));
+                q.execute();
+            }
+            // The server's password is changed last, once everything else is in the transaction.
+            if (change.password && !m_caller.local) {
+                db::Services svc(db::Services::forConnection(m_main.params()));
+                db::ServiceUserChange c;
+                c.password = *change.password;
+                svc.modifyUser(user, c);
+            }
+        });
+        db::Transaction read(*attachment, db::TransactionParams::readOnly());
         const QStringList now = rolesOf(read, user);
         read.commit();
         for (TUserRow& r : m_users)
@@ -552,29 +548,26 @@ bool TSecurityService::DeleteUser(const QString& userIn)
     if (user == m_caller.user)
         return refuse(QCoreApplication::translate("vc::security", "Не можна вилучити самого себе!"));
     try {
-        auto work = workConnection();
-        work->attach();
-        db::Transaction tr(*work);
-        tr.start();
-        TUserChange change;
-        for (const QString& role : rolesOf(tr, user))
-            change.roles.insert(role, TGrantMode::grantOff);
-        change.denied = TDeniedAccess{};
-        change.subdivisions = QList<TSubdivisionKey>{};
-        applyChange(*work, tr, user, change);
-        db::Query q(*work, tr);
-        q.prepare(QStringLiteral("delete from usr$users where login = :login"));
-        q.setParam(QStringLiteral("login"), user);
-        q.execute();
-        if (m_caller.local) {
-            q.prepare(QStringLiteral("delete from reg_users where log_in = :log_in"));
-            q.setParam(QStringLiteral("log_in"), user);
+        changeInWork([&](db::Database& work, db::Transaction& tr) {
+            TUserChange change;
+            for (const QString& role : rolesOf(tr, user))
+                change.roles.insert(role, TGrantMode::grantOff);
+            change.denied = TDeniedAccess{};
+            change.subdivisions = QList<TSubdivisionKey>{};
+            applyChange(work, tr, user, change);
+            db::Query q(work, tr);
+            q.prepare(QStringLiteral("delete from usr$users where login = :login"));
+            q.setParam(QStringLiteral("login"), user);
             q.execute();
-        } else {
-            db::Services svc(db::Services::forConnection(m_main.params()));
-            svc.deleteUser(user);
-        }
-        tr.commit();
+            if (m_caller.local) {
+                q.prepare(QStringLiteral("delete from reg_users where log_in = :log_in"));
+                q.setParam(QStringLiteral("log_in"), user);
+                q.execute();
+            } else {
+                db::Services svc(db::Services::forConnection(m_main.params()));
+                svc.deleteUser(user);
+            }
+        });
     } catch (const std::exception& e) {
         return refuse(errorText(e));
     }
@@ -678,75 +671,72 @@ bool TSecurityService::SaveRole(const QString& roleIn, const QString& descriptio
     if (!creating && !m_roles.contains(role))
         return refuse(QCoreApplication::translate("vc::security", "Невідома роль: %1").arg(role));
     try {
-        auto work = workConnection();
-        work->attach();
-        db::Transaction tr(*work);
-        tr.start();
-        db::Query q(*work, tr);
-        if (creating) {
-            // A role is named in the statement as an identifier: checked above and quoted.
-            work->executeImmediate(tr, QStringLiteral("create role \"%1\"").arg(role));
-            q.prepare(QStringLiteral("insert into reg_role (name) values (:name)"));
-            q.setParam(QStringLiteral("name"), role);
-            q.execute();
-        }
-        QList<TGroupRights> toStore = rights;
-        if (!creating && read) {
-            // Only what the editor changed, each right only while it is still as the editor read
-            // it: another administrator's change meanwhile refuses the save.
-            if (description.trimmed() != read->description.trimmed())
-                db::UpdateStoredRow(*work, tr, {QStringLiteral("REG_ROLE"), {{QStringLiteral("NAME"), role}}},
-                                    {{QStringLiteral("DESCRIPTION"), read->description}},
-                                    {{QStringLiteral("DESCRIPTION"), description.trimmed()}});
-            QList<TGroupRights> now;
-            for (const TGroupRights& r : rights)
-                now.append({r.group, false, false, false});
-            readRoleRights(*work, tr, role, now);
-            toStore.clear();
-            for (int i = 0; i < rights.size(); ++i) {
-                const TGroupRights& want = rights[i];
-                const auto was = std::find_if(read->rights.cbegin(), read->rights.cend(),
-                                              [&](const TGroupRights& r) { return r.group == want.group; });
-                const TGroupRights before = was != read->rights.cend() ? *was : now[i];
-                TGroupRights store = now[i];
-                bool changed = false;
-                const auto apply = [&](bool TGroupRights::*flag) {
-                    if (want.*flag == before.*flag)
-                        return;
-                    if (now[i].*flag != before.*flag)
-                        roleChangedMeanwhile(role);
-                    store.*flag = want.*flag;
-                    changed = true;
-                };
-                apply(&TGroupRights::insert);
-                apply(&TGroupRights::update);
-                apply(&TGroupRights::remove);
-                if (changed)
-                    toStore.append(store);
+        changeInWork([&](db::Database& work, db::Transaction& tr) {
+            db::Query q(work, tr);
+            if (creating) {
+                // A role is named in the statement as an identifier: checked above and quoted.
+                work.executeImmediate(tr, QStringLiteral("create role \"%1\"").arg(role));
+                q.prepare(QStringLiteral("insert into reg_role (name) values (:name)"));
+                q.setParam(QStringLiteral("name"), role);
+                q.execute();
             }
-        } else {
-            q.prepare(QStringLiteral("update reg_role set description = :description where name = :name"));
-            q.setParam(QStringLiteral("description"), description.trimmed());
-            q.setParam(QStringLiteral("name"), role);
-            q.execute();
-        }
-        q.prepare(QStringLiteral("execute procedure pr_role_privilege(:role_name, :privilege_group, :is_insert, "
-                                 ":is_update, :is_delete)"));
-        for (const TGroupRights& r : toStore) {
+            QList<TGroupRights> toStore = rights;
+            if (!creating && read) {
+                // Only what the editor changed, each right only while it is still as the editor read
+                // it: another administrator's change meanwhile refuses the save.
+                if (description.trimmed() != read->description.trimmed())
+                    db::UpdateStoredRow(work, tr, {QStringLiteral("REG_ROLE"), {{QStringLiteral("NAME"), role}}},
+                                        {{QStringLiteral("DESCRIPTION"), read->description}},
+                                        {{QStringLiteral("DESCRIPTION"), description.trimmed()}});
+                QList<TGroupRights> now;
+                for (const TGroupRights& r : rights)
+                    now.append({r.group, false, false, false});
+                readRoleRights(work, tr, role, now);
+                toStore.clear();
+                for (int i = 0; i < rights.size(); ++i) {
+                    const TGroupRights& want = rights[i];
+                    const auto was = std::find_if(read->rights.cbegin(), read->rights.cend(),
+                                                  [&](const TGroupRights& r) { return r.group == want.group; });
+                    const TGroupRights before = was != read->rights.cend() ? *was : now[i];
+                    TGroupRights store = now[i];
+                    bool changed = false;
+                    const auto apply = [&](bool TGroupRights::*flag) {
+                        if (want.*flag == before.*flag)
+                            return;
+                        if (now[i].*flag != before.*flag)
+                            roleChangedMeanwhile(role);
+                        store.*flag = want.*flag;
+                        changed = true;
+                    };
+                    apply(&TGroupRights::insert);
+                    apply(&TGroupRights::update);
+                    apply(&TGroupRights::remove);
+                    if (changed)
+                        toStore.append(store);
+                }
+            } else {
+                q.prepare(QStringLiteral("update reg_role set description = :description where name = :name"));
+                q.setParam(QStringLiteral("description"), description.trimmed());
+                q.setParam(QStringLiteral("name"), role);
+                q.execute();
+            }
+            q.prepare(QStringLiteral("execute procedure pr_role_privilege(:role_name, :privilege_group, :is_insert, "
+                                     ":is_update, :is_delete)"));
+            for (const TGroupRights& r : toStore) {
+                q.setParam(QStringLiteral("role_name"), role);
+                q.setParam(QStringLiteral("privilege_group"), r.group);
+                q.setParam(QStringLiteral("is_insert"), r.insert ? 1 : 0);
+                q.setParam(QStringLiteral("is_update"), r.update ? 1 : 0);
+                q.setParam(QStringLiteral("is_delete"), r.remove ? 1 : 0);
+                q.execute();
+            }
             q.setParam(QStringLiteral("role_name"), role);
-            q.setParam(QStringLiteral("privilege_group"), r.group);
-            q.setParam(QStringLiteral("is_insert"), r.insert ? 1 : 0);
-            q.setParam(QStringLiteral("is_update"), r.update ? 1 : 0);
-            q.setParam(QStringLiteral("is_delete"), r.remove ? 1 : 0);
+            q.setParam(QStringLiteral("privilege_group"), QVariant());
+            q.setParam(QStringLiteral("is_insert"), 1);
+            q.setParam(QStringLiteral("is_update"), 1);
+            q.setParam(QStringLiteral("is_delete"), 1);
             q.execute();
-        }
-        q.setParam(QStringLiteral("role_name"), role);
-        q.setParam(QStringLiteral("privilege_group"), QVariant());
-        q.setParam(QStringLiteral("is_insert"), 1);
-        q.setParam(QStringLiteral("is_update"), 1);
-        q.setParam(QStringLiteral("is_delete"), 1);
-        q.execute();
-        tr.commit();
+        });
     } catch (const db::DbError& e) {
         return refuse(e.isForUser() ? e.text() : QStringLiteral("TFRoleEd.Save: ") + errorText(e));
     } catch (const std::exception& e) {
@@ -772,16 +762,13 @@ bool TSecurityService::DeleteRole(const QString& roleIn)
     if (!IsValidSqlName(role) || !m_roles.contains(role))
         return refuse(QCoreApplication::translate("vc::security", "Невідома роль: %1").arg(role));
     try {
-        auto work = workConnection();
-        work->attach();
-        db::Transaction tr(*work);
-        tr.start();
-        work->executeImmediate(tr, QStringLiteral("drop role \"%1\"").arg(role));
-        db::Query q(*work, tr);
-        q.prepare(QStringLiteral("delete from reg_role where name = :name"));
-        q.setParam(QStringLiteral("name"), role);
-        q.execute();
-        tr.commit();
+        changeInWork([&](db::Database& work, db::Transaction& tr) {
+            work.executeImmediate(tr, QStringLiteral("drop role \"%1\"").arg(role));
+            db::Query q(work, tr);
+            q.prepare(QStringLiteral("delete from reg_role where name = :name"));
+            q.setParam(QStringLiteral("name"), role);
+            q.execute();
+        });
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("Delete Role: ") + errorText(e));
     }

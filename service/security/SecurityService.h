@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -137,6 +138,9 @@ public:
 
 private:
     std::unique_ptr<db::Database> workConnection();
+    // Runs `change` in one write transaction on a new attachment of workConnection(), committed
+    // when it returns (rolled back when it raises); the attachment, still attached.
+    std::unique_ptr<db::Database> changeInWork(const std::function<void(db::Database&, db::Transaction&)>& change);
     void applyChange(db::Database& d, db::Transaction& tr, const QString& user, const TUserChange& change);
     bool refuse(const QString& text);
     // The caller administers and `name` is a name the server takes; else refused, `invalid` told

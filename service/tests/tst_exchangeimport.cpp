@@ -168,6 +168,19 @@ class TestExchangeImport : public QObject {
         static const QRegularExpression cyr(QStringLiteral("[А-Яа-яІіЇїЄєҐґ]{3}"));
         return cyr.match(text).hasMatch();
     }
+    // The source database copied to `to`, detached while it is copied; false when it failed.
+    bool copySource(const QString& to)
+    {
+        source->detach();
+        const bool copied = test::CopyDatabase(sourcePath, to);
+        source->attach();
+        return copied;
+    }
+    // An institution's key (region, group, territory, number) as the parameters r, g, t and u.
+    static QVariantMap institutionParams(const QVariantList& k)
+    {
+        return {{"r", k.value(0)}, {"g", k.value(1)}, {"t", k.value(2)}, {"u", k.value(3)}};
+    }
 
 private slots:
     void initTestCase()
@@ -1118,15 +1131,12 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, clear);
         const QVariantList k = levelInstitution();
-        const QVariantMap key{{"r", k.value(0)}, {"g", k.value(1)}, {"t", k.value(2)}, {"u", k.value(3)}};
+        const QVariantMap key = institutionParams(k);
         const QString older = path(QStringLiteral("older-%1-%2.fdb").arg(QTest::currentDataTag() ? qHash(QString::fromLatin1(QTest::currentDataTag())) : 0));
         if (kind == QLatin1String("no institutions")) {
             QVERIFY(test::CopyDatabase(test::SchemaDatabase::templatePath(), older));
         } else {
-            source->detach();
-            const bool copied = test::CopyDatabase(sourcePath, older);
-            source->attach();
-            QVERIFY(copied);
+            QVERIFY(copySource(older));
         }
         {
             db::Database d(test::embeddedParams(older));
@@ -1214,10 +1224,7 @@ private slots:
         QFETCH(bool, otherHere);
         const QString tag = QString::number(qHash(QString::fromLatin1(QTest::currentDataTag())));
         const QString from = path(QStringLiteral("villages-source-%1.fdb").arg(tag));
-        source->detach();
-        const bool copied = test::CopyDatabase(sourcePath, from);
-        source->attach();
-        QVERIFY(copied);
+        QVERIFY(copySource(from));
         db::Database s(test::embeddedParams(from));
         s.attach();
         const QVariantList k = test::SelectRows(s, QStringLiteral("select first 1 u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan from reg_ustan u "
@@ -1226,7 +1233,7 @@ private slots:
                                                                   "u.nom_ustan) order by 1, 2, 3, 4"))
                                    .value(0);
         QCOMPARE(k.size(), 4);
-        const QVariantMap key{{"r", k.value(0)}, {"g", k.value(1)}, {"t", k.value(2)}, {"u", k.value(3)}};
+        const QVariantMap key = institutionParams(k);
         // the institution's region and another one, in key order
         const int own = k.value(0).toInt();
         const int other = test::SelectValue(s, QStringLiteral("select min(dic_oblast_id) from dic_oblast where dic_oblast_id <> :r and "
@@ -1340,10 +1347,7 @@ private slots:
             QVERIFY(exportLevel(levelInstitution(), file));
         }
         const QString copy = path(QStringLiteral("own-%1.fdb").arg(institution ? 1 : 0));
-        source->detach();
-        const bool copied = test::CopyDatabase(sourcePath, copy);
-        source->attach();
-        QVERIFY(copied);
+        QVERIFY(copySource(copy));
         db::Database d(test::embeddedParams(copy));
         d.attach();
         QStringList tables;

@@ -19,6 +19,38 @@
 
 namespace vc::webservices {
 
+TEHealthFields::TEHealthFields(QWidget* page, QMap<QString, QLabel*>& labels, int pairs)
+    : m_page(page), m_grid(new QGridLayout(page)), m_labels(labels), m_pairs(pairs)
+{
+}
+
+void TEHealthFields::place(QWidget* field, const QString& name, const QString& caption, const QString& labelName)
+{
+    field->setObjectName(name);
+    auto* l = new QLabel(caption, m_page);
+    l->setObjectName(labelName.isEmpty() ? QStringLiteral("l") + name.mid(name.startsWith(QLatin1String("de")) ? 2 : 1) : labelName);
+    m_labels.insert(l->objectName(), l);
+    m_grid->addWidget(l, m_placed / m_pairs, (m_placed % m_pairs) * 2);
+    m_grid->addWidget(field, m_placed / m_pairs, (m_placed % m_pairs) * 2 + 1);
+    ++m_placed;
+}
+
+QLineEdit* TEHealthFields::edit(const QString& name, const QString& caption, bool readOnly, const QString& labelName)
+{
+    auto* e = new QLineEdit(m_page);
+    e->setReadOnly(readOnly);
+    place(e, name, caption, labelName);
+    return e;
+}
+
+QComboBox* TEHealthFields::combo(const QString& name, const QString& caption, bool enabled)
+{
+    auto* c = new QComboBox(m_page);
+    c->setEnabled(enabled);
+    place(c, name, caption);
+    return c;
+}
+
 QWidget* EHealthParentWindow()
 {
     if (QWidget* w = QApplication::activeModalWidget())

@@ -4,6 +4,7 @@
 #include "webservices/ehealth/EHealth.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QString>
 #include <QUrl>
 
@@ -11,6 +12,7 @@
 
 class QComboBox;
 class QDialogButtonBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QLineEdit;
@@ -79,6 +81,24 @@ struct TEHealthRequired {
     // filled: a line with text other than spaces, a list with a choice (any other field counts as
     // filled)
     void mark(QLabel* label, const QWidget* field);
+};
+
+// The captioned fields of an eHealth editor's page on its grid, `pairs` caption-field pairs a row
+// in the order they are placed. A caption is named after its field ("l" and the field's name
+// without its "e", "b" or "de") unless it is given a name, and kept in `labels` under it.
+class TEHealthFields {
+public:
+    TEHealthFields(QWidget* page, QMap<QString, QLabel*>& labels, int pairs);
+    void place(QWidget* field, const QString& name, const QString& caption, const QString& labelName = QString());
+    QLineEdit* edit(const QString& name, const QString& caption, bool readOnly = true, const QString& labelName = QString());
+    QComboBox* combo(const QString& name, const QString& caption, bool enabled = true);
+
+private:
+    QWidget* m_page;
+    QGridLayout* m_grid;
+    QMap<QString, QLabel*>& m_labels;
+    int m_pairs;
+    int m_placed = 0;
 };
 
 // The parent of the eHealth windows: the active window.

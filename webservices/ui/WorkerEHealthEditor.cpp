@@ -68,53 +68,31 @@ TFormReg_Kadr_EHealth_Ed::TFormReg_Kadr_EHealth_Ed(db::Database& database, const
     m_pages = new QTabWidget(this);
     top->addWidget(m_pages);
     auto* main = new QWidget(m_pages);
-    auto* g = new QGridLayout(main);
-    int row = 0;
-    auto put = [&](QWidget* w, const QString& name, const QString& caption) {
-        w->setObjectName(name);
-        auto* l = new QLabel(caption, main);
-        const bool date = name.startsWith(QLatin1String("de"));
-        l->setObjectName(QStringLiteral("l") + name.mid(date ? 2 : 1));
-        m_labels.insert(l->objectName(), l);
-        g->addWidget(l, row / 2, (row % 2) * 2);
-        g->addWidget(w, row / 2, (row % 2) * 2 + 1);
-        ++row;
-    };
-    auto edit = [&](const QString& name, const QString& caption, bool readOnly = true) {
-        auto* e = new QLineEdit(main);
-        e->setReadOnly(readOnly);
-        put(e, name, caption);
-        return e;
-    };
-    auto combo = [&](const QString& name, const QString& caption) {
-        auto* c = new QComboBox(main);
-        put(c, name, caption);
-        return c;
-    };
-    bPost1 = combo(QStringLiteral("bPost1"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Посада"));
-    eClinic = edit(QStringLiteral("eClinic"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Назва закладу/підр."));
-    bPost = combo(QStringLiteral("bPost"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Посада eHealth"));
-    eStartDate = edit(QStringLiteral("deStartDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Прийом на роботу"));
-    bEmployeeType = combo(QStringLiteral("bEmployeeType"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Тип"));
-    eLastName = edit(QStringLiteral("eLastName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Прізвище"));
-    eFirstName = edit(QStringLiteral("eFirstName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Ім'я"));
-    eSecondName = edit(QStringLiteral("eSecondName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "По-батькові"));
-    eEmail = edit(QStringLiteral("eEmail"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Електронна пошта"));
-    eTaxNumber = edit(QStringLiteral("eTaxNumber"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "ІПН"));
-    eBirthDate = edit(QStringLiteral("deBirthDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата народження"));
-    bGender = combo(QStringLiteral("bGender"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Стать"));
+    TEHealthFields fields(main, m_labels, 2);
+    bPost1 = fields.combo(QStringLiteral("bPost1"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Посада"));
+    eClinic = fields.edit(QStringLiteral("eClinic"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Назва закладу/підр."));
+    bPost = fields.combo(QStringLiteral("bPost"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Посада eHealth"));
+    eStartDate = fields.edit(QStringLiteral("deStartDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Прийом на роботу"));
+    bEmployeeType = fields.combo(QStringLiteral("bEmployeeType"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Тип"));
+    eLastName = fields.edit(QStringLiteral("eLastName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Прізвище"));
+    eFirstName = fields.edit(QStringLiteral("eFirstName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Ім'я"));
+    eSecondName = fields.edit(QStringLiteral("eSecondName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "По-батькові"));
+    eEmail = fields.edit(QStringLiteral("eEmail"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Електронна пошта"));
+    eTaxNumber = fields.edit(QStringLiteral("eTaxNumber"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "ІПН"));
+    eBirthDate = fields.edit(QStringLiteral("deBirthDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата народження"));
+    bGender = fields.combo(QStringLiteral("bGender"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Стать"));
     bGender->setEnabled(false);
-    bPhone1 = combo(QStringLiteral("bPhone1"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Телефон 1"));
-    ePhone1 = edit(QStringLiteral("ePhone1"), QString());
-    bPhone2 = combo(QStringLiteral("bPhone2"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Телефон 2"));
-    ePhone2 = edit(QStringLiteral("ePhone2"), QString());
-    ePassport = edit(QStringLiteral("ePassport"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Паспорт"));
-    eInstitution = edit(QStringLiteral("eInstitution"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Навчальний заклад"));
-    bDegree = combo(QStringLiteral("bDegree"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Ступінь"));
+    bPhone1 = fields.combo(QStringLiteral("bPhone1"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Телефон 1"));
+    ePhone1 = fields.edit(QStringLiteral("ePhone1"), QString());
+    bPhone2 = fields.combo(QStringLiteral("bPhone2"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Телефон 2"));
+    ePhone2 = fields.edit(QStringLiteral("ePhone2"), QString());
+    ePassport = fields.edit(QStringLiteral("ePassport"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Паспорт"));
+    eInstitution = fields.edit(QStringLiteral("eInstitution"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Навчальний заклад"));
+    bDegree = fields.combo(QStringLiteral("bDegree"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Ступінь"));
     bDegree->setEnabled(false);
-    eDiplomaNumber = edit(QStringLiteral("eDiplomaNumber"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Номер диплома"));
-    eIssuedDate = edit(QStringLiteral("deIssuedDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"));
-    eSpeciality = edit(QStringLiteral("eSpeciality"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність"), false);
+    eDiplomaNumber = fields.edit(QStringLiteral("eDiplomaNumber"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Номер диплома"));
+    eIssuedDate = fields.edit(QStringLiteral("deIssuedDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"));
+    eSpeciality = fields.edit(QStringLiteral("eSpeciality"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність"), false);
     // the science degree's institution: picked in the dictionary of educational institutions
     auto pickInstitution = [this] {
         if (const auto chosen = cardtabs::PickInstitution(this, eInstitution->text())) {

@@ -2,7 +2,7 @@
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
-#include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
@@ -42,12 +42,9 @@ TContinueAttestationForm::TContinueAttestationForm(QWidget* parent) : QDialog(pa
         try {
             db::Database& d = data->pFIBDatabase();
             db::Transaction tr(d, db::TransactionParams::readOnly());
-            db::Query q(d, tr);
-            q.prepare(QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac order by prioritet, dic_med_prac_id"));
-            q.execute();
-            while (q.next())
-                m_kind->addItem(q.value(1).toString(), q.value(0));
-            q.close();
+            for (const QVariantList& row :
+                 db::SelectRows(tr, QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac order by prioritet, dic_med_prac_id")))
+                m_kind->addItem(row.at(1).toString(), row.at(0));
             tr.commit();
         } catch (const std::exception& e) {
             WriteLog(QStringLiteral("TContinueAttestationForm: ") + QString::fromUtf8(e.what()));

@@ -6,6 +6,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
@@ -212,21 +213,19 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
     // the institutions of the database, none marked
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(povna_nazva, nazva) from reg_ustan "
-                                 "order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
-        q.execute();
-        while (q.next()) {
+        for (const QVariantList& row :
+             db::SelectRows(tr, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(povna_nazva, nazva) from reg_ustan "
+                                               "order by dic_oblast_id, gruppa, territoriy, nom_ustan"))) {
             auto* item = new QListWidgetItem(QStringLiteral("%1.%2.%3.%4  %5")
-                                                 .arg(q.value(0).toInt())
-                                                 .arg(q.value(1).toInt())
-                                                 .arg(q.value(2).toInt())
-                                                 .arg(q.value(3).toInt())
-                                                 .arg(q.value(4).toString().trimmed()),
+                                                 .arg(row.at(0).toInt())
+                                                 .arg(row.at(1).toInt())
+                                                 .arg(row.at(2).toInt())
+                                                 .arg(row.at(3).toInt())
+                                                 .arg(row.at(4).toString().trimmed()),
                                              grdInstitution);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
-            item->setData(kInstitutionKeyRole, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
+            item->setData(kInstitutionKeyRole, QVariantList{row.at(0), row.at(1), row.at(2), row.at(3)});
         }
         tr.commit();
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
@@ -96,12 +97,10 @@ TGdbExportForm::TGdbExportForm(db::Database& database, QWidget* parent) : TFPare
     QMap<QString, QString> titles;
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select trim(nazva), nazva_rus from dic_tables"));
-        q.execute();
-        while (q.next())
-            if (!q.value(1).toString().trimmed().isEmpty())
-                titles.insert(q.value(0).toString().toUpper(), q.value(1).toString().trimmed());
+        for (const QVariantList& row :
+             db::SelectRows(tr, QStringLiteral("select trim(nazva), nazva_rus from dic_tables")))
+            if (!row.at(1).toString().trimmed().isEmpty())
+                titles.insert(row.at(0).toString().toUpper(), row.at(1).toString().trimmed());
         tr.commit();
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));

@@ -5,6 +5,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/hooks/SpreadsheetOutput.h"
@@ -237,25 +238,22 @@ QList<TFormRegExport::Field> TFormRegExport::fieldsOf(const Table& t)
     const QStringList key = keyColumns(t.name);
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select f.dic_fields_id, trim(f.nazva), f.isexport, f.defvalue, f.nazva_rus, rf.rdb$null_flag, fl.rdb$field_type "
-                                 "from dic_fields f join rdb$relation_fields rf on rf.rdb$relation_name = :t and "
-                                 "trim(rf.rdb$field_name) = upper(trim(f.nazva)) join rdb$fields fl on fl.rdb$field_name = rf.rdb$field_source "
-                                 "where f.dic_tables_id = :id order by rf.rdb$field_position"));
-        q.setParam(QStringLiteral("t"), t.name);
-        q.setParam(QStringLiteral("id"), t.id);
-        q.execute();
-        while (q.next()) {
+        for (const QVariantList& row :
+             db::SelectRows(tr, QStringLiteral("select f.dic_fields_id, trim(f.nazva), f.isexport, f.defvalue, f.nazva_rus, rf.rdb$null_flag, fl.rdb$field_type "
+                                               "from dic_fields f join rdb$relation_fields rf on rf.rdb$relation_name = :t and "
+                                               "trim(rf.rdb$field_name) = upper(trim(f.nazva)) join rdb$fields fl on fl.rdb$field_name = rf.rdb$field_source "
+                                               "where f.dic_tables_id = :id order by rf.rdb$field_position"),
+                            {{QStringLiteral("t"), t.name}, {QStringLiteral("id"), t.id}})) {
             Field f;
-            f.id = q.value(0).toInt();
-            f.name = q.value(1).toString().toUpper();
+            f.id = row.at(0).toInt();
+            f.name = row.at(1).toString().toUpper();
             if (key.contains(f.name))
                 continue;
-            f.ticked = q.value(2).toInt() == 1;
-            f.defvalue = q.value(3).toString();
-            f.title = shownName(q.value(4).toString(), f.name);
-            f.mandatory = q.value(5).toInt() == 1;
-            f.type = q.value(6).toInt();
+            f.ticked = row.at(2).toInt() == 1;
+            f.defvalue = row.at(3).toString();
+            f.title = shownName(row.at(4).toString(), f.name);
+            f.mandatory = row.at(5).toInt() == 1;
+            f.type = row.at(6).toInt();
             if (f.defvalue.trimmed().isEmpty() && (f.type == 35 || f.type == 12)) // timestamp, date
                 f.defvalue = m_yearStart;
             out << f;
@@ -273,13 +271,11 @@ void TFormRegExport::reload(int tableId, int fieldId)
     m_tables.clear();
     try {
         db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("select dic_tables_id, trim(nazva), isexport, nazva_rus from dic_tables where nazva = 'DIC_PODRAZD' or "
-                                 "(nazva like 'REG\\_%' escape '\\' and nazva <> 'REG_USERS') order by dic_tables_id"));
-        q.execute();
-        while (q.next())
-            m_tables.append({q.value(0).toInt(), q.value(1).toString(), shownName(q.value(3).toString(), q.value(1).toString()),
-                             q.value(2).toInt() == 1});
+        for (const QVariantList& row :
+             db::SelectRows(tr, QStringLiteral("select dic_tables_id, trim(nazva), isexport, nazva_rus from dic_tables where nazva = 'DIC_PODRAZD' or "
+                                               "(nazva like 'REG\\_%' escape '\\' and nazva <> 'REG_USERS') order by dic_tables_id")))
+            m_tables.append({row.at(0).toInt(), row.at(1).toString(), shownName(row.at(3).toString(), row.at(1).toString()),
+                             row.at(2).toInt() == 1});
         tr.commit();
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));

@@ -75,12 +75,7 @@ TWorkerDataExportSettingsForm::TWorkerDataExportSettingsForm(const TWorkerExport
     QPushButton* test = buttons->addButton(tr("Тест з'єднання"), QDialogButtonBox::ActionRole);
     test->setObjectName(QStringLiteral("Button1"));
     connect(test, &QPushButton::clicked, this, [this] {
-        const TWorkerExportSettings s = Result();
-        db::ConnectParams p;
-        p.databaseName = s.database;
-        p.user = s.user;
-        p.password = s.password;
-        db::Database d(p);
+        db::Database d(Result().connectParams());
         try {
             d.attach();
             d.detach();

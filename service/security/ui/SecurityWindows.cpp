@@ -4,7 +4,7 @@
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "core/db/Query.h"
+#include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
@@ -466,15 +466,12 @@ void TFSecurityEd::SetupSubdivisions()
         chosen = m_subdivisions ? *m_subdivisions : (m_creating ? QList<TSubdivisionKey>{} : m_service.Subdivisions(Login()));
         db::Database& d = data->pFIBDatabase();
         db::Transaction tr(d, db::TransactionParams::readOnly());
-        db::Query q(d, tr);
-        q.prepare(QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.dic_podrazd_id, u.nazva, p.nazva "
-                                 "from dic_podrazd p join reg_ustan u on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa "
-                                 "and u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan order by 6, p.prioritet, 7"));
-        q.execute();
-        while (q.next())
-            all.append({{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()},
-                        q.value(5).toString().trimmed() + QStringLiteral(": ") + q.value(6).toString().trimmed()});
-        q.close();
+        for (const QVariantList& row :
+             db::SelectRows(tr, QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.dic_podrazd_id, u.nazva, p.nazva "
+                                               "from dic_podrazd p join reg_ustan u on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa "
+                                               "and u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan order by 6, p.prioritet, 7")))
+            all.append({{{row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()}, row.at(4).toInt()},
+                        row.at(5).toString().trimmed() + QStringLiteral(": ") + row.at(6).toString().trimmed()});
         tr.commit();
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
