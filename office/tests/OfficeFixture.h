@@ -281,9 +281,8 @@ inline StoredSheet readXlsx(const QString& file, int sheetNo = 1) {
         if (x.isStartElement()) {
             const auto a = x.attributes();
             if (n == u"row") {
-                if (a.hasAttribute(QLatin1String("ht")) && a.value(QLatin1String("customHeight")) != u"false")
-                    s.rowHeights[a.value(QLatin1String("r")).toInt() - 1] = a.value(QLatin1String("ht")).toDouble();
-                else if (a.hasAttribute(QLatin1String("ht")))
+                // a row's height as the sheet gives it, set by hand or not
+                if (a.hasAttribute(QLatin1String("ht")))
                     s.rowHeights[a.value(QLatin1String("r")).toInt() - 1] = a.value(QLatin1String("ht")).toDouble();
             } else if (n == u"col") {
                 for (int c = a.value(QLatin1String("min")).toInt(); c <= a.value(QLatin1String("max")).toInt() && c < 1000; ++c)

@@ -319,7 +319,8 @@ bool TGdbExport::DoExport(const QString& path)
     rc.recCount = m_written;
     const auto writeFile = [&](const QString& name, const QByteArray& bytes) {
         QFile f(folder.filePath(name));
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush() &&
+               (f.close(), f.error() == QFileDevice::NoError);
     };
     if (!writeFile(QStringLiteral("version.xml"), VersionXmlBytes(gdbVer)) || !writeFile(QStringLiteral("rc.ini"), RcIniBytes(rc))) {
         m_error = QCoreApplication::translate("vc::service::TGdbExport", "Помилка під час експорту даних");
