@@ -231,6 +231,8 @@ private:
     // The lists of the filter fields: read on the first drop-down, narrowed by region and group.
     void fillFilterList(QComboBox* combo);
     void refillNames(QComboBox* combo, const SqlCondition& query);
+    // Empties every filter field without filtering on the way.
+    void clearFilterFields();
 
     db::Database& m_db;
     db::Transaction& m_tr;
