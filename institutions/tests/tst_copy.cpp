@@ -15,6 +15,7 @@
 #include "institutions/copy/CopyDialogs.h"
 #include "core/state/RegisterNavigation.h"
 #include "institutions/copy/InstitutionCopy.h"
+#include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/tests/RecordingSpreadsheet.h"
 #include "institutions/tests/CopyTestDatabase.h"
 
@@ -28,6 +29,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -288,6 +290,36 @@ private slots:
         tr.commit();
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 4)), 1);
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 5)), -1);
+    }
+
+    // A new subdivision's identifier is max + 1 in its institution; in remote-subdivision mode it
+    // keeps to the workstation's block (workstation 3: 200,001 to 299,999) and starts the block
+    // when the block holds none yet.
+    void subdivisionIdsKeepToTheWorkstationBlock() {
+        const TInstitutionKey H{m_region, 1, 1, 12};
+        institution(H, "Лікарня з віддаленими підрозділами");
+        subdivision(H, 1, "001", "Терапія");
+        subdivision(H, 7, "002", "Хірургія");
+        TSettings* settings = TSettings::GetInstance();
+        const bool wasRemote = settings->boolValue(TIniSetting::isEnableRemoteDepartment);
+        const int wasWorkstation = settings->intValue(TIniSetting::isWorkstationId);
+        const auto restore = qScopeGuard([&] {
+            settings->SetValue(TIniSetting::isEnableRemoteDepartment, wasRemote);
+            settings->SetValue(TIniSetting::isWorkstationId, wasWorkstation);
+        });
+        auto next = [&](bool remote) {
+            settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
+            settings->SetValue(TIniSetting::isWorkstationId, 3);
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            const int id = podrazd::NextSubdivisionId(*m_db, tr, H);
+            tr.commit();
+            return id;
+        };
+        QCOMPARE(next(false), 8);
+        QCOMPARE(next(true), 200001);
+        subdivision(H, 200005, "003", "Поліклініка");
+        QCOMPARE(next(true), 200006);
+        QCOMPARE(next(false), 200006);
     }
 
     void roundTrip() {
