@@ -232,15 +232,19 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         });
     });
     v->addWidget(start);
-    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), box);
-    auto* lv = new QVBoxLayout(listBox);
-    auto* form = new QPushButton(tr("Сформувати"), listBox);
-    form->setObjectName(QStringLiteral("BFormDicList"));
-    connect(form, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
-    lv->addWidget(form);
-    v->addWidget(listBox);
+    v->addWidget(localRecordsListBox(box, "BFormDicList"));
     v->addStretch();
     layout->addWidget(box, 1);
+}
+
+QWidget* TFDicCor_Tuning::localRecordsListBox(QWidget* parent, const char* buttonName) {
+    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), parent);
+    auto* lv = new QVBoxLayout(listBox);
+    auto* form = new QPushButton(tr("Сформувати"), listBox);
+    form->setObjectName(QString::fromLatin1(buttonName));
+    connect(form, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
+    lv->addWidget(form);
+    return listBox;
 }
 
 void TFDicCor_Tuning::updateCaseOptions() {
@@ -408,13 +412,7 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
     };
     connect(m_saveProtocol, &QCheckBox::toggled, this, follow);
     follow();
-    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), page);
-    auto* lv = new QVBoxLayout(listBox);
-    auto* list = new QPushButton(tr("Сформувати"), listBox);
-    list->setObjectName(QStringLiteral("BFormDicListRecode"));
-    connect(list, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
-    lv->addWidget(list);
-    form->addRow(listBox);
+    form->addRow(localRecordsListBox(page, "BFormDicListRecode"));
 }
 
 TDicRecoder& TFDicCor_Tuning::recoder() {
