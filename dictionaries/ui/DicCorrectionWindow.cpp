@@ -357,25 +357,22 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
         connect(pick, &QToolButton::clicked, this, [this, side] { RunGuarded(this, [this, side] { PickRecord(side == 0); }); });
         form->addRow(side == 0 ? tr("Старий код") : tr("Новий код"), row);
     }
-    auto* recode = new QPushButton(tr("Перекодувати"), page);
-    recode->setObjectName(QStringLiteral("BPPK1_Recode"));
-    connect(recode, &QPushButton::clicked, this, [this] {
-        RunGuarded(this, [this] {
-            if (RunRecode())
-                ShowInfo(tr("Перекодування завершено"));
+    // "Перекодувати": the run, and its end told when it went through.
+    auto recodeButton = [this, page](const char* name, bool (TFDicCor_Tuning::*run)()) {
+        auto* button = new QPushButton(tr("Перекодувати"), page);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, [this, run] {
+            RunGuarded(this, [this, run] {
+                if ((this->*run)())
+                    ShowInfo(tr("Перекодування завершено"));
+            });
         });
-    });
-    form->addRow(recode);
+        return button;
+    };
+    form->addRow(recodeButton("BPPK1_Recode", &TFDicCor_Tuning::RunRecode));
     m_recFile = new QLineEdit(page);
     m_recFile->setObjectName(QStringLiteral("FEPFFFromFile"));
-    auto* fromFile = new QPushButton(tr("Перекодувати"), page);
-    fromFile->setObjectName(QStringLiteral("BPFF_Recode"));
-    connect(fromFile, &QPushButton::clicked, this, [this] {
-        RunGuarded(this, [this] {
-            if (RunRecodeFromFile())
-                ShowInfo(tr("Перекодування завершено"));
-        });
-    });
+    auto* fromFile = recodeButton("BPFF_Recode", &TFDicCor_Tuning::RunRecodeFromFile);
     form->addRow(tr("Перекодування з файлу"), m_recFile);
     form->addRow(fromFile);
     auto* settings = new QGroupBox(tr(" Настройки "), page);
