@@ -232,15 +232,19 @@ void TFDicCor_Tuning::buildCorrectionPage(QWidget* page) {
         });
     });
     v->addWidget(start);
-    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), box);
-    auto* lv = new QVBoxLayout(listBox);
-    auto* form = new QPushButton(tr("Сформувати"), listBox);
-    form->setObjectName(QStringLiteral("BFormDicList"));
-    connect(form, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
-    lv->addWidget(form);
-    v->addWidget(listBox);
+    v->addWidget(localRecordsListBox(box, "BFormDicList"));
     v->addStretch();
     layout->addWidget(box, 1);
+}
+
+QWidget* TFDicCor_Tuning::localRecordsListBox(QWidget* parent, const char* buttonName) {
+    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), parent);
+    auto* lv = new QVBoxLayout(listBox);
+    auto* form = new QPushButton(tr("Сформувати"), listBox);
+    form->setObjectName(QString::fromLatin1(buttonName));
+    connect(form, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
+    lv->addWidget(form);
+    return listBox;
 }
 
 void TFDicCor_Tuning::updateCaseOptions() {
@@ -353,25 +357,22 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
         connect(pick, &QToolButton::clicked, this, [this, side] { RunGuarded(this, [this, side] { PickRecord(side == 0); }); });
         form->addRow(side == 0 ? tr("Старий код") : tr("Новий код"), row);
     }
-    auto* recode = new QPushButton(tr("Перекодувати"), page);
-    recode->setObjectName(QStringLiteral("BPPK1_Recode"));
-    connect(recode, &QPushButton::clicked, this, [this] {
-        RunGuarded(this, [this] {
-            if (RunRecode())
-                ShowInfo(tr("Перекодування завершено"));
+    // "Перекодувати": the run, and its end told when it went through.
+    auto recodeButton = [this, page](const char* name, bool (TFDicCor_Tuning::*run)()) {
+        auto* button = new QPushButton(tr("Перекодувати"), page);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, [this, run] {
+            RunGuarded(this, [this, run] {
+                if ((this->*run)())
+                    ShowInfo(tr("Перекодування завершено"));
+            });
         });
-    });
-    form->addRow(recode);
+        return button;
+    };
+    form->addRow(recodeButton("BPPK1_Recode", &TFDicCor_Tuning::RunRecode));
     m_recFile = new QLineEdit(page);
     m_recFile->setObjectName(QStringLiteral("FEPFFFromFile"));
-    auto* fromFile = new QPushButton(tr("Перекодувати"), page);
-    fromFile->setObjectName(QStringLiteral("BPFF_Recode"));
-    connect(fromFile, &QPushButton::clicked, this, [this] {
-        RunGuarded(this, [this] {
-            if (RunRecodeFromFile())
-                ShowInfo(tr("Перекодування завершено"));
-        });
-    });
+    auto* fromFile = recodeButton("BPFF_Recode", &TFDicCor_Tuning::RunRecodeFromFile);
     form->addRow(tr("Перекодування з файлу"), m_recFile);
     form->addRow(fromFile);
     auto* settings = new QGroupBox(tr(" Настройки "), page);
@@ -408,13 +409,7 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
     };
     connect(m_saveProtocol, &QCheckBox::toggled, this, follow);
     follow();
-    auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), page);
-    auto* lv = new QVBoxLayout(listBox);
-    auto* list = new QPushButton(tr("Сформувати"), listBox);
-    list->setObjectName(QStringLiteral("BFormDicListRecode"));
-    connect(list, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RunLocalRecordsList(); }); });
-    lv->addWidget(list);
-    form->addRow(listBox);
+    form->addRow(localRecordsListBox(page, "BFormDicListRecode"));
 }
 
 TDicRecoder& TFDicCor_Tuning::recoder() {

@@ -86,6 +86,9 @@ public:
 private:
     void buildCorrectionPage(QWidget* page);
     void buildRecodePage(QWidget* page);
+    // The box " Список довідників, що потребують корегування " with its "Сформувати" button
+    // (named `buttonName`), which runs RunLocalRecordsList.
+    QWidget* localRecordsListBox(QWidget* parent, const char* buttonName);
     void buildVersionPage(QWidget* page);
     void fillLists();
     void recodeTableChanged();

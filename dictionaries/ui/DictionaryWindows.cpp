@@ -174,6 +174,19 @@ private:
     bool m_isPost;
 };
 
+// A filter list read again with its empty first item chosen, or the item `remembered` names when
+// the list has it.
+void RefillFilterList(QComboBox* box, const QString& sql, const QString& remembered = {}) {
+    FillComboBox(box, sql, QStringLiteral("nazva"), true);
+    box->setCurrentIndex(0);
+    box->setEditText(QString());
+    if (!remembered.isEmpty()) {
+        const int i = box->findText(remembered);
+        if (i >= 0)
+            box->setCurrentIndex(i);
+    }
+}
+
 } // namespace
 
 // --- posts classifier
@@ -215,13 +228,8 @@ TFormDic_Dolgnost::TFormDic_Dolgnost(QWidget* parent) : TTableListForm(FormDic_D
 void TFormDic_Dolgnost::ClearFilterControls() {
     const QSignalBlocker b1(m_spec), b2(m_staffType), b3(m_medType), b4(m_tariffFrom), b5(m_tariffTo);
     m_spec->clear();
-    FillComboBox(m_staffType, QStringLiteral("select * from dic_tip_prac order by nazva"), QStringLiteral("nazva"), true);
-    FillComboBox(m_medType, QStringLiteral("select * from dic_med_prac order by prioritet, dic_med_prac_id"),
-                 QStringLiteral("nazva"), true);
-    m_staffType->setCurrentIndex(0);
-    m_staffType->setEditText(QString());
-    m_medType->setCurrentIndex(0);
-    m_medType->setEditText(QString());
+    RefillFilterList(m_staffType, QStringLiteral("select * from dic_tip_prac order by nazva"));
+    RefillFilterList(m_medType, QStringLiteral("select * from dic_med_prac order by prioritet, dic_med_prac_id"));
     m_tariffFrom->setValue(1);
     m_tariffTo->setValue(m_tariffTo->maximum());
 }
@@ -330,15 +338,8 @@ TFormDic_Spec::TFormDic_Spec(QWidget* parent) : TTableListForm(FormDic_Spec(), p
 
 void TFormDic_Spec::ClearFilterControls() {
     const QSignalBlocker b(m_medType);
-    FillComboBox(m_medType, QStringLiteral("select * from dic_med_prac order by prioritet, dic_med_prac_id"),
-                 QStringLiteral("nazva"), true);
-    m_medType->setCurrentIndex(0);
-    m_medType->setEditText(QString());
-    if (!m_medNameFilter.isEmpty()) {
-        const int i = m_medType->findText(m_medNameFilter);
-        if (i >= 0)
-            m_medType->setCurrentIndex(i);
-    }
+    RefillFilterList(m_medType, QStringLiteral("select * from dic_med_prac order by prioritet, dic_med_prac_id"),
+                     m_medNameFilter);
 }
 
 void TFormDic_Spec::AddFilterConditions(TFilterStatement& st) const { AddSpecialityFilterConditions(st, m_medType->currentText()); }
@@ -983,14 +984,8 @@ TFormDic_Opl::TFormDic_Opl(QWidget* parent) : TTableListForm(FormDic_Opl(), pare
 
 void TFormDic_Opl::ClearFilterControls() {
     const QSignalBlocker b1(m_type), b2(m_description), b3(m_column);
-    FillComboBox(m_type, QStringLiteral("select nazva from dic_tip_opl group by nazva order by min(dic_tip_opl_id)"), QStringLiteral("nazva"),
-                 true);
-    FillComboBox(m_column, QStringLiteral("select nazva from dic_vid_opl group by nazva order by min(dic_vid_opl_id)"),
-                 QStringLiteral("nazva"), true);
-    for (QComboBox* box : {m_type, m_column}) {
-        box->setCurrentIndex(0);
-        box->setEditText(QString());
-    }
+    RefillFilterList(m_type, QStringLiteral("select nazva from dic_tip_opl group by nazva order by min(dic_tip_opl_id)"));
+    RefillFilterList(m_column, QStringLiteral("select nazva from dic_vid_opl group by nazva order by min(dic_vid_opl_id)"));
     m_description->clear();
 }
 
@@ -1061,14 +1056,7 @@ TFormDic_Vid_Opl::TFormDic_Vid_Opl(QWidget* parent) : TTableListForm(FormDic_Vid
 
 void TFormDic_Vid_Opl::ClearFilterControls() {
     const QSignalBlocker b(m_type);
-    FillComboBox(m_type, QStringLiteral("select nazva from dic_tip_opl order by nazva"), QStringLiteral("nazva"), true);
-    m_type->setCurrentIndex(0);
-    m_type->setEditText(QString());
-    if (!m_typeNameFilter.isEmpty()) {
-        const int i = m_type->findText(m_typeNameFilter);
-        if (i >= 0)
-            m_type->setCurrentIndex(i);
-    }
+    RefillFilterList(m_type, QStringLiteral("select nazva from dic_tip_opl order by nazva"), m_typeNameFilter);
 }
 
 void TFormDic_Vid_Opl::AddFilterConditions(TFilterStatement& st) const {

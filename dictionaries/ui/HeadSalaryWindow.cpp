@@ -79,23 +79,17 @@ const TTableDef& FormDic_HeadSalary() {
 
 // --- list
 
-TFormDic_HeadSalary::TFormDic_HeadSalary(QWidget* parent) : TTableListForm(FormDic_HeadSalary(), parent) {
-    m_from = PeriodFilterDate("DateEdit1");
-    m_to = PeriodFilterDate("DateEdit2");
+TFormDic_HeadSalary::TFormDic_HeadSalary(QWidget* parent) : TPeriodListForm(FormDic_HeadSalary(), parent) {
     m_institution = new QComboBox;
     m_institution->setObjectName(QStringLiteral("ComboBoxUstan"));
     m_institution->setMinimumContentsLength(30);
     m_institution->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    AddFilterControl(new QLabel(tr("з")), m_from);
-    AddFilterControl(new QLabel(tr("по")), m_to);
     AddFilterControl(new QLabel(tr("Медичний заклад")), m_institution);
-    connect(m_from, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
-    connect(m_to, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
     connect(m_institution, &QComboBox::currentIndexChanged, this, [this] { FilterControlChanged(); });
 }
 
 void TFormDic_HeadSalary::AddFilterConditions(TFilterStatement& st) const {
-    AddPeriodConditions(st, QStringLiteral("dic_head_salary.begindate"), m_from, m_to);
+    AddPeriodConditions(st, QStringLiteral("dic_head_salary.begindate"));
     if (m_institution->currentIndex() > 0) {
         st.sql += QStringLiteral(" and reg_ustan.povna_nazva = :USTAN_NAME");
         st.params.insert(QStringLiteral("USTAN_NAME"), m_institution->currentText());
@@ -103,14 +97,13 @@ void TFormDic_HeadSalary::AddFilterConditions(TFilterStatement& st) const {
 }
 
 void TFormDic_HeadSalary::ClearFilterControls() {
-    const QSignalBlocker b1(m_from), b2(m_to), b3(m_institution);
+    const QSignalBlocker b1(DateFrom()), b2(DateTo()), b3(m_institution);
     db::Database& database = d_s().database();
     if (m_institution->count() == 0)
         FillComboBox(m_institution, QStringLiteral("select povna_nazva nazva from reg_ustan order by povna_nazva"),
                      QStringLiteral("NAZVA"), true);
     m_institution->setCurrentIndex(0);
-    ClearPeriodFilterDate(m_from);
-    ClearPeriodFilterDate(m_to);
+    ClearPeriod();
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database, tr);
@@ -131,16 +124,8 @@ void TFormDic_HeadSalary::ClearFilterControls() {
             q.close();
         }
     }
-    // The row in force at the working date; the list starts at the beginning of its year (or at
-    // the row itself when it is from an earlier year).
-    m_inForce = StartPeriodAtRowInForce(tr, "dic_head_salary", m_from);
+    StartAtRowInForce(tr, "dic_head_salary");
     tr.commit();
-}
-
-void TFormDic_HeadSalary::showEvent(QShowEvent* e) {
-    TTableListForm::showEvent(e);
-    if (m_inForce.isValid() && d_s().isOpen())
-        d_s().locate(QStringList{QStringLiteral("BEGINDATE")}, QVariantList{m_inForce});
 }
 
 TTableEditForm* TFormDic_HeadSalary::CreateEditor() {

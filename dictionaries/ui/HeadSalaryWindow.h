@@ -3,11 +3,10 @@
 // by institution, and their editor, which proposes a salary from the institution's staff
 // ("Розрахувати") and checks the amount before saving.
 #include "core/keys/Keys.h"
+#include "dictionaries/ui/PeriodListForm.h"
 #include "shell/framework/TableEditForm.h"
-#include "shell/framework/TableListForm.h"
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -16,30 +15,23 @@ namespace vc::dictionaries {
 
 const TTableDef& FormDic_HeadSalary();
 
-class TFormDic_HeadSalary : public TTableListForm {
+// The row in force is the latest at the working date over all institutions.
+class TFormDic_HeadSalary : public TPeriodListForm {
     Q_OBJECT
 public:
     explicit TFormDic_HeadSalary(QWidget* parent = nullptr);
     static void ShowDictionary();
-    // The filters: "з", "по" (the minimum date stands for none) and "Медичний заклад" (the empty
-    // first item: every institution). All reach the statement as bound parameters.
-    QDateEdit* DateFrom() const { return m_from; }
-    QDateEdit* DateTo() const { return m_to; }
+    // The filter after the period: "Медичний заклад" (the empty first item: every institution),
+    // a bound parameter too.
     QComboBox* InstitutionBox() const { return m_institution; }
-    // The BEGINDATE of the latest row at the working date, over all institutions (invalid: none).
-    QDate RowInForce() const { return m_inForce; }
 
 protected:
     TTableEditForm* CreateEditor() override;
     void AddFilterConditions(TFilterStatement& statement) const override;
     void ClearFilterControls() override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    QDateEdit* m_from;
-    QDateEdit* m_to;
     QComboBox* m_institution;
-    QDate m_inForce;
     bool m_defaultChosen = false;
 };
 

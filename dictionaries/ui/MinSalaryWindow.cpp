@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QHeaderView>
-#include <QLabel>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
@@ -125,13 +124,7 @@ protected:
 };
 } // namespace
 
-TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic_MinSalary(), parent) {
-    m_from = PeriodFilterDate("DateEdit1");
-    m_to = PeriodFilterDate("DateEdit2");
-    AddFilterControl(new QLabel(tr("з")), m_from);
-    AddFilterControl(new QLabel(tr("по")), m_to);
-    connect(m_from, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
-    connect(m_to, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
+TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TPeriodListForm(FormDic_MinSalary(), parent) {
     // The tariff grid beside the list, over the same height.
     m_tarifTr = std::make_unique<db::Transaction>(d_s().database(), db::TransactionParams::readOnly());
     m_tarif = std::make_unique<db::DataSet>(d_s().database(), *m_tarifTr);
@@ -182,17 +175,14 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
 }
 
 void TFormDic_MinSalary::AddFilterConditions(TFilterStatement& st) const {
-    AddPeriodConditions(st, QStringLiteral("BEGINDATE"), m_from, m_to);
+    AddPeriodConditions(st, QStringLiteral("BEGINDATE"));
 }
 
 void TFormDic_MinSalary::ClearFilterControls() {
-    const QSignalBlocker b1(m_from), b2(m_to);
-    ClearPeriodFilterDate(m_from);
-    ClearPeriodFilterDate(m_to);
-    // The row in force at the working date; the list starts at the beginning of its year (or at
-    // the row itself when it is from an earlier year).
-    m_inForce = db::RunInTransaction(
-        d_s().database(), [&](db::Transaction& tr) { return StartPeriodAtRowInForce(tr, "DIC_MINIMAL_SALARY", m_from); },
+    const QSignalBlocker b1(DateFrom()), b2(DateTo());
+    ClearPeriod();
+    db::RunInTransaction(
+        d_s().database(), [&](db::Transaction& tr) { StartAtRowInForce(tr, "DIC_MINIMAL_SALARY"); },
         db::TransactionParams::readOnly());
 }
 
@@ -226,12 +216,10 @@ void TFormDic_MinSalary::PrintGrid() {
 }
 
 void TFormDic_MinSalary::showEvent(QShowEvent* e) {
-    TTableListForm::showEvent(e);
+    TPeriodListForm::showEvent(e);
     RxDBGrid1()->setColumnHidden(0, !m_codeColumn->isChecked());
     if (!m_tarif->isOpen())
         RunGuarded(this, [this] { reloadTariffs(); });
-    if (m_inForce.isValid() && d_s().isOpen())
-        d_s().locate(QStringList{QStringLiteral("BEGINDATE")}, QVariantList{m_inForce});
 }
 
 TTableEditForm* TFormDic_MinSalary::CreateEditor() { return new TMinSalaryEditor(Def(), d_s(), Context(), this); }

@@ -2,8 +2,8 @@
 // "Мінімальна заробітна плата. Тарифний список": the minimum-wage rows by date, their editor with
 // its checks, and "Розрахунок окладів" that recalculates the tariff grid from the current row.
 #include "core/db/Forward.h"
+#include "dictionaries/ui/PeriodListForm.h"
 #include "shell/framework/TableEditForm.h"
-#include "shell/framework/TableListForm.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace vc::dictionaries {
 
 const TTableDef& FormDic_MinSalary();
 
-class TFormDic_MinSalary : public TTableListForm {
+class TFormDic_MinSalary : public TPeriodListForm {
     Q_OBJECT
 public:
     explicit TFormDic_MinSalary(QWidget* parent = nullptr);
@@ -21,11 +21,6 @@ public:
     // Asks, then recalculates every grade from the current row in one transaction; true when done.
     bool RecalculateSalaries();
     static void ShowDictionary();
-    // The date filter "з" / "по" (the minimum date stands for none); dates are bound parameters.
-    class QDateEdit* DateFrom() const { return m_from; }
-    class QDateEdit* DateTo() const { return m_to; }
-    // The BEGINDATE of the row in force at the working date (invalid when none).
-    QDate RowInForce() const { return m_inForce; }
     // The tariff grid beside the list (grade, coefficient, salary), read in its own transaction
     // and read again after a recalculation.
     QTableView* TariffGrid() const { return m_tarifGrid; }
@@ -50,9 +45,6 @@ private:
     db::DataSetModel* m_tarifModel = nullptr;
     QTableView* m_tarifGrid = nullptr;
     class QAction* m_codeColumn = nullptr;
-    class QDateEdit* m_from;
-    class QDateEdit* m_to;
-    QDate m_inForce;
 };
 
 // The editor's checks of the amounts (exposed for the tests): empty text when the row may be

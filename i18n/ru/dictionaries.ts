@@ -855,14 +855,6 @@
 <context>
     <name>vc::dictionaries::TFormDic_HeadSalary</name>
     <message>
-        <source>з</source>
-        <translation>с</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>по</translation>
-    </message>
-    <message>
         <source>Медичний заклад</source>
         <translation>Медицинское учреждение</translation>
     </message>
@@ -921,14 +913,6 @@
     <message>
         <source>Перерахунок виконано успішно.</source>
         <translation>Перерасчёт выполнен успешно.</translation>
-    </message>
-    <message>
-        <source>з</source>
-        <translation>с</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>по</translation>
     </message>
     <message>
         <source>Тарифний розряд</source>
@@ -1022,6 +1006,17 @@
     <message>
         <source>Ви можете редагувати та додавати лише записи з типом медичного персоналу &quot;інші&quot;</source>
         <translation>Вы можете редактировать и добавлять только записи с типом медицинского персонала &quot;другие&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TPeriodListForm</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
     </message>
 </context>
 <context>

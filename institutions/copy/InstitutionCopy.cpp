@@ -8,10 +8,8 @@
 #include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/metadata/SysTable.h"
-#include "core/settings/Settings.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace vc {
@@ -138,30 +136,6 @@ QString NextPriorityAfterLast(db::Database& database, db::Transaction& tr, const
     if (code.isEmpty())
         return QStringLiteral("001");
     return nextAfter(code);
-}
-
-int NextTableId(db::Database& database, db::Transaction& tr, const TInstitutionKey& key, const QString& table,
-                std::optional<int> workerId) {
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plainName.match(table).hasMatch())
-        throw std::invalid_argument("NextTableId: not a table name");
-    const bool remote = TSettings::GetInstance()->boolValue(TIniSetting::isEnableRemoteDepartment);
-    const int block = GetWorkstationRangeIndex();
-    QString sql = QStringLiteral("select max(%1_id) as maxid from %1 where ").arg(table) + kCondition;
-    if (remote)
-        sql += QStringLiteral(" and %1_id > %2 and %1_id < %3").arg(table).arg(block * 100000).arg((block + 1) * 100000);
-    if (workerId)
-        sql += QStringLiteral(" and REG_KADR_PD_ID = :REG_KADR_PD_ID");
-    tr.startIfNeeded();
-    db::Query q(database, tr);
-    q.prepare(sql);
-    BindInstitutionColumns(q, key);
-    if (workerId)
-        q.setParam(QStringLiteral("REG_KADR_PD_ID"), *workerId);
-    q.execute();
-    if (!q.next() || q.isNull(QStringLiteral("MAXID")))
-        return (remote ? block : 0) * 100000 + 1;
-    return q.asInt(QStringLiteral("MAXID")) + 1;
 }
 
 int FindExistingWorker(db::Database& database, const TInstitutionKey& key, const QVariant& identKod,

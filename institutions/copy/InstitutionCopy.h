@@ -9,6 +9,7 @@
 #include "core/keys/Keys.h"
 #include "institutions/copy/CopyClearing.h"
 #include "institutions/copy/OldNewKeys.h"
+#include "institutions/ustan/InstitutionTableIds.h"
 
 #include <QDate>
 #include <QHash>
@@ -30,10 +31,6 @@ QString NextChildPriority(db::Database& database, db::Transaction& tr, const TIn
 // A code after the greatest code of the institution: its last group raised by one; "001" when
 // the greatest code is empty; empty when the institution has no subdivisions.
 QString NextPriorityAfterLast(db::Database& database, db::Transaction& tr, const TInstitutionKey& key);
-// The next free identifier of `table` (column <table>_ID) in the institution, per worker when
-// `workerId` is given. Keeps to the workstation's identifier block in remote-subdivision mode.
-int NextTableId(db::Database& database, db::Transaction& tr, const TInstitutionKey& key, const QString& table,
-                std::optional<int> workerId = std::nullopt);
 // The card of the institution with this identity (in a transaction of its own); -1 when none.
 int FindExistingWorker(db::Database& database, const TInstitutionKey& key, const QVariant& identKod,
                        const QVariant& prizvische, const QVariant& imya, const QVariant& pobatkovi,

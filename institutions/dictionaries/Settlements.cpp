@@ -209,12 +209,8 @@ void TFormDic_Nas_Punkt::build() {
     m_tree->installEventFilter(this);
     m_grid = new QTableView(m_splitter);
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetupBrowseGrid(m_grid);
     m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(19);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
     m_model = new db::DataSetModel(m_ds.get());
@@ -279,9 +275,11 @@ void TFormDic_Nas_Punkt::build() {
     m_panel->setObjectName(QStringLiteral("Panel1"));
     auto* grid = new QGridLayout(m_panel);
     grid->setContentsMargins(4, 2, 4, 2);
-    auto label = [&](const QString& text, int row, int col) {
+    // A filter box in the cell after its caption.
+    auto labelled = [&](const QString& text, QWidget* box, int row, int col) {
         auto* l = new QLabel(text, m_panel);
         grid->addWidget(l, row, col);
+        grid->addWidget(box, row, col + 1);
     };
     m_region = new QComboBox(m_panel);
     m_region->setObjectName(QStringLiteral("ComboBox2"));
@@ -312,18 +310,12 @@ void TFormDic_Nas_Punkt::build() {
     cancelButton->setObjectName(QStringLiteral("SpeedButton8"));
     cancelButton->setText(tr("Скасувати фільтр"));
     cancelButton->setToolTip(tr("Скасувати фільтр (F9)"));
-    label(tr("Область"), 0, 0);
-    grid->addWidget(m_region, 0, 1);
-    label(tr("Район"), 0, 2);
-    grid->addWidget(m_district, 0, 3);
-    label(tr("Населений пункт"), 0, 4);
-    grid->addWidget(m_name, 0, 5);
-    label(tr("Тип нас. пункту"), 1, 0);
-    grid->addWidget(m_type, 1, 1);
-    label(tr("Ознака"), 1, 2);
-    grid->addWidget(m_kind, 1, 3);
-    label(tr("Довідник 2020"), 1, 4);
-    grid->addWidget(m_dic2020, 1, 5);
+    labelled(tr("Область"), m_region, 0, 0);
+    labelled(tr("Район"), m_district, 0, 2);
+    labelled(tr("Населений пункт"), m_name, 0, 4);
+    labelled(tr("Тип нас. пункту"), m_type, 1, 0);
+    labelled(tr("Ознака"), m_kind, 1, 2);
+    labelled(tr("Довідник 2020"), m_dic2020, 1, 4);
     auto* warning = new QLabel(tr("Увага! Фільтрація відбувається за новими і старими назвами."), m_panel);
     warning->setObjectName(QStringLiteral("lWarning"));
     grid->addWidget(warning, 2, 0, 1, 4);

@@ -169,11 +169,7 @@ void TFormDic_Podrazd::build() {
     m_tickModel->setTicked([this](int row) { return isTicked(row); });
     m_grid->setModel(m_tickModel);
     for (QTableView* g : {m_ustanGrid, m_grid}) {
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->verticalHeader()->setDefaultSectionSize(19);
-        g->verticalHeader()->hide();
+        SetupBrowseGrid(g);
         g->installEventFilter(this);
         g->viewport()->installEventFilter(this);
         DrawGridCell(g, true, true);

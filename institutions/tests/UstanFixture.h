@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
 #include "core/keys/Keys.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace vc::test {
@@ -37,6 +39,18 @@ inline void ResetRegisterState() {
     TRegisterState::instance().Reset();
     TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
 }
+
+// Every message the code under test shows is kept in `into` (which outlives the handler) and
+// answered by `answer`.
+inline void KeepMessages(QStringList& into, std::function<int(const MessageRequest&)> answer) {
+    SetMessageHandler([&into, answer = std::move(answer)](const MessageRequest& r) {
+        into << r.text;
+        return answer(r);
+    });
+}
+// The answers the tests give: OK to everything; "Так" to a question and OK to anything else.
+inline int AnswerOk(const MessageRequest&) { return mrOk; }
+inline int AnswerYesOrOk(const MessageRequest& r) { return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk); }
 
 // Closes the test's window, when there is one, and frees it.
 template <class Window>

@@ -15,8 +15,9 @@
 #include "institutions/copy/CopyDialogs.h"
 #include "core/state/RegisterNavigation.h"
 #include "institutions/copy/InstitutionCopy.h"
+#include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/tests/RecordingSpreadsheet.h"
-#include "institutions/tests/InstitutionDatabase.h"
+#include "institutions/tests/CopyTestDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -46,21 +48,13 @@ QStringList cardTableList() {
 
 } // namespace
 
-class TstCopy : public QObject, protected test::InstitutionDatabase {
+class TstCopy : public QObject, protected test::CopyTestDatabase {
     Q_OBJECT
 
-    std::unique_ptr<TCommonDataUtil> m_pool;
-    int m_region = 0;
     TInstitutionKey A, B, C, D, E;
 
-    QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) { return test::InstitutionParams(k, extra); }
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
     QList<QVariantList> rows(const QString& sql, const QVariantMap& params) { return test::SelectRows(*m_db, sql, params); }
-    int count(const QString& table, const TInstitutionKey& k) { return test::CountInInstitution(*m_db, table, k); }
-    void institution(const TInstitutionKey& k, const QString& name) { test::InsertInstitution(*m_db, k, name); }
-    void subdivision(const TInstitutionKey& k, int id, const QString& code, const QString& name) {
-        test::InsertSubdivision(*m_db, k, id, code, name);
-    }
     void card(const TInstitutionKey& k, int id, const QString& surname, const QString& name, const QDate& born,
               QString ident = QString()) {
         if (ident.isEmpty())
@@ -213,12 +207,8 @@ class TstCopy : public QObject, protected test::InstitutionDatabase {
         exec("insert into reg_podrazd_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, "
              "reg_podrazd_sert_id, sert_nom) values (:r,:g,:t,:u,2,1,'П-7')",
              kp(k));
-        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
-             "values (:r,:g,:t,:u,1,2,'Лікар-кардіолог')",
-             kp(k));
-        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
-             "values (:r,:g,:t,:u,2,1,'Медична сестра')",
-             kp(k));
+        staff(k, 1, 2, "Лікар-кардіолог");
+        staff(k, 2, 1, "Медична сестра");
         card(k, 1, "Мар'яненко", "Мар'яна", QDate(1980, 3, 4));
         card(k, 2, "Петренко", "Олена", QDate(1975, 1, 2));
         cardRows(k, 1, 1);
@@ -228,8 +218,7 @@ class TstCopy : public QObject, protected test::InstitutionDatabase {
 private slots:
     void initTestCase() {
         QVERIFY(openDatabase(false));
-        m_pool = std::make_unique<TCommonDataUtil>();
-        m_region = test::FirstRegion(*m_db);
+        startCommonData();
         A = {m_region, 1, 1, 1};
         B = {m_region, 1, 1, 2};
         C = {m_region, 1, 1, 3};
@@ -242,11 +231,7 @@ private slots:
         subdivision(B, 12, "004.002", "Кабінет 2");
         institution(C, "Третя лікарня");
     }
-    void cleanupTestCase() {
-        m_pool.reset();
-        m_data.reset();
-        TSettings::Destroy();
-    }
+    void cleanupTestCase() { endCommonData(); }
 
     void keyList() {
         TOldNewKeyValueList l;
@@ -305,6 +290,36 @@ private slots:
         tr.commit();
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 4)), 1);
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 5)), -1);
+    }
+
+    // A new subdivision's identifier is max + 1 in its institution; in remote-subdivision mode it
+    // keeps to the workstation's block (workstation 3: 200,001 to 299,999) and starts the block
+    // when the block holds none yet.
+    void subdivisionIdsKeepToTheWorkstationBlock() {
+        const TInstitutionKey H{m_region, 1, 1, 12};
+        institution(H, "Лікарня з віддаленими підрозділами");
+        subdivision(H, 1, "001", "Терапія");
+        subdivision(H, 7, "002", "Хірургія");
+        TSettings* settings = TSettings::GetInstance();
+        const bool wasRemote = settings->boolValue(TIniSetting::isEnableRemoteDepartment);
+        const int wasWorkstation = settings->intValue(TIniSetting::isWorkstationId);
+        const auto restore = qScopeGuard([&] {
+            settings->SetValue(TIniSetting::isEnableRemoteDepartment, wasRemote);
+            settings->SetValue(TIniSetting::isWorkstationId, wasWorkstation);
+        });
+        auto next = [&](bool remote) {
+            settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
+            settings->SetValue(TIniSetting::isWorkstationId, 3);
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            const int id = podrazd::NextSubdivisionId(*m_db, tr, H);
+            tr.commit();
+            return id;
+        };
+        QCOMPARE(next(false), 8);
+        QCOMPARE(next(true), 200001);
+        subdivision(H, 200005, "003", "Поліклініка");
+        QCOMPARE(next(true), 200006);
+        QCOMPARE(next(false), 200006);
     }
 
     void roundTrip() {
@@ -437,12 +452,8 @@ private slots:
         institution(K, "Нова амбулаторія");
         subdivision(J, 1, "001", "Кардіологія");
         subdivision(J, 2, "002", "Хірургія");
-        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
-             "values (:r,:g,:t,:u,1,1,'Лікар-кардіолог')",
-             kp(J));
-        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
-             "values (:r,:g,:t,:u,2,2,'Хірург')",
-             kp(J));
+        staff(J, 1, 1, "Лікар-кардіолог");
+        staff(J, 2, 2, "Хірург");
         card(J, 5, "Кам'янська", "Олена", QDate(1970, 6, 7));
         // Post 1 (the main one) stays in Хірургія, post 3 moves with Кардіологія.
         for (const auto& [post, staff, main] : {std::tuple{1, 2, true}, std::tuple{3, 1, false}})

@@ -18,7 +18,7 @@
 #include "institutions/copy/CopyDialogs.h"
 #include "institutions/copy/InstitutionCopy.h"
 #include "institutions/tests/RecordingSpreadsheet.h"
-#include "institutions/tests/InstitutionDatabase.h"
+#include "institutions/tests/CopyTestDatabase.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -28,18 +28,14 @@
 
 using namespace vc;
 
-class TstCopyClear : public QObject, protected test::InstitutionDatabase {
+class TstCopyClear : public QObject, protected test::CopyTestDatabase {
     Q_OBJECT
 
-    std::unique_ptr<TCommonDataUtil> m_pool;
-    int m_region = 0;
     int m_next = 1;
 
-    QVariantMap kp(const TInstitutionKey& k, QVariantMap extra = {}) { return test::InstitutionParams(k, extra); }
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
     void ddl(const QString& sql) { test::ExecuteImmediateCommitted(*m_db, sql); }
     QVariant scalar(const QString& sql, const QVariantMap& params) { return test::SelectValue(*m_db, sql, params); }
-    int count(const QString& table, const TInstitutionKey& k) { return test::CountInInstitution(*m_db, table, k); }
     // Cards of the institution with status 1, by surname.
     QStringList partTimers(const TInstitutionKey& k) {
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());
@@ -56,15 +52,6 @@ class TstCopyClear : public QObject, protected test::InstitutionDatabase {
         return out;
     }
     TInstitutionKey freshKey() { return {m_region, 7, 1, m_next++}; }
-    void institution(const TInstitutionKey& k, const QString& name) { test::InsertInstitution(*m_db, k, name); }
-    void subdivision(const TInstitutionKey& k, int id, const QString& code, const QString& name) {
-        test::InsertSubdivision(*m_db, k, id, code, name);
-    }
-    void staff(const TInstitutionKey& k, int id, int subdivisionId, const QString& name) {
-        exec("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, nazva) "
-             "values (:r,:g,:t,:u,:id,:p,:n)",
-             kp(k, {{"id", id}, {"p", subdivisionId}, {"n", name}}));
-    }
     void card(const TInstitutionKey& k, int id, const QString& surname, const QString& name, const QString& patronymic) {
         exec("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, imya, "
              "pobatkovi, ident_kod, narodg_date, dic_stan_zapisi_id) values (:r,:g,:t,:u,:id,:s,:n,:p,:ik,:bd,0)",
@@ -107,15 +94,10 @@ class TstCopyClear : public QObject, protected test::InstitutionDatabase {
 private slots:
     void initTestCase() {
         QVERIFY(openDatabase(false));
-        m_pool = std::make_unique<TCommonDataUtil>();
-        m_region = test::FirstRegion(*m_db);
+        startCommonData();
         ddl("create exception e_clear_refused 'refused'");
     }
-    void cleanupTestCase() {
-        m_pool.reset();
-        m_data.reset();
-        TSettings::Destroy();
-    }
+    void cleanupTestCase() { endCommonData(); }
 
     void clearing_data() {
         QTest::addColumn<QString>("code");

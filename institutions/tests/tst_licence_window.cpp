@@ -25,8 +25,7 @@ class TstLicenceWindow : public QObject {
 private slots:
     void initTestCase() {
         f.create();
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
+        test::KeepMessages(m_messages, [this](const MessageRequest& r) {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? m_answer : int(mrOk);
         });
     }

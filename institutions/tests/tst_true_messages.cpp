@@ -63,10 +63,7 @@ private slots:
     void initTestCase() {
         f.create();
         f.placeHospital();
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? mrYes : mrOk;
-        });
+        test::KeepMessages(m_messages, test::AnswerYesOrOk);
     }
     void cleanupTestCase() { SetMessageHandler({}); }
 

@@ -64,10 +64,7 @@ private slots:
         f.exec("update reg_ustan set priznak = 'місто', dic_tip_zakladu_id = 901, dic_tip_ustan_id = 1, dic_nach_id = 1, "
                "address_equals = 0, dic_oblast_nas_id = 3, dic_rayon_ustan_id = 1, dic_nas_punkt_id = 1 "
                "where nom_ustan = 10 and territoriy = 2");
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return mrNo;
-        });
+        test::KeepMessages(m_messages, [](const MessageRequest&) { return int(mrNo); });
         recordPickers();
     }
     void init() {

@@ -57,10 +57,7 @@ class TstUstanGrid : public QObject {
 private slots:
     void initTestCase() {
         f.create();
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return int(mrOk);
-        });
+        test::KeepMessages(m_messages, test::AnswerOk);
     }
     void init() {
         m_messages.clear();

@@ -69,10 +69,7 @@ class TstUstanMenu : public QObject {
 private slots:
     void initTestCase() {
         f.create();
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return int(mrOk);
-        });
+        test::KeepMessages(m_messages, test::AnswerOk);
         SetDocumentOpener([this](const QString& file) {
             m_opened << file;
             return true;

@@ -67,10 +67,7 @@ private slots:
                "dic_tip_nas_punkt_id) values (1, 901, 2, 'Кам''янець-Подільський', 1)");
         f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, "
                "dic_tip_nas_punkt_id) values (1, 901, 3, 'Мар''янівка', 2)");
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-        });
+        test::KeepMessages(m_messages, test::AnswerYesOrOk);
     }
     void init() { m_messages.clear(); }
     void cleanupTestCase() {

@@ -46,10 +46,7 @@ private slots:
         f.create();
         f.exec("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, nazva) "
                "values (3, 1, 2, 10, 1, 'Терапія')");
-        SetMessageHandler([this](const MessageRequest& r) {
-            m_messages << r.text;
-            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
-        });
+        test::KeepMessages(m_messages, test::AnswerYesOrOk);
         test::AnswerTextBoxes([this] {
             ++m_prompts;
             return m_code;

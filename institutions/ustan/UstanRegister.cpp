@@ -528,13 +528,17 @@ void TFormReg_Ustan::relocate(const TInstitutionKey& key) {
     updateEnabled();
 }
 
-void TFormReg_Ustan::CancelFilter() {
+void TFormReg_Ustan::clearFilterFields() {
     m_clearing = true;
     for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType})
         c->setEditText(QString());
     m_number->clear();
     m_fullName->clear();
     m_clearing = false;
+}
+
+void TFormReg_Ustan::CancelFilter() {
+    clearFilterFields();
     Filter();
 }
 
@@ -774,12 +778,7 @@ void TFormReg_Ustan::showEvent(QShowEvent* e) {
     m_grid->setColumnWidth(m_select->checkColumn(), 19);
     KeepColumnTitlesWhole(m_grid);
     updateEnabled();
-    m_clearing = true;
-    for (QComboBox* c : {m_region, m_group, m_territory, m_fullType, m_shortType})
-        c->setEditText(QString());
-    m_number->clear();
-    m_fullName->clear();
-    m_clearing = false;
+    clearFilterFields();
     TInstitutionKey start;
     if (s.SelectedRecordId == picker::FromGivenKey || m_actions.value("SelectZ")->isVisible()) {
         if (s.SelectedRecordId == picker::FromGivenKey)

@@ -231,6 +231,11 @@ private:
     // The lists of the filter fields: read on the first drop-down, narrowed by region and group.
     void fillFilterList(QComboBox* combo);
     void refillNames(QComboBox* combo, const SqlCondition& query);
+    // Empties every filter field without filtering on the way.
+    void clearFilterFields();
+    // The editor on a new or copied row: refused, the row is dropped and the list goes back to
+    // `back` (when given); stored, the institution joins the tree as its current node.
+    bool editNewRow(QTreeView* aTreeView1, const std::optional<TInstitutionKey>& back);
 
     db::Database& m_db;
     db::Transaction& m_tr;

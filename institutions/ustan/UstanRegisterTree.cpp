@@ -121,11 +121,16 @@ bool TFormReg_Ustan::new_record(QTreeView* aTreeView1) {
     const TInstitutionKey place = m_ds->isEmpty() ? TInstitutionKey{-1, -1, -1, -1} : RowKey(*m_ds);
     m_ds->append();
     PrepareNewInstitution(*m_ds, place);
+    // back on the row the user stood on, when there was one
+    return editNewRow(aTreeView1, place.Region != -1 ? std::optional(place) : std::nullopt);
+}
+
+bool TFormReg_Ustan::editNewRow(QTreeView* aTreeView1, const std::optional<TInstitutionKey>& back) {
     if (!(editor && editor(*m_ds))) {
         if (m_ds->state() != db::DataSetState::Browse)
             m_ds->cancel();
-        if (place.Region != -1)
-            m_ds->locate(kTreeKeyFields, treeKeyValues(place)); // back on the row the user stood on
+        if (back)
+            m_ds->locate(kTreeKeyFields, treeKeyValues(*back));
         return false;
     }
     const TInstitutionKey saved = RowKey(*m_ds);
@@ -148,16 +153,7 @@ bool TFormReg_Ustan::copy_record(QTreeView* aTreeView1) {
         if (!skipped.contains(m_ds->field(i).name.toUpper()))
             m_ds->setValue(i, values[i]);
     m_ds->setValue("nom_ustan", NextInstitutionNumberInTerritory(m_db, m_tr, source));
-    if (!(editor && editor(*m_ds))) {
-        if (m_ds->state() != db::DataSetState::Browse)
-            m_ds->cancel();
-        m_ds->locate(kTreeKeyFields, treeKeyValues(source));
-        return false;
-    }
-    const TInstitutionKey saved = RowKey(*m_ds);
-    AddUstanNode(aTreeView1, *m_ds);
-    SelectUstanNode(saved.Region, saved.Group, saved.Territory, saved.Institution, aTreeView1);
-    return true;
+    return editNewRow(aTreeView1, source);
 }
 
 bool TFormReg_Ustan::edit_record(QTreeView* aTreeView1, QTableView*) {

@@ -60,20 +60,13 @@ struct TFieldDef {
     QString widgetName;     // the widget's name; empty: "e" + field
 
     static TFieldDef text(const QString& field, const QString& label, int length = 0, bool required = false) {
-        TFieldDef f;
-        f.field = field;
-        f.label = label;
+        TFieldDef f = of(TFieldKind::Text, field, label, required);
         f.length = length;
-        f.required = required;
         return f;
     }
     static TFieldDef code(const QString& field, const QString& label, int digits = 9) {
-        TFieldDef f;
-        f.field = field;
-        f.label = label;
-        f.kind = TFieldKind::Code;
+        TFieldDef f = of(TFieldKind::Code, field, label, true);
         f.length = digits;
-        f.required = true;
         return f;
     }
     static TFieldDef of(TFieldKind kind, const QString& field, const QString& label, bool required = false) {

@@ -48,7 +48,7 @@ namespace vc {
 namespace {
 
 constexpr int kCodeMax = 999999999;
-constexpr int kRowHeight = 19;
+constexpr int kRowHeight = 19; // as SetupBrowseGrid draws the rows
 const QString kCheckField = QStringLiteral("ISSELECT");
 // Marks a control a window put into the filter panel (AddFilterControl).
 const char* const kOwnFilterControl = "vcOwnFilterControl";
@@ -124,13 +124,9 @@ void TTableListForm::buildWindow() {
 
     m_grid = new QTableView(m_splitter);
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetupBrowseGrid(m_grid);
     m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionsMovable(true);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     m_grid->horizontalHeader()->setHighlightSections(false);

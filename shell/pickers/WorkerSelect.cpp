@@ -10,6 +10,7 @@
 #include "core/db/Transaction.h"
 #include "core/objects/Institution.h"
 #include "core/rules/RulesHooks.h"
+#include "core/ui/GridRoutines.h"
 #include "core/keys/KeyParams.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -133,12 +134,8 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(u"WorkersGrid"_s);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetupBrowseGrid(m_grid);
     m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(19);
-    m_grid->verticalHeader()->hide();
     m_model = new db::DataSetModel(m_workers.get(), this);
     m_model->setReadOnly(true);
     m_model->setColumns({{u"TAB_NOM"_s, QCoreApplication::translate("vc::TWorkerSelectForm", "Таб. №")},

@@ -7,6 +7,7 @@
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "shell/tests/ScratchTableTest.h"
 #include "shell/framework/FieldEditors.h"
 
 #include <QComboBox>
@@ -16,19 +17,12 @@
 
 using namespace vc;
 
-class TstDataBinding : public QObject {
+class TstDataBinding : public QObject, protected test::ScratchTableTest {
     Q_OBJECT
 
-    std::unique_ptr<test::ScratchDatabase> m_scratch;
-    std::unique_ptr<db::Database> m_db;
-    std::unique_ptr<db::Transaction> m_tr;
-
     std::unique_ptr<db::DataSet> row() {
-        auto ds = std::make_unique<db::DataSet>(*m_db, *m_tr);
-        ds->setSelectSql(QStringLiteral("select id, code, kind, name, amount from place where id = 1"));
-        ds->setUpdateTable(QStringLiteral("place"));
-        ds->open();
-        return ds;
+        return openRows(QStringLiteral("select id, code, kind, name, amount from place where id = 1"),
+                        QStringLiteral("place"));
     }
     static QComboBox* coded() {
         auto* c = new QComboBox;
@@ -46,11 +40,8 @@ class TstDataBinding : public QObject {
 
 private slots:
     void initTestCase() {
-        m_db = test::AttachScratch(m_scratch);
-        m_tr = std::make_unique<db::Transaction>(*m_db);
-        m_db->executeImmediate(*m_tr, QStringLiteral("create table place (id integer not null primary key, code integer, "
-                                                     "kind varchar(20), name varchar(10), amount numeric(15,2))"));
-        m_tr->commit();
+        createScratch(QStringLiteral("create table place (id integer not null primary key, code integer, "
+                                     "kind varchar(20), name varchar(10), amount numeric(15,2))"));
     }
     void init() {
         m_db->executeImmediate(*m_tr, QStringLiteral("delete from place"));

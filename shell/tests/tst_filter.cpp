@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "shell/tests/ScratchTableTest.h"
 #include "shell/filter/Filter.h"
 #include "shell/filter/FilterExpression.h"
 #include "shell/widgets/DateEdit.h"
@@ -20,19 +21,10 @@ using namespace vc;
 
 Q_DECLARE_METATYPE(vc::TFilterItemType)
 
-class TstFilter : public QObject {
+class TstFilter : public QObject, protected test::ScratchTableTest {
     Q_OBJECT
 
-    std::unique_ptr<test::ScratchDatabase> m_scratch;
-    std::unique_ptr<db::Database> m_db;
-    std::unique_ptr<db::Transaction> m_tr;
-
-    std::unique_ptr<db::DataSet> workers() {
-        auto ds = std::make_unique<db::DataSet>(*m_db, *m_tr);
-        ds->setSelectSql(QStringLiteral("select * from kadr order by id"));
-        ds->open();
-        return ds;
-    }
+    std::unique_ptr<db::DataSet> workers() { return openRows(QStringLiteral("select * from kadr order by id")); }
     static QStringList surnames(db::DataSet& ds) {
         QStringList out;
         for (ds.first(); !ds.eof(); ds.next())
@@ -42,13 +34,10 @@ class TstFilter : public QObject {
 
 private slots:
     void initTestCase() {
-        m_db = test::AttachScratch(m_scratch);
-        m_tr = std::make_unique<db::Transaction>(*m_db);
-        m_db->executeImmediate(*m_tr, QStringLiteral(
+        createScratch(QStringLiteral(
             "create table kadr (id integer not null primary key, tab_nom varchar(10), prizvische varchar(60), "
             "sex varchar(10), narodg_date date, tarif integer, salary numeric(15,2), category char(4), "
             "dic_stan_zapisi_id integer)"));
-        m_tr->commit();
         struct Row {
             int id;
             const char* tab;
