@@ -183,12 +183,8 @@ void TFormReg_Kadr_PD::loadInstitutionTable()
         ~Restore() { flag = false; }
     } restore{m_ustanLoading};
     m_ustanList->close();
-    m_ustanList->clearParams();
-    m_ustanList->setSelectSql(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        m_ustanList->setParam(it.key(), it.value());
-    if (!m_tr.isActive())
-        m_tr.start();
+    m_ustanList->setSelect(st.sql, st.params);
+    m_tr.startIfNeeded();
     m_ustanList->open();
     followTreeInTable();
 }

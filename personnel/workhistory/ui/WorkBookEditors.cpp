@@ -256,11 +256,7 @@ void TFormTrud_Rabota::ApplyFilter() {
         sql += QStringLiteral(" and rabota.stan_zapisi = '2'");
     sql += QStringLiteral(" order by rabota.priyiom_date_on, rabota.reg_kadr_rabota_id");
     m_posts->close();
-    m_posts->clearParams();
-    m_posts->setSelectSql(sql);
-    const QVariantMap p = WorkerParams(m_worker);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        m_posts->setParam(it.key(), it.value());
+    m_posts->setSelect(sql, WorkerParams(m_worker));
     m_posts->setParam(QStringLiteral("stan_done"), tr("закінчила дію"));
     m_posts->setParam(QStringLiteral("stan_active"), tr("діюча"));
     m_src.tr.startIfNeeded();

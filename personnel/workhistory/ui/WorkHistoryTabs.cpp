@@ -606,11 +606,7 @@ void TFormReg_Kadr_Experience::Refresh() {
     m_tr.startIfNeeded();
     const QVariant keep = m_links->isOpen() && !m_links->isEmpty() ? m_links->value(QStringLiteral("REG_KADR_TRUD_ID")) : QVariant();
     m_links->close();
-    m_links->clearParams();
-    m_links->setSelectSql(TNWorkBook::ListSql());
-    const QVariantMap p = WorkerParams(m_worker);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        m_links->setParam(it.key(), it.value());
+    m_links->setSelect(TNWorkBook::ListSql(), WorkerParams(m_worker));
     m_links->open();
     filterLinks();
     if (keep.isValid())
