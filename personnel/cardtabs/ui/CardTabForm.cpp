@@ -79,6 +79,33 @@ private:
 
 } // namespace
 
+void FocusField(TTableEditForm* editor, const QString& field) {
+    if (!field.isEmpty())
+        if (QWidget* box = editor->Editor(field); box && box->isEnabled())
+            box->setFocus();
+}
+
+bool PassFindings(TTableEditForm* editor, const QList<TCheckFinding>& findings) {
+    for (const TCheckFinding& f : findings) {
+        FocusField(editor, f.field);
+        switch (f.kind) {
+        case TCheckKind::Error:
+            ShowError(f.message);
+            return false;
+        case TCheckKind::WarnAsk:
+            if (MessageDialog(f.message, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                              TMsgDlgBtn::mbNo) != mrYes)
+                return false;
+            break;
+        case TCheckKind::ConfirmAsk:
+            if (!AskYesNo(f.message))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
 bool CanEditOrderRows() {
     TSettings* s = TSettings::GetInstance();
     return s && s->boolValue(TIniSetting::isCanEditNakazRecords);

@@ -292,24 +292,8 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
     in.documentNumber = textOr(ds.value(QStringLiteral("DIPLOM_NOM")));
     in.qualificationNames = [&tx](const QList<int>& ids) { return DiplomaQualificationNames(tx, ids); };
 
-    for (const TEducationFinding& f : CheckEducationRow(in)) {
-        if (!f.field.isEmpty())
-            if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
-                box->setFocus();
-        switch (f.kind) {
-        case TEducationFindingKind::Error:
-            ShowError(f.message);
-            return false;
-        case TEducationFindingKind::WarnAsk:
-            if (!warnAsk(f.message))
-                return false;
-            break;
-        case TEducationFindingKind::ConfirmAsk:
-            if (!AskYesNo(f.message))
-                return false;
-            break;
-        }
-    }
+    if (!PassFindings(editor, CheckEducationRow(in)))
+        return false;
     m_makeMain = makeMain;
     return true;
 }

@@ -775,20 +775,8 @@ bool TFormReg_Kadr_Opl::CheckRow(TTableEditForm* editor) {
     in.kind = ds.value(kKind).toInt();
     in.dateFrom = ds.asDate(QStringLiteral("OPL_FROM"));
     in.dateTo = ds.asDate(QStringLiteral("OPL_TO"));
-    auto focus = [editor](const QString& field) {
-        if (!field.isEmpty())
-            if (QWidget* box = editor->Editor(field); box && box->isEnabled())
-                box->setFocus();
-    };
-    for (const TCheckFinding& f : CheckPayLimits(in)) {
-        focus(f.field);
-        if (f.kind == TCheckKind::Error) {
-            ShowError(f.message);
-            return false;
-        }
-        if (!AskYesNo(f.message))
-            return false;
-    }
+    if (!PassFindings(editor, CheckPayLimits(in)))
+        return false;
     // the payment check: the same post and kind in force, the percent and the sum, and the
     // questions about an incomplete granting or withdrawal order
     QVariantMap row;
@@ -802,7 +790,7 @@ bool TFormReg_Kadr_Opl::CheckRow(TTableEditForm* editor) {
     }
     if (code != 0) {
         const TCheckFinding f = PayCheckFinding(code);
-        focus(f.field);
+        FocusField(editor, f.field);
         if (!f.message.isEmpty())
             ShowError(f.message);
         return false;
