@@ -792,14 +792,13 @@ bool TFormPost::GroupEnabled(int group) const {
     return !widgets.isEmpty() && widgets.first()->isEnabled();
 }
 
+void ShowPostNames(std::initializer_list<QLineEdit*> boxes, const QVariantMap& row) {
+    for (QLineEdit* box : boxes)
+        box->setText(row.value(box->objectName()).toString().trimmed());
+}
+
 void TFormPost::fillNames() {
-    m_subdivision->setText(m_row.value("NAZVA_PODR").toString().trimmed());
-    m_postName->setText(m_row.value("NAZVA_POS").toString().trimmed());
-    m_staffPostName->setText(m_row.value("NAZVA_POS_SHTAT").toString().trimmed());
-    m_speciality->setText(m_row.value("NAZVA_SPEC").toString().trimmed());
-    m_staffType->setText(m_row.value("NAZVA_TIP_PRAC").toString().trimmed());
-    m_medType->setText(m_row.value("NAZVA_MED_PRAC").toString().trimmed());
-    m_executive->setText(m_row.value("K_SKLAD").toString().trimmed());
+    ShowPostNames({m_subdivision, m_postName, m_staffPostName, m_speciality, m_staffType, m_medType, m_executive}, m_row);
     selectValue(m_conditions, m_row.value("DIC_SHKIDL_ID"));
 }
 

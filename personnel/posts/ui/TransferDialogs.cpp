@@ -275,12 +275,7 @@ void TTransferPostForm::showNewRow() {
     selectData(m_noviy, m_new.value("NOVIY").toString().trimmed() == Yes ? Yes : No);
     m_noviyText->setText(m_new.value("NOVIY").toString().trimmed());
     m_tempDate->setDate(m_new.value("TEMP_DATE").toDate());
-    m_subdivision->setText(m_new.value("NAZVA_PODR").toString().trimmed());
-    m_postName->setText(m_new.value("NAZVA_POS").toString().trimmed());
-    m_staffPostName->setText(m_new.value("NAZVA_POS_SHTAT").toString().trimmed());
-    m_speciality->setText(m_new.value("NAZVA_SPEC").toString().trimmed());
-    m_staffType->setText(m_new.value("NAZVA_TIP_PRAC").toString().trimmed());
-    m_medType->setText(m_new.value("NAZVA_MED_PRAC").toString().trimmed());
+    ShowPostNames({m_subdivision, m_postName, m_staffPostName, m_speciality, m_staffType, m_medType}, m_new);
     if (m_new.value("PRIYIOM_DATE_ON").toDate().isValid())
         m_accede->setDate(m_new.value("PRIYIOM_DATE_ON").toDate());
     if (m_new.contains("NAKAZ_NOM"))
