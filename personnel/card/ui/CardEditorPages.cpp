@@ -6,6 +6,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/ui/FieldLine.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DataWords.h"
@@ -68,14 +69,6 @@ QPushButton* dotsButton(QWidget* owner, const QString& name, const QString& hint
     b->setToolTip(hint);
     QObject::connect(b, &QPushButton::clicked, owner, [owner, action] { RunGuarded(owner, action); });
     return b;
-}
-
-// A row of `field`, taking the width, and `button` after it.
-QHBoxLayout* withButton(QWidget* field, QWidget* button) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    row->addWidget(button);
-    return row;
 }
 
 // A bound box the user does not type in: the program fills it and it is no tab stop.
@@ -326,7 +319,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
         alter->setFocusPolicy(Qt::NoFocus);
         connect(alter, &QPushButton::clicked, this, [this, c] { RunGuarded(this, [this, c] { alterName(c); }); });
         m_ctrlF1.insert(e, alter);
-        identity->addRow(tr(caption), withButton(e, alter));
+        identity->addRow(tr(caption), FieldLine(e, {alter}));
     }
     top->addLayout(identity, 1);
     left->addLayout(top);
@@ -352,7 +345,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     connect(citizen, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { citizenshipChosen(); }); });
     QPushButton* permit = dotsButton(this, QStringLiteral("PermitButton"), tr("Вид на проживання"),
                                      [this] { rowDialog(QStringLiteral("TFormVid_Na_Prog")); });
-    person->addRow(tr("Громадянство України"), withButton(citizen, permit));
+    person->addRow(tr("Громадянство України"), FieldLine(citizen, {permit}));
     QComboBox* status = lookup(QStringLiteral("DIC_STAN_ZAPISI_ID"),
                                QStringLiteral("select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id"));
     status->setEnabled(false);
@@ -467,7 +460,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* districtLabel = new QLabel(tr("Р-н, міс.об.п."));
     districtLabel->setToolTip(tr("Район, місто обласного підпорядкування"));
     rl->addRow(districtLabel, placeName(QStringLiteral("PROP_DISTRICT_NAME")));
-    rl->addRow(tr("Населений пункт"), withButton(placeName(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")), pick));
+    rl->addRow(tr("Населений пункт"), FieldLine(placeName(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")), {pick}));
     auto* address = new QHBoxLayout;
     QLineEdit* index = lineEdit(QStringLiteral("PROP_IND"), 10);
     index->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), index));
@@ -512,7 +505,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     connect(housing, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { housingChosen(); }); });
     QPushButton* housingButton =
         dotsButton(this, QStringLiteral("HousingButton"), tr("Житло"), [this] { rowDialog(QStringLiteral("TFormGitlo")); });
-    more->addRow(tr("Наявність житла"), withButton(housing, housingButton));
+    more->addRow(tr("Наявність житла"), FieldLine(housing, {housingButton}));
     more->addRow(tr("Дата заповнення форми П-2"), dateEdit(QStringLiteral("T2_DATE")));
     auto* hire = new QHBoxLayout;
     hire->addWidget(dateEdit(QStringLiteral("PRIN_DATE")));
@@ -550,7 +543,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* f17 = new QGroupBox(tr("Дані для форми 17 т.1000, 1001"));
     auto* fl = new QFormLayout(f17);
     QPushButton* postPick = dotsButton(this, QStringLiteral("K4_PROF_PICK"), tr("Посади"), [this] { pickForm17Post(); });
-    fl->addRow(tr("Посада з класиф."), withButton(display(QStringLiteral("K4_PROF_NAME")), postPick));
+    fl->addRow(tr("Посада з класиф."), FieldLine(display(QStringLiteral("K4_PROF_NAME")), {postPick}));
     fl->addRow(tr("Спеціальність"),
                lookup(QStringLiteral("DIC_SPEC_ID"), QStringLiteral("select dic_spec_id, nazva from dic_spec order by nazva")));
     fl->addRow(tr("Тип мед. персоналу"), display(QStringLiteral("DIC_MED_PRAC_NAME")));
@@ -562,7 +555,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     auto* compute = new QPushButton(tr("Розрахувать"));
     compute->setObjectName(QStringLiteral("ComputeButton"));
     connect(compute, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { computeForm17(); }); });
-    fl->addRow(tr("Автомат. розрахунок"), withButton(autoBox, compute));
+    fl->addRow(tr("Автомат. розрахунок"), FieldLine(autoBox, {compute}));
     left->addWidget(f17);
 
     auto* permit = new QGroupBox(tr("Вид на проживання"));
@@ -604,7 +597,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
         };
         gl->addRow(tr("Область, місто респ. підп."), placeName(p + QStringLiteral("_REGION_NAME")));
         gl->addRow(tr("Р-н, міс.об.п."), placeName(p + QStringLiteral("_DISTRICT_NAME")));
-        gl->addRow(tr("Населений пункт"), withButton(placeName(p + QStringLiteral("_DIC_NAS_PUNKT_ID")), b));
+        gl->addRow(tr("Населений пункт"), FieldLine(placeName(p + QStringLiteral("_DIC_NAS_PUNKT_ID")), {b}));
         auto* a = new QHBoxLayout;
         QLineEdit* ind = lineEdit(p + QStringLiteral("_IND"), 10);
         ind->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ind));

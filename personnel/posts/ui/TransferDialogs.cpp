@@ -14,6 +14,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/posts/ui/PostEditor.h"
+#include "personnel/ui/FieldLine.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -57,9 +58,7 @@ std::tuple<TDateEdit*, QLineEdit*, TDateEdit*> accedeAndOrder(QFormLayout* form,
     orderNo->setMaxLength(32);
     auto* orderDate = new TDateEdit;
     orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
-    auto* orderLine = new QHBoxLayout;
-    orderLine->addWidget(orderNo, 1);
-    orderLine->addWidget(orderDate);
+    QHBoxLayout* orderLine = FieldLine(orderNo, {orderDate});
     if (button)
         orderLine->addWidget(button);
     form->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
@@ -200,10 +199,7 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     pick->setObjectName(QStringLiteral("BitBtn_All1"));
     pick->setToolTip(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати (Ctrl+F1)"));
-    auto* subdivisionLine = new QHBoxLayout;
-    subdivisionLine->addWidget(m_subdivision, 1);
-    subdivisionLine->addWidget(pick);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), FieldLine(m_subdivision, {pick}));
     m_postName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада з класифік."), QStringLiteral("NAZVA_POS"));
     m_staffPostName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
     m_speciality = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Спеціальність осн."), QStringLiteral("NAZVA_SPEC"));
@@ -537,19 +533,13 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     m_secondWorker->setObjectName(QStringLiteral("SecondWorker"));
     auto* selectWorker = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     selectWorker->setObjectName(QStringLiteral("SelectWorker"));
-    auto* workerLine = new QHBoxLayout;
-    workerLine->addWidget(m_secondWorker, 1);
-    workerLine->addWidget(selectWorker);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), workerLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), FieldLine(m_secondWorker, {selectWorker}));
     auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     pick->setObjectName(QStringLiteral("BitBtn_All1"));
     m_secondSubdivision = new QLineEdit;
     m_secondSubdivision->setObjectName(QStringLiteral("NAZVA_PODR"));
     m_secondSubdivision->setReadOnly(true);
-    auto* subdivisionLine = new QHBoxLayout;
-    subdivisionLine->addWidget(m_secondSubdivision, 1);
-    subdivisionLine->addWidget(pick);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), FieldLine(m_secondSubdivision, {pick}));
     m_secondPost = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
     m_secondRate = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), QStringLiteral("STAVKA"));
     std::tie(m_accede, m_orderNo, m_orderDate) = accedeAndOrder(r, date, nullptr);
