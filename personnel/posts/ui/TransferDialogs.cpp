@@ -593,8 +593,7 @@ bool TExchangePostForm::fillCandidates(const QString& condition, const QVariantM
               condition + QStringLiteral(" and r.stavka = :stavka and r.stan_zapisi <> '2' and not (p.reg_kadr_pd_id = :self and "
                                          "p.dic_oblast_id = :self_r and p.gruppa = :self_g and p.territoriy = :self_t and "
                                          "p.nom_ustan = :self_u) order by p.fio, r.reg_kadr_rabota_id"));
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, params);
     q.setParam(QStringLiteral("stavka"), rateOf(m_firstRow.value("STAVKA")));
     q.setParam(QStringLiteral("self"), m_first.Worker.Worker);
     q.setParam(QStringLiteral("self_r"), m_first.Worker.Institution.Region);

@@ -134,8 +134,7 @@ void TFormReg_Kadr_PD::fillInstitutions()
     db::Query q(m_db, read);
     const TSqlStatement st = InstitutionListStatement();
     q.prepare(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, st.params);
     read.start();
     q.execute();
     const QSignalBlocker b(m_tree);

@@ -144,8 +144,7 @@ void TPostSelectForm::Load()
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, st.params);
     tr.start();
     q.execute();
     while (q.next()) {

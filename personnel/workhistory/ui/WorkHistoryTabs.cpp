@@ -19,6 +19,7 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
 #include "personnel/workhistory/ui/WorkHistoryButtons.h"
+#include "personnel/objects/WorkerSql.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -644,9 +645,7 @@ void TFormReg_Kadr_Experience::Calculate() {
                              "e.months, e.days, e.specialityname from reg_kadr_experience e left join dic_experience_type k "
                              "on k.dic_experience_type_id = e.dic_experience_type_id where ") +
               WorkerParamCondition(QStringLiteral("e.")) + QStringLiteral(" order by e.dic_experience_type_id"));
-    const QVariantMap p = WorkerParams(m_worker);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, WorkerParams(m_worker));
     src.tr.startIfNeeded();
     q.execute();
     struct Row {
