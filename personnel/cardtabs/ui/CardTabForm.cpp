@@ -79,6 +79,16 @@ private:
 
 } // namespace
 
+TEditorFormRow EditorFormRow(TTableEditForm* editor, QWidget* box) {
+    TEditorFormRow at;
+    at.form = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    if (at.form && box) {
+        QFormLayout::ItemRole role;
+        at.form->getWidgetPosition(box, &at.row, &role);
+    }
+    return at;
+}
+
 void FocusField(TTableEditForm* editor, const QString& field) {
     if (!field.isEmpty())
         if (QWidget* box = editor->Editor(field); box && box->isEnabled())

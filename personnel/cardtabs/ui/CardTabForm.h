@@ -25,6 +25,7 @@
 #include <functional>
 #include <QStringList>
 
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -146,6 +147,14 @@ private:
     QString m_entryDateField = QStringLiteral("NAKAZ_DATA");
     QList<QLineEdit*> m_filterEdits;
 };
+
+// The record editor's form of its fields ("FieldsLayout") and the row `box` stands on in it; the
+// row is -1 when the editor has no such form or `box` is none or not in it.
+struct TEditorFormRow {
+    QFormLayout* form = nullptr;
+    int row = -1;
+};
+TEditorFormRow EditorFormRow(TTableEditForm* editor, QWidget* box);
 
 // Puts the focus on the editor's box of `field` when it has one that is enabled.
 void FocusField(TTableEditForm* editor, const QString& field);

@@ -182,21 +182,15 @@ void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
         });
     }
     // The legalisation concerns diplomas of abroad only: the note under its box says whose.
-    if (QWidget* legal = editor->Editor(QStringLiteral("DIPLOM_LEGAL")))
-        if (auto* form = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"))) {
-            int row = -1;
-            QFormLayout::ItemRole role;
-            form->getWidgetPosition(legal, &row, &role);
-            if (row >= 0) {
-                auto* note = new QLabel(tr("для тих, хто закінчив ВУЗ після 1992 р. за межами України"), editor);
-                note->setObjectName(QStringLiteral("LabelLegalNote"));
-                note->setWordWrap(true);
-                QFont small = note->font();
-                small.setItalic(true);
-                note->setFont(small);
-                form->insertRow(row + 1, QString(), note);
-            }
-        }
+    if (const auto [form, row] = EditorFormRow(editor, editor->Editor(QStringLiteral("DIPLOM_LEGAL"))); row >= 0) {
+        auto* note = new QLabel(tr("для тих, хто закінчив ВУЗ після 1992 р. за межами України"), editor);
+        note->setObjectName(QStringLiteral("LabelLegalNote"));
+        note->setWordWrap(true);
+        QFont small = note->font();
+        small.setItalic(true);
+        note->setFont(small);
+        form->insertRow(row + 1, QString(), note);
+    }
     // The document's series is labelled by the kind of document chosen ("Диплом:", "Довідка:").
     if (auto* kind = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_DIPLOM_ID"))))
         if (auto* label = editor->findChild<QLabel*>(QStringLiteral("lDIPLOM_SER"))) {

@@ -661,12 +661,7 @@ void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
 // lands on the kind's picker button, and it follows every change of the kind.
 void TFormReg_Kadr_Opl::addListColumn(TTableEditForm* editor) {
     auto* kindBox = qobject_cast<TLookupEdit*>(editor->Editor(kKind));
-    auto* fields = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
-    if (!kindBox || !fields)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    fields->getWidgetPosition(kindBox, &row, &role);
+    const auto [fields, row] = EditorFormRow(editor, kindBox);
     if (row < 0)
         return;
     auto* column = new QLineEdit(editor);
