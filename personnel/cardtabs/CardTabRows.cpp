@@ -5,6 +5,7 @@
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
+#include "personnel/objects/WorkerSql.h"
 
 namespace vc::cardtabs {
 
@@ -17,9 +18,7 @@ QVariantMap WorkerKeyParams(const TWorkerKey& worker) {
 }
 
 void BindWorkerKey(db::Query& q, const TWorkerKey& worker) {
-    const QVariantMap p = WorkerKeyParams(worker);
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    personnel::BindNamed(q, WorkerKeyParams(worker));
 }
 
 void InsertCardRow(db::DataSet& ds, const TCardTabDef& def, const TWorkerKey& worker, const QDate& workingDate,

@@ -5,6 +5,7 @@
 #include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/CardTabRows.h"
 
 #include <QtGlobal>
 
@@ -69,18 +70,15 @@ const TCardTabDef& Reg_Kadr_Kval() {
 bool HasSpecialisationCourse(db::Transaction& tr, const TWorkerKey& worker, int course, const QVariant& speciality) {
     if (!speciality.isValid() || speciality.isNull())
         return false;
+    QVariantMap params = WorkerKeyParams(worker);
+    params.insert(QStringLiteral("id"), course);
+    params.insert(QStringLiteral("speciality_id"), speciality);
     return scalar(tr,
                   QStringLiteral("select count(*) from reg_kadr_kval k where k.dic_oblast_id = :r and k.gruppa = :g "
                                  "and k.territoriy = :t and k.nom_ustan = :n and k.reg_kadr_pd_id = :w "
                                  "and k.reg_kadr_kval_id <> :id and k.dic_spec_id = :speciality_id "
                                  "and (k.dic_vid_pidg_id = 1 or k.dic_vid_pidg_id = 2)"),
-                  {{QStringLiteral("r"), worker.Institution.Region},
-                   {QStringLiteral("g"), worker.Institution.Group},
-                   {QStringLiteral("t"), worker.Institution.Territory},
-                   {QStringLiteral("n"), worker.Institution.Institution},
-                   {QStringLiteral("w"), worker.Worker},
-                   {QStringLiteral("id"), course},
-                   {QStringLiteral("speciality_id"), speciality}})
+                  params)
                .toInt() > 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "personnel/objects/WorkerSql.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -71,8 +72,7 @@ public:
             q.setParam(QStringLiteral("n"), i.Institution);
             q.setParam(QStringLiteral("w"), m_w.Worker);
         }
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            q.setParam(it.key(), it.value());
+        BindNamed(q, extra);
         q.execute();
         if (!q.next())
             return std::nullopt;

@@ -34,6 +34,8 @@ void bindEach(Statement& statement, const QVariantMap& params) {
 }
 } // namespace
 
+void BindNamed(db::Query& q, const QVariantMap& params) { bindEach(q, params); }
+
 void BindInstitution(db::Query& q, const TInstitutionKey& k) { bindEach(q, InstitutionParams(k)); }
 
 void BindWorker(db::Query& q, const TWorkerKey& k) { bindEach(q, WorkerParams(k)); }

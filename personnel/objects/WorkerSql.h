@@ -19,6 +19,8 @@ QString PostWhere(const QString& prefix = {});
 // The same with the ORG_ columns of a pay record (prefix "ORG_", no alias).
 QString PayOwnerWhere();
 
+// Binds each of `params` by name; each one must be a parameter the statement names.
+void BindNamed(db::Query& q, const QVariantMap& params);
 void BindInstitution(db::Query& q, const TInstitutionKey& key);
 void BindWorker(db::Query& q, const TWorkerKey& key);
 void BindPost(db::Query& q, const TPostKey& key);

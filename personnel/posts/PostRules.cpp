@@ -334,6 +334,13 @@ long cents(double v) { return std::lround(v * 100.0); }
 TNewPostDefaults GetNewPostDefaults(db::Database& database, db::Transaction& tr, const TWorkerKey& worker,
                                     const TPostKey* ignored, bool noValidateRate) {
     TNewPostDefaults d;
+    // No new post fits: the user is told why, and the defaults carry the message.
+    auto refused = [&d](const QString& message) {
+        d.ok = false;
+        d.message = message;
+        ShowError(message);
+        return d;
+    };
     auto ignoredRate = [&](int type) -> double {
         if (!ignored)
             return 0;
@@ -350,12 +357,8 @@ TNewPostDefaults GetNewPostDefaults(db::Database& database, db::Transaction& tr,
     const long e = cents(sumRates(database, tr, worker, PostOccupied, QStringLiteral("dic_tip_sumis_id = 1")) - ignoredRate(etExternal));
     if (e > 0) {
         if (e >= 150) {
-            d.ok = false;
-            d.message = QCoreApplication::translate(
-                "TPostUtil",
-                "Сума ставок для вида працевлаштування \"сумісництво зовнішнє\" має бути не більше за 0.5");
-            ShowError(d.message);
-            return d;
+            return refused(QCoreApplication::translate(
+                "TPostUtil", "Сума ставок для вида працевлаштування \"сумісництво зовнішнє\" має бути не більше за 0.5"));
         }
         d.type = etExternal;
         d.rate = (e >= 100 ? 150 - e : e >= 50 ? 100 - e : 50 - e) / 100.0;
@@ -392,11 +395,8 @@ TNewPostDefaults GetNewPostDefaults(db::Database& database, db::Transaction& tr,
         d.type = etMain;
         d.rate = (100 - m) / 100.0;
     } else {
-        d.ok = false;
-        d.message = QCoreApplication::translate(
-            "TPostUtil",
-            "Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95");
-        ShowError(d.message);
+        return refused(QCoreApplication::translate(
+            "TPostUtil", "Сума ставок для працівника що тимчасово звільнений та працює має бути не більше за 0.95"));
     }
     return d;
 }

@@ -213,8 +213,7 @@ void setTempRecovery(db::Database& database, db::Transaction& tr, const TPostKey
                          QStringLiteral(" and state = 0 and nazva_podr is not distinct from :podr and nazva_pos is not distinct from :pos");
     db::Query q(database, tr);
     q.prepare(QStringLiteral("select first 1 reg_kadr_rabota_temp_id from reg_kadr_rabota_temp") + cond);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, p);
     if (!q.scalar().isValid())
         setTempDiscard(database, tr, post, {}, {});
     p.insert("d", DateOrNull(date));
@@ -411,8 +410,7 @@ QString substituteNames(db::Database& database, db::Transaction& tr, const QStri
     q.prepare(QStringLiteral("select distinct p.fio from reg_kadr_rabota r join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id "
                              "and p.gruppa = r.gruppa and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and "
                              "p.reg_kadr_pd_id = r.reg_kadr_pd_id where ") + where + QStringLiteral(" order by 1"));
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, params);
     q.execute();
     QStringList names;
     while (q.next())

@@ -6,6 +6,7 @@
 #include "core/rules/Dates.h"
 #include "core/rules/Form17.h"
 #include "personnel/workhistory/Experience.h"
+#include "personnel/objects/WorkerSql.h"
 
 #include <QVariantMap>
 
@@ -68,8 +69,7 @@ public:
         db::Query q(m_db, m_tr);
         q.prepare(sql);
         q.setParams(WorkerParams(m_w));
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            q.setParam(it.key(), it.value());
+        BindNamed(q, extra);
         q.execute();
         QList<Row> out;
         while (q.next()) {

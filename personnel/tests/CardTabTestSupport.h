@@ -9,6 +9,7 @@
 #include "core/tests/support/ShownWindows.h"
 #include "core/tests/support/SchemaCopyTest.h"
 #include "core/tests/support/TestDatabase.h"
+#include "personnel/cardtabs/CardChecks.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
@@ -100,6 +101,17 @@ inline QStringList ListColumn(const TTableListForm& list, const char* field, boo
         out << ds.valueAt(r, f).toString();
     if (distinct)
         out.removeDuplicates();
+    return out;
+}
+
+// What a row's checks found, in their order: "E:FIELD" an error, "W:FIELD" a warning question,
+// "C:FIELD" a confirmation question.
+inline QStringList FindingCodes(const QList<cardtabs::TCheckFinding>& findings) {
+    QStringList out;
+    for (const cardtabs::TCheckFinding& f : findings) {
+        const char kind = f.kind == cardtabs::TCheckKind::Error ? 'E' : f.kind == cardtabs::TCheckKind::WarnAsk ? 'W' : 'C';
+        out << QString(QLatin1Char(kind)) + QLatin1Char(':') + f.field;
+    }
     return out;
 }
 

@@ -6,7 +6,9 @@
 #include "scripts/demo/DemoData.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -24,6 +26,18 @@ inline void AttachDemo(std::unique_ptr<SchemaDatabase>& file, std::unique_ptr<db
     o.referenceDate = today;
     demo::fillDemo(*db, o);
 }
+
+// The demo of AttachDemo under a home folder of the test's own (VELLUMCARE_HOME), attached as `db`.
+struct DemoFixture {
+    QTemporaryDir home;
+    std::unique_ptr<SchemaDatabase> file;
+    std::unique_ptr<db::Database> db;
+
+    void attachDemo(int workers, quint32 seed, const QDate& today, int historyYears = demo::DemoOptions().historyYears) {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
+        AttachDemo(file, db, workers, seed, today, historyYears);
+    }
+};
 
 // The condition " where ... " on one worker's key, its columns prefixed by `alias` ("" or "k."),
 // the key bound as WorkerKeyParams names it.

@@ -3,7 +3,7 @@
 // the office tests' own readers: every marker filled, none left, the courses in the order of their
 // dates. The contact text and the dialog's own rules (defaults, staff types 2 and 5 apart) as tables.
 #include "core/tests/support/TestMain.h"
-#include "personnel/tests/DemoDatabase.h"
+#include "personnel/tests/DemoDocumentFixture.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -26,35 +26,16 @@ using namespace vc::personnel;
 Q_DECLARE_METATYPE(TAttestationContacts)
 Q_DECLARE_METATYPE(TContactTicks)
 
-class TestAttestationSheet : public QObject {
+class TestAttestationSheet : public QObject, test::DemoDocumentFixture {
     Q_OBJECT
-    test::OfficeTestEnv env;
-    std::unique_ptr<test::SchemaDatabase> file;
-    std::unique_ptr<db::Database> db;
-    TWorkerKey worker;
 
-    // The worker's key and `extra` as the parameters of a statement.
-    QVariantMap params(const QVariantMap& extra) const
-    {
-        QVariantMap p = test::WorkerKeyParams(worker);
-        p.insert(extra);
-        return p;
-    }
-    QList<QVariantList> rows(const QString& sql, const QVariantMap& extra = {}) { return test::SelectRows(*db, sql, params(extra)); }
     void write(const QString& sql, const QVariantMap& extra = {}) { test::ExecuteCommitted(*db, sql, params(extra)); }
-    static QString of(const char* alias) { return test::WorkerWhere(alias); }
     test::StoredText print(int suite, bool portfolio, const TAttestationOptions& o, QString* storedFile = nullptr)
     {
-        const QString before = output::lastStoredDocument();
-        const bool ok = portfolio ? PrintPortfolio(*db, worker, o, suite) : PrintAttestationSheet(*db, worker, o, suite);
-        if (!ok)
-            return {};
-        const QString stored = output::lastStoredDocument();
-        if (stored == before)
-            return {};
-        if (storedFile)
-            *storedFile = stored;
-        return suite == 1 ? test::readOdt(stored) : test::readDocx(stored);
+        return storedBy(
+            suite,
+            [&] { return portfolio ? PrintPortfolio(*db, worker, o, suite) : PrintAttestationSheet(*db, worker, o, suite); },
+            storedFile);
     }
     static QString everything(const test::StoredText& doc)
     {
@@ -69,8 +50,7 @@ class TestAttestationSheet : public QObject {
 private slots:
     void initTestCase()
     {
-        env.init();
-        test::AttachDemo(file, db, 80, 5, QDate(2024, 6, 3), 4);
+        openDemo();
         // A worker with a current post, a main education, an attestation and two courses or more.
         const auto found = rows(QStringLiteral(
             "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k where "
@@ -92,11 +72,7 @@ private slots:
                              "email = 'mar''yana@example.org' where dic_oblast_id = :r and gruppa = :g and "
                              "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"));
     }
-    void cleanupTestCase()
-    {
-        db.reset();
-        env.cleanup();
-    }
+    void cleanupTestCase() { closeDemo(); }
 
     void templates_data()
     {

@@ -2,7 +2,7 @@
 // stored as ODT and as DOCX and read back by the office tests' own readers: every marker filled,
 // none left, the tables of the card's kind with the worker's rows in the database's order.
 #include "core/tests/support/TestMain.h"
-#include "personnel/tests/DemoDatabase.h"
+#include "personnel/tests/DemoDocumentFixture.h"
 #include "core/db/Query.h"
 #include "core/files/IniFile.h"
 #include "core/hooks/MessageDialog.h"
@@ -24,25 +24,12 @@
 using namespace vc;
 using namespace vc::personnel;
 
-class TestCardP2 : public QObject {
+class TestCardP2 : public QObject, test::DemoDocumentFixture {
     Q_OBJECT
-    test::OfficeTestEnv env;
-    std::unique_ptr<test::SchemaDatabase> file;
-    std::unique_ptr<db::Database> db;
-    TWorkerKey worker;
-
-    QList<QVariantList> rows(const QString& sql) { return test::SelectRows(*db, sql, test::WorkerKeyParams(worker)); }
-    static QString of(const char* alias) { return test::WorkerWhere(alias); }
 
     test::StoredText print(int suite, const TP2Options& o)
     {
-        const QString before = output::lastStoredDocument();
-        if (!PrintFormT2(*db, worker, o, suite))
-            return {};
-        const QString stored = output::lastStoredDocument();
-        if (stored == before)
-            return {};
-        return suite == 1 ? test::readOdt(stored) : test::readDocx(stored);
+        return storedBy(suite, [&] { return PrintFormT2(*db, worker, o, suite); });
     }
     static QStringList column(const QList<QStringList>& table, int col, int skipHeader = 1)
     {
@@ -55,8 +42,7 @@ class TestCardP2 : public QObject {
 private slots:
     void initTestCase()
     {
-        env.init();
-        test::AttachDemo(file, db, 80, 5, QDate(2024, 6, 3), 4);
+        openDemo();
         // A worker with two posts marked for the card, education, attestation and vacations.
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);
@@ -79,11 +65,7 @@ private slots:
         q.close();
         tr.commit();
     }
-    void cleanupTestCase()
-    {
-        db.reset();
-        env.cleanup();
-    }
+    void cleanupTestCase() { closeDemo(); }
 
     void storedAndReadBack_data()
     {

@@ -45,14 +45,7 @@ TCourseCheckInput doctorCourse() {
     in.workerTypeName = QStringLiteral("лікарі");
     return in;
 }
-QStringList findingsOf(const TCourseCheckInput& in) {
-    QStringList out;
-    for (const TCheckFinding& f : CheckCourseRow(in)) {
-        const char kind = f.kind == TCheckKind::Error ? 'E' : f.kind == TCheckKind::WarnAsk ? 'W' : 'C';
-        out << QString(QLatin1Char(kind)) + QLatin1Char(':') + f.field;
-    }
-    return out;
-}
+QStringList findingsOf(const TCourseCheckInput& in) { return test::FindingCodes(CheckCourseRow(in)); }
 } // namespace
 
 Q_DECLARE_METATYPE(Tweak)

@@ -81,14 +81,7 @@ void nurse(TEducationCheckInput& in) {
     in.staffTypeName = QStringLiteral("Молодші спеціалісти");
 }
 
-QStringList findingsOf(const TEducationCheckInput& in) {
-    QStringList out;
-    for (const TEducationFinding& f : CheckEducationRow(in)) {
-        const char kind = f.kind == TEducationFindingKind::Error ? 'E' : f.kind == TEducationFindingKind::WarnAsk ? 'W' : 'C';
-        out << QString(QLatin1Char(kind)) + QLatin1Char(':') + f.field;
-    }
-    return out;
-}
+QStringList findingsOf(const TEducationCheckInput& in) { return test::FindingCodes(CheckEducationRow(in)); }
 } // namespace
 
 Q_DECLARE_METATYPE(Tweak)

@@ -32,12 +32,7 @@ TPayCheckInput goodRow() {
     in.dateFrom = QDate(2024, 1, 1);
     return in;
 }
-QStringList findingsOf(const TPayCheckInput& in) {
-    QStringList out;
-    for (const TCheckFinding& f : CheckPayRow(in))
-        out << QString(QLatin1Char(f.kind == TCheckKind::Error ? 'E' : 'C')) + QLatin1Char(':') + f.field;
-    return out;
-}
+QStringList findingsOf(const TPayCheckInput& in) { return test::FindingCodes(CheckPayRow(in)); }
 } // namespace
 
 Q_DECLARE_METATYPE(Tweak)

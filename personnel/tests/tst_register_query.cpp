@@ -78,11 +78,8 @@ struct Case {
 
 } // namespace
 
-class TestRegisterQuery : public QObject {
+class TestRegisterQuery : public QObject, test::DemoFixture {
     Q_OBJECT
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> file;
-    std::unique_ptr<db::Database> db;
     QList<Case> cases;
     // Values picked from the demo so that each case finds rows.
     QString surname, phone, subdivision, educationKind, institute, staffPost, speciality, category, staffKind,
@@ -174,8 +171,7 @@ private slots:
 
 void TestRegisterQuery::initTestCase()
 {
-    qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-    test::AttachDemo(file, db, 300, 7, QDate(2024, 6, 3), 3);
+    attachDemo(300, 7, QDate(2024, 6, 3), 3);
     // The demo leaves home phones empty and gives its few institutions one short type: give some
     // workers a phone and one institution a type of its own, so that those lines have rows to tell.
     {

@@ -1,7 +1,7 @@
 // The length-of-service report on the demo database: its three modes against the computation
 // called worker by worker, the grouping rows, and cancelling through the wait window.
 #include "core/tests/support/TestMain.h"
-#include "personnel/tests/DemoDatabase.h"
+#include "personnel/tests/ExperienceDemo.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/WaitWindow.h"
@@ -47,22 +47,8 @@ private:
 
 } // namespace
 
-class TstServiceReport : public QObject {
+class TstServiceReport : public QObject, test::ExperienceDemoFixture {
     Q_OBJECT
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> file;
-    std::unique_ptr<db::Database> db;
-    std::unique_ptr<db::Transaction> m_tr;
-
-    TExperienceSource src() { return {*db, *m_tr}; }
-
-    void exec(const QString& sql) {
-        db::Query q(*db, *m_tr);
-        q.prepare(sql);
-        m_tr->startIfNeeded();
-        q.execute();
-        m_tr->commit();
-    }
 
     // The worker and kind pairs the report covers, with the computation called for each.
     struct Pair {
@@ -100,9 +86,7 @@ class TstServiceReport : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        test::AttachDemo(file, db, 150, 11, kToday);
-        m_tr = std::make_unique<db::Transaction>(*db);
+        attachReading(150, 11, kToday);
         exec("update prg_tuning set syst_date = '2026-06-30'");
         // the book counts for the medical kind too, so that it grows over time
         exec("update reg_kadr_trud set experiencies = 'загальний, медичний' where experiencies is not null");

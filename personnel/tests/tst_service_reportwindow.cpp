@@ -2,7 +2,7 @@
 // date, the list built by its buttons as the report builds it, the checks of the conditions, and
 // the sorting of the list.
 #include "core/tests/support/TestMain.h"
-#include "personnel/tests/DemoDatabase.h"
+#include "personnel/tests/ExperienceDemo.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -23,26 +23,14 @@
 using namespace vc;
 using namespace vc::personnel;
 
-class TstServiceReportWindow : public QObject {
+class TstServiceReportWindow : public QObject, test::ExperienceDemoFixture {
     Q_OBJECT
-    QTemporaryDir home;
-    std::unique_ptr<test::SchemaDatabase> file;
-    std::unique_ptr<db::Database> db;
-    std::unique_ptr<db::Transaction> m_tr;
     QStringList messages;
-
-    TExperienceSource src() { return {*db, *m_tr}; }
 
 private slots:
     void initTestCase() {
-        qputenv("VELLUMCARE_HOME", QFile::encodeName(home.path()));
-        test::AttachDemo(file, db, 60, 3, QDate(2026, 6, 30));
-        m_tr = std::make_unique<db::Transaction>(*db);
-        db::Query q(*db, *m_tr);
-        q.prepare("update prg_tuning set syst_date = '2026-06-30'");
-        m_tr->startIfNeeded();
-        q.execute();
-        m_tr->commit();
+        attachReading(60, 3, QDate(2026, 6, 30));
+        exec("update prg_tuning set syst_date = '2026-06-30'");
         SetMessageHandler([this](const MessageRequest& r) {
             messages << r.text;
             return int(mrOk);

@@ -104,8 +104,7 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
         }
         db::Query q(src.db, src.tr);
         q.prepare(sql);
-        for (auto it = p.begin(); it != p.end(); ++it)
-            q.setParam(it.key(), it.value());
+        BindNamed(q, p);
         q.execute();
         const QString priority = q.next() ? q.value(0).toString().trimmed() : QString();
         q.close();
@@ -124,8 +123,7 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
         db::Query q(src.db, src.tr);
         q.prepare(QString::fromUtf8(kBaseSelect) + keyScope.text + QLatin1Char(' ') + condition +
                   orderLine(c.groupBySubdivision, c.groupByMedType));
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
+        BindNamed(q, params);
         q.execute();
         while (q.next())
             source.push_back(q.takeRow());

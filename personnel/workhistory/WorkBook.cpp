@@ -551,37 +551,31 @@ void tickDefaultKinds(TExperienceSource src, TNWorkBookRecord& r, bool makeRecor
     r.Experiencies = ShortNamesOf(kinds, ticked);
 }
 
-} // namespace
-
-void TWorkBookEntries::AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& key) {
-    const TExperienceSource src{database, tr};
+// The post's own entry of its hiring (`accede`) or of its dismissal written from the post as
+// `written`: one entry per post and date, so a repeated one rewrites it; a new entry gets the
+// default kinds of service. Nothing when the post has no such date.
+void writePostEntry(TExperienceSource src, const TPostKey& key, bool accede, TWorkBookEntryKind written) {
     const TWorkBookPost post = TWorkBookPost::Load(src, key);
-    if (!post.loaded || !post.accedeDate.isValid())
+    if (!post.loaded || !(accede ? post.accedeDate : post.discardDate).isValid())
         return;
     TNWorkBookRecord r(key.Worker);
-    const bool made = !r.Load(src, post, TWorkBookEntryKind::Accede);
+    const bool made = !r.Load(src, post, accede ? TWorkBookEntryKind::Accede : TWorkBookEntryKind::Discard);
     if (made)
         r.NewRecord(src);
-    r.SetPost(src, post, TWorkBookEntryKind::Accede);
+    r.SetPost(src, post, written);
     if (made)
-        tickDefaultKinds(src, r, true);
+        tickDefaultKinds(src, r, accede);
     r.Store(src);
 }
 
+} // namespace
+
+void TWorkBookEntries::AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& key) {
+    writePostEntry({database, tr}, key, true, TWorkBookEntryKind::Accede);
+}
+
 void TWorkBookEntries::DiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& key, bool fromWork) {
-    const TExperienceSource src{database, tr};
-    const TWorkBookPost post = TWorkBookPost::Load(src, key);
-    if (!post.loaded || !post.discardDate.isValid())
-        return;
-    TNWorkBookRecord r(key.Worker);
-    // one dismissal entry per post and date: a repeated dismissal rewrites it
-    const bool made = !r.Load(src, post, TWorkBookEntryKind::Discard);
-    if (made)
-        r.NewRecord(src);
-    r.SetPost(src, post, fromWork ? TWorkBookEntryKind::FullDiscard : TWorkBookEntryKind::Discard);
-    if (made)
-        tickDefaultKinds(src, r, false);
-    r.Store(src);
+    writePostEntry({database, tr}, key, false, fromWork ? TWorkBookEntryKind::FullDiscard : TWorkBookEntryKind::Discard);
 }
 
 void TWorkBookEntries::EditedDiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& key,

@@ -856,11 +856,15 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
     // a note left by an earlier showing goes
     for (QWidget* note : holder->findChildren<QWidget*>(QStringLiteral("NotBuiltNote"), Qt::FindDirectChildrenOnly))
         note->deleteLater();
-    if (m_card.inserting) {
-        auto* note = new QLabel(tr("Спочатку збережіть картку працівника."), holder);
+    // a page that shows no window says why
+    const auto leaveNote = [holder](const QString& text) {
+        auto* note = new QLabel(text, holder);
         note->setObjectName(QStringLiteral("NotBuiltNote"));
         note->setAlignment(Qt::AlignCenter);
         holder->layout()->addWidget(note);
+    };
+    if (m_card.inserting) {
+        leaveNote(tr("Спочатку збережіть картку працівника."));
         return;
     }
     if (dockedName == QStringLiteral("TPostsForm")) {
@@ -923,10 +927,7 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
             m_docked.insert(index, files);
             return;
         }
-        auto* note = new QLabel(tr("Не вдалося відкрити базу прикріплених файлів."), holder);
-        note->setObjectName(QStringLiteral("NotBuiltNote"));
-        note->setAlignment(Qt::AlignCenter);
-        holder->layout()->addWidget(note);
+        leaveNote(tr("Не вдалося відкрити базу прикріплених файлів."));
         return;
     }
     if (dockedName == QStringLiteral("TFormReg_Kadr_Vchen")) {
@@ -943,10 +944,7 @@ void TFormReg_Kadr_PDEd::dockInto(int index, QWidget* holder, const QString& doc
         m_docked.insert(index, tab);
         return;
     }
-    auto* note = new QLabel(tr("Ця закладка ще не доступна в програмі."), holder);
-    note->setObjectName(QStringLiteral("NotBuiltNote"));
-    note->setAlignment(Qt::AlignCenter);
-    holder->layout()->addWidget(note);
+    leaveNote(tr("Ця закладка ще не доступна в програмі."));
 }
 
 void TFormReg_Kadr_PDEd::noteTabChanges(QWidget* docked) {

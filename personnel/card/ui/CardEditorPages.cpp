@@ -6,6 +6,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/ui/FieldLine.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DataWords.h"
@@ -28,6 +29,8 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 // The card's window: its pages and their edits.
 
@@ -57,6 +60,23 @@ QHBoxLayout* headedColumns(QWidget* page, const QString& caption) {
 void shownBy(QLineEdit* box, QAbstractButton* button) {
     box->setFocusPolicy(Qt::ClickFocus);
     PickerField(box, button);
+}
+
+// A "..." button of that name and hint; a click runs `action` guarded in `owner`.
+QPushButton* dotsButton(QWidget* owner, const QString& name, const QString& hint, std::function<void()> action) {
+    auto* b = new QPushButton(QStringLiteral("..."));
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    QObject::connect(b, &QPushButton::clicked, owner, [owner, action] { RunGuarded(owner, action); });
+    return b;
+}
+
+// A bound box the user does not type in: the program fills it and it is no tab stop.
+QLineEdit* filledOnly(QLineEdit* box) {
+    box->setReadOnly(true);
+    box->setProperty(kReadOnly, true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
 }
 
 // The card's pages with the tab bar that measures its tabs once a batch of changes.
@@ -284,10 +304,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
 
     auto* identity = new QFormLayout;
     identity->addRow(tr("Табельний номер"), lineEdit(QStringLiteral("TAB_NOM"), 20));
-    QLineEdit* fio = lineEdit(QStringLiteral("FIO"));
-    fio->setReadOnly(true);
-    fio->setFocusPolicy(Qt::NoFocus);
-    fio->setProperty(kReadOnly, true);
+    QLineEdit* fio = filledOnly(lineEdit(QStringLiteral("FIO")));
     fio->setToolTip(tr("Прізвище ім'я по-батькові"));
     identity->addRow(tr("П.І.Б."), fio);
     for (const auto& [column, caption] : {std::pair{"PRIZVISCHE", QT_TR_NOOP("Прізвище")}, std::pair{"IMYA", QT_TR_NOOP("Ім'я")},
@@ -295,8 +312,6 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
         const QString c = QString::fromLatin1(column);
         QLineEdit* e = lineEdit(c, 100);
         connect(e, &QLineEdit::editingFinished, this, &TFormReg_Kadr_PDEd::namesLeft);
-        auto* row = new QHBoxLayout;
-        row->addWidget(e, 1);
         auto* alter = new QPushButton(tr("в"));
         alter->setObjectName(c + QStringLiteral("_ALTER"));
         alter->setToolTip(tr("Відмінки (Ctrl+F1)"));
@@ -304,8 +319,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
         alter->setFocusPolicy(Qt::NoFocus);
         connect(alter, &QPushButton::clicked, this, [this, c] { RunGuarded(this, [this, c] { alterName(c); }); });
         m_ctrlF1.insert(e, alter);
-        row->addWidget(alter);
-        identity->addRow(tr(caption), row);
+        identity->addRow(tr(caption), FieldLine(e, {alter}));
     }
     top->addLayout(identity, 1);
     left->addLayout(top);
@@ -329,14 +343,9 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
                                          QStringLiteral("select dic_rod_stan_id, nazva from dic_rod_stan order by dic_rod_stan_id")));
     QComboBox* citizen = textCombo(QStringLiteral("GROMAD_UKR"), {Yes, No, QStringLiteral("-")});
     connect(citizen, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { citizenshipChosen(); }); });
-    auto* citizenRow = new QHBoxLayout;
-    citizenRow->addWidget(citizen, 1);
-    auto* permit = new QPushButton(QStringLiteral("..."));
-    permit->setObjectName(QStringLiteral("PermitButton"));
-    permit->setToolTip(tr("Вид на проживання"));
-    connect(permit, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { rowDialog(QStringLiteral("TFormVid_Na_Prog")); }); });
-    citizenRow->addWidget(permit);
-    person->addRow(tr("Громадянство України"), citizenRow);
+    QPushButton* permit = dotsButton(this, QStringLiteral("PermitButton"), tr("Вид на проживання"),
+                                     [this] { rowDialog(QStringLiteral("TFormVid_Na_Prog")); });
+    person->addRow(tr("Громадянство України"), FieldLine(citizen, {permit}));
     QComboBox* status = lookup(QStringLiteral("DIC_STAN_ZAPISI_ID"),
                                QStringLiteral("select dic_stan_zapisi_id, nazva from dic_stan_zapisi order by dic_stan_zapisi_id"));
     status->setEnabled(false);
@@ -438,10 +447,8 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     columns->addLayout(right, 1);
     auto* reg = new QGroupBox(tr("Місце реєстрації (прописки):"));
     auto* rl = new QFormLayout(reg);
-    auto* pick = new QPushButton(QStringLiteral("..."));
-    pick->setObjectName(QStringLiteral("PROP_PICK"));
-    pick->setToolTip(tr("Населений пункт"));
-    connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickSettlement(QStringLiteral("PROP")); }); });
+    QPushButton* pick = dotsButton(this, QStringLiteral("PROP_PICK"), tr("Населений пункт"),
+                                   [this] { pickSettlement(QStringLiteral("PROP")); });
     const auto placeName = [&](const QString& name) {
         QLineEdit* e = display(name);
         shownBy(e, pick);
@@ -453,10 +460,7 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* districtLabel = new QLabel(tr("Р-н, міс.об.п."));
     districtLabel->setToolTip(tr("Район, місто обласного підпорядкування"));
     rl->addRow(districtLabel, placeName(QStringLiteral("PROP_DISTRICT_NAME")));
-    auto* settlement = new QHBoxLayout;
-    settlement->addWidget(placeName(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")), 1);
-    settlement->addWidget(pick);
-    rl->addRow(tr("Населений пункт"), settlement);
+    rl->addRow(tr("Населений пункт"), FieldLine(placeName(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")), {pick}));
     auto* address = new QHBoxLayout;
     QLineEdit* index = lineEdit(QStringLiteral("PROP_IND"), 10);
     index->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), index));
@@ -469,15 +473,9 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     right->addWidget(reg);
 
     auto* residence = new QHBoxLayout;
-    QLineEdit* resIndex = lineEdit(QStringLiteral("ADRES_IND"));
-    resIndex->setReadOnly(true);
-    resIndex->setProperty(kReadOnly, true);
-    resIndex->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* resIndex = filledOnly(lineEdit(QStringLiteral("ADRES_IND")));
     resIndex->setMaximumWidth(70);
-    QLineEdit* resText = lineEdit(QStringLiteral("ADRES"));
-    resText->setReadOnly(true);
-    resText->setProperty(kReadOnly, true);
-    resText->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* resText = filledOnly(lineEdit(QStringLiteral("ADRES")));
     auto* resButton = new QPushButton(tr("Місце прожив."));
     resButton->setObjectName(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"));
     resButton->setToolTip(tr("Місце проживання"));
@@ -505,14 +503,9 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     auto* more = new QFormLayout;
     QComboBox* housing = textCombo(QStringLiteral("GITLO"), {Yes, No});
     connect(housing, &QComboBox::activated, this, [this] { RunGuarded(this, [this] { housingChosen(); }); });
-    auto* housingRow = new QHBoxLayout;
-    housingRow->addWidget(housing, 1);
-    auto* housingButton = new QPushButton(QStringLiteral("..."));
-    housingButton->setObjectName(QStringLiteral("HousingButton"));
-    housingButton->setToolTip(tr("Житло"));
-    connect(housingButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { rowDialog(QStringLiteral("TFormGitlo")); }); });
-    housingRow->addWidget(housingButton);
-    more->addRow(tr("Наявність житла"), housingRow);
+    QPushButton* housingButton =
+        dotsButton(this, QStringLiteral("HousingButton"), tr("Житло"), [this] { rowDialog(QStringLiteral("TFormGitlo")); });
+    more->addRow(tr("Наявність житла"), FieldLine(housing, {housingButton}));
     more->addRow(tr("Дата заповнення форми П-2"), dateEdit(QStringLiteral("T2_DATE")));
     auto* hire = new QHBoxLayout;
     hire->addWidget(dateEdit(QStringLiteral("PRIN_DATE")));
@@ -549,14 +542,8 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
 
     auto* f17 = new QGroupBox(tr("Дані для форми 17 т.1000, 1001"));
     auto* fl = new QFormLayout(f17);
-    auto* postRow = new QHBoxLayout;
-    postRow->addWidget(display(QStringLiteral("K4_PROF_NAME")), 1);
-    auto* postPick = new QPushButton(QStringLiteral("..."));
-    postPick->setObjectName(QStringLiteral("K4_PROF_PICK"));
-    postPick->setToolTip(tr("Посади"));
-    connect(postPick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickForm17Post(); }); });
-    postRow->addWidget(postPick);
-    fl->addRow(tr("Посада з класиф."), postRow);
+    QPushButton* postPick = dotsButton(this, QStringLiteral("K4_PROF_PICK"), tr("Посади"), [this] { pickForm17Post(); });
+    fl->addRow(tr("Посада з класиф."), FieldLine(display(QStringLiteral("K4_PROF_NAME")), {postPick}));
     fl->addRow(tr("Спеціальність"),
                lookup(QStringLiteral("DIC_SPEC_ID"), QStringLiteral("select dic_spec_id, nazva from dic_spec order by nazva")));
     fl->addRow(tr("Тип мед. персоналу"), display(QStringLiteral("DIC_MED_PRAC_NAME")));
@@ -565,13 +552,10 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
     QComboBox* autoBox = codeCombo(QStringLiteral("IS_AUTO"), {{QStringLiteral("1"), Yes}, {QStringLiteral("0"), No}});
     autoBox->setToolTip(tr("Автоматичний розрахунок"));
     connect(autoBox, &QComboBox::activated, this, &TFormReg_Kadr_PDEd::applyDependentStates);
-    auto* autoRow = new QHBoxLayout;
-    autoRow->addWidget(autoBox, 1);
     auto* compute = new QPushButton(tr("Розрахувать"));
     compute->setObjectName(QStringLiteral("ComputeButton"));
     connect(compute, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { computeForm17(); }); });
-    autoRow->addWidget(compute);
-    fl->addRow(tr("Автомат. розрахунок"), autoRow);
+    fl->addRow(tr("Автомат. розрахунок"), FieldLine(autoBox, {compute}));
     left->addWidget(f17);
 
     auto* permit = new QGroupBox(tr("Вид на проживання"));
@@ -605,10 +589,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
         const QString p = QString::fromLatin1(prefix);
         auto* group = new QGroupBox(tr(caption));
         auto* gl = new QFormLayout(group);
-        auto* b = new QPushButton(QStringLiteral("..."));
-        b->setObjectName(p + QStringLiteral("_PICK"));
-        b->setToolTip(tr("Населений пункт"));
-        connect(b, &QPushButton::clicked, this, [this, p] { RunGuarded(this, [this, p] { pickSettlement(p); }); });
+        QPushButton* b = dotsButton(this, p + QStringLiteral("_PICK"), tr("Населений пункт"), [this, p] { pickSettlement(p); });
         const auto placeName = [&](const QString& name) {
             QLineEdit* e = display(name);
             shownBy(e, b);
@@ -616,10 +597,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
         };
         gl->addRow(tr("Область, місто респ. підп."), placeName(p + QStringLiteral("_REGION_NAME")));
         gl->addRow(tr("Р-н, міс.об.п."), placeName(p + QStringLiteral("_DISTRICT_NAME")));
-        auto* s = new QHBoxLayout;
-        s->addWidget(placeName(p + QStringLiteral("_DIC_NAS_PUNKT_ID")), 1);
-        s->addWidget(b);
-        gl->addRow(tr("Населений пункт"), s);
+        gl->addRow(tr("Населений пункт"), FieldLine(placeName(p + QStringLiteral("_DIC_NAS_PUNKT_ID")), {b}));
         auto* a = new QHBoxLayout;
         QLineEdit* ind = lineEdit(p + QStringLiteral("_IND"), 10);
         ind->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ind));

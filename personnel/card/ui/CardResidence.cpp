@@ -1,4 +1,5 @@
 #include "personnel/card/ui/CardResidence.h"
+#include "personnel/ui/FieldLine.h"
 #include "shell/widgets/PickerField.h"
 #include "shell/forms/DialogButtons.h"
 
@@ -53,10 +54,7 @@ TFormAdres::TFormAdres(TCardRecord& card, std::function<void()> pick, std::funct
     pickKey->setShortcutContext(Qt::WindowShortcut);
     addAction(pickKey);
     connect(pickKey, &QAction::triggered, m_pickButton, &QPushButton::click);
-    auto* settlementRow = new QHBoxLayout;
-    settlementRow->addWidget(m_settlement, 1);
-    settlementRow->addWidget(m_pickButton);
-    form->addRow(tr("Населений пункт"), settlementRow);
+    form->addRow(tr("Населений пункт"), FieldLine(m_settlement, {m_pickButton}));
     form->addRow(tr("Обл., м. респ. підп."), m_region);
     form->addRow(tr("Р-н, міс.об.п."), m_district);
     m_index = new QLineEdit(m_card.text(QStringLiteral("ADRES_IND")));

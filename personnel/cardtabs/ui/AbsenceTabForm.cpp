@@ -221,17 +221,7 @@ bool TFormReg_Kadr_Neprac::CheckRow(TTableEditForm* editor) {
                                                                  QStringLiteral("VIDP_DATE_FROM"), QStringLiteral("VIDP_DATE_TO"),
                                                                  in.from, in.to, -1));
     }
-    for (const TCheckFinding& f : CheckAbsenceRow(in)) {
-        if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
-            box->setFocus();
-        if (f.kind == TCheckKind::Error) {
-            ShowError(f.message);
-            return false;
-        }
-        if (!AskYesNo(f.message))
-            return false;
-    }
-    return true;
+    return PassFindings(editor, CheckAbsenceRow(in));
 }
 
 // A sick leave written or deleted: the vacations it falls into are recounted in the same transaction.

@@ -79,6 +79,43 @@ private:
 
 } // namespace
 
+TEditorFormRow EditorFormRow(TTableEditForm* editor, QWidget* box) {
+    TEditorFormRow at;
+    at.form = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    if (at.form && box) {
+        QFormLayout::ItemRole role;
+        at.form->getWidgetPosition(box, &at.row, &role);
+    }
+    return at;
+}
+
+void FocusField(TTableEditForm* editor, const QString& field) {
+    if (!field.isEmpty())
+        if (QWidget* box = editor->Editor(field); box && box->isEnabled())
+            box->setFocus();
+}
+
+bool PassFindings(TTableEditForm* editor, const QList<TCheckFinding>& findings) {
+    for (const TCheckFinding& f : findings) {
+        FocusField(editor, f.field);
+        switch (f.kind) {
+        case TCheckKind::Error:
+            ShowError(f.message);
+            return false;
+        case TCheckKind::WarnAsk:
+            if (MessageDialog(f.message, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
+                              TMsgDlgBtn::mbNo) != mrYes)
+                return false;
+            break;
+        case TCheckKind::ConfirmAsk:
+            if (!AskYesNo(f.message))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
 bool CanEditOrderRows() {
     TSettings* s = TSettings::GetInstance();
     return s && s->boolValue(TIniSetting::isCanEditNakazRecords);

@@ -15,6 +15,7 @@
 // question for an order-made row.
 #include "core/db/DataSet.h"
 #include "core/keys/Keys.h"
+#include "personnel/cardtabs/CardChecks.h"
 #include "personnel/cardtabs/CardTabDef.h"
 #include "shell/framework/TableListForm.h"
 
@@ -24,6 +25,7 @@
 #include <functional>
 #include <QStringList>
 
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -145,6 +147,21 @@ private:
     QString m_entryDateField = QStringLiteral("NAKAZ_DATA");
     QList<QLineEdit*> m_filterEdits;
 };
+
+// The record editor's form of its fields ("FieldsLayout") and the row `box` stands on in it; the
+// row is -1 when the editor has no such form or `box` is none or not in it.
+struct TEditorFormRow {
+    QFormLayout* form = nullptr;
+    int row = -1;
+};
+TEditorFormRow EditorFormRow(TTableEditForm* editor, QWidget* box);
+
+// Puts the focus on the editor's box of `field` when it has one that is enabled.
+void FocusField(TTableEditForm* editor, const QString& field);
+// The findings of a row's checks in their order, the focus on each one's field: an error is told
+// and stops the save; a warning question (No the default) or a confirmation question stops it
+// unless the answer is Yes. True when the save may go on.
+bool PassFindings(TTableEditForm* editor, const QList<TCheckFinding>& findings);
 
 // Whether rows made by a personnel order may be changed and deleted without a second question.
 bool CanEditOrderRows();

@@ -15,18 +15,12 @@ TFormReg_Kadr_Kateg::TFormReg_Kadr_Kateg(QWidget* parent) : TCardTabForm(Reg_Kad
 
 // The series and number are those of the document that grants the category: a heading above them.
 void TFormReg_Kadr_Kateg::EditorCreated(TTableEditForm* editor) {
-    auto* fields = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
-    QWidget* series = editor->Editor(QStringLiteral("POSV_SER"));
-    if (!fields || !series)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    fields->getWidgetPosition(series, &row, &role);
-    if (row < 0)
+    const TEditorFormRow series = EditorFormRow(editor, editor->Editor(QStringLiteral("POSV_SER")));
+    if (series.row < 0)
         return;
     auto* heading = new QLabel(tr("Посвідчення:"), editor);
     heading->setObjectName(QStringLiteral("LabelDocument"));
-    fields->insertRow(row, heading);
+    series.form->insertRow(series.row, heading);
 }
 
 bool TFormReg_Kadr_Kateg::CheckRow(TTableEditForm* editor) {

@@ -307,25 +307,8 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
                                                           in.dateFrom, in.dateTo, id));
     }
 
-    for (const TCheckFinding& f : CheckCourseRow(in)) {
-        if (!f.field.isEmpty())
-            if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
-                box->setFocus();
-        switch (f.kind) {
-        case TCheckKind::Error:
-            ShowError(f.message);
-            return false;
-        case TCheckKind::WarnAsk:
-            if (MessageDialog(f.message, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
-                              TMsgDlgBtn::mbNo) != mrYes)
-                return false;
-            break;
-        case TCheckKind::ConfirmAsk:
-            if (!AskYesNo(f.message))
-                return false;
-            break;
-        }
-    }
+    if (!PassFindings(editor, CheckCourseRow(in)))
+        return false;
     // the training institution's name is kept only for the places that name one
     const int place = ds.value(QStringLiteral("DIC_PROHODG_ID")).toInt();
     if (place < 60 || place > 99)

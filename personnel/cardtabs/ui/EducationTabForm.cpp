@@ -182,21 +182,15 @@ void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
         });
     }
     // The legalisation concerns diplomas of abroad only: the note under its box says whose.
-    if (QWidget* legal = editor->Editor(QStringLiteral("DIPLOM_LEGAL")))
-        if (auto* form = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"))) {
-            int row = -1;
-            QFormLayout::ItemRole role;
-            form->getWidgetPosition(legal, &row, &role);
-            if (row >= 0) {
-                auto* note = new QLabel(tr("для тих, хто закінчив ВУЗ після 1992 р. за межами України"), editor);
-                note->setObjectName(QStringLiteral("LabelLegalNote"));
-                note->setWordWrap(true);
-                QFont small = note->font();
-                small.setItalic(true);
-                note->setFont(small);
-                form->insertRow(row + 1, QString(), note);
-            }
-        }
+    if (const auto [form, row] = EditorFormRow(editor, editor->Editor(QStringLiteral("DIPLOM_LEGAL"))); row >= 0) {
+        auto* note = new QLabel(tr("для тих, хто закінчив ВУЗ після 1992 р. за межами України"), editor);
+        note->setObjectName(QStringLiteral("LabelLegalNote"));
+        note->setWordWrap(true);
+        QFont small = note->font();
+        small.setItalic(true);
+        note->setFont(small);
+        form->insertRow(row + 1, QString(), note);
+    }
     // The document's series is labelled by the kind of document chosen ("Диплом:", "Довідка:").
     if (auto* kind = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_DIPLOM_ID"))))
         if (auto* label = editor->findChild<QLabel*>(QStringLiteral("lDIPLOM_SER"))) {
@@ -292,24 +286,8 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
     in.documentNumber = textOr(ds.value(QStringLiteral("DIPLOM_NOM")));
     in.qualificationNames = [&tx](const QList<int>& ids) { return DiplomaQualificationNames(tx, ids); };
 
-    for (const TEducationFinding& f : CheckEducationRow(in)) {
-        if (!f.field.isEmpty())
-            if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
-                box->setFocus();
-        switch (f.kind) {
-        case TEducationFindingKind::Error:
-            ShowError(f.message);
-            return false;
-        case TEducationFindingKind::WarnAsk:
-            if (!warnAsk(f.message))
-                return false;
-            break;
-        case TEducationFindingKind::ConfirmAsk:
-            if (!AskYesNo(f.message))
-                return false;
-            break;
-        }
-    }
+    if (!PassFindings(editor, CheckEducationRow(in)))
+        return false;
     m_makeMain = makeMain;
     return true;
 }

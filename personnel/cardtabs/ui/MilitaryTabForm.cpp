@@ -141,15 +141,9 @@ namespace {
 // The editor's fields in two columns, the right one from `firstOfRight` on: one column of them
 // all would not fit the screen.
 void splitIntoTwoColumns(TTableEditForm* editor, const QString& firstOfRight) {
-    auto* left = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    const auto [left, from] = EditorFormRow(editor, editor->Editor(firstOfRight));
     auto* outer = qobject_cast<QBoxLayout*>(editor->layout());
-    QWidget* first = editor->Editor(firstOfRight);
-    if (!left || !outer || !first)
-        return;
-    int from = -1;
-    QFormLayout::ItemRole role;
-    left->getWidgetPosition(first, &from, &role);
-    if (from < 0)
+    if (!outer || from < 0)
         return;
     auto* right = new QFormLayout;
     right->setObjectName(QStringLiteral("FieldsLayoutRight"));
@@ -176,13 +170,8 @@ void splitIntoTwoColumns(TTableEditForm* editor, const QString& firstOfRight) {
 
 // The time of the document's issue beside its date: "час", typed as hours and minutes.
 void addIssueTime(TTableEditForm* editor) {
-    auto* fields = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
     QWidget* date = editor->Editor(QStringLiteral("DOCDATE"));
-    if (!fields || !date)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    fields->getWidgetPosition(date, &row, &role);
+    const auto [fields, row] = EditorFormRow(editor, date);
     if (row < 0)
         return;
     fields->removeWidget(date);

@@ -661,12 +661,7 @@ void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
 // lands on the kind's picker button, and it follows every change of the kind.
 void TFormReg_Kadr_Opl::addListColumn(TTableEditForm* editor) {
     auto* kindBox = qobject_cast<TLookupEdit*>(editor->Editor(kKind));
-    auto* fields = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
-    if (!kindBox || !fields)
-        return;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    fields->getWidgetPosition(kindBox, &row, &role);
+    const auto [fields, row] = EditorFormRow(editor, kindBox);
     if (row < 0)
         return;
     auto* column = new QLineEdit(editor);
@@ -775,20 +770,8 @@ bool TFormReg_Kadr_Opl::CheckRow(TTableEditForm* editor) {
     in.kind = ds.value(kKind).toInt();
     in.dateFrom = ds.asDate(QStringLiteral("OPL_FROM"));
     in.dateTo = ds.asDate(QStringLiteral("OPL_TO"));
-    auto focus = [editor](const QString& field) {
-        if (!field.isEmpty())
-            if (QWidget* box = editor->Editor(field); box && box->isEnabled())
-                box->setFocus();
-    };
-    for (const TCheckFinding& f : CheckPayLimits(in)) {
-        focus(f.field);
-        if (f.kind == TCheckKind::Error) {
-            ShowError(f.message);
-            return false;
-        }
-        if (!AskYesNo(f.message))
-            return false;
-    }
+    if (!PassFindings(editor, CheckPayLimits(in)))
+        return false;
     // the payment check: the same post and kind in force, the percent and the sum, and the
     // questions about an incomplete granting or withdrawal order
     QVariantMap row;
@@ -802,7 +785,7 @@ bool TFormReg_Kadr_Opl::CheckRow(TTableEditForm* editor) {
     }
     if (code != 0) {
         const TCheckFinding f = PayCheckFinding(code);
-        focus(f.field);
+        FocusField(editor, f.field);
         if (!f.message.isEmpty())
             ShowError(f.message);
         return false;

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace vc::personnel {
 
 namespace {
@@ -55,6 +57,30 @@ QString ChooseArchive(QWidget* parent, bool save)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+// The archive the user chooses (to write when `save`) and `run` on it with the interns' archive
+// password, behind the wait window; nothing when no archive is chosen or the run fails (the user
+// is told its error).
+template <class Result>
+std::optional<Result> RunOnArchive(QWidget* parent, bool save, Result (*run)(db::Database&, const QString&, const QString&),
+                                   QString* archive = nullptr)
+{
+    const QString path = ChooseArchive(parent, save);
+    if (path.isEmpty())
+        return std::nullopt;
+    Result result;
+    {
+        WaitWindowScope wait(0);
+        result = run(requireVellData().pFIBDatabase(), path, InternPostLinkPassword());
+    }
+    if (!result.Ok) {
+        ShowError(result.Error);
+        return std::nullopt;
+    }
+    if (archive)
+        *archive = path;
+    return result;
 }
 
 } // namespace
@@ -105,18 +131,9 @@ void TFormInternPostLink::Print()
 
 void TFormInternPostLink::ExportInternPostLink(QWidget* parent)
 {
-    const QString path = ChooseArchive(parent, true);
-    if (path.isEmpty())
+    QString path;
+    if (!RunOnArchive(parent, true, &ExportInternPostLinks, &path))
         return;
-    TInternPostExport result;
-    {
-        WaitWindowScope wait(0);
-        result = ExportInternPostLinks(requireVellData().pFIBDatabase(), path, InternPostLinkPassword());
-    }
-    if (!result.Ok) {
-        ShowError(result.Error);
-        return;
-    }
     if (AskYesNo(tr("Резервування завершено успішно! Відкрити папку, що містить збережений файл?")))
         OpenFolder(QFileInfo(path).absolutePath());
 }
@@ -125,23 +142,14 @@ void TFormInternPostLink::ImportInternPostLink(QWidget* parent)
 {
     if (!MayChangeWorkers())
         return;
-    const QString path = ChooseArchive(parent, false);
-    if (path.isEmpty())
+    const std::optional<TInternPostImport> result = RunOnArchive(parent, false, &ImportInternPostLinks);
+    if (!result)
         return;
-    TInternPostImport result;
-    {
-        WaitWindowScope wait(0);
-        result = ImportInternPostLinks(requireVellData().pFIBDatabase(), path, InternPostLinkPassword());
-    }
-    if (!result.Ok) {
-        ShowError(result.Error);
-        return;
-    }
-    if (result.Rejected.isEmpty()) {
+    if (result->Rejected.isEmpty()) {
         ShowInfo(tr("Імпорт виконано успішно"));
         return;
     }
-    TFormInternPostLink report(result.Rejected, parent);
+    TFormInternPostLink report(result->Rejected, parent);
     report.exec();
 }
 

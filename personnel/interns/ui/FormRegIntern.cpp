@@ -15,6 +15,7 @@
 #include "core/ui/GridRoutines.h"
 #include "dictionaries/ui/Pickers.h"
 #include "personnel/objects/PersonnelRights.h"
+#include "personnel/ui/FieldLine.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/widgets/DateEdit.h"
@@ -501,8 +502,6 @@ TFormRegInternEd::TFormRegInternEd(QVariantMap row, QWidget* parent) : TFParentE
     m_idCode = lineEdit("IDCODE", 10);
     m_idCode->setText(m_row.value("IDCODE").toString());
     const auto withPicker = [this](QLineEdit* edit, const char* name, void (TFormRegInternEd::*pick)()) {
-        auto* l = new QHBoxLayout;
-        l->addWidget(edit, 1);
         auto* b = new QPushButton(QStringLiteral("..."));
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(tr("Вибрати (Ctrl+F1)"));
@@ -512,8 +511,7 @@ TFormRegInternEd::TFormRegInternEd(QVariantMap row, QWidget* parent) : TFParentE
         key->setShortcutContext(Qt::WidgetShortcut);
         edit->addAction(key);
         connect(key, &QAction::triggered, b, &QPushButton::click);
-        l->addWidget(b);
-        return l;
+        return FieldLine(edit, {b});
     };
     form->addRow(tr("ПІБ студента"), m_name);
     form->addRow(tr("Дата народження"), m_birth);

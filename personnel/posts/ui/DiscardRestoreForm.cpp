@@ -5,6 +5,7 @@
 #include "core/settings/ProgramTuning.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/TempDiscardRecords.h"
+#include "personnel/ui/FieldLine.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/FormZvitRabota.h"
 
@@ -35,12 +36,6 @@ QLineEdit* lineEdit(const char* name, const QVariant& value, int length) {
         e->setMaxLength(length);
     return e;
 }
-QHBoxLayout* pair(QWidget* a, QWidget* b) {
-    auto* l = new QHBoxLayout;
-    l->addWidget(a, 1);
-    l->addWidget(b);
-    return l;
-}
 
 } // namespace
 
@@ -65,7 +60,7 @@ TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting,
         key->setShortcutContext(Qt::WidgetShortcut);
         m_post->addAction(key);
         connect(key, &QAction::triggered, pick, &QPushButton::click);
-        form->addRow(tr("Назва посади"), pair(m_post, pick));
+        form->addRow(tr("Назва посади"), FieldLine(m_post, {pick}));
     } else {
         form->addRow(tr("Назва посади"), m_post);
     }
@@ -84,7 +79,7 @@ TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting,
         number = lineEdit((name + "OrderNumberEdit").constData(), row.value(field + QStringLiteral("_NAKAZ_NOM")), 32);
         orderDate = dateEdit((name + "OrderDateEdit").constData(), row.value(field + QStringLiteral("_NAKAZ_DATE")));
         f->addRow(tr("Дата"), date);
-        f->addRow(tr("Наказ  №, дата"), pair(number, orderDate));
+        f->addRow(tr("Наказ  №, дата"), FieldLine(number, {orderDate}));
         top->addWidget(box);
     };
     stepBox(tr("Тимчасове звільнення"), "Discard", QStringLiteral("DISCARD"), m_discardDate, m_discardNumber,

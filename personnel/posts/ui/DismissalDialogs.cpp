@@ -12,6 +12,7 @@
 #include "dictionaries/ui/Pickers.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/ui/FieldLine.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -46,9 +47,7 @@ OrderRow addOrderRow(QGridLayout* grid, int row, const QString& numberName, cons
     number->setMaxLength(32);
     auto* date = new TDateEdit;
     date->setObjectName(dateName);
-    auto* line = new QHBoxLayout;
-    line->addWidget(number, 1);
-    line->addWidget(date);
+    QHBoxLayout* line = FieldLine(number, {date});
     auto* orderButton = new QPushButton(QCoreApplication::translate("TFormZviln_Dek", "Створити"));
     orderButton->setObjectName(QStringLiteral("OrderButton"));
     // The orders register is reached from the posts window; here the number and date are typed.
@@ -110,10 +109,7 @@ TFormZviln_Dek::TFormZviln_Dek(const TWorker& worker, Mode mode, const QDate& wo
     m_kindButton->setObjectName(QStringLiteral("Button__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
     m_kindButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
     m_kindButton->setAutoDefault(false);
-    auto* kindLine = new QHBoxLayout;
-    kindLine->addWidget(m_kindEdit, 1);
-    kindLine->addWidget(m_kindButton);
-    grid->addLayout(kindLine, 1, 1);
+    grid->addLayout(FieldLine(m_kindEdit, {m_kindButton}), 1, 1);
     connect(m_kindButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickOrderKind(); }); });
     auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_kindEdit, nullptr, nullptr, Qt::WidgetShortcut);
     connect(kindKey, &QShortcut::activated, m_kindButton, &QPushButton::click);
@@ -131,10 +127,7 @@ TFormZviln_Dek::TFormZviln_Dek(const TWorker& worker, Mode mode, const QDate& wo
     m_bookButton->setObjectName(QStringLiteral("BitBtn1"));
     m_bookButton->setToolTip(tr("Запис в трудовій книжці"));
     m_bookButton->setAutoDefault(false);
-    auto* bookLine = new QHBoxLayout;
-    bookLine->addWidget(m_bookText, 1);
-    bookLine->addWidget(m_bookButton);
-    grid->addLayout(bookLine, 3, 0, 1, 2);
+    grid->addLayout(FieldLine(m_bookText, {m_bookButton}), 3, 0, 1, 2);
     const bool fromWork = mode == Mode::Dismissal && worker.Status != wsWorkingOnLeave;
     m_bookText->setVisible(fromWork);
     m_bookButton->setVisible(fromWork);
@@ -286,10 +279,7 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
     auto* kindButton = new QPushButton(QStringLiteral("..."));
     kindButton->setObjectName(QStringLiteral("OrderTypeButton"));
     kindButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    auto* kindLine = new QHBoxLayout;
-    kindLine->addWidget(m_orderKind, 1);
-    kindLine->addWidget(kindButton);
-    grid->addLayout(kindLine, 1, 1);
+    grid->addLayout(FieldLine(m_orderKind, {kindButton}), 1, 1);
     connect(kindButton, &QPushButton::clicked, this, [this] { pickOrderKind(); });
     auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_orderKind, nullptr, nullptr, Qt::WidgetShortcut);
     connect(kindKey, &QShortcut::activated, kindButton, &QPushButton::click);
@@ -332,11 +322,8 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
     connect(m_vacationKindButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickVacationKind(); }); });
     auto* vacationKindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_vacationKind, nullptr, nullptr, Qt::WidgetShortcut);
     connect(vacationKindKey, &QShortcut::activated, m_vacationKindButton, &QPushButton::click);
-    auto* vacationKindLine = new QHBoxLayout;
-    vacationKindLine->addWidget(m_vacationKind, 1);
-    vacationKindLine->addWidget(m_vacationKindButton);
     vg->addWidget(new QLabel(tr("Вид відпустки")), 0, 0);
-    vg->addLayout(vacationKindLine, 0, 1, 1, 3);
+    vg->addLayout(FieldLine(m_vacationKind, {m_vacationKindButton}), 0, 1, 1, 3);
     m_vacationBegin = new TDateEdit;
     m_vacationBegin->setObjectName(QStringLiteral("VacationBeginDateEdit"));
     m_vacationEnd = new TDateEdit;

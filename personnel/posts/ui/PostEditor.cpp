@@ -16,6 +16,7 @@
 #include "personnel/objects/WorkerNames.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/ui/FieldLine.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "personnel/workhistory/ui/WorkBookEditors.h"
@@ -106,15 +107,6 @@ QFormLayout* groupForm(const QString& title, const QString& name) {
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
     return new QFormLayout(box);
-}
-
-// A line of a field and its buttons: the field takes the width the buttons leave.
-QHBoxLayout* fieldLine(QWidget* field, std::initializer_list<QWidget*> buttons) {
-    auto* line = new QHBoxLayout;
-    line->addWidget(field, 1);
-    for (QWidget* button : buttons)
-        line->addWidget(button);
-    return line;
 }
 
 QList<QPair<QString, QVariant>> lookup(db::Database& database, db::Transaction& tr, const QString& sql, bool withEmpty) {
@@ -211,7 +203,7 @@ void TFormPost::build() {
     connect(m_workTypeButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickWorkType(); }); });
     // Ctrl+F1 in the list runs its picker instead of the window's (the staff row's)
     PickerKey(m_workType, m_workTypeButton);
-    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), fieldLine(m_workType, {m_workTypeButton}));
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), FieldLine(m_workType, {m_workTypeButton}));
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Табельний номер"), m_tabNum);
     m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_workTypeButton, m_tabNum};
     auto* left = new QVBoxLayout;
@@ -229,7 +221,7 @@ void TFormPost::build() {
     m_attOrderButton = guardedButton(QCoreApplication::translate("vc::personnel::TFormPost", "Перегляд"), QStringLiteral("AttestationOrderButton"),
                                      &TFormPost::ShowAttestationOrder);
     at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Категорія"), m_attCategory);
-    at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), fieldLine(m_attOrderNo, {m_attOrderDate, m_attOrderButton}));
+    at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), FieldLine(m_attOrderNo, {m_attOrderDate, m_attOrderButton}));
     at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Термін дії до"), m_attTerm);
     left->addWidget(m_attestationPanel);
 
@@ -241,7 +233,7 @@ void TFormPost::build() {
     m_internPick = guardedButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"), QStringLiteral("InternPostButton"), &TFormPost::PickInternPost);
     m_internReset = editorButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скинути"), QStringLiteral("InternPostResetButton"));
     connect(m_internReset, &QPushButton::clicked, this, [this] { ResetInternPost(); });
-    in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), fieldLine(m_internSubdivision, {m_internPick, m_internReset}));
+    in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), FieldLine(m_internSubdivision, {m_internPick, m_internReset}));
     in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_internPost);
     // the distribution position is picked, never typed
     for (QLineEdit* shown : {m_internSubdivision, m_internPost})
@@ -262,7 +254,7 @@ void TFormPost::build() {
         date->setObjectName(QStringLiteral("NAKAZ_DATA") + suffix);
         button = editorButton(QString(), QStringLiteral("OrderButton") + suffix);
         connect(button, &QPushButton::clicked, this, [this, suffix] { RunGuarded(this, [this, suffix] { OrderButton(suffix); }); });
-        return fieldLine(number, {date, button});
+        return FieldLine(number, {date, button});
     };
     const auto orderKindRow = [this](QLineEdit*& kind, QToolButton*& button, const char* group, const QString& suffix) {
         kind = readOnlyEdit(QLatin1String(group) + QStringLiteral("OrderKind"));
@@ -273,7 +265,7 @@ void TFormPost::build() {
         connect(button, &QToolButton::clicked, this, [this, suffix] { RunGuarded(this, [this, suffix] { PickOrderKind(suffix); }); });
         // the kind is chosen, never typed
         PickerField(kind, button);
-        return fieldLine(kind, {button});
+        return FieldLine(kind, {button});
     };
     const auto workBookRow = [this](QLineEdit*& note, QPushButton*& button, const char* group, bool discard) {
         note = readOnlyEdit(QLatin1String(group) + QStringLiteral("WorkBookNote"));
@@ -281,7 +273,7 @@ void TFormPost::build() {
         button->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в трудовій книжці"));
         connect(button, &QPushButton::clicked, this, [this, discard] { RunGuarded(this, [this, discard] { WorkBookButton(discard); }); });
         PassFocusToButton(note, button);
-        return fieldLine(note, {button});
+        return FieldLine(note, {button});
     };
 
     // Group 2: hiring.
@@ -331,7 +323,7 @@ void TFormPost::build() {
     m_conditions = valueCombo(QStringLiteral("DIC_SHKIDL_ID"), conditions);
     m_conditions->setMinimumContentsLength(24);
     m_conditions->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), fieldLine(m_subdivision, {m_staffButton}));
+    p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), FieldLine(m_subdivision, {m_staffButton}));
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада з класифік."), m_postName);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_staffPostName);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Спеціальність осн."), m_speciality);
@@ -792,14 +784,13 @@ bool TFormPost::GroupEnabled(int group) const {
     return !widgets.isEmpty() && widgets.first()->isEnabled();
 }
 
+void ShowPostNames(std::initializer_list<QLineEdit*> boxes, const QVariantMap& row) {
+    for (QLineEdit* box : boxes)
+        box->setText(row.value(box->objectName()).toString().trimmed());
+}
+
 void TFormPost::fillNames() {
-    m_subdivision->setText(m_row.value("NAZVA_PODR").toString().trimmed());
-    m_postName->setText(m_row.value("NAZVA_POS").toString().trimmed());
-    m_staffPostName->setText(m_row.value("NAZVA_POS_SHTAT").toString().trimmed());
-    m_speciality->setText(m_row.value("NAZVA_SPEC").toString().trimmed());
-    m_staffType->setText(m_row.value("NAZVA_TIP_PRAC").toString().trimmed());
-    m_medType->setText(m_row.value("NAZVA_MED_PRAC").toString().trimmed());
-    m_executive->setText(m_row.value("K_SKLAD").toString().trimmed());
+    ShowPostNames({m_subdivision, m_postName, m_staffPostName, m_speciality, m_staffType, m_medType, m_executive}, m_row);
     selectValue(m_conditions, m_row.value("DIC_SHKIDL_ID"));
 }
 

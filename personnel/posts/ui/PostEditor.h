@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QMap>
 #include <QVariantMap>
+#include <initializer_list>
 #include <optional>
 
 class QCheckBox;
@@ -217,5 +218,9 @@ bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* p
                         const orders::TOrderItem* item = nullptr);
 // The removal of the post after the question naming the work-book entry and the pay records.
 bool DeletePostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+
+// Each of the post's name boxes shows the row's text (trimmed) of the column it is named after
+// ("NAZVA_PODR", "NAZVA_POS", …).
+void ShowPostNames(std::initializer_list<QLineEdit*> boxes, const QVariantMap& row);
 
 } // namespace vc::personnel

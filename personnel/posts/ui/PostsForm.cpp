@@ -52,11 +52,7 @@ namespace {
 QTableView* makeGrid(QWidget* parent, const QString& name, db::DataSetModel* model) {
     auto* grid = new QTableView(parent);
     grid->setObjectName(name);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(19);
+    SetupBrowseGrid(grid);
     grid->setModel(model);
     grid->horizontalHeader()->setSectionsClickable(true);
     KeepColumnTitlesWhole(grid);
@@ -703,6 +699,13 @@ void TPostsForm::runChanging(const std::function<bool()>& command) {
     RefreshPosts(true);
 }
 
+void TPostsForm::runOnPost(const std::function<bool(const TPostKey&)>& command) {
+    const TPostKey post = currentPost();
+    if (post.Post <= 0)
+        return;
+    runChanging([&command, post] { return command(post); });
+}
+
 void TPostsForm::cmdNew() {
     if (discardGridFocused())
         return Action("NewDiscardRecoveryAction")->trigger();
@@ -714,43 +717,30 @@ void TPostsForm::cmdNew() {
 void TPostsForm::cmdEdit() {
     if (discardGridFocused())
         return Action("EditDiscardRecoveryAction")->trigger();
-    const TPostKey post = currentPost();
-    if (post.Post <= 0 || FormAction == 1)
-        return;
-    runChanging([this, post] { return EditPostCommand(m_db, post, this); });
+    if (FormAction != 1)
+        runOnPost([this](const TPostKey& post) { return EditPostCommand(m_db, post, this); });
 }
 
 void TPostsForm::cmdDelete() {
     if (discardGridFocused())
         return Action("RemoveDiscardRecoveryAction")->trigger();
-    const TPostKey post = currentPost();
-    if (post.Post <= 0 || FormAction == 1)
-        return;
-    runChanging([this, post] { return DeletePostCommand(m_db, post, this); });
+    if (FormAction != 1)
+        runOnPost([this](const TPostKey& post) { return DeletePostCommand(m_db, post, this); });
 }
 
 void TPostsForm::cmdTransfer() {
-    const TPostKey post = currentPost();
-    if (post.Post <= 0)
-        return;
     TPostKey made;
-    runChanging([this, post, &made] { return TransferPostCommand(m_db, post, this, &made); });
+    runOnPost([this, &made](const TPostKey& post) { return TransferPostCommand(m_db, post, this, &made); });
     if (made.Post > 0)
         LocatePost(made.Post);
 }
 
 void TPostsForm::cmdExchange() {
-    const TPostKey post = currentPost();
-    if (post.Post <= 0)
-        return;
-    runChanging([this, post] { return ExchangePostCommand(m_db, post, this); });
+    runOnPost([this](const TPostKey& post) { return ExchangePostCommand(m_db, post, this); });
 }
 
 void TPostsForm::cmdDismissPost() {
-    const TPostKey post = currentPost();
-    if (post.Post <= 0)
-        return;
-    runChanging([this, post] { return DismissPostCommand(m_db, post, this); });
+    runOnPost([this](const TPostKey& post) { return DismissPostCommand(m_db, post, this); });
 }
 
 void TPostsForm::cmdTemporary() {

@@ -87,6 +87,8 @@ private:
     TPostKey currentPost() const;
     // Runs a command that may change data; afterwards the lists are reopened.
     void runChanging(const std::function<bool()>& command);
+    // runChanging on the current post; nothing when there is none.
+    void runOnPost(const std::function<bool(const TPostKey&)>& command);
     bool discardGridFocused() const;
 
     void cmdNew();

@@ -14,6 +14,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/posts/ui/PostEditor.h"
+#include "personnel/ui/FieldLine.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -57,9 +58,7 @@ std::tuple<TDateEdit*, QLineEdit*, TDateEdit*> accedeAndOrder(QFormLayout* form,
     orderNo->setMaxLength(32);
     auto* orderDate = new TDateEdit;
     orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
-    auto* orderLine = new QHBoxLayout;
-    orderLine->addWidget(orderNo, 1);
-    orderLine->addWidget(orderDate);
+    QHBoxLayout* orderLine = FieldLine(orderNo, {orderDate});
     if (button)
         orderLine->addWidget(button);
     form->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
@@ -200,10 +199,7 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     pick->setObjectName(QStringLiteral("BitBtn_All1"));
     pick->setToolTip(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати (Ctrl+F1)"));
-    auto* subdivisionLine = new QHBoxLayout;
-    subdivisionLine->addWidget(m_subdivision, 1);
-    subdivisionLine->addWidget(pick);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), FieldLine(m_subdivision, {pick}));
     m_postName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада з класифік."), QStringLiteral("NAZVA_POS"));
     m_staffPostName = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
     m_speciality = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Спеціальність осн."), QStringLiteral("NAZVA_SPEC"));
@@ -275,12 +271,7 @@ void TTransferPostForm::showNewRow() {
     selectData(m_noviy, m_new.value("NOVIY").toString().trimmed() == Yes ? Yes : No);
     m_noviyText->setText(m_new.value("NOVIY").toString().trimmed());
     m_tempDate->setDate(m_new.value("TEMP_DATE").toDate());
-    m_subdivision->setText(m_new.value("NAZVA_PODR").toString().trimmed());
-    m_postName->setText(m_new.value("NAZVA_POS").toString().trimmed());
-    m_staffPostName->setText(m_new.value("NAZVA_POS_SHTAT").toString().trimmed());
-    m_speciality->setText(m_new.value("NAZVA_SPEC").toString().trimmed());
-    m_staffType->setText(m_new.value("NAZVA_TIP_PRAC").toString().trimmed());
-    m_medType->setText(m_new.value("NAZVA_MED_PRAC").toString().trimmed());
+    ShowPostNames({m_subdivision, m_postName, m_staffPostName, m_speciality, m_staffType, m_medType}, m_new);
     if (m_new.value("PRIYIOM_DATE_ON").toDate().isValid())
         m_accede->setDate(m_new.value("PRIYIOM_DATE_ON").toDate());
     if (m_new.contains("NAKAZ_NOM"))
@@ -542,19 +533,13 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
     m_secondWorker->setObjectName(QStringLiteral("SecondWorker"));
     auto* selectWorker = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     selectWorker->setObjectName(QStringLiteral("SelectWorker"));
-    auto* workerLine = new QHBoxLayout;
-    workerLine->addWidget(m_secondWorker, 1);
-    workerLine->addWidget(selectWorker);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), workerLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Працівник"), FieldLine(m_secondWorker, {selectWorker}));
     auto* pick = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Вибрати"));
     pick->setObjectName(QStringLiteral("BitBtn_All1"));
     m_secondSubdivision = new QLineEdit;
     m_secondSubdivision->setObjectName(QStringLiteral("NAZVA_PODR"));
     m_secondSubdivision->setReadOnly(true);
-    auto* subdivisionLine = new QHBoxLayout;
-    subdivisionLine->addWidget(m_secondSubdivision, 1);
-    subdivisionLine->addWidget(pick);
-    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), subdivisionLine);
+    r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Підрозділ"), FieldLine(m_secondSubdivision, {pick}));
     m_secondPost = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Посада в штат. роз."), QStringLiteral("NAZVA_POS_SHTAT"));
     m_secondRate = shown(r, QCoreApplication::translate("vc::personnel::TTransferPostForm", "Розмір ставки"), QStringLiteral("STAVKA"));
     std::tie(m_accede, m_orderNo, m_orderDate) = accedeAndOrder(r, date, nullptr);
@@ -608,8 +593,7 @@ bool TExchangePostForm::fillCandidates(const QString& condition, const QVariantM
               condition + QStringLiteral(" and r.stavka = :stavka and r.stan_zapisi <> '2' and not (p.reg_kadr_pd_id = :self and "
                                          "p.dic_oblast_id = :self_r and p.gruppa = :self_g and p.territoriy = :self_t and "
                                          "p.nom_ustan = :self_u) order by p.fio, r.reg_kadr_rabota_id"));
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, params);
     q.setParam(QStringLiteral("stavka"), rateOf(m_firstRow.value("STAVKA")));
     q.setParam(QStringLiteral("self"), m_first.Worker.Worker);
     q.setParam(QStringLiteral("self_r"), m_first.Worker.Institution.Region);

@@ -8,6 +8,7 @@
 #include "personnel/register/ui/FilterPickers.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "personnel/objects/WorkerSql.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,8 +42,7 @@ void readFilterDictionary(const QString& sql, const QVariantMap& params, const s
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, params);
     tr.start();
     q.execute();
     while (q.next() && take(q)) {

@@ -33,24 +33,29 @@ QToolButton* FilterPickerButton(QWidget* field, const char* name, const std::fun
     return b;
 }
 
-bool PickStatusInto(QComboBox* box, QWidget* parent)
+namespace {
+// The choice window of a set of names (statuses, staff types) started from the box's text; once
+// chosen, the box lists the chosen text and shows it.
+template <class Picker>
+bool PickNamesInto(QComboBox* box, QWidget* parent, void (Picker::*preset)(const QString&))
 {
-    TFormSelectViewStatus picker(parent);
-    picker.SetStatus(box->currentText());
+    Picker picker(parent);
+    (picker.*preset)(box->currentText());
     if (picker.exec() != QDialog::Accepted)
         return false;
     picker.SetList(box);
     return true;
 }
+} // namespace
+
+bool PickStatusInto(QComboBox* box, QWidget* parent)
+{
+    return PickNamesInto(box, parent, &TFormSelectViewStatus::SetStatus);
+}
 
 bool PickMedTypesInto(QComboBox* box, QWidget* parent)
 {
-    TFormSelectViewMedPrac picker(parent);
-    picker.SetMedPrac(box->currentText());
-    if (picker.exec() != QDialog::Accepted)
-        return false;
-    picker.SetList(box);
-    return true;
+    return PickNamesInto(box, parent, &TFormSelectViewMedPrac::SetMedPrac);
 }
 
 bool PickSpecialityInto(QLineEdit* edit, QWidget* parent)

@@ -1066,12 +1066,8 @@ void TFormReg_Kadr_PD::openList(const TWorkerListQuery& query, const TWorkerKey*
     const TSqlStatement st = query.Select();
     m_shownQuery = query;
     m_list->close();
-    m_list->clearParams();
-    m_list->setSelectSql(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        m_list->setParam(it.key(), it.value());
-    if (!m_tr.isActive())
-        m_tr.start();
+    m_list->setSelect(st.sql, st.params);
+    m_tr.startIfNeeded();
     m_list->open();
     if (keep && keep->Worker > 0)
         LocateWorker(*keep);
@@ -1171,12 +1167,8 @@ void TFormReg_Kadr_PD::reloadDetail()
     if (!m_detailOn->isChecked() || !CurrentWorker(&w))
         return;
     const TSqlStatement st = WorkerDetailSelect(m_detailKind, w);
-    m_detail->clearParams();
-    m_detail->setSelectSql(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        m_detail->setParam(it.key(), it.value());
-    if (!m_tr.isActive())
-        m_tr.start();
+    m_detail->setSelect(st.sql, st.params);
+    m_tr.startIfNeeded();
     m_detail->open();
 }
 

@@ -322,10 +322,7 @@ void TFormReg_Kadr_PD::OpenShortDataSetEx(db::DataSet& into) const
 {
     const TSqlStatement st = m_shownQuery.WithEveryWorkerColumn().Select();
     into.close();
-    into.clearParams();
-    into.setSelectSql(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        into.setParam(it.key(), it.value());
+    into.setSelect(st.sql, st.params);
     m_tr.startIfNeeded();
     into.open();
 }
@@ -357,9 +354,7 @@ void TFormReg_Kadr_PD::VerifyOneCard()
     one.RestrictToWorker(w.Worker, w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
     const TSqlStatement st = one.WithEveryWorkerColumn().Select();
     db::DataSet card(m_db, m_tr);
-    card.setSelectSql(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        card.setParam(it.key(), it.value());
+    card.setSelect(st.sql, st.params);
     m_tr.startIfNeeded();
     card.open();
     m_verify.SetDismissed(true);

@@ -134,8 +134,7 @@ void TFormReg_Kadr_PD::fillInstitutions()
     db::Query q(m_db, read);
     const TSqlStatement st = InstitutionListStatement();
     q.prepare(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, st.params);
     read.start();
     q.execute();
     const QSignalBlocker b(m_tree);
@@ -183,12 +182,8 @@ void TFormReg_Kadr_PD::loadInstitutionTable()
         ~Restore() { flag = false; }
     } restore{m_ustanLoading};
     m_ustanList->close();
-    m_ustanList->clearParams();
-    m_ustanList->setSelectSql(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        m_ustanList->setParam(it.key(), it.value());
-    if (!m_tr.isActive())
-        m_tr.start();
+    m_ustanList->setSelect(st.sql, st.params);
+    m_tr.startIfNeeded();
     m_ustanList->open();
     followTreeInTable();
 }

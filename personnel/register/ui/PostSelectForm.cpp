@@ -3,6 +3,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/ui/GridRoutines.h"
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/register/WorkerDetails.h"
 
@@ -108,11 +109,7 @@ TPostSelectForm::TPostSelectForm(QWidget* parent) : TFParent(parent)
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("PostGrid"));
     m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(19);
+    SetupBrowseGrid(m_grid);
     connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (RowCount() < 2) {
             Select();
@@ -147,8 +144,7 @@ void TPostSelectForm::Load()
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(st.sql);
-    for (auto it = st.params.begin(); it != st.params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, st.params);
     tr.start();
     q.execute();
     while (q.next()) {

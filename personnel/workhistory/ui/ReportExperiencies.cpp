@@ -14,6 +14,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "personnel/workhistory/ui/WorkHistoryButtons.h"
+#include "personnel/ui/FieldLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,13 +134,9 @@ TReportExperienciesForm::TReportExperienciesForm(std::optional<TExperienceSource
     form->addRow(tr("Область"), m_region);
     form->addRow(tr("Група"), m_group);
     form->addRow(tr("Територія"), m_territory);
-    auto* instRow = new QHBoxLayout;
-    instRow->addWidget(m_institutionName, 1);
     auto* select = namedButton(tr("Вибрати (Ctrl+F1)"), QStringLiteral("InstitutionSelectButton"));
     auto* clear = namedButton(tr("Скинути"), QStringLiteral("InstitutionClearButton"));
-    instRow->addWidget(select);
-    instRow->addWidget(clear);
-    form->addRow(tr("Медичний заклад"), instRow);
+    form->addRow(tr("Медичний заклад"), FieldLine(m_institutionName, {select, clear}));
     m_subdivision = new QComboBox;
     m_subdivision->setObjectName(QStringLiteral("SubdivisionComboBox"));
     form->addRow(tr("Підрозділ"), m_subdivision);

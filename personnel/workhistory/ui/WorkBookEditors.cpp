@@ -19,6 +19,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/PickerField.h"
 #include "personnel/workhistory/ui/WorkHistoryButtons.h"
+#include "personnel/ui/FieldLine.h"
 
 #include <QComboBox>
 #include <array>
@@ -256,11 +257,7 @@ void TFormTrud_Rabota::ApplyFilter() {
         sql += QStringLiteral(" and rabota.stan_zapisi = '2'");
     sql += QStringLiteral(" order by rabota.priyiom_date_on, rabota.reg_kadr_rabota_id");
     m_posts->close();
-    m_posts->clearParams();
-    m_posts->setSelectSql(sql);
-    const QVariantMap p = WorkerParams(m_worker);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        m_posts->setParam(it.key(), it.value());
+    m_posts->setSelect(sql, WorkerParams(m_worker));
     m_posts->setParam(QStringLiteral("stan_done"), tr("закінчила дію"));
     m_posts->setParam(QStringLiteral("stan_active"), tr("діюча"));
     m_src.tr.startIfNeeded();
@@ -415,10 +412,7 @@ void TFormReg_Kadr_TrudEd::build() {
     m_kindText->setReadOnly(true);
     auto* kindsButton = toolButton(QStringLiteral("…"), QStringLiteral("BitBtn5"), tr("Вибрати (Ctrl+F1)"));
     sg->addWidget(new QLabel(tr("Вид стажу")), 0, 0);
-    auto* kh = new QHBoxLayout;
-    kh->addWidget(m_kindText, 1);
-    kh->addWidget(kindsButton);
-    sg->addLayout(kh, 0, 1);
+    sg->addLayout(FieldLine(m_kindText, {kindsButton}), 0, 1);
     sg->addWidget(m_kinds, 1, 1);
     m_inBook = new QComboBox;
     m_inBook->setObjectName(QStringLiteral("ComboBox1"));

@@ -19,6 +19,7 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
 #include "personnel/workhistory/ui/WorkHistoryButtons.h"
+#include "personnel/objects/WorkerSql.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -606,11 +607,7 @@ void TFormReg_Kadr_Experience::Refresh() {
     m_tr.startIfNeeded();
     const QVariant keep = m_links->isOpen() && !m_links->isEmpty() ? m_links->value(QStringLiteral("REG_KADR_TRUD_ID")) : QVariant();
     m_links->close();
-    m_links->clearParams();
-    m_links->setSelectSql(TNWorkBook::ListSql());
-    const QVariantMap p = WorkerParams(m_worker);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        m_links->setParam(it.key(), it.value());
+    m_links->setSelect(TNWorkBook::ListSql(), WorkerParams(m_worker));
     m_links->open();
     filterLinks();
     if (keep.isValid())
@@ -648,9 +645,7 @@ void TFormReg_Kadr_Experience::Calculate() {
                              "e.months, e.days, e.specialityname from reg_kadr_experience e left join dic_experience_type k "
                              "on k.dic_experience_type_id = e.dic_experience_type_id where ") +
               WorkerParamCondition(QStringLiteral("e.")) + QStringLiteral(" order by e.dic_experience_type_id"));
-    const QVariantMap p = WorkerParams(m_worker);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        q.setParam(it.key(), it.value());
+    BindNamed(q, WorkerParams(m_worker));
     src.tr.startIfNeeded();
     q.execute();
     struct Row {
