@@ -36,15 +36,8 @@ bool ReportConfigured(int id)
     if (!database || !database->isAttached())
         return false;
     try {
-        db::Transaction tr(*database, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*database, tr);
-        reports::RunSelect(q, QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"),
-                           {{QStringLiteral("id"), id}});
-        const bool found = q.next();
-        q.close();
-        tr.commit();
-        return found;
+        return reports::ReadFirstRow(*database, QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"),
+                                     {{QStringLiteral("id"), id}});
     } catch (const std::exception&) {
         return false;
     }
