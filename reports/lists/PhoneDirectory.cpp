@@ -140,40 +140,34 @@ QVector<TPhoneTreeNode> TPhoneDirectory::Children(int level, const TInstitutionK
         params.insert(QStringLiteral("f_inst"), LikePrefix(m_filters.institution));
     }
     // a subdivision whose name begins with the filter under the institution(s) of alias u
-    auto subdivisions = [&](const QString& join) -> QString {
+    auto subdivisions = [&]() -> QString {
         if (m_filters.subdivision.isEmpty())
             return {};
         params.insert(QStringLiteral("f_sub"), LikePrefix(m_filters.subdivision));
-        return QStringLiteral(" and exists (select first 1 p.dic_podrazd_id from dic_podrazd p where %1 and %2)")
-            .arg(join, phoneLike(QStringLiteral("p.nazva"), QStringLiteral("f_sub")));
+        return QStringLiteral(" and exists (select first 1 p.dic_podrazd_id from dic_podrazd p where p.dic_oblast_id = "
+                              "u.dic_oblast_id and p.gruppa = u.gruppa and p.territoriy = u.territoriy and p.nom_ustan = "
+                              "u.nom_ustan and %1)")
+            .arg(phoneLike(QStringLiteral("p.nazva"), QStringLiteral("f_sub")));
     };
-    const QString instJoin = QStringLiteral("p.dic_oblast_id = u.dic_oblast_id and p.gruppa = u.gruppa and "
-                                            "p.territoriy = u.territoriy and p.nom_ustan = u.nom_ustan");
+    // the regions, groups, territories and institutions under `key` that hold an institution the
+    // filters keep (%1 the institution's condition, %2 the subdivision's)
+    static const char* const kLevelSelects[] = {
+        "select o.dic_oblast_id, o.nazva from dic_oblast o where exists (select first 1 u.nom_ustan from reg_ustan u "
+        "where u.dic_oblast_id = o.dic_oblast_id%1%2) order by o.nazva",
+        "select g.dic_gruppa_id, g.nazva from dic_gruppa g where g.dic_oblast_id = :dic_oblast_id and exists (select "
+        "first 1 u.nom_ustan from reg_ustan u where u.dic_oblast_id = g.dic_oblast_id and u.gruppa = g.dic_gruppa_id%1%2) "
+        "order by g.nazva",
+        "select t.dic_territoriy_id, t.nazva from dic_territoriy t where t.dic_oblast_id = :dic_oblast_id and "
+        "t.dic_gruppa_id = :gruppa and exists (select first 1 u.nom_ustan from reg_ustan u where u.dic_oblast_id = "
+        "t.dic_oblast_id and u.gruppa = t.dic_gruppa_id and u.territoriy = t.dic_territoriy_id%1%2) order by t.nazva",
+        "select u.nom_ustan, u.nazva from reg_ustan u where u.dic_oblast_id = :dic_oblast_id and u.gruppa = :gruppa and "
+        "u.territoriy = :territoriy%1%2 order by u.nazva"};
     QString sql;
     switch (level) {
     case 0:
-        sql = QStringLiteral("select o.dic_oblast_id, o.nazva from dic_oblast o where exists (select first 1 u.nom_ustan "
-                             "from reg_ustan u where u.dic_oblast_id = o.dic_oblast_id%1%2) order by o.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
     case 1:
-        sql = QStringLiteral("select g.dic_gruppa_id, g.nazva from dic_gruppa g where g.dic_oblast_id = :dic_oblast_id and "
-                             "exists (select first 1 u.nom_ustan from reg_ustan u where u.dic_oblast_id = g.dic_oblast_id "
-                             "and u.gruppa = g.dic_gruppa_id%1%2) order by g.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
     case 2:
-        sql = QStringLiteral("select t.dic_territoriy_id, t.nazva from dic_territoriy t where t.dic_oblast_id = "
-                             ":dic_oblast_id and t.dic_gruppa_id = :gruppa and exists (select first 1 u.nom_ustan from "
-                             "reg_ustan u where u.dic_oblast_id = t.dic_oblast_id and u.gruppa = t.dic_gruppa_id and "
-                             "u.territoriy = t.dic_territoriy_id%1%2) order by t.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
-    case 3:
-        sql = QStringLiteral("select u.nom_ustan, u.nazva from reg_ustan u where u.dic_oblast_id = :dic_oblast_id and "
-                             "u.gruppa = :gruppa and u.territoriy = :territoriy%1%2 order by u.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
+    case 3: sql = QString::fromLatin1(kLevelSelects[level]).arg(inst, subdivisions()); break;
     case 4: {
         QString sub;
         if (!m_filters.subdivision.isEmpty()) {
