@@ -339,6 +339,16 @@ bool TReportConditionsForm::enterMovesOn(QKeyEvent* e)
     return true;
 }
 
+bool TReportConditionsForm::enterOpensRow(QKeyEvent* e, QTableWidget* grid, const std::function<void(int)>& open)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || mods != Qt::NoModifier || !grid || focusWidget() != grid)
+        return false;
+    open(grid->currentRow());
+    e->accept();
+    return true;
+}
+
 void TReportConditionsForm::runWithProgress(TWaitForm* wait,
                                             const std::function<void(const std::function<bool(int, int)>&)>& work)
 {

@@ -95,6 +95,9 @@ protected:
     // Enter (no modifier) in a field that is not a button moves on to the next control, as in
     // every report window; true when it did (the event accepted).
     bool enterMovesOn(QKeyEvent* e);
+    // Enter (no modifier) while `grid` has the focus opens its current row by `open`; true when it
+    // did (the event accepted).
+    bool enterOpensRow(QKeyEvent* e, QTableWidget* grid, const std::function<void(int)>& open);
     // Runs `work` under the wait window the caller has laid out and shown, its first bar following
     // the progress `work` reports (answered false once the user cancelled); the window is closed
     // after it, also when it throws.

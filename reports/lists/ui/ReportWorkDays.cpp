@@ -571,12 +571,7 @@ void TReportWorkDaysForm::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier && focusWidget() == m_grid) {
-        RunGuarded(this, [this] { openWorker(m_grid->currentRow()); });
-        e->accept();
-        return;
-    }
-    if (enterMovesOn(e))
+    if (enterOpensRow(e, m_grid, [this](int row) { RunGuarded(this, [this, row] { openWorker(row); }); }) || enterMovesOn(e))
         return;
     TReportConditionsForm::keyPressEvent(e);
 }
