@@ -3,6 +3,7 @@
 // with a note saying so; a worker without a date names no post.
 
 #include "core/tests/support/RulesFixture.h"
+#include "reports/lists/tests/ListsTestFixture.h"
 #include "core/tests/support/TestMain.h"
 #include "reports/lists/InternalLists.h"
 
@@ -60,19 +61,18 @@ class TstPersonnelJournals : public QObject {
                 .arg(QLatin1String(on), off ? QStringLiteral("'%1'").arg(QLatin1String(off)) : QStringLiteral("null")),
             {{QStringLiteral("n"), QString::fromUtf8(name)}});
     }
-    reports::TListConditions conditions() const
+    // the journal of the institution's hiring or dismissals, of every category and date
+    reports::TReportTable journal(bool hiring) const
     {
-        reports::TListConditions c;
-        c.region = 5, c.group = 1, c.territory = 1, c.institution = 3;
-        return c;
+        TJournalOptions o;
+        o.conditions = tests::InstitutionConditions();
+        return hiring ? BuildHiringJournal(m_f->database(), o) : BuildDismissalJournal(m_f->database(), o);
     }
 
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        sql(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) values "
-                           "(5, 1, 1, 3, 'Лікарня', 'Міська лікарня')"));
+        m_f = tests::InstitutionFixture();
         sql(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
                            "nazva) values (5, 1, 1, 3, 1, '001', 'Терапевтичне відділення')"));
         sql(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
@@ -99,9 +99,7 @@ private slots:
 
     void hiringNamesThePostOfTheDay()
     {
-        TJournalOptions o;
-        o.conditions = conditions();
-        const reports::TReportTable t = BuildHiringJournal(m_f->database(), o);
+        const reports::TReportTable t = journal(true);
         QCOMPARE(lineOf(t, QStringLiteral("Коваль Олена Іванівна")),
                  (QStringList{"1", "Терапевтичне відділення", "Лікар-терапевт", ""}));
         QCOMPARE(lineOf(t, QStringLiteral("Бондар Олена Іванівна")),
@@ -111,9 +109,7 @@ private slots:
 
     void dismissalNamesThePostThatEnded()
     {
-        TJournalOptions o;
-        o.conditions = conditions();
-        const reports::TReportTable t = BuildDismissalJournal(m_f->database(), o);
+        const reports::TReportTable t = journal(false);
         QCOMPARE(lineOf(t, QStringLiteral("Гнатюк Олена Іванівна")),
                  (QStringList{"3", "Терапевтичне відділення", "Лікар-хірург", ""}));
         QCOMPARE(lineOf(t, QStringLiteral("Ткачук Олена Іванівна")),
