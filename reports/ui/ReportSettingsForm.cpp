@@ -244,6 +244,21 @@ QWidget* TZvitTuning::conditionsPage()
             grid->addWidget(b, row, col++);
         ++row;
     };
+    // the picker of a dictionary's box ("+", offered the box's text) and its reset to the first item
+    auto dictionaryButtons = [&](QComboBox* box, const char* pickName, const char* resetName,
+                                 TPickResult (*pickFrom)(QWidget*, const QString&)) -> QList<QWidget*> {
+        auto* pick = toolButton(pickName, QStringLiteral("+"), pickHint);
+        auto* reset = toolButton(resetName, tr("Скинути"), tr("Скинути"));
+        connect(pick, &QToolButton::clicked, this, [this, box, pickFrom] {
+            RunGuarded(this, [&] {
+                const TPickResult r = pickFrom(this, box->currentText());
+                if (r.chosen && r.id != -1)
+                    box->setCurrentIndex(std::max(0, box->findData(r.id)));
+            });
+        });
+        connect(reset, &QToolButton::clicked, this, [box] { box->setCurrentIndex(0); });
+        return {pick, reset};
+    };
     // institution level
     const char* levelEditNames[4] = {"DBEdit4", "DBEdit5", "DBEdit6", "DBEdit7"};
     const QString levelCaptions[4] = {tr("Область"), tr("Група"), tr("Територія"), tr("Медичний заклад")};
@@ -366,35 +381,13 @@ QWidget* TZvitTuning::conditionsPage()
     // staff type, work type, subdivision type
     m_medPrac = new QComboBox;
     m_medPrac->setObjectName(QStringLiteral("RxDBLookupCombo9"));
-    {
-        auto* pick = toolButton("sbMedPrac", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbMedPracCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] {
-            RunGuarded(this, [this] {
-                const TPickResult r = dictionaries::PickMedStaffType(this, m_medPrac->currentText());
-                if (r.chosen && r.id != -1)
-                    m_medPrac->setCurrentIndex(std::max(0, m_medPrac->findData(r.id)));
-            });
-        });
-        connect(reset, &QToolButton::clicked, this, [this] { m_medPrac->setCurrentIndex(0); });
-        m_styles[5] = toolButton(kStyleButtons[5], QStringLiteral("Ж"), tr("стиль"));
-        addLine("cbMedPrac", tr("Тип мед. персоналу"), m_medPrac, {pick, reset, m_styles[5]});
-    }
+    m_styles[5] = toolButton(kStyleButtons[5], QStringLiteral("Ж"), tr("стиль"));
+    addLine("cbMedPrac", tr("Тип мед. персоналу"), m_medPrac,
+            dictionaryButtons(m_medPrac, "sbMedPrac", "sbMedPracCancel", dictionaries::PickMedStaffType) << m_styles[5]);
     m_tipPrac = new QComboBox;
     m_tipPrac->setObjectName(QStringLiteral("dblcmbTipPrac"));
-    {
-        auto* pick = toolButton("sbTipPrac", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbTipPracCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] {
-            RunGuarded(this, [this] {
-                const TPickResult r = dictionaries::PickStaffType(this, m_tipPrac->currentText());
-                if (r.chosen && r.id != -1)
-                    m_tipPrac->setCurrentIndex(std::max(0, m_tipPrac->findData(r.id)));
-            });
-        });
-        connect(reset, &QToolButton::clicked, this, [this] { m_tipPrac->setCurrentIndex(0); });
-        addLine(nullptr, tr("Тип персоналу"), m_tipPrac, {pick, reset});
-    }
+    addLine(nullptr, tr("Тип персоналу"), m_tipPrac,
+            dictionaryButtons(m_tipPrac, "sbTipPrac", "sbTipPracCancel", dictionaries::PickStaffType));
     m_tipPodrazd = new QComboBox;
     m_tipPodrazd->setObjectName(QStringLiteral("lcbSubdivisionType"));
     {
