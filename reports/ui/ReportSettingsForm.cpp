@@ -399,37 +399,25 @@ QWidget* TZvitTuning::conditionsPage()
     m_budHoz->setObjectName(QStringLiteral("RxDBCB_Shtat"));
     m_budHoz->addItems({QString(), QStringLiteral("бюджет"), QStringLiteral("госпрозрахунок")});
     addLine(nullptr, tr("Бюджет/госпрозрах.") + QStringLiteral("        ") + tr("(умова з посади)"), m_budHoz, {});
-    // posts and specialities
-    m_postEdit = new QLineEdit;
-    m_postEdit->setObjectName(QStringLiteral("dbePost"));
-    m_postEdit->setReadOnly(true);
-    m_postEdit->installEventFilter(this);
-    {
-        auto* pick = toolButton("sbPos", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbPosCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickNames(true); }); });
-        connect(reset, &QToolButton::clicked, this, [this] {
-            m_posts.clear();
-            m_postCodes.clear();
-            m_postEdit->clear();
+    // posts and specialities, each chosen by its names (the posts' line with its style)
+    for (bool posts : {true, false}) {
+        QLineEdit*& edit = posts ? m_postEdit : m_specEdit;
+        edit = new QLineEdit;
+        edit->setObjectName(posts ? QStringLiteral("dbePost") : QStringLiteral("dbeSpec"));
+        edit->setReadOnly(true);
+        edit->installEventFilter(this);
+        auto* pick = toolButton(posts ? "sbPos" : "sbSpec", QStringLiteral("+"), pickHint);
+        auto* reset = toolButton(posts ? "sbPosCancel" : "sbSpecCancel", tr("Скинути"), tr("Скинути"));
+        connect(pick, &QToolButton::clicked, this, [this, posts] { RunGuarded(this, [this, posts] { pickNames(posts); }); });
+        connect(reset, &QToolButton::clicked, this, [this, posts] {
+            (posts ? m_posts : m_specialities).clear();
+            (posts ? m_postCodes : m_specialityCodes).clear();
+            (posts ? m_postEdit : m_specEdit)->clear();
         });
-        m_styles[6] = toolButton(kStyleButtons[6], QStringLiteral("З"), tr("стиль"));
-        addLine("cbPos", tr("Посада"), m_postEdit, {pick, reset, m_styles[6]});
-    }
-    m_specEdit = new QLineEdit;
-    m_specEdit->setObjectName(QStringLiteral("dbeSpec"));
-    m_specEdit->setReadOnly(true);
-    m_specEdit->installEventFilter(this);
-    {
-        auto* pick = toolButton("sbSpec", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbSpecCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickNames(false); }); });
-        connect(reset, &QToolButton::clicked, this, [this] {
-            m_specialities.clear();
-            m_specialityCodes.clear();
-            m_specEdit->clear();
-        });
-        addLine("cbSpec", tr("Спеціальність"), m_specEdit, {pick, reset});
+        QList<QWidget*> buttons{pick, reset};
+        if (posts)
+            buttons << (m_styles[6] = toolButton(kStyleButtons[6], QStringLiteral("З"), tr("стиль")));
+        addLine(posts ? "cbPos" : "cbSpec", posts ? tr("Посада") : tr("Спеціальність"), edit, buttons);
     }
     // institution types
     m_tipUstanEdit = new QLineEdit;
