@@ -54,6 +54,8 @@ protected:
     // The subdivisions of the institution by their codes, after an empty item holding `whole`
     // (m_subdivision).
     QComboBox* subdivisionCombo(const QVariant& whole);
+    // A "..." button named `name` beside the box it picks for, `hint` its tool tip.
+    static QToolButton* pickerButton(const char* name, const QString& hint);
     // The same list with the subdivision register as its picker ("Вибрати (Ctrl+F1)", also
     // Ctrl+F1 in the list) and "Скинути" back to the whole institution.
     QWidget* subdivisionPicker(const QVariant& whole);

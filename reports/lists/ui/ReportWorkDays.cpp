@@ -120,10 +120,7 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     m_status->addItems({tr("основні працівники"), tr("зовнішні сумісники"), tr("тимч. відсутні працівники"), tr("кандидати"),
                         tr("звільнені працівники"), tr("всі кадри")});
     m_status->setEditText(tr("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"));
-    auto* statusPick = new QToolButton;
-    statusPick->setObjectName(QStringLiteral("sbStatus"));
-    statusPick->setText(QStringLiteral("..."));
-    statusPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    auto* statusPick = pickerButton("sbStatus", tr("Вибрати (Ctrl+F1)"));
     connect(statusPick, &QToolButton::clicked, this,
             [this] { m_status->setEditText(TFormSelectViewStatus::Select(m_status->currentText(), false, this)); });
     auto* statusBar = new QHBoxLayout;
@@ -138,10 +135,7 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     m_staffType->addItem(QString());
     m_staffType->addItems(staffTypeNames());
     m_staffType->setEditText(QString());
-    auto* staffTypePick = new QToolButton;
-    staffTypePick->setObjectName(QStringLiteral("sbMedType"));
-    staffTypePick->setText(QStringLiteral("..."));
-    staffTypePick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    auto* staffTypePick = pickerButton("sbMedType", tr("Вибрати (Ctrl+F1)"));
     connect(staffTypePick, &QToolButton::clicked, this,
             [this] { m_staffType->setEditText(TFormSelectViewMedPrac::Select(m_staffType->currentText(), this)); });
     auto* staffTypeBar = new QHBoxLayout;
