@@ -6683,13 +6683,6 @@
     </message>
 </context>
 <context>
-    <name>vc::reports::ReportsManual</name>
-    <message>
-        <source>Не знайдено шаблон документа «%1»</source>
-        <translation>Не найден шаблон документа «%1»</translation>
-    </message>
-</context>
-<context>
     <name>vc::reports::TFormSel_Font</name>
     <message>
         <source>звичайний</source>
@@ -7435,6 +7428,13 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::TextDocuments</name>
+    <message>
+        <source>Не знайдено шаблон документа «%1»</source>
+        <translation>Не найден шаблон документа «%1»</translation>
+    </message>
+</context>
+<context>
     <name>vc::stat::TForm5PN</name>
     <message>
         <source>Не заповнена дата початку періоду звіту</source>
@@ -7564,10 +7564,6 @@
     <message>
         <source>Ви дійсно бажаєте сформувати звіт з заданими параметрами?</source>
         <translation>Вы действительно хотите сформировать отчёт с заданными параметрами?</translation>
-    </message>
-    <message>
-        <source>Не знайдено шаблон документа «%1»</source>
-        <translation>Не найден шаблон документа «%1»</translation>
     </message>
 </context>
 <context>
@@ -7868,10 +7864,6 @@
     <message>
         <source>Протокол: дані, за якими правила звіту не можуть визначити показник</source>
         <translation>Протокол: данные, по которым правила отчёта не могут определить показатель</translation>
-    </message>
-    <message>
-        <source>Не знайдено шаблон документа «%1»</source>
-        <translation>Не найден шаблон документа «%1»</translation>
     </message>
     <message>
         <source>Друк таблиці (F11)</source>

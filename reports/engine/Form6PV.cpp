@@ -321,11 +321,8 @@ QString ComposeAddress(const QString& zip, const QString& region, const QString&
 TInstitutionHeader ReadInstitutionHeader(db::Database& database, const TInstitutionKey& key)
 {
     TInstitutionHeader h;
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    reports::RunSelect(
-        q,
+    reports::ReadFirstRow(
+        database,
         QStringLiteral(
             "select p.povna_nazva, p.kod_edrpou, p.tel_sekr, p.fax_sekr, p.e_mail,\r\n"
             " p.zip_code, o.nazva, ru.nazva, np.dic_tip_nas_punkt_id, np.nazva, ts.nazva_short, p.adres, p.building, "
@@ -347,20 +344,17 @@ TInstitutionHeader ReadInstitutionHeader(db::Database& database, const TInstitut
             "p.real_dic_rayon_ustan_id and np2.dic_nas_punkt_id = p.real_dic_nas_punkt_id)\r\n"
             " left join dic_tip_street ts2 on (ts2.dic_tip_street_id = p.real_dic_tip_street_id)\r\n"
             "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u"),
-        InstitutionKeyMap(key));
-    if (q.next()) {
-        const auto t = [&](int i) { return q.value(i).toString().trimmed(); };
-        h.found = true;
-        h.name = t(0);
-        h.edrpou = t(1);
-        h.phone = t(2);
-        h.fax = t(3);
-        h.email = t(4);
-        h.address1 = ComposeAddress(t(5), t(6), t(7), q.value(8).toInt(), t(9), t(10), t(11), t(12), t(13));
-        h.address2 = ComposeAddress(t(14), t(15), t(16), q.value(17).toInt(), t(18), t(19), t(20), t(21), t(22));
-    }
-    q.close();
-    tr.commit();
+        InstitutionKeyMap(key), [&](const db::Query& q) {
+            const auto t = [&](int i) { return q.value(i).toString().trimmed(); };
+            h.found = true;
+            h.name = t(0);
+            h.edrpou = t(1);
+            h.phone = t(2);
+            h.fax = t(3);
+            h.email = t(4);
+            h.address1 = ComposeAddress(t(5), t(6), t(7), q.value(8).toInt(), t(9), t(10), t(11), t(12), t(13));
+            h.address2 = ComposeAddress(t(14), t(15), t(16), q.value(17).toInt(), t(18), t(19), t(20), t(21), t(22));
+        });
     return h;
 }
 

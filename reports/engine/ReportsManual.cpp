@@ -33,6 +33,19 @@ QString conditionPrefix(const QString& caption, const QVariant& op)
     return caption + QLatin1Char(' ') + o + QLatin1Char(' ');
 }
 
+// The lines of a join of `b` to `a` on the institution's key ("      a.gruppa = b.gruppa and "),
+// the last with "and" when more columns follow.
+QStringList institutionJoin(const QString& a, const QString& b, bool more)
+{
+    QStringList out;
+    const char* const columns[] = {"dic_oblast_id", "gruppa", "territoriy", "nom_ustan"};
+    for (const char* c : columns)
+        out << QStringLiteral("      %1.%2 = %3.%2 and ").arg(a, QLatin1String(c), b);
+    if (!more)
+        out.last().chop(4);
+    return out;
+}
+
 QString withoutLast(const QString& s, int n)
 {
     return s.size() > n ? s.left(s.size() - n) : QString();
@@ -42,58 +55,56 @@ QString withoutLast(const QString& s, int n)
 
 QString ReportBaseSelect(int reportId)
 {
+    const QString names = QStringLiteral("       ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva ");
+    const QString ustan = QStringLiteral("inner join reg_ustan ustan on ");
     switch (reportId) {
     case 1:
-        return lines({QStringLiteral("select shtat.*, ustan.povna_nazva povna_nazva, podr.*, "),
-                      QStringLiteral("       ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva "),
-                      QStringLiteral("from reg_shtat shtat "), QStringLiteral("inner join reg_ustan ustan on "),
-                      QStringLiteral("      shtat.dic_oblast_id = ustan.dic_oblast_id and "), QStringLiteral("      shtat.gruppa = ustan.gruppa and "),
-                      QStringLiteral("      shtat.territoriy = ustan.territoriy and "), QStringLiteral("      shtat.nom_ustan = ustan.nom_ustan "),
-                      QStringLiteral("inner join dic_podrazd podr on "), QStringLiteral("      shtat.dic_oblast_id = podr.dic_oblast_id and "),
-                      QStringLiteral("      shtat.gruppa = podr.gruppa and "), QStringLiteral("      shtat.territoriy = podr.territoriy and "),
-                      QStringLiteral("      shtat.nom_ustan = podr.nom_ustan and "), QStringLiteral("      shtat.dic_podrazd_id = podr.dic_podrazd_id "),
-                      QStringLiteral("inner join dic_tip_zakladu tip_zakladu on "),
-                      QStringLiteral("      ustan.dic_tip_zakladu_id = tip_zakladu.dic_tip_zakladu_id "),
-                      QStringLiteral("where ustan.f20 = 'так' "), QStringLiteral("  and podr.f20 = 'так' ")});
+        return lines(QStringList{QStringLiteral("select shtat.*, ustan.povna_nazva povna_nazva, podr.*, "), names,
+                                 QStringLiteral("from reg_shtat shtat "), ustan}
+                     << institutionJoin(QStringLiteral("shtat"), QStringLiteral("ustan"), false)
+                     << QStringLiteral("inner join dic_podrazd podr on ")
+                     << institutionJoin(QStringLiteral("shtat"), QStringLiteral("podr"), true)
+                     << QStringList{QStringLiteral("      shtat.dic_podrazd_id = podr.dic_podrazd_id "),
+                                    QStringLiteral("inner join dic_tip_zakladu tip_zakladu on "),
+                                    QStringLiteral("      ustan.dic_tip_zakladu_id = tip_zakladu.dic_tip_zakladu_id "),
+                                    QStringLiteral("where ustan.f20 = 'так' "), QStringLiteral("  and podr.f20 = 'так' ")});
     case 7:
     case 8:
-        return lines({reportId == 7 ? QStringLiteral("select pd.*, ustan.povna_nazva povna_nazva, ustan.dic_tip_zakladu_id, ustan.ndi, ")
-                                    : QStringLiteral("select pd.*, ustan.povna_nazva povna_nazva, ustan.dic_tip_zakladu_id, "),
-                      QStringLiteral("       ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva "),
-                      QStringLiteral("from reg_kadr_pd pd "), QStringLiteral("inner join reg_ustan ustan on "),
-                      QStringLiteral("      pd.dic_oblast_id = ustan.dic_oblast_id and "), QStringLiteral("      pd.gruppa = ustan.gruppa and "),
-                      QStringLiteral("      pd.territoriy = ustan.territoriy and "), QStringLiteral("      pd.nom_ustan = ustan.nom_ustan "),
-                      QStringLiteral("where (pd.dic_stan_zapisi_id in (0, 4, 6)) ")});
+        return lines(QStringList{reportId == 7 ? QStringLiteral("select pd.*, ustan.povna_nazva povna_nazva, ustan.dic_tip_zakladu_id, ustan.ndi, ")
+                                               : QStringLiteral("select pd.*, ustan.povna_nazva povna_nazva, ustan.dic_tip_zakladu_id, "),
+                                 names, QStringLiteral("from reg_kadr_pd pd "), ustan}
+                     << institutionJoin(QStringLiteral("pd"), QStringLiteral("ustan"), false)
+                     << QStringLiteral("where (pd.dic_stan_zapisi_id in (0, 4, 6)) "));
     case 20:
     case 21:
-        return lines({QStringLiteral("select shtat.*, ustan.povna_nazva povna_nazva, povna_nazva, podr.*, "),
-                      QStringLiteral("       ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva "),
-                      QStringLiteral("from reg_shtat shtat "), QStringLiteral("inner join reg_ustan ustan on "),
-                      QStringLiteral("      shtat.dic_oblast_id = ustan.dic_oblast_id and "), QStringLiteral("      shtat.gruppa=ustan.gruppa and "),
-                      QStringLiteral("      shtat.territoriy=ustan.territoriy and "), QStringLiteral("      shtat.nom_ustan=ustan.nom_ustan "),
-                      QStringLiteral("inner join dic_podrazd podr on "), QStringLiteral("      shtat.dic_oblast_id = podr.dic_oblast_id and "),
-                      QStringLiteral("      shtat.gruppa = podr.gruppa and "), QStringLiteral("      shtat.territoriy = podr.territoriy and "),
-                      QStringLiteral("      shtat.nom_ustan = podr.nom_ustan and "), QStringLiteral("      shtat.dic_podrazd_id=podr.dic_podrazd_id "),
-                      QStringLiteral("where 0 = 0 ")});
+        // the stored conditions of these reports were written after this text as it stands
+        return lines(QStringList{QStringLiteral("select shtat.*, ustan.povna_nazva povna_nazva, povna_nazva, podr.*, "), names,
+                                 QStringLiteral("from reg_shtat shtat "), ustan,
+                                 QStringLiteral("      shtat.dic_oblast_id = ustan.dic_oblast_id and "),
+                                 QStringLiteral("      shtat.gruppa=ustan.gruppa and "), QStringLiteral("      shtat.territoriy=ustan.territoriy and "),
+                                 QStringLiteral("      shtat.nom_ustan=ustan.nom_ustan "), QStringLiteral("inner join dic_podrazd podr on ")}
+                     << institutionJoin(QStringLiteral("shtat"), QStringLiteral("podr"), true)
+                     << QStringLiteral("      shtat.dic_podrazd_id=podr.dic_podrazd_id ") << QStringLiteral("where 0 = 0 "));
     case 22:
     case 23:
     case 24:
     case 25:
-        return lines({QStringLiteral("select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id, "),
-                      QStringLiteral("       shtat.*, ustan.povna_nazva povna_nazva, "),
-                      QStringLiteral("       ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva "),
-                      QStringLiteral("from reg_kadr_pd pd "), QStringLiteral("inner join reg_ustan ustan on "),
-                      QStringLiteral("      pd.dic_oblast_id = ustan.dic_oblast_id and "), QStringLiteral("      pd.gruppa = ustan.gruppa and "),
-                      QStringLiteral("      pd.territoriy = ustan.territoriy and "), QStringLiteral("      pd.nom_ustan = ustan.nom_ustan "),
-                      QStringLiteral("inner join reg_kadr_rabota rabota on "), QStringLiteral("      pd.dic_oblast_id = rabota.dic_oblast_id and "),
-                      QStringLiteral("      pd.gruppa = rabota.gruppa and "), QStringLiteral("      pd.territoriy = rabota.territoriy and "),
-                      QStringLiteral("      pd.nom_ustan = rabota.nom_ustan and "), QStringLiteral("      pd.reg_kadr_pd_id = rabota.reg_kadr_pd_id and "),
-                      QStringLiteral("      pd.reg_kadr_rabota_id = rabota.reg_kadr_rabota_id "), QStringLiteral("inner join reg_shtat shtat on "),
-                      QStringLiteral("      shtat.dic_oblast_id = rabota.org_dic_oblast_id and "),
-                      QStringLiteral("      shtat.gruppa = rabota.org_gruppa and "), QStringLiteral("      shtat.territoriy = rabota.org_territoriy and "),
-                      QStringLiteral("      shtat.nom_ustan = rabota.org_nom_ustan and "),
-                      QStringLiteral("      shtat.reg_shtat_id = rabota.reg_shtat_id "), QStringLiteral("where rabota.dic_tip_sumis_id = 0 "),
-                      QStringLiteral("  and rabota.NOVIY = 'так' "), QStringLiteral("  and rabota.stan_zapisi <> '2' ")});
+        return lines(QStringList{QStringLiteral("select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id, "),
+                                 QStringLiteral("       shtat.*, ustan.povna_nazva povna_nazva, "), names,
+                                 QStringLiteral("from reg_kadr_pd pd "), ustan}
+                     << institutionJoin(QStringLiteral("pd"), QStringLiteral("ustan"), false)
+                     << QStringLiteral("inner join reg_kadr_rabota rabota on ")
+                     << institutionJoin(QStringLiteral("pd"), QStringLiteral("rabota"), true)
+                     << QStringList{QStringLiteral("      pd.reg_kadr_pd_id = rabota.reg_kadr_pd_id and "),
+                                    QStringLiteral("      pd.reg_kadr_rabota_id = rabota.reg_kadr_rabota_id "),
+                                    QStringLiteral("inner join reg_shtat shtat on "),
+                                    QStringLiteral("      shtat.dic_oblast_id = rabota.org_dic_oblast_id and "),
+                                    QStringLiteral("      shtat.gruppa = rabota.org_gruppa and "),
+                                    QStringLiteral("      shtat.territoriy = rabota.org_territoriy and "),
+                                    QStringLiteral("      shtat.nom_ustan = rabota.org_nom_ustan and "),
+                                    QStringLiteral("      shtat.reg_shtat_id = rabota.reg_shtat_id "),
+                                    QStringLiteral("where rabota.dic_tip_sumis_id = 0 "), QStringLiteral("  and rabota.NOVIY = 'так' "),
+                                    QStringLiteral("  and rabota.stan_zapisi <> '2' ")});
     default: return {};
     }
 }

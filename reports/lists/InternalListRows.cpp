@@ -48,17 +48,12 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
         *conditionText = s.conditionText;
     // the subdivisions' codes of the chosen institutions
     QHash<QString, QString> codes;
-    {
-        QVariantMap params;
-        db::Query q(database, tr);
-        reports::RunSelect(q,
-                           QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet "
-                                          "from dic_podrazd where 1 = 1") +
-                               keyFilter(c, QString(), params),
-                           params);
-        while (q.next())
-            codes.insert(reports::DottedKey(q), q.value(5).toString().trimmed());
-    }
+    QVariantMap codeParams;
+    reports::ForEachRow(database, tr,
+                        QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet "
+                                       "from dic_podrazd where 1 = 1") +
+                            keyFilter(c, QString(), codeParams),
+                        codeParams, [&](const db::Query& q) { codes.insert(reports::DottedKey(q), q.value(5).toString().trimmed()); });
     QList<StaffRow> rows;
     db::Query q(database, tr);
     q.prepare(s.sql + own);
@@ -93,6 +88,12 @@ StaffId staffIdOf(const StaffRow& r)
     return {k.Region, k.Group, k.Territory, k.Institution, r.id};
 }
 
+StaffId keyOf(const db::Query& q, int first)
+{
+    return {q.value(first).toInt(), q.value(first + 1).toInt(), q.value(first + 2).toInt(), q.value(first + 3).toInt(),
+            q.value(first + 4).toInt()};
+}
+
 // count per staff row from a statement whose first five columns are the staff row's key
 std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& tr, const QString& sql,
                                       const QVariantMap& params)
@@ -101,8 +102,7 @@ std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& t
     db::Query q(database, tr);
     reports::RunSelect(q, sql, params);
     while (q.next())
-        r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}] =
-            toNumber(q.value(5));
+        r[keyOf(q)] = toNumber(q.value(5));
     return r;
 }
 

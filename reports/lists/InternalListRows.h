@@ -41,6 +41,9 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
                               const QString& own, QString* conditionText, const QVariantMap& ownParams = {});
 
 StaffId staffIdOf(const StaffRow& r);
+// the key in five columns of a row from `first` on: a staff row's or a worker's (the
+// institution's four parts and the record's id)
+StaffId keyOf(const db::Query& q, int first = 0);
 
 // count per staff row from a statement whose first five columns are the staff row's key
 std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& tr, const QString& sql,

@@ -177,6 +177,30 @@ void bindWorker(db::Query& q, const TInstitutionKey& k, int worker)
     q.setParam(QStringLiteral("w"), worker);
 }
 
+// The worker's post on `date`, read by `onDate` (which names it :d), else the one `otherwise`
+// reads; `otherwiseFound` tells when it was that one. No post without a date.
+FoundPost postOnDate(db::Query& onDate, db::Query& otherwise, const TInstitutionKey& k, int worker, const QDate& date,
+                     bool& otherwiseFound)
+{
+    otherwiseFound = false;
+    if (!date.isValid())
+        return {};
+    const auto read = [&](db::Query& q) {
+        bindWorker(q, k, worker);
+        q.execute();
+        const FoundPost p = readPost(q);
+        q.close();
+        return p;
+    };
+    onDate.setParam(QStringLiteral("d"), date);
+    FoundPost p = read(onDate);
+    if (!p.found) {
+        p = read(otherwise);
+        otherwiseFound = p.found;
+    }
+    return p;
+}
+
 // the chosen subdivision with those below it
 bool inChosenSubdivision(const TListConditions& c, const FoundPost& p)
 {
@@ -235,22 +259,8 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
         const QDate hired = q.value(0).toDate();
         const TInstitutionKey k{q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt()};
         const int worker = q.value(7).toInt();
-        FoundPost p;
         bool currentPost = false;
-        if (hired.isValid()) {
-            bindWorker(onDate, k, worker);
-            onDate.setParam(QStringLiteral("d"), hired);
-            onDate.execute();
-            p = readPost(onDate);
-            onDate.close();
-            if (!p.found) {
-                bindWorker(current, k, worker);
-                current.execute();
-                p = readPost(current);
-                current.close();
-                currentPost = p.found;
-            }
-        }
+        const FoundPost p = postOnDate(onDate, current, k, worker, hired, currentPost);
         if (!inChosenSubdivision(c, p))
             continue;
         if (!c.financing.trimmed().isEmpty() && c.financing.trimmed() != p.financing)
@@ -324,22 +334,8 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
         const QDate left = q.value(0).toDate();
         const TInstitutionKey k{q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt()};
         const int worker = q.value(7).toInt();
-        FoundPost p;
         bool lastPost = false;
-        if (left.isValid()) {
-            bindWorker(onDate, k, worker);
-            onDate.setParam(QStringLiteral("d"), left);
-            onDate.execute();
-            p = readPost(onDate);
-            onDate.close();
-            if (!p.found) {
-                bindWorker(last, k, worker);
-                last.execute();
-                p = readPost(last);
-                last.close();
-                lastPost = p.found;
-            }
-        }
+        const FoundPost p = postOnDate(onDate, last, k, worker, left, lastPost);
         if (!inChosenSubdivision(c, p))
             continue;
         if (c.staffType != -1 && p.staffType != c.staffType)

@@ -53,17 +53,6 @@ QVariantMap phoneKeyParams(const TInstitutionKey& k)
             {QStringLiteral("nom_ustan"), k.Institution}};
 }
 
-template <class F>
-void readPhoneRows(db::Database& database, const QString& sql, const QVariantMap& params, F&& onRow)
-{
-    db::RunInTransaction(database, [&](db::Transaction& tr) {
-        db::Query q(database, tr);
-        reports::RunSelect(q, sql, params);
-        while (q.next())
-            onRow(q);
-    }, db::TransactionParams::readOnly());
-}
-
 const char* const kPhonePostSelect =
     "select reg_shtat.nazva postname, reg_kadr_pd.prizvische ||' '|| reg_kadr_pd.imya ||' '|| reg_kadr_pd.pobatkovi "
     "name, reg_kadr_pd.tel_rab1, reg_kadr_pd.tel_rab2, reg_kadr_pd.tel, reg_kadr_pd.tel_mob, "
@@ -151,40 +140,34 @@ QVector<TPhoneTreeNode> TPhoneDirectory::Children(int level, const TInstitutionK
         params.insert(QStringLiteral("f_inst"), LikePrefix(m_filters.institution));
     }
     // a subdivision whose name begins with the filter under the institution(s) of alias u
-    auto subdivisions = [&](const QString& join) -> QString {
+    auto subdivisions = [&]() -> QString {
         if (m_filters.subdivision.isEmpty())
             return {};
         params.insert(QStringLiteral("f_sub"), LikePrefix(m_filters.subdivision));
-        return QStringLiteral(" and exists (select first 1 p.dic_podrazd_id from dic_podrazd p where %1 and %2)")
-            .arg(join, phoneLike(QStringLiteral("p.nazva"), QStringLiteral("f_sub")));
+        return QStringLiteral(" and exists (select first 1 p.dic_podrazd_id from dic_podrazd p where p.dic_oblast_id = "
+                              "u.dic_oblast_id and p.gruppa = u.gruppa and p.territoriy = u.territoriy and p.nom_ustan = "
+                              "u.nom_ustan and %1)")
+            .arg(phoneLike(QStringLiteral("p.nazva"), QStringLiteral("f_sub")));
     };
-    const QString instJoin = QStringLiteral("p.dic_oblast_id = u.dic_oblast_id and p.gruppa = u.gruppa and "
-                                            "p.territoriy = u.territoriy and p.nom_ustan = u.nom_ustan");
+    // the regions, groups, territories and institutions under `key` that hold an institution the
+    // filters keep (%1 the institution's condition, %2 the subdivision's)
+    static const char* const kLevelSelects[] = {
+        "select o.dic_oblast_id, o.nazva from dic_oblast o where exists (select first 1 u.nom_ustan from reg_ustan u "
+        "where u.dic_oblast_id = o.dic_oblast_id%1%2) order by o.nazva",
+        "select g.dic_gruppa_id, g.nazva from dic_gruppa g where g.dic_oblast_id = :dic_oblast_id and exists (select "
+        "first 1 u.nom_ustan from reg_ustan u where u.dic_oblast_id = g.dic_oblast_id and u.gruppa = g.dic_gruppa_id%1%2) "
+        "order by g.nazva",
+        "select t.dic_territoriy_id, t.nazva from dic_territoriy t where t.dic_oblast_id = :dic_oblast_id and "
+        "t.dic_gruppa_id = :gruppa and exists (select first 1 u.nom_ustan from reg_ustan u where u.dic_oblast_id = "
+        "t.dic_oblast_id and u.gruppa = t.dic_gruppa_id and u.territoriy = t.dic_territoriy_id%1%2) order by t.nazva",
+        "select u.nom_ustan, u.nazva from reg_ustan u where u.dic_oblast_id = :dic_oblast_id and u.gruppa = :gruppa and "
+        "u.territoriy = :territoriy%1%2 order by u.nazva"};
     QString sql;
     switch (level) {
     case 0:
-        sql = QStringLiteral("select o.dic_oblast_id, o.nazva from dic_oblast o where exists (select first 1 u.nom_ustan "
-                             "from reg_ustan u where u.dic_oblast_id = o.dic_oblast_id%1%2) order by o.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
     case 1:
-        sql = QStringLiteral("select g.dic_gruppa_id, g.nazva from dic_gruppa g where g.dic_oblast_id = :dic_oblast_id and "
-                             "exists (select first 1 u.nom_ustan from reg_ustan u where u.dic_oblast_id = g.dic_oblast_id "
-                             "and u.gruppa = g.dic_gruppa_id%1%2) order by g.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
     case 2:
-        sql = QStringLiteral("select t.dic_territoriy_id, t.nazva from dic_territoriy t where t.dic_oblast_id = "
-                             ":dic_oblast_id and t.dic_gruppa_id = :gruppa and exists (select first 1 u.nom_ustan from "
-                             "reg_ustan u where u.dic_oblast_id = t.dic_oblast_id and u.gruppa = t.dic_gruppa_id and "
-                             "u.territoriy = t.dic_territoriy_id%1%2) order by t.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
-    case 3:
-        sql = QStringLiteral("select u.nom_ustan, u.nazva from reg_ustan u where u.dic_oblast_id = :dic_oblast_id and "
-                             "u.gruppa = :gruppa and u.territoriy = :territoriy%1%2 order by u.nazva")
-                  .arg(inst, subdivisions(instJoin));
-        break;
+    case 3: sql = QString::fromLatin1(kLevelSelects[level]).arg(inst, subdivisions()); break;
     case 4: {
         QString sub;
         if (!m_filters.subdivision.isEmpty()) {
@@ -202,7 +185,8 @@ QVector<TPhoneTreeNode> TPhoneDirectory::Children(int level, const TInstitutionK
         return {};
     }
     QVector<TPhoneTreeNode> nodes;
-    readPhoneRows(m_db, sql, params, [&](db::Query& q) { nodes.push_back({q.value(0).toInt(), q.value(1).toString().trimmed()}); });
+    reports::ReadEachRow(m_db, sql, params,
+                         [&](const db::Query& q) { nodes.push_back({q.value(0).toInt(), q.value(1).toString().trimmed()}); });
     return nodes;
 }
 
@@ -252,7 +236,7 @@ namespace {
 void appendPhonePosts(db::Database& database, const QString& sql, const QVariantMap& params,
                  const TPhoneReportSettings& s, QVector<TPhoneRow>& rows)
 {
-    readPhoneRows(database, sql, params, [&](db::Query& q) {
+    reports::ReadEachRow(database, sql, params, [&](const db::Query& q) {
         const bool work = q.value(6).toInt() == 1 || !s.UseSettingWorkerPhone;
         const bool home = q.value(7).toInt() == 1 || !s.UseSettingWorkerHomePhone;
         const QString w1 = work ? q.value(2).toString() : QString();
@@ -278,20 +262,21 @@ void appendPhonePosts(db::Database& database, const QString& sql, const QVariant
 
 void TPhoneDirectory::appendInstitutionHeader(const TInstitutionKey& key, QVector<TPhoneRow>& rows) const
 {
-    readPhoneRows(m_db,
-             QStringLiteral("select nazva, registryphone, helpphone, dutyphone from reg_ustan where dic_oblast_id = "
-                            ":dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"),
-             phoneKeyParams(key), [&](db::Query& q) {
-                 rows.push_back({q.value(0).toString().trimmed(), {}, {}, {}, {}, {}, 1});
-                 if (!m_settings.InstitutionInfo)
-                     return;
-                 const char* captions[] = {QT_TRANSLATE_NOOP("PhoneDirectory", "Реєстратура"),
-                                           QT_TRANSLATE_NOOP("PhoneDirectory", "Стіл довідок"),
-                                           QT_TRANSLATE_NOOP("PhoneDirectory", "Черговий лікар")};
-                 for (int i = 0; i < 3; ++i)
-                     if (!q.value(1 + i).toString().trimmed().isEmpty())
-                         rows.push_back({{}, phoneText(captions[i]), q.value(1 + i).toString(), {}, {}, {}, 1});
-             });
+    reports::ReadEachRow(
+        m_db,
+        QStringLiteral("select nazva, registryphone, helpphone, dutyphone from reg_ustan where dic_oblast_id = "
+                       ":dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan"),
+        phoneKeyParams(key), [&](const db::Query& q) {
+            rows.push_back({q.value(0).toString().trimmed(), {}, {}, {}, {}, {}, 1});
+            if (!m_settings.InstitutionInfo)
+                return;
+            const char* captions[] = {QT_TRANSLATE_NOOP("PhoneDirectory", "Реєстратура"),
+                                      QT_TRANSLATE_NOOP("PhoneDirectory", "Стіл довідок"),
+                                      QT_TRANSLATE_NOOP("PhoneDirectory", "Черговий лікар")};
+            for (int i = 0; i < 3; ++i)
+                if (!q.value(1 + i).toString().trimmed().isEmpty())
+                    rows.push_back({{}, phoneText(captions[i]), q.value(1 + i).toString(), {}, {}, {}, 1});
+        });
 }
 
 void TPhoneDirectory::appendSubdivision(const TSubdivisionKey& key, QVector<TPhoneRow>& rows) const
@@ -304,23 +289,24 @@ void TPhoneDirectory::appendSubdivision(const TSubdivisionKey& key, QVector<TPho
     appendPhonePosts(m_db, sql, params, m_settings, posts);
     if (posts.isEmpty())
         return; // a subdivision left without posts is left out with its header
-    readPhoneRows(m_db,
-             QStringLiteral("select prioritet, nazva, cabinet, building_floor, seatphone from dic_podrazd where "
-                            "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and "
-                            "nom_ustan = :nom_ustan and dic_podrazd_id = :dic_podrazd_id"),
-             params, [&](db::Query& q) {
-                 rows.push_back({PriorityToDisplay(q.value(0).toString()) + QStringLiteral(". ") + q.value(1).toString().trimmed(),
-                                 {}, {}, {}, {}, {}, 1});
-                 if (!m_settings.SubdivisionInfo)
-                     return;
-                 bool ok = false;
-                 if (q.value(2).toString().trimmed().toDouble(&ok) > 0 && ok)
-                     rows.push_back({{}, QCoreApplication::translate("PhoneDirectory", "Корпус"), q.value(2).toString(), {}, {}, {}, 1});
-                 if (q.value(3).toString().trimmed().toDouble(&ok) > 0 && ok)
-                     rows.push_back({{}, QCoreApplication::translate("PhoneDirectory", "Поверх"), q.value(3).toString(), {}, {}, {}, 1});
-                 if (!q.value(4).toString().trimmed().isEmpty())
-                     rows.push_back({{}, QCoreApplication::translate("PhoneDirectory", "Телефон"), q.value(4).toString(), {}, {}, {}, 1});
-             });
+    reports::ReadEachRow(
+        m_db,
+        QStringLiteral("select prioritet, nazva, cabinet, building_floor, seatphone from dic_podrazd where "
+                       "dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy and "
+                       "nom_ustan = :nom_ustan and dic_podrazd_id = :dic_podrazd_id"),
+        params, [&](const db::Query& q) {
+            rows.push_back({PriorityToDisplay(q.value(0).toString()) + QStringLiteral(". ") + q.value(1).toString().trimmed(),
+                            {}, {}, {}, {}, {}, 1});
+            if (!m_settings.SubdivisionInfo)
+                return;
+            bool ok = false;
+            if (q.value(2).toString().trimmed().toDouble(&ok) > 0 && ok)
+                rows.push_back({{}, QCoreApplication::translate("PhoneDirectory", "Корпус"), q.value(2).toString(), {}, {}, {}, 1});
+            if (q.value(3).toString().trimmed().toDouble(&ok) > 0 && ok)
+                rows.push_back({{}, QCoreApplication::translate("PhoneDirectory", "Поверх"), q.value(3).toString(), {}, {}, {}, 1});
+            if (!q.value(4).toString().trimmed().isEmpty())
+                rows.push_back({{}, QCoreApplication::translate("PhoneDirectory", "Телефон"), q.value(4).toString(), {}, {}, {}, 1});
+        });
     rows += posts;
 }
 
@@ -351,7 +337,7 @@ QVector<TPhoneRow> TPhoneDirectory::Scope(const TInstitutionKey& key, int depth)
     sql += m_settings.ByInstitution ? QStringLiteral(" order by p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.prioritet")
                                     : QStringLiteral(" order by p.prioritet");
     QVector<TSubdivisionKey> subs;
-    readPhoneRows(m_db, sql, params, [&](db::Query& q) {
+    reports::ReadEachRow(m_db, sql, params, [&](const db::Query& q) {
         subs.push_back({{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()});
     });
     for (int i = 0; i < subs.size(); ++i) {

@@ -57,12 +57,12 @@ std::map<StaffId, QList<Person>> readPersons(db::Database& database, db::Transac
     std::map<StaffId, QList<Person>> r;
     while (q.next()) {
         Person p;
-        p.id = {q.value(5).toInt(), q.value(6).toInt(), q.value(7).toInt(), q.value(8).toInt(), q.value(9).toInt()};
+        p.id = keyOf(q, 5);
         p.medType2 = toInt(q.value(10));
         p.woman = q.value(11).toString().trimmed() == QStringLiteral("жіноча");
         p.birth = isNull(q.value(12)) ? QDate() : q.value(12).toDate();
         p.fio = q.value(13).toString().trimmed();
-        r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}] << p;
+        r[keyOf(q)] << p;
     }
     return r;
 }
@@ -119,8 +119,7 @@ std::map<WorkerId, QList<std::pair<QVariant, int>>> readAttestations(db::Databas
     reports::RunSelect(q, sql, params);
     std::map<WorkerId, QList<std::pair<QVariant, int>>> r;
     while (q.next())
-        r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
-            << std::pair<QVariant, int>{q.value(5), q.value(6).toInt()};
+        r[keyOf(q)] << std::pair<QVariant, int>{q.value(5), q.value(6).toInt()};
     return r;
 }
 
@@ -363,8 +362,7 @@ TReportTable BuildQualificationList(db::Database& database, const TListCondition
         db::Query q(database, tr);
         reports::RunSelect(q, sql, params);
         while (q.next())
-            courses[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
-                << std::pair<QVariant, int>{q.value(5), toInt(q.value(6))};
+            courses[keyOf(q)] << std::pair<QVariant, int>{q.value(5), toInt(q.value(6))};
     }
     tr.commit();
     QList<TWorkRow> work;

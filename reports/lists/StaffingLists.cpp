@@ -56,15 +56,12 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     // only the subdivisions marked for the intern report stand as subdivisions
     if (o.internDistribution && o.internReport && c.levels.subdivision) {
         QVariantMap keyParams;
-        db::Query q(database, tr);
-        reports::RunSelect(q,
-                           QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id from dic_podrazd "
-                                          "where internreport = 1") +
-                               keyFilter(c, QString(), keyParams),
-                           keyParams);
         std::set<StaffId> marked;
-        while (q.next())
-            marked.insert({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
+        reports::ForEachRow(database, tr,
+                            QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id from dic_podrazd "
+                                           "where internreport = 1") +
+                                keyFilter(c, QString(), keyParams),
+                            keyParams, [&](const db::Query& q) { marked.insert(keyOf(q)); });
         for (StaffRow& s : staff) {
             const TInstitutionKey& k = s.work.institution;
             if (!marked.count({k.Region, k.Group, k.Territory, k.Institution, s.work.subdivision})) {
@@ -99,8 +96,7 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
                                "order by p.fio"),
             internParams);
         while (q.next()) {
-            auto& texts = interns[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                                   q.value(4).toInt()}];
+            auto& texts = interns[keyOf(q)];
             if (!isNull(q.value(5))) {
                 texts[0] << q.value(5).toString();
                 const QString school = q.value(6).toString();
@@ -238,8 +234,7 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
                 filter,
             params);
         while (q.next()) {
-            const StaffId id{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                             q.value(4).toInt()};
+            const StaffId id = keyOf(q);
             QVector<double>& v = counts[id];
             if (v.isEmpty())
                 v.resize(17);

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace vc::reports {
 
 namespace {
@@ -60,6 +62,28 @@ bool failed(int told)
     if (output::FailuresTold() == told)
         ShowError(QCoreApplication::translate("vc::reports::FormPrint", "Помилка під час експорту звіту"));
     return false;
+}
+
+// A print through the spreadsheet export of `suite` into a copy of `templatePath`, under one wait
+// window for the whole print: `fill` lays the grid out and shows the document, false when it
+// could not. A failure (false, or an error logged as `what`) is told once, unless the office
+// layer has told it already.
+bool calcPrint(std::optional<int> suite, const QString& what, const QString& templatePath,
+               const std::function<bool(TReportExport&)>& fill)
+{
+    TReportExport x(true, suite);
+    if (!x.IsCanExport())
+        return false;
+    const int told = output::FailuresTold();
+    output::ExportProgress progress;
+    try {
+        x.Template = fileNameOf(templatePath);
+        if (fill(x))
+            return true;
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("%1 into %2: %3").arg(what, templatePath, QString::fromUtf8(e.what())));
+    }
+    return failed(told);
 }
 
 } // namespace
@@ -288,20 +312,14 @@ bool PrintFormReport(TGridData& grid, const TFormPrintJob& job, std::optional<in
 
 bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite)
 {
-    TReportExport x(true, suite);
-    if (!x.IsCanExport())
-        return false;
-    const int told = output::FailuresTold();
-    output::ExportProgress progress; // the wait window for the whole print
-    try {
-        x.Template = fileNameOf(job.templatePath);
+    return calcPrint(suite, QStringLiteral("form print"), job.templatePath, [&](TReportExport& x) {
         x.StartRow = job.firstDataRow - 2;
         // the form's page as its template lays it out, as the workbook path leaves it
         x.PaperOrientation = opoTemplate;
         if (x.ExportAplication() == 2)
             x.StartCol = 1;
         if (!x.AssignGrid(grid))
-            return failed(told);
+            return false;
         const QList<TGridColumn> shown = grid.visibleColumns();
         const int first = shown.isEmpty() ? -1 : grid.fieldIndex(shown.first().fieldName);
         if (first >= 0 && grid.fieldType(first) == TFieldType::ftString) {
@@ -322,26 +340,17 @@ bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optiona
                 x.InsertIntoCell(c, r, it.value());
             }
             if (!x.ShowReport())
-                return failed(told);
+                return false;
         }
         return true;
-    } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("form print into %1: %2").arg(job.templatePath, QString::fromUtf8(e.what())));
-        return failed(told);
-    }
+    });
 }
 
 bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QString& templatePath, const QString& title,
                                  std::optional<int> suite, const QDateTime& printedAt, const QDate& reportDate,
                                  bool military, const QString& reportName)
 {
-    TReportExport x(true, suite);
-    if (!x.IsCanExport())
-        return false;
-    const int told = output::FailuresTold();
-    output::ExportProgress progress; // the wait window for the whole print
-    try {
-        x.Template = fileNameOf(templatePath);
+    return calcPrint(suite, QStringLiteral("configurable report print"), templatePath, [&](TReportExport& x) {
         // a report without a template of its own: its name, date and title over the columns' titles
         const bool own = x.Template.isEmpty();
         const int headRow = 3; // the columns' titles, 0-based; the grid under them
@@ -351,7 +360,7 @@ bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QStrin
         if (own)
             x.SetSheetName(QCoreApplication::translate("vc::reports::FormPrint", "Звіт"));
         if (!x.AssignGrid(grid))
-            return failed(told);
+            return false;
         x.DoExport(1);
         if (x.CanShow() && own) {
             x.InsertIntoCell(0, 0, reportName.isEmpty() ? title : reportName);
@@ -362,7 +371,7 @@ bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QStrin
             for (const TGridColumn& column : grid.visibleColumns())
                 x.InsertIntoCell(c++, headRow, column.title.isEmpty() ? column.fieldName : column.title);
             if (!x.ShowReport())
-                return failed(told);
+                return false;
         } else if (x.CanShow()) {
             const QDate date = reportDate.isValid() ? reportDate : printedAt.date();
             if (x.ExportAplication() != 2) {
@@ -379,13 +388,10 @@ bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QStrin
                     x.InsertIntoCell(0, 0, title);
             }
             if (!x.ShowReport())
-                return failed(told);
+                return false;
         }
         return true;
-    } catch (const std::exception& e) {
-        WriteLog(QStringLiteral("configurable report print into %1: %2").arg(templatePath, QString::fromUtf8(e.what())));
-        return failed(told);
-    }
+    });
 }
 
 } // namespace vc::reports

@@ -1,6 +1,7 @@
 #include "reports/output/ReportQuery.h"
 
 #include "core/db/Query.h"
+#include "core/db/Transaction.h"
 
 #include <QStringList>
 
@@ -20,6 +21,25 @@ void ForEachRow(db::Database& database, db::Transaction& tr, const QString& sql,
     RunSelect(q, sql, params);
     while (q.next())
         visit(q);
+}
+
+void ReadEachRow(db::Database& database, const QString& sql, const QVariantMap& params,
+                 const std::function<void(const db::Query&)>& visit) {
+    db::RunInTransaction(database, [&](db::Transaction& tr) { ForEachRow(database, tr, sql, params, visit); },
+                         db::TransactionParams::readOnly());
+}
+
+bool ReadFirstRow(db::Database& database, const QString& sql, const QVariantMap& params,
+                  const std::function<void(const db::Query&)>& visit) {
+    return db::RunInTransaction(database, [&](db::Transaction& tr) {
+        db::Query q(database, tr);
+        RunSelect(q, sql, params);
+        if (!q.next())
+            return false;
+        if (visit)
+            visit(q);
+        return true;
+    }, db::TransactionParams::readOnly());
 }
 
 QString DottedKey(const TInstitutionKey& k, int id) {

@@ -17,6 +17,15 @@ void RunSelect(db::Query& q, const QString& sql, const QVariantMap& params = {})
 void ForEachRow(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params,
                 const std::function<void(const db::Query&)>& visit);
 
+// Runs `sql` as RunSelect does in a read-only transaction of its own and shows `visit` each row
+// in turn.
+void ReadEachRow(db::Database& database, const QString& sql, const QVariantMap& params,
+                 const std::function<void(const db::Query&)>& visit);
+
+// The same for the first row alone (none: `visit` is not called); whether there was one.
+bool ReadFirstRow(db::Database& database, const QString& sql, const QVariantMap& params,
+                  const std::function<void(const db::Query&)>& visit = {});
+
 // "<region>.<group>.<territory>.<institution>.<id>": a record of an institution as one text, the
 // key of a set or a map of such records; of a row, its first five columns.
 QString DottedKey(const TInstitutionKey& k, int id);

@@ -9,7 +9,6 @@
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
-#include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
@@ -224,11 +223,9 @@ bool TForm5PNForm::PrintReport()
         if (inst.Load(m_institution))
             header.chief = inst.Chief();
     }
-    const QString templ = output::dotTemplate(QStringLiteral("F5-PN.dot"));
-    if (templ.isEmpty()) {
-        ShowError(tr("Не знайдено шаблон документа «%1»").arg(QStringLiteral("F5-PN")));
+    const QString templ = reports::FormTemplate(QStringLiteral("F5-PN"));
+    if (templ.isEmpty())
         return false;
-    }
     const int suite = ChooseTextApplication();
     const WaitWindowScope wait(0);
     return reports::WriteTextDocument(

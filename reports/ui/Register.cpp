@@ -6,7 +6,6 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
-#include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
 #include "reports/engine/ReportsManual.h"
 #include "reports/ui/Form5PNForm.h"
@@ -36,15 +35,8 @@ bool ReportConfigured(int id)
     if (!database || !database->isAttached())
         return false;
     try {
-        db::Transaction tr(*database, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*database, tr);
-        reports::RunSelect(q, QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"),
-                           {{QStringLiteral("id"), id}});
-        const bool found = q.next();
-        q.close();
-        tr.commit();
-        return found;
+        return reports::ReadFirstRow(*database, QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"),
+                                     {{QStringLiteral("id"), id}});
     } catch (const std::exception&) {
         return false;
     }
@@ -70,12 +62,9 @@ void ShowReportsManual()
     db::Database* database = mainConnection();
     if (!database)
         return;
-    const QString templ = output::dotTemplate(QStringLiteral("ReportsManual.dot"));
-    if (templ.isEmpty()) {
-        ShowError(QCoreApplication::translate("vc::reports::ReportsManual", "Не знайдено шаблон документа «%1»")
-                      .arg(QStringLiteral("ReportsManual")));
+    const QString templ = FormTemplate(QStringLiteral("ReportsManual"));
+    if (templ.isEmpty())
         return;
-    }
     QList<QList<stat::TManualRow>> reports;
     {
         const WaitWindowScope wait(0);

@@ -614,23 +614,18 @@ QStringList InstitutionLevelNames(const TInstitutionKey& key)
     db::Database* database = mainConnection();
     if (!database || key.Region <= 0)
         return names;
-    db::Transaction tr(*database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(*database, tr);
-    reports::RunSelect(
-        q,
+    reports::ReadFirstRow(
+        *database,
         QStringLiteral("select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
                        "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
                        "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
                        "t.dic_territoriy_id = :t) "
                        "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
                        "u.nom_ustan = :u) where o.dic_oblast_id = :r"),
-        InstitutionKeyMap(key));
-    if (q.next())
-        for (int i = 0; i < 4; ++i)
-            names[i] = q.value(i).toString().trimmed();
-    q.close();
-    tr.commit();
+        InstitutionKeyMap(key), [&](const db::Query& q) {
+            for (int i = 0; i < 4; ++i)
+                names[i] = q.value(i).toString().trimmed();
+        });
     return names;
 }
 
@@ -685,24 +680,19 @@ void TReportForm::fillInstitutionList()
         params.insert(QStringLiteral("p%1").arg(i), parts[i]);
     }
     QList<TInstitutionRow> rows;
-    {
-        db::Transaction tr(*database, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*database, tr);
-        reports::RunSelect(
-            q,
-            QStringLiteral("select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
-                           "coalesce(nullif(trim(u.nazva_obl), ''), o.nazva), coalesce(nullif(trim(u.nazva_grp), ''), g.nazva), "
-                           "coalesce(nullif(trim(u.nazva_ter), ''), t.nazva), u.nazva_rayon_ustan, u.povna_nazva, u.nazva, "
-                           "u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u "
-                           "left join dic_oblast o on (o.dic_oblast_id = u.dic_oblast_id) "
-                           "left join dic_gruppa g on (g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa) "
-                           "left join dic_territoriy t on (t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
-                           "t.dic_territoriy_id = u.territoriy)") +
-                (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
-                QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
-            params);
-        while (q.next()) {
+    reports::ReadEachRow(
+        *database,
+        QStringLiteral("select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
+                       "coalesce(nullif(trim(u.nazva_obl), ''), o.nazva), coalesce(nullif(trim(u.nazva_grp), ''), g.nazva), "
+                       "coalesce(nullif(trim(u.nazva_ter), ''), t.nazva), u.nazva_rayon_ustan, u.povna_nazva, u.nazva, "
+                       "u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u "
+                       "left join dic_oblast o on (o.dic_oblast_id = u.dic_oblast_id) "
+                       "left join dic_gruppa g on (g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa) "
+                       "left join dic_territoriy t on (t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
+                       "t.dic_territoriy_id = u.territoriy)") +
+            (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
+            QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
+        params, [&](const db::Query& q) {
             TInstitutionRow row;
             row.key = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
             for (int i = 4; i < 12; ++i)
@@ -710,10 +700,7 @@ void TReportForm::fillInstitutionList()
             // the marks follow the chosen institutions
             row.marked = m_chosenInstitutions.Exists(row.key);
             rows << row;
-        }
-        q.close();
-        tr.commit();
-    }
+        });
     m_instListFilled = true;
     if (rows.isEmpty())
         return; // the list stays as it was

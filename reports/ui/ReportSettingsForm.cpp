@@ -244,6 +244,21 @@ QWidget* TZvitTuning::conditionsPage()
             grid->addWidget(b, row, col++);
         ++row;
     };
+    // the picker of a dictionary's box ("+", offered the box's text) and its reset to the first item
+    auto dictionaryButtons = [&](QComboBox* box, const char* pickName, const char* resetName,
+                                 TPickResult (*pickFrom)(QWidget*, const QString&)) -> QList<QWidget*> {
+        auto* pick = toolButton(pickName, QStringLiteral("+"), pickHint);
+        auto* reset = toolButton(resetName, tr("Скинути"), tr("Скинути"));
+        connect(pick, &QToolButton::clicked, this, [this, box, pickFrom] {
+            RunGuarded(this, [&] {
+                const TPickResult r = pickFrom(this, box->currentText());
+                if (r.chosen && r.id != -1)
+                    box->setCurrentIndex(std::max(0, box->findData(r.id)));
+            });
+        });
+        connect(reset, &QToolButton::clicked, this, [box] { box->setCurrentIndex(0); });
+        return {pick, reset};
+    };
     // institution level
     const char* levelEditNames[4] = {"DBEdit4", "DBEdit5", "DBEdit6", "DBEdit7"};
     const QString levelCaptions[4] = {tr("Область"), tr("Група"), tr("Територія"), tr("Медичний заклад")};
@@ -366,35 +381,13 @@ QWidget* TZvitTuning::conditionsPage()
     // staff type, work type, subdivision type
     m_medPrac = new QComboBox;
     m_medPrac->setObjectName(QStringLiteral("RxDBLookupCombo9"));
-    {
-        auto* pick = toolButton("sbMedPrac", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbMedPracCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] {
-            RunGuarded(this, [this] {
-                const TPickResult r = dictionaries::PickMedStaffType(this, m_medPrac->currentText());
-                if (r.chosen && r.id != -1)
-                    m_medPrac->setCurrentIndex(std::max(0, m_medPrac->findData(r.id)));
-            });
-        });
-        connect(reset, &QToolButton::clicked, this, [this] { m_medPrac->setCurrentIndex(0); });
-        m_styles[5] = toolButton(kStyleButtons[5], QStringLiteral("Ж"), tr("стиль"));
-        addLine("cbMedPrac", tr("Тип мед. персоналу"), m_medPrac, {pick, reset, m_styles[5]});
-    }
+    m_styles[5] = toolButton(kStyleButtons[5], QStringLiteral("Ж"), tr("стиль"));
+    addLine("cbMedPrac", tr("Тип мед. персоналу"), m_medPrac,
+            dictionaryButtons(m_medPrac, "sbMedPrac", "sbMedPracCancel", dictionaries::PickMedStaffType) << m_styles[5]);
     m_tipPrac = new QComboBox;
     m_tipPrac->setObjectName(QStringLiteral("dblcmbTipPrac"));
-    {
-        auto* pick = toolButton("sbTipPrac", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbTipPracCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] {
-            RunGuarded(this, [this] {
-                const TPickResult r = dictionaries::PickStaffType(this, m_tipPrac->currentText());
-                if (r.chosen && r.id != -1)
-                    m_tipPrac->setCurrentIndex(std::max(0, m_tipPrac->findData(r.id)));
-            });
-        });
-        connect(reset, &QToolButton::clicked, this, [this] { m_tipPrac->setCurrentIndex(0); });
-        addLine(nullptr, tr("Тип персоналу"), m_tipPrac, {pick, reset});
-    }
+    addLine(nullptr, tr("Тип персоналу"), m_tipPrac,
+            dictionaryButtons(m_tipPrac, "sbTipPrac", "sbTipPracCancel", dictionaries::PickStaffType));
     m_tipPodrazd = new QComboBox;
     m_tipPodrazd->setObjectName(QStringLiteral("lcbSubdivisionType"));
     {
@@ -406,37 +399,25 @@ QWidget* TZvitTuning::conditionsPage()
     m_budHoz->setObjectName(QStringLiteral("RxDBCB_Shtat"));
     m_budHoz->addItems({QString(), QStringLiteral("бюджет"), QStringLiteral("госпрозрахунок")});
     addLine(nullptr, tr("Бюджет/госпрозрах.") + QStringLiteral("        ") + tr("(умова з посади)"), m_budHoz, {});
-    // posts and specialities
-    m_postEdit = new QLineEdit;
-    m_postEdit->setObjectName(QStringLiteral("dbePost"));
-    m_postEdit->setReadOnly(true);
-    m_postEdit->installEventFilter(this);
-    {
-        auto* pick = toolButton("sbPos", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbPosCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickNames(true); }); });
-        connect(reset, &QToolButton::clicked, this, [this] {
-            m_posts.clear();
-            m_postCodes.clear();
-            m_postEdit->clear();
+    // posts and specialities, each chosen by its names (the posts' line with its style)
+    for (bool posts : {true, false}) {
+        QLineEdit*& edit = posts ? m_postEdit : m_specEdit;
+        edit = new QLineEdit;
+        edit->setObjectName(posts ? QStringLiteral("dbePost") : QStringLiteral("dbeSpec"));
+        edit->setReadOnly(true);
+        edit->installEventFilter(this);
+        auto* pick = toolButton(posts ? "sbPos" : "sbSpec", QStringLiteral("+"), pickHint);
+        auto* reset = toolButton(posts ? "sbPosCancel" : "sbSpecCancel", tr("Скинути"), tr("Скинути"));
+        connect(pick, &QToolButton::clicked, this, [this, posts] { RunGuarded(this, [this, posts] { pickNames(posts); }); });
+        connect(reset, &QToolButton::clicked, this, [this, posts] {
+            (posts ? m_posts : m_specialities).clear();
+            (posts ? m_postCodes : m_specialityCodes).clear();
+            (posts ? m_postEdit : m_specEdit)->clear();
         });
-        m_styles[6] = toolButton(kStyleButtons[6], QStringLiteral("З"), tr("стиль"));
-        addLine("cbPos", tr("Посада"), m_postEdit, {pick, reset, m_styles[6]});
-    }
-    m_specEdit = new QLineEdit;
-    m_specEdit->setObjectName(QStringLiteral("dbeSpec"));
-    m_specEdit->setReadOnly(true);
-    m_specEdit->installEventFilter(this);
-    {
-        auto* pick = toolButton("sbSpec", QStringLiteral("+"), pickHint);
-        auto* reset = toolButton("sbSpecCancel", tr("Скинути"), tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickNames(false); }); });
-        connect(reset, &QToolButton::clicked, this, [this] {
-            m_specialities.clear();
-            m_specialityCodes.clear();
-            m_specEdit->clear();
-        });
-        addLine("cbSpec", tr("Спеціальність"), m_specEdit, {pick, reset});
+        QList<QWidget*> buttons{pick, reset};
+        if (posts)
+            buttons << (m_styles[6] = toolButton(kStyleButtons[6], QStringLiteral("З"), tr("стиль")));
+        addLine(posts ? "cbPos" : "cbSpec", posts ? tr("Посада") : tr("Спеціальність"), edit, buttons);
     }
     // institution types
     m_tipUstanEdit = new QLineEdit;

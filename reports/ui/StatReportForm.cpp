@@ -10,7 +10,6 @@
 #include "core/rules/WaitWindow.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
-#include "office/engine/Templates.h"
 #include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "reports/engine/Form6PV.h"
@@ -454,11 +453,9 @@ bool TStatReportForm::printTextForm()
                 row << m_table.Value(r, c == 0 ? QStringLiteral("WorkerCount") : QStringLiteral("WorkerCount%1").arg(c)).toInt();
             rows << row;
         }
-        const QString templ = output::dotTemplate(QStringLiteral("f10poi.dot"));
-        if (templ.isEmpty()) {
-            ShowError(tr("Не знайдено шаблон документа «%1»").arg(QStringLiteral("f10poi")));
+        const QString templ = reports::FormTemplate(QStringLiteral("f10poi"));
+        if (templ.isEmpty())
             return false;
-        }
         const WaitWindowScope wait(0);
         return reports::WriteTextDocument(
             suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm10POI(doc, templ, header, m_year->value(), rows); });
@@ -468,11 +465,9 @@ bool TStatReportForm::printTextForm()
         figures << TForm6PVFigure{m_table.Value(r, QStringLiteral("RowCode")).toInt(), m_table.Value(r, QStringLiteral("ColCode")).toInt(),
                                   m_table.Value(r, QStringLiteral("PersonnelCount")).toInt(),
                                   m_table.Value(r, QStringLiteral("WomanCount")).toInt()};
-    const QString templ = output::dotTemplate(QStringLiteral("form_6PV.dot"));
-    if (templ.isEmpty()) {
-        ShowError(tr("Не знайдено шаблон документа «%1»").arg(QStringLiteral("form_6PV")));
+    const QString templ = reports::FormTemplate(QStringLiteral("form_6PV"));
+    if (templ.isEmpty())
         return false;
-    }
     const WaitWindowScope wait(0);
     return reports::WriteTextDocument(
         suite, [&](IOfficeTextDocumentExport& doc) { return WriteForm6PV(doc, templ, header, m_year->value(), figures); });

@@ -248,19 +248,14 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKe
     if (at.Subdivision >= 0 && !at.Institution.IsEmpty()) {
         db::Database* database = mainConnection();
         if (database) {
-            db::Transaction tr(*database, db::TransactionParams::readOnly());
-            tr.start();
-            db::Query q(*database, tr);
-            reports::RunSelect(
-                q,
+            reports::ReadFirstRow(
+                *database,
                 QStringLiteral("select tervolk_podrazd_id, prioritet, nazva from dic_podrazd where dic_oblast_id = :r "
                                "and gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"),
-                InstitutionKeyMap(at.Institution, {{QStringLiteral("s"), at.Subdivision}}));
-            if (q.next())
-                setSubdivision(tervolkSubdivisionCode(q.value(0).toString(), q.value(1).toString()),
-                               q.value(2).toString().trimmed());
-            q.close();
-            tr.commit();
+                InstitutionKeyMap(at.Institution, {{QStringLiteral("s"), at.Subdivision}}), [&](const db::Query& q) {
+                    setSubdivision(tervolkSubdivisionCode(q.value(0).toString(), q.value(1).toString()),
+                                   q.value(2).toString().trimmed());
+                });
         }
     }
     m_year->setText(QString::number(QDate::currentDate().year()));

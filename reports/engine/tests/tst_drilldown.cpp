@@ -25,6 +25,7 @@
 // 41 permanent and 42 temporary on post 60, both as their current main post.
 
 #include "core/db/Database.h"
+#include "core/tests/support/SchemaTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
 #include "reports/engine/DrillDown.h"
@@ -38,12 +39,8 @@
 using namespace vc;
 using namespace vc::reports;
 
-class TstDrillDown : public QObject {
+class TstDrillDown : public test::SchemaTest {
     Q_OBJECT
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
-
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
 
     void post(int id, int subdivision, const char* name, int code, int staffType, const char* kind = "спеціаліст")
     {
@@ -133,7 +130,7 @@ class TstDrillDown : public QObject {
 private slots:
     void initTestCase()
     {
-        m_db = test::AttachSchema(m_schema);
+        attachSchema();
         for (int inst : {3, 4})
             exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva, "
                                 "dic_tip_zakladu_id, f20) values (5, 1, 1, :n, 'Лікарня', 'Міська лікарня', 1, 'так')"),

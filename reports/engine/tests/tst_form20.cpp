@@ -9,6 +9,7 @@
 #include "core/db/Query.h"
 #include "core/db/Script.h"
 #include "core/db/Transaction.h"
+#include "core/tests/support/SchemaTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/TestPaths.h"
@@ -107,18 +108,14 @@ QList<QVariantList> Form20Rows(TForm20Report& r)
 
 } // namespace
 
-class TstForm20 : public QObject {
+class TstForm20 : public test::SchemaTest {
     Q_OBJECT
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
     test::OfficeTestEnv m_office;
-
-    void exec(const QString& sql) { test::ExecuteCommitted(*m_db, sql); }
 
 private slots:
     void initTestCase()
     {
-        m_db = test::AttachSchema(m_schema);
+        attachSchema();
         for (const QString& s : Form20Fixture())
             exec(s);
     }

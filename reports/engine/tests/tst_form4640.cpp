@@ -7,6 +7,7 @@
 // into its template and read back: the header cells, the column numbers and the lines.
 
 #include "core/db/Database.h"
+#include "core/tests/support/SchemaTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
 #include "reports/engine/Form4640.h"
@@ -44,13 +45,9 @@ QStringList f4640Rows(const TReportTable& t)
 
 } // namespace
 
-class TstForm4640 : public QObject {
+class TstForm4640 : public test::SchemaTest {
     Q_OBJECT
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
     test::OfficeTestEnv m_env;
-
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
 
     void institution(int nom, int type, const char* name)
     {
@@ -141,7 +138,7 @@ private slots:
     void initTestCase()
     {
         m_env.init();
-        m_db = test::AttachSchema(m_schema);
+        attachSchema();
         // a kind of employment without working time
         exec(QStringLiteral("insert into dic_tip_sumis (dic_tip_sumis_id, nazva, tip2) values (977, 'без відпрацювання', '1')"));
         institution(3, 226, "ГУ Держсанепідслужби");
@@ -194,8 +191,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        m_db.reset();
-        m_schema.reset();
+        dropSchema();
         m_env.cleanup();
     }
 

@@ -8,6 +8,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredSelect.h"
 #include "core/db/Transaction.h"
+#include "core/tests/support/SchemaTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
 #include "reports/engine/ReportConfiguration.h"
@@ -51,12 +52,8 @@ QVariant n(int v) { return QVariant(qlonglong(v)); }
 
 } // namespace
 
-class TstReportEngine : public QObject {
+class TstReportEngine : public test::SchemaTest {
     Q_OBJECT
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
-
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
 
     // Stores a configuration as the program finds it: the title, then the JSON in two parts.
     void store(int id, const QString& title, const QString& json)
@@ -90,7 +87,7 @@ class TstReportEngine : public QObject {
 private slots:
     void initTestCase()
     {
-        m_db = test::AttachSchema(m_schema);
+        attachSchema();
         exec(QStringLiteral("create table tst_person (id integer not null, grp integer, sex varchar(10), "
                             "name varchar(60), born date)"));
         exec(QStringLiteral("create sequence GEN_TST_PERSON"));
@@ -111,8 +108,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        m_db.reset();
-        m_schema.reset();
+        dropSchema();
     }
 
     void runsIntoItsTable()

@@ -11,6 +11,7 @@
 #include "core/db/StatementWatch.h"
 #include "core/db/Transaction.h"
 #include "core/rules/WaitWindow.h"
+#include "core/tests/support/SchemaTest.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/TestWaitWindow.h"
@@ -43,12 +44,8 @@ public:
 
 } // namespace
 
-class TstStatForms : public QObject {
+class TstStatForms : public test::SchemaTest {
     Q_OBJECT
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
-
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
 
     // A worker of institution 1.1.1.1 (status 0 unless given) and his posts.
     void person(int id, const char* surname, const char* sex, const QDate& birth, const QDate& hired, int region = 1, int status = 0,
@@ -97,7 +94,7 @@ class TstStatForms : public QObject {
 private slots:
     void initTestCase()
     {
-        m_db = test::AttachSchema(m_schema);
+        attachSchema();
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) "
                             "values (1, 1, 1, 1, 'Лікарня', 'Міська лікарня')"));
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, nazva) "
@@ -165,8 +162,7 @@ private slots:
     void cleanupTestCase()
     {
         SetWaitWindow(nullptr);
-        m_db.reset();
-        m_schema.reset();
+        dropSchema();
     }
 
     // What each report kind of the window prints into and offers: the template and the cells its

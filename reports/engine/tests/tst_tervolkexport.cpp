@@ -6,6 +6,7 @@
 // the 1.x layout without the subdivision column, and an all-zero report that writes nothing.
 
 #include "core/tests/support/TestMain.h"
+#include "core/keys/Keys.h"
 #include "core/tests/support/FileBytes.h"
 #include "reports/engine/TervolkExport.h"
 
@@ -79,19 +80,27 @@ QStringList tervolkFieldNames(const TervolkTestTable& t)
     return out;
 }
 
-TTervolkExportRequest tervolkForm1001(const QString& folder)
+// A request for the table `code` in `folder`: the year, the institution's levels and the number of
+// figures of each row.
+TTervolkExportRequest tervolkRequest(const char* code, const QString& folder, int year, const TInstitutionKey& levels,
+                                     int figureCount)
 {
     TTervolkExportRequest rq;
-    rq.code = QStringLiteral("F201001");
+    rq.code = QString::fromLatin1(code);
     rq.folder = folder;
-    rq.year = 2024;
-    rq.cut = 0;
-    rq.region = 12;
-    rq.group = 3;
-    rq.territory = 0;
-    rq.institution = 105;
+    rq.year = year;
+    rq.region = levels.Region;
+    rq.group = levels.Group;
+    rq.territory = levels.Territory;
+    rq.institution = levels.Institution;
+    rq.figureCount = figureCount;
+    return rq;
+}
+
+TTervolkExportRequest tervolkForm1001(const QString& folder)
+{
+    TTervolkExportRequest rq = tervolkRequest("F201001", folder, 2024, {12, 3, 0, 105}, 2);
     rq.subdivision = 12;
-    rq.figureCount = 2;
     // the row numbers as the result holds them: floating-point values
     rq.rows = {{36.0, {QVariant(5), QVariant(2.5)}},
                {36.01, {QVariant(3), QVariant(0)}},
@@ -168,15 +177,8 @@ private slots:
     void appendOverwriteAndDuplicate()
     {
         QTemporaryDir dir;
-        TTervolkExportRequest rq;
-        rq.code = QStringLiteral("F201100");
-        rq.folder = dir.path() + QStringLiteral("/ExportTervolk"); // made when missing
-        rq.year = 2025;
-        rq.region = 5;
-        rq.group = 1;
-        rq.territory = 1;
-        rq.institution = 3;
-        rq.figureCount = 3;
+        // the folder is made when missing
+        TTervolkExportRequest rq = tervolkRequest("F201100", dir.path() + QStringLiteral("/ExportTervolk"), 2025, {5, 1, 1, 3}, 3);
         rq.rows = {{1, {10.5, 9, 8}}, {27, {1, 0, 0}}, {28, {0, 0, 0}}};
         QCOMPARE(int(ExportTervolk(rq).outcome), int(TTervolkOutcome::Written));
         const QString file = rq.folder + QStringLiteral("/F201100.dbf");

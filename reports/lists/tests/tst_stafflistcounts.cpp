@@ -6,6 +6,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/RulesFixture.h"
+#include "reports/lists/tests/ListsTestFixture.h"
 #include "reports/lists/InternalLists.h"
 
 #include <QTest>
@@ -65,8 +66,7 @@ class TstStaffListCounts : public QObject {
     }
     reports::TListConditions conditions() const
     {
-        reports::TListConditions c;
-        c.region = 5, c.group = 1, c.territory = 1, c.institution = 3;
+        reports::TListConditions c = tests::InstitutionConditions();
         c.levels.post = true;
         return c;
     }
@@ -74,9 +74,7 @@ class TstStaffListCounts : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        sql(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) values "
-                           "(5, 1, 1, 3, 'Лікарня', 'Лікарня ім. Кам''янецького')"));
+        m_f = tests::InstitutionFixture();
         sql(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
                            "nazva) values (5, 1, 1, 3, 1, '001', 'Відділення охорони здоров''я')"));
         // a doctors' row of speciality 4 on which the staff schedule records 5 persons

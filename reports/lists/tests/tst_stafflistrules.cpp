@@ -5,6 +5,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/RulesFixture.h"
+#include "reports/lists/tests/ListsTestFixture.h"
 #include "reports/lists/StaffPostBook.h"
 #include "reports/lists/SubdivisionSummary.h"
 
@@ -96,9 +97,7 @@ class TstStaffListRules : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        sql(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva) values "
-                           "(5, 1, 1, 3, 'Лікарня', 'Лікарня ім. Кам''янецького')"));
+        m_f = tests::InstitutionFixture();
         sub(1, "001", "Терапевтичне відділення");
         sub(2, "001.001", "Палата інтенсивної терапії");
         sub(3, "002", "Поліклініка");

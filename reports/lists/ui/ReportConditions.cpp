@@ -59,10 +59,7 @@ QWidget* TReportConditionsForm::institutionPicker()
     auto* l = new QHBoxLayout(box);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_institutionLabel, 1);
-    m_pickInstitution = new QToolButton;
-    m_pickInstitution->setObjectName(QStringLiteral("SpeedButton5"));
-    m_pickInstitution->setText(QStringLiteral("..."));
-    m_pickInstitution->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    m_pickInstitution = pickerButton("SpeedButton5", tr("Вибрати (Ctrl+F1)"));
     l->addWidget(m_pickInstitution);
     connect(m_pickInstitution, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseInstitution(); }); });
     m_pickInstitution->installEventFilter(this);
@@ -126,20 +123,24 @@ QComboBox* TReportConditionsForm::subdivisionCombo(const QVariant& whole)
     return m_subdivision;
 }
 
+QToolButton* TReportConditionsForm::pickerButton(const char* name, const QString& hint)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(hint);
+    return b;
+}
+
 QWidget* TReportConditionsForm::subdivisionPicker(const QVariant& whole)
 {
     auto* box = new QWidget;
     auto* l = new QHBoxLayout(box);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(subdivisionCombo(whole), 1);
-    auto* pick = new QToolButton;
-    pick->setObjectName(QStringLiteral("SpeedButton6"));
-    pick->setText(QStringLiteral("..."));
-    pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    auto* reset = new QToolButton;
-    reset->setObjectName(QStringLiteral("sbDepartmentCancel"));
+    auto* pick = pickerButton("SpeedButton6", tr("Вибрати (Ctrl+F1)"));
+    auto* reset = pickerButton("sbDepartmentCancel", tr("Скинути"));
     reset->setText(QStringLiteral("X"));
-    reset->setToolTip(tr("Скинути"));
     l->addWidget(pick);
     l->addWidget(reset);
     connect(pick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { pickSubdivision(); }); });
@@ -335,6 +336,16 @@ bool TReportConditionsForm::enterMovesOn(QKeyEvent* e)
     if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))
         return false;
     focusNextChild();
+    e->accept();
+    return true;
+}
+
+bool TReportConditionsForm::enterOpensRow(QKeyEvent* e, QTableWidget* grid, const std::function<void(int)>& open)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || mods != Qt::NoModifier || !grid || focusWidget() != grid)
+        return false;
+    open(grid->currentRow());
     e->accept();
     return true;
 }

@@ -54,6 +54,8 @@ protected:
     // The subdivisions of the institution by their codes, after an empty item holding `whole`
     // (m_subdivision).
     QComboBox* subdivisionCombo(const QVariant& whole);
+    // A "..." button named `name` beside the box it picks for, `hint` its tool tip.
+    static QToolButton* pickerButton(const char* name, const QString& hint);
     // The same list with the subdivision register as its picker ("Вибрати (Ctrl+F1)", also
     // Ctrl+F1 in the list) and "Скинути" back to the whole institution.
     QWidget* subdivisionPicker(const QVariant& whole);
@@ -95,6 +97,9 @@ protected:
     // Enter (no modifier) in a field that is not a button moves on to the next control, as in
     // every report window; true when it did (the event accepted).
     bool enterMovesOn(QKeyEvent* e);
+    // Enter (no modifier) while `grid` has the focus opens its current row by `open`; true when it
+    // did (the event accepted).
+    bool enterOpensRow(QKeyEvent* e, QTableWidget* grid, const std::function<void(int)>& open);
     // Runs `work` under the wait window the caller has laid out and shown, its first bar following
     // the progress `work` reports (answered false once the user cancelled); the window is closed
     // after it, also when it throws.

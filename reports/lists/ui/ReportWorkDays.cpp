@@ -120,17 +120,17 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     m_status->addItems({tr("основні працівники"), tr("зовнішні сумісники"), tr("тимч. відсутні працівники"), tr("кандидати"),
                         tr("звільнені працівники"), tr("всі кадри")});
     m_status->setEditText(tr("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"));
-    auto* statusPick = new QToolButton;
-    statusPick->setObjectName(QStringLiteral("sbStatus"));
-    statusPick->setText(QStringLiteral("..."));
-    statusPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(statusPick, &QToolButton::clicked, this,
-            [this] { m_status->setEditText(TFormSelectViewStatus::Select(m_status->currentText(), false, this)); });
-    auto* statusBar = new QHBoxLayout;
-    statusBar->addWidget(m_status, 1);
-    statusBar->addWidget(statusPick);
-    g->addWidget(new QLabel(tr("Статус працівника")), 7, 0);
-    g->addLayout(statusBar, 7, 1, 1, 3);
+    // a box of the choices its picker writes into it, on row `row` of the conditions
+    const auto pickedLine = [&](int row, const QString& caption, QComboBox* box, QToolButton* pick, auto choose) {
+        connect(pick, &QToolButton::clicked, this, [box, choose] { box->setEditText(choose(box->currentText())); });
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(box, 1);
+        bar->addWidget(pick);
+        g->addWidget(new QLabel(caption), row, 0);
+        g->addLayout(bar, row, 1, 1, 3);
+    };
+    pickedLine(7, tr("Статус працівника"), m_status, pickerButton("sbStatus", tr("Вибрати (Ctrl+F1)")),
+               [this](const QString& now) { return TFormSelectViewStatus::Select(now, false, this); });
 
     m_staffType = new QComboBox;
     m_staffType->setObjectName(QStringLiteral("cbMedType"));
@@ -138,17 +138,8 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     m_staffType->addItem(QString());
     m_staffType->addItems(staffTypeNames());
     m_staffType->setEditText(QString());
-    auto* staffTypePick = new QToolButton;
-    staffTypePick->setObjectName(QStringLiteral("sbMedType"));
-    staffTypePick->setText(QStringLiteral("..."));
-    staffTypePick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(staffTypePick, &QToolButton::clicked, this,
-            [this] { m_staffType->setEditText(TFormSelectViewMedPrac::Select(m_staffType->currentText(), this)); });
-    auto* staffTypeBar = new QHBoxLayout;
-    staffTypeBar->addWidget(m_staffType, 1);
-    staffTypeBar->addWidget(staffTypePick);
-    g->addWidget(new QLabel(tr("Тип мед. перс.")), 8, 0);
-    g->addLayout(staffTypeBar, 8, 1, 1, 3);
+    pickedLine(8, tr("Тип мед. перс."), m_staffType, pickerButton("sbMedType", tr("Вибрати (Ctrl+F1)")),
+               [this](const QString& now) { return TFormSelectViewMedPrac::Select(now, this); });
 
     m_reasonEdit = new QLineEdit;
     m_reasonEdit->setObjectName(QStringLiteral("edReason"));
@@ -571,12 +562,7 @@ void TReportWorkDaysForm::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier && focusWidget() == m_grid) {
-        RunGuarded(this, [this] { openWorker(m_grid->currentRow()); });
-        e->accept();
-        return;
-    }
-    if (enterMovesOn(e))
+    if (enterOpensRow(e, m_grid, [this](int row) { RunGuarded(this, [this, row] { openWorker(row); }); }) || enterMovesOn(e))
         return;
     TReportConditionsForm::keyPressEvent(e);
 }

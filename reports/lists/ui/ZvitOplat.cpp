@@ -567,7 +567,6 @@ bool TZvitOplat::printShownGrid()
 
 void TZvitOplat::keyPressEvent(QKeyEvent* e)
 {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     QWidget* page = m_pages->currentWidget();
     if (RunWindowKey(this, e,
                      {{Qt::Key_F2, Qt::NoModifier,
@@ -580,12 +579,7 @@ void TZvitOplat::keyPressEvent(QKeyEvent* e)
                                printShownGrid();
                        }}}))
         return;
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier && focusWidget() == m_tariffGrid) {
-        openRowCard(m_tariffGrid->currentRow());
-        e->accept();
-        return;
-    }
-    if (enterMovesOn(e))
+    if (enterOpensRow(e, m_tariffGrid, [this](int row) { openRowCard(row); }) || enterMovesOn(e))
         return;
     TReportConditionsForm::keyPressEvent(e);
 }

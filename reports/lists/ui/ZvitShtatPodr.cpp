@@ -85,15 +85,6 @@ QLineEdit* shown(const char* name)
     return edit;
 }
 
-QToolButton* pickerButton(const char* name, const QString& hint)
-{
-    auto* b = new QToolButton;
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(hint);
-    return b;
-}
-
 // The summary's columns: field, title.
 const TGridColumn kSummaryColumns[] = {
     {"NOM_PP", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№ п/п")},
