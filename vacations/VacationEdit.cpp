@@ -5,6 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyParams.h"
+#include "core/keys/KeyRows.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Formatting.h"
 #include "core/settings/Settings.h"
@@ -640,13 +641,8 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row, const QVariantMap
         // only the columns that differ from the record as read when the edit began, each on the
         // condition that it still holds that value: another workstation's change meanwhile is
         // refused with a message, not overwritten; a record deleted meanwhile is not reported saved
-        db::StoredRowKey key{QStringLiteral("REG_KADR_VIDP"),
-                             {{QStringLiteral("DIC_OBLAST_ID"), row.worker.Institution.Region},
-                              {QStringLiteral("GRUPPA"), row.worker.Institution.Group},
-                              {QStringLiteral("TERRITORIY"), row.worker.Institution.Territory},
-                              {QStringLiteral("NOM_USTAN"), row.worker.Institution.Institution},
-                              {QStringLiteral("REG_KADR_PD_ID"), row.worker.Worker},
-                              {QStringLiteral("REG_KADR_VIDP_ID"), id}}};
+        db::StoredRowKey key =
+            WorkerRowKey(QStringLiteral("REG_KADR_VIDP"), row.worker, {{QStringLiteral("REG_KADR_VIDP_ID"), id}});
         QVariantMap edited;
         for (const auto& [column, param] : kEditedColumns)
             edited.insert(QString::fromLatin1(column), p.value(QString::fromLatin1(param)));

@@ -7,6 +7,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyParams.h"
+#include "core/keys/KeyRows.h"
 #include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
@@ -449,12 +450,8 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
         // the stored schedule must still be the one this workstation read: every store of the
         // header moves its P_DATE; the header stays locked until the store ends
         const auto stamp = [&] {
-            const db::StoredRowKey stored{QStringLiteral("REG_VACATION"),
-                                          {{QStringLiteral("DIC_OBLAST_ID"), h.institution.Region},
-                                           {QStringLiteral("GRUPPA"), h.institution.Group},
-                                           {QStringLiteral("TERRITORIY"), h.institution.Territory},
-                                           {QStringLiteral("NOM_USTAN"), h.institution.Institution},
-                                           {QStringLiteral("REG_VACATION_ID"), h.id}}};
+            const db::StoredRowKey stored =
+                InstitutionRowKey(QStringLiteral("REG_VACATION"), h.institution, {{QStringLiteral("REG_VACATION_ID"), h.id}});
             return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
         };
         if (!isNew) {

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyRows.h"
 #include "vacations/VacationCalendar.h"
 
 #include <QCoreApplication>
@@ -527,12 +528,8 @@ void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMo
     // the stored schedule must still be the one this workstation read: every store of the
     // header moves its P_DATE; the header stays locked until the store ends
     const auto stamp = [&] {
-        const db::StoredRowKey stored{QStringLiteral("REG_SCHEDULE"),
-                                      {{QStringLiteral("DIC_OBLAST_ID"), header.Institution.Region},
-                                       {QStringLiteral("GRUPPA"), header.Institution.Group},
-                                       {QStringLiteral("TERRITORIY"), header.Institution.Territory},
-                                       {QStringLiteral("NOM_USTAN"), header.Institution.Institution},
-                                       {QStringLiteral("REG_SCHEDULE_ID"), header.Id}}};
+        const db::StoredRowKey stored = InstitutionRowKey(QStringLiteral("REG_SCHEDULE"), header.Institution,
+                                                          {{QStringLiteral("REG_SCHEDULE_ID"), header.Id}});
         return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
     };
     if (!month.IsNew()) {
