@@ -443,6 +443,45 @@ QWidget* WorkerStatusLine(QWidget* parent, const QString& editName, const QStrin
     return line;
 }
 
+TSignerLine SignerLine(QWidget* parent, const TSignerNames& names, int number, const QString& postHint,
+                       const std::function<void()>& pick, const std::function<void()>& clear) {
+    auto* line = new QWidget(parent);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* post = new QLineEdit(line);
+    post->setObjectName(names.post.arg(number));
+    post->setPlaceholderText(postHint);
+    auto* name = new QLineEdit(line);
+    name->setObjectName(names.name.arg(number));
+    name->setPlaceholderText(QCoreApplication::translate("InstitutionPane", "ПІБ"));
+    auto* picker = new QToolButton(line);
+    picker->setObjectName(names.pick.arg(number));
+    picker->setText(QStringLiteral("..."));
+    picker->setToolTip(QCoreApplication::translate("InstitutionPane", "Вибрати (Ctrl+F1)"));
+    auto* clearer = new QToolButton(line);
+    clearer->setObjectName(names.clear.arg(number));
+    clearer->setText(QStringLiteral("X"));
+    clearer->setToolTip(QCoreApplication::translate("InstitutionPane", "Скинути"));
+    QObject::connect(picker, &QToolButton::clicked, line, pick);
+    if (clear)
+        QObject::connect(clearer, &QToolButton::clicked, line, clear);
+    else
+        QObject::connect(clearer, &QToolButton::clicked, line, [post, name] {
+            post->clear();
+            name->clear();
+        });
+    for (QLineEdit* e : {post, name}) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
+        key->setContext(Qt::WidgetShortcut);
+        QObject::connect(key, &QShortcut::activated, picker, &QToolButton::click);
+    }
+    layout->addWidget(post, 1);
+    layout->addWidget(name, 1);
+    layout->addWidget(picker);
+    layout->addWidget(clearer);
+    return {line, post, name, clearer};
+}
+
 QList<int> WorkerStatusCodes(const QString& names) { return TFormSelectViewStatus::Codes(names); }
 
 } // namespace vc::vacations

@@ -324,38 +324,17 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
     cl->addRow(tr("Підрозділ"), subLine);
     const QString signers[3] = {tr("Відповідальна особа"), tr("Керівник підрозділу"), tr("Працівник кадр. служби")};
     const TPlanSigner* stored[3] = {&header.responsible, &header.head, &header.hr};
+    const TSignerNames signerNames{QStringLiteral("eSignerPost%1"), QStringLiteral("eSignerName%1"),
+                                   QStringLiteral("sbSigner%1"), QStringLiteral("sbSignerClear%1")};
     for (int i = 0; i < 3; ++i) {
-        auto* line = new QHBoxLayout();
-        m_signerPost[i] = new QLineEdit(stored[i]->post, cond);
-        m_signerPost[i]->setObjectName(QStringLiteral("eSignerPost%1").arg(i));
-        m_signerPost[i]->setPlaceholderText(tr("Посада"));
-        m_signerName[i] = new QLineEdit(stored[i]->name, cond);
-        m_signerName[i]->setObjectName(QStringLiteral("eSignerName%1").arg(i));
-        m_signerName[i]->setPlaceholderText(tr("ПІБ"));
         // picked from the workers (the button, Ctrl+F1 in either field) or cleared
-        auto* pick = new QToolButton(cond);
-        pick->setObjectName(QStringLiteral("sbSigner%1").arg(i));
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        auto* clear = new QToolButton(cond);
-        clear->setObjectName(QStringLiteral("sbSignerClear%1").arg(i));
-        clear->setText(QStringLiteral("X"));
-        clear->setToolTip(tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
-        connect(clear, &QToolButton::clicked, this, [this, i] {
-            m_signerPost[i]->clear();
-            m_signerName[i]->clear();
-        });
-        for (QLineEdit* e : {m_signerPost[i], m_signerName[i]}) {
-            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
-            key->setContext(Qt::WidgetShortcut);
-            connect(key, &QShortcut::activated, pick, &QToolButton::click);
-        }
-        line->addWidget(m_signerPost[i], 1);
-        line->addWidget(m_signerName[i], 1);
-        line->addWidget(pick);
-        line->addWidget(clear);
-        cl->addRow(signers[i], line);
+        const TSignerLine line =
+            SignerLine(cond, signerNames, i, tr("Посада"), [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        m_signerPost[i] = line.post;
+        m_signerName[i] = line.name;
+        m_signerPost[i]->setText(stored[i]->post);
+        m_signerName[i]->setText(stored[i]->name);
+        cl->addRow(signers[i], line.line);
     }
     // the statuses' names are the dictionary's own (never translated): the forming reads their
     // codes back from them
