@@ -25,6 +25,28 @@ void bindInstitution(db::Query& q, const TInstitutionKey& k, const QString& pref
     q.setParam(prefix + QStringLiteral("nom_ustan"), k.Institution);
 }
 
+// The schedules ("rs") of an institution for a month, of one subdivision or (`bySubdivision`
+// false) of the whole institution: the condition after "where", its values bound by bindMonth.
+QString monthCondition(bool bySubdivision) {
+    return QStringLiteral(" rs.dic_oblast_id = :p_dic_oblast_id and rs.gruppa = :p_gruppa and rs.territoriy = :p_territoriy"
+                          " and rs.nom_ustan = :p_nom_ustan and rs.report_year = :p_year and rs.report_month = :p_month") +
+           (bySubdivision ? QStringLiteral(" and rs.sub_dic_oblast_id = :s_dic_oblast_id and rs.sub_gruppa = :s_gruppa"
+                                           " and rs.sub_territoriy = :s_territoriy and rs.sub_nom_ustan = :s_nom_ustan"
+                                           " and rs.dic_podrazd_id = :s_id")
+                          : QStringLiteral(" and rs.sub_dic_oblast_id is null"));
+}
+
+void bindMonth(db::Query& q, const TInstitutionKey& institution, const std::optional<TSubdivisionKey>& subdivision,
+               int year, int month) {
+    bindInstitution(q, institution);
+    q.setParam(QStringLiteral("p_year"), year);
+    q.setParam(QStringLiteral("p_month"), month);
+    if (subdivision) {
+        bindInstitution(q, subdivision->Institution, QStringLiteral("s_"));
+        q.setParam(QStringLiteral("s_id"), subdivision->Subdivision);
+    }
+}
+
 QVariant schedNullable(int v, bool present) { return present ? QVariant(v) : QVariant(); }
 
 TScheduleSignatory readSignatory(const db::Query& q, const QString& p) {
@@ -145,27 +167,13 @@ std::optional<int> TScheduleStore::FindSchedule(db::Database& db, db::Transactio
                                                 const TScheduleScope& scope) {
     tr.startIfNeeded();
     db::Query q(db, tr);
-    QString sql = QStringLiteral(
-        "select first 1 rs.reg_schedule_id from reg_schedule rs where rs.dic_oblast_id = :p_dic_oblast_id"
-        " and rs.gruppa = :p_gruppa and rs.territoriy = :p_territoriy and rs.nom_ustan = :p_nom_ustan"
-        " and rs.report_year = :p_year and rs.report_month = :p_month");
-    if (subdivision)
-        sql += QStringLiteral(" and rs.sub_dic_oblast_id = :s_dic_oblast_id and rs.sub_gruppa = :s_gruppa"
-                              " and rs.sub_territoriy = :s_territoriy and rs.sub_nom_ustan = :s_nom_ustan"
-                              " and rs.dic_podrazd_id = :s_id");
-    else
-        sql += QStringLiteral(" and rs.sub_dic_oblast_id is null");
+    QString sql = QStringLiteral("select first 1 rs.reg_schedule_id from reg_schedule rs where") +
+                  monthCondition(subdivision.has_value());
     if (scope.SchedulerUser)
         sql += QStringLiteral(" and rs.c_user = :p_user");
     sql += QStringLiteral(" order by rs.repdate desc, rs.reg_schedule_id desc");
     q.setSql(sql);
-    bindInstitution(q, institution);
-    q.setParam(QStringLiteral("p_year"), year);
-    q.setParam(QStringLiteral("p_month"), month);
-    if (subdivision) {
-        bindInstitution(q, subdivision->Institution, QStringLiteral("s_"));
-        q.setParam(QStringLiteral("s_id"), subdivision->Subdivision);
-    }
+    bindMonth(q, institution, subdivision, year, month);
     if (scope.SchedulerUser)
         q.setParam(QStringLiteral("p_user"), scope.User);
     q.execute();
@@ -178,25 +186,10 @@ bool TScheduleStore::ExistsForPeriod(db::Database& db, const TScheduleHeader& he
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(db, tr);
-    QString sql = QStringLiteral(
-        "select first 1 rs.reg_schedule_id from reg_schedule rs where rs.dic_oblast_id = :p_dic_oblast_id"
-        " and rs.gruppa = :p_gruppa and rs.territoriy = :p_territoriy and rs.nom_ustan = :p_nom_ustan"
-        " and rs.report_year = :p_year and rs.report_month = :p_month and rs.reg_schedule_id <> :p_id");
-    if (header.Subdivision)
-        sql += QStringLiteral(" and rs.dic_podrazd_id = :s_id and rs.sub_dic_oblast_id = :s_dic_oblast_id"
-                              " and rs.sub_gruppa = :s_gruppa and rs.sub_territoriy = :s_territoriy"
-                              " and rs.sub_nom_ustan = :s_nom_ustan");
-    else
-        sql += QStringLiteral(" and rs.sub_dic_oblast_id is null");
-    q.setSql(sql);
-    bindInstitution(q, header.Institution);
-    q.setParam(QStringLiteral("p_year"), header.Year);
-    q.setParam(QStringLiteral("p_month"), header.Month);
+    q.setSql(QStringLiteral("select first 1 rs.reg_schedule_id from reg_schedule rs where") +
+             monthCondition(header.Subdivision.has_value()) + QStringLiteral(" and rs.reg_schedule_id <> :p_id"));
+    bindMonth(q, header.Institution, header.Subdivision, header.Year, header.Month);
     q.setParam(QStringLiteral("p_id"), header.Id);
-    if (header.Subdivision) {
-        bindInstitution(q, header.Subdivision->Institution, QStringLiteral("s_"));
-        q.setParam(QStringLiteral("s_id"), header.Subdivision->Subdivision);
-    }
     q.execute();
     return q.next();
 }
