@@ -551,14 +551,10 @@ void TFVacationScheduleDetails::EditRow() {
     if (i < 0)
         return;
     TVacationPlanRow row = m_rows[i];
-    TFVacationScheduleDetailsEd ed(row, m_header.kind, m_header.year, m_calendar, m_counts, this);
-    if (ed.exec() != QDialog::Accepted)
-        return;
-    row.changed = true;
-    m_rows[i] = row;
-    m_needSave = true;
-    showRows();
-    m_grid->selectRow(i);
+    editAt(i, row, [this, i](TVacationPlanRow& edited) {
+        edited.changed = true;
+        m_rows[i] = edited;
+    });
 }
 
 void TFVacationScheduleDetails::SplitRow() {
@@ -568,10 +564,15 @@ void TFVacationScheduleDetails::SplitRow() {
     TVacationPlanRow part = m_rows[i];
     part.detailsId = 0;
     part.changed = true;
-    TFVacationScheduleDetailsEd ed(part, m_header.kind, m_header.year, m_calendar, m_counts, this);
+    // a cancelled editor drops the copy
+    editAt(i, part, [this, i](TVacationPlanRow& edited) { m_rows.insert(i, edited); });
+}
+
+void TFVacationScheduleDetails::editAt(int i, TVacationPlanRow& row, const std::function<void(TVacationPlanRow&)>& take) {
+    TFVacationScheduleDetailsEd ed(row, m_header.kind, m_header.year, m_calendar, m_counts, this);
     if (ed.exec() != QDialog::Accepted)
-        return; // the copy is dropped
-    m_rows.insert(i, part);
+        return;
+    take(row);
     m_needSave = true;
     showRows();
     m_grid->selectRow(i);
@@ -619,21 +620,21 @@ bool TFVacationScheduleDetails::Print() {
     return PrintVacationPlan(m_header, m_rows);
 }
 
-void TFVacationScheduleDetails::closeEvent(QCloseEvent* e) {
+void TFVacationScheduleDetails::offerSave() {
     if (!m_closing && m_needSave) {
         m_closing = true;
         if (AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
             RunGuarded(this, [this] { SaveSchedule(); });
     }
+}
+
+void TFVacationScheduleDetails::closeEvent(QCloseEvent* e) {
+    offerSave();
     TFParent::closeEvent(e);
 }
 
 void TFVacationScheduleDetails::reject() {
-    if (!m_closing && m_needSave) {
-        m_closing = true;
-        if (AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
-            RunGuarded(this, [this] { SaveSchedule(); });
-    }
+    offerSave();
     TFParent::reject();
 }
 
