@@ -15,6 +15,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "vacations/schedules/ui/ScheduleSession.h"
+#include "vacations/ui/VacationGrids.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,17 +66,10 @@ TInstitutionPane::TInstitutionPane(QSplitter* split, QWidget* owner) : QStackedW
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addWidget(m_tree);
-    m_list = new QTableWidget(this);
-    m_list->setObjectName(QStringLiteral("InstitutionList"));
     const QStringList captions{tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
                                tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
                                tr("Тип закладу (скорочений)")};
-    m_list->setColumnCount(int(captions.size()));
-    m_list->setHorizontalHeaderLabels(captions);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
+    m_list = VacationGrid(this, QStringLiteral("InstitutionList"), captions);
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     addWidget(m_list);
 
