@@ -353,6 +353,13 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
     QVariantMap base{{QStringLiteral("kind"), row.kind}, {QStringLiteral("id"), row.id}};
     if (row.postId >= 1)
         base.insert(QStringLiteral("post"), row.postId);
+    // the same with the working year as :p1 and :p2
+    const auto withYear = [&] {
+        QVariantMap p = base;
+        p.insert(QStringLiteral("p1"), row.year.begin);
+        p.insert(QStringLiteral("p2"), row.year.end);
+        return p;
+    };
     // a record an order brought about is changed only when the settings allow it, or on a yes
     if (row.id > 0) {
         TSettings* settings = TSettings::GetInstance();
@@ -382,9 +389,7 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
                 return declined(QStringLiteral("period"));
             if (!row.recall) {
                 // another record of the kind and post whose working year overlaps this one
-                QVariantMap p = base;
-                p.insert(QStringLiteral("p1"), row.year.begin);
-                p.insert(QStringLiteral("p2"), row.year.end);
+                QVariantMap p = withYear();
                 const bool other = firstOf(db, tr,
                                          QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") +
                                              QLatin1String(kEditWorker) +
@@ -422,9 +427,7 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
             if (row.from.isValid() && row.from < row.year.begin)
                 return TSaveStop{DatesOrderMessage(QCoreApplication::translate("TVacationForm", "За період з:"), QCoreApplication::translate("TVacationForm", "Відпустка з:")), QStringLiteral("period2")};
             if (!row.recall && row.from.isValid()) {
-                QVariantMap p = base;
-                p.insert(QStringLiteral("p1"), row.year.begin);
-                p.insert(QStringLiteral("p2"), row.year.end);
+                QVariantMap p = withYear();
                 p.insert(QStringLiteral("d1"), row.from);
                 if (firstOf(db, tr,
                           QStringLiteral("select first 1 otziv_date_to from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
@@ -436,9 +439,7 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
             }
             // the days still left in the working period when an earlier vacation of it is recorded
             if (!row.recall && row.from.isValid()) {
-                QVariantMap p = base;
-                p.insert(QStringLiteral("p1"), row.year.begin);
-                p.insert(QStringLiteral("p2"), row.year.end);
+                QVariantMap p = withYear();
                 const auto first = firstOf(db, tr,
                                            QStringLiteral("select first 1 vidp_date_from from reg_kadr_vidp where") +
                                                QLatin1String(kEditWorker) +
