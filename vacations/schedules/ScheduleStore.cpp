@@ -6,6 +6,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyRows.h"
+#include "vacations/DocumentStamp.h"
 #include "vacations/VacationCalendar.h"
 
 #include <QCoreApplication>
@@ -518,23 +519,17 @@ std::optional<TScheduleSignatory> TScheduleStore::Signatory(db::Database& db, co
 void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMonth& month) {
     db::Transaction tr(db);
     tr.start();
-    // the stored schedule must still be the one this workstation read: every store of the
-    // header moves its P_DATE; the header stays locked until the store ends
-    const auto stamp = [&] {
-        const db::StoredRowKey stored = InstitutionRowKey(QStringLiteral("REG_SCHEDULE"), header.Institution,
-                                                          {{QStringLiteral("REG_SCHEDULE_ID"), header.Id}});
-        return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
-    };
-    if (!month.IsNew()) {
-        const std::optional<QVariant> now = stamp();
-        if (!now)
-            throw db::DbError::forUser(QCoreApplication::translate(
-                "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
-        if (!db::SameStoredValue(*now, header.ChangedAt.isValid() ? QVariant(header.ChangedAt) : QVariant()))
-            throw db::DbError::forUser(QCoreApplication::translate(
+    // the stored schedule must still be the one this workstation read
+    const db::StoredRowKey stored =
+        InstitutionRowKey(QStringLiteral("REG_SCHEDULE"), header.Institution, {{QStringLiteral("REG_SCHEDULE_ID"), header.Id}});
+    if (!month.IsNew())
+        vacations::CheckDocumentStamp(
+            db, tr, stored, header.ChangedAt,
+            QCoreApplication::translate(
+                "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."),
+            QCoreApplication::translate(
                 "ScheduleStore", "Графік роботи не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
                                  "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
-    }
     db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "update or insert into reg_schedule (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id,"
@@ -609,7 +604,7 @@ void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMo
             ins.execute();
         }
     }
-    const QDateTime changedAt = stamp().value_or(QVariant()).toDateTime();
+    const QDateTime changedAt = vacations::LockDocumentStamp(db, tr, stored).value_or(QVariant()).toDateTime();
     tr.commit();
     header.ChangedAt = changedAt;
     month.SetStored();
