@@ -129,6 +129,20 @@ TSupplement postSupplement(db::Transaction* tr, const TPostKey& post, const Post
     });
 }
 
+// Whether the rows of `table` (a post's or a staff row's pay components) that `where` chooses,
+// with the values of `params`, hold one of `kind` still in force on `date`.
+bool holdsKindInForce(db::Transaction& t, const QString& table, const QString& where, QVariantMap params, int kind,
+                      const QDate& date)
+{
+    params.insert(QStringLiteral("dic_opl_id"), kind);
+    params.insert(QStringLiteral("d"), date);
+    const auto count = scalarValue(t,
+                                   QStringLiteral("select count(%1_id) from %1 where ").arg(table) + where +
+                                       QStringLiteral(" and dic_opl_id = :dic_opl_id and (opl_to is null or opl_to >= :d)"),
+                                   params);
+    return count && intValue(*count) > 0;
+}
+
 int experienceYears(const TWorkerKey& worker, int kind, const QDate& date)
 {
     const auto e = GetExperience(worker, kind, date);
@@ -142,16 +156,7 @@ TWriteOutcome TPaymentRows::SetPayment(db::Transaction* tr, const TPostKey& post
                                        const QString& orderNumber, const QDate& orderDate)
 {
     return inTransaction(tr, [&](db::Transaction& t) {
-        QVariantMap p = postRowsParams(post);
-        p.insert(QStringLiteral("dic_opl_id"), kind);
-        p.insert(QStringLiteral("d"), date);
-        const auto count = scalarValue(t,
-                                       QStringLiteral("select count(reg_kadr_opl_id) from reg_kadr_opl where ") +
-                                           postRowsWhere() +
-                                           QStringLiteral(" and dic_opl_id = :dic_opl_id and (opl_to is null or "
-                                                          "opl_to >= :d)"),
-                                       p);
-        if (count && intValue(*count) > 0)
+        if (holdsKindInForce(t, QStringLiteral("reg_kadr_opl"), postRowsWhere(), postRowsParams(post), kind, date))
             return TWriteOutcome::Skipped;
         const PostInfo info = readPost(t, post);
         QDate from = date;
@@ -189,16 +194,7 @@ TWriteOutcome TPaymentRows::SetStaffPayment(db::Transaction* tr, const TStaffKey
                                             const QDate& endDate, double percent, const db::Decimal& amount)
 {
     return inTransaction(tr, [&](db::Transaction& t) {
-        QVariantMap p = staffParams(staff);
-        p.insert(QStringLiteral("dic_opl_id"), kind);
-        p.insert(QStringLiteral("d"), date);
-        const auto count = scalarValue(t,
-                                       QStringLiteral("select count(reg_shtat_opl_id) from reg_shtat_opl where ") +
-                                           staffWhere() +
-                                           QStringLiteral(" and dic_opl_id = :dic_opl_id and (opl_to is null or "
-                                                          "opl_to >= :d)"),
-                                       p);
-        if (count && intValue(*count) > 0)
+        if (holdsKindInForce(t, QStringLiteral("reg_shtat_opl"), staffWhere(), staffParams(staff), kind, date))
             return TWriteOutcome::Skipped;
         const auto maxId = scalarValue(t, QStringLiteral("select max(reg_shtat_opl_id) from reg_shtat_opl where ") +
                                               staffWhere(),

@@ -3,6 +3,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyRows.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/PaySupplements.h"
 #include "staff/StaffSql.h"
@@ -17,13 +18,7 @@ db::Database& attachment(db::Database* database) { return database ? *database :
 
 db::StoredRowKey storedPaymentRow(const TStaffKey& staff, int id)
 {
-    return {QStringLiteral("REG_SHTAT_OPL"),
-            {{QStringLiteral("DIC_OBLAST_ID"), staff.Institution.Region},
-             {QStringLiteral("GRUPPA"), staff.Institution.Group},
-             {QStringLiteral("TERRITORIY"), staff.Institution.Territory},
-             {QStringLiteral("NOM_USTAN"), staff.Institution.Institution},
-             {QStringLiteral("REG_SHTAT_ID"), staff.Staff},
-             {QStringLiteral("REG_SHTAT_OPL_ID"), id}}};
+    return StaffRowKey(QStringLiteral("REG_SHTAT_OPL"), staff, {{QStringLiteral("REG_SHTAT_OPL_ID"), id}});
 }
 
 // The row's stored columns as they are written.
@@ -168,12 +163,7 @@ QVariant StaffAddPayment(const TStaffKey& staff, db::Database* database)
 void SetStaffAddPayment(const TStaffKey& staff, const db::Decimal& amount, const QVariant& asRead, db::Database* database)
 {
     db::Database& d = attachment(database);
-    const db::StoredRowKey row{QStringLiteral("REG_SHTAT"),
-                               {{QStringLiteral("DIC_OBLAST_ID"), staff.Institution.Region},
-                                {QStringLiteral("GRUPPA"), staff.Institution.Group},
-                                {QStringLiteral("TERRITORIY"), staff.Institution.Territory},
-                                {QStringLiteral("NOM_USTAN"), staff.Institution.Institution},
-                                {QStringLiteral("REG_SHTAT_ID"), staff.Staff}}};
+    const db::StoredRowKey row = StaffRowKey(QStringLiteral("REG_SHTAT"), staff);
     const QVariantMap read{{QStringLiteral("ADDPAYMENT"), asRead}};
     db::RunInTransaction(d, [&](db::Transaction& tr) {
         // the post locked and its top-up as the page showed it, even when the amount is the same

@@ -5,6 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyRows.h"
 #include "core/log/Log.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/DictionaryCodes.h"
@@ -412,15 +413,7 @@ TStaffRowVerdict CheckStaffRow(TStaffRowRecord& row, bool isEdit, const QDate& w
 
 namespace {
 
-db::StoredRowKey storedStaffRowKey(const TStaffKey& key)
-{
-    return {QStringLiteral("REG_SHTAT"),
-            {{QStringLiteral("DIC_OBLAST_ID"), key.Institution.Region},
-             {QStringLiteral("GRUPPA"), key.Institution.Group},
-             {QStringLiteral("TERRITORIY"), key.Institution.Territory},
-             {QStringLiteral("NOM_USTAN"), key.Institution.Institution},
-             {QStringLiteral("REG_SHTAT_ID"), key.Staff}}};
-}
+db::StoredRowKey storedStaffRowKey(const TStaffKey& key) { return StaffRowKey(QStringLiteral("REG_SHTAT"), key); }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyParams.h"
+#include "core/keys/KeyRows.h"
 #include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
@@ -111,12 +112,7 @@ int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, 
                 InstitutionKeyMap(worker.Institution, {{QStringLiteral("w"), worker.Worker},
                                                        {QStringLiteral("kind"), kind},
                                                        {QStringLiteral("post"), postId}}));
-            const db::StoredRowKey records{QStringLiteral("REG_KADR_VIDP"),
-                                           {{QStringLiteral("DIC_OBLAST_ID"), worker.Institution.Region},
-                                            {QStringLiteral("GRUPPA"), worker.Institution.Group},
-                                            {QStringLiteral("TERRITORIY"), worker.Institution.Territory},
-                                            {QStringLiteral("NOM_USTAN"), worker.Institution.Institution},
-                                            {QStringLiteral("REG_KADR_PD_ID"), worker.Worker}}};
+            const db::StoredRowKey records = WorkerRowKey(QStringLiteral("REG_KADR_VIDP"), worker);
             throw db::StoredRowRefusal(db, records, !left || left->toInt() == 0);
         }
         db::Query q(db, tr);

@@ -6,6 +6,7 @@
 #include "verification/VerificationHooks.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vc::vacations {
 
@@ -57,6 +58,21 @@ void bindScope(db::Query& q, const std::optional<TInstitutionKey>& institution) 
     q.setParam(QStringLiteral("scope_n"), institution->Institution);
 }
 
+// Each row of the select `sql` over one institution's rows or all of them (batchScope, joined by
+// `joint` on the columns after `alias`), with the values of `params`, to `take`.
+void eachRow(db::Database& db, db::Transaction& tr, const QString& sql, const std::optional<TInstitutionKey>& institution,
+             const QString& alias, const QString& joint, const std::function<void(const QList<QVariant>&)>& take,
+             const QVariantMap& params = {}) {
+    db::Query q(db, tr);
+    q.setSql(sql + batchScope(institution, alias, joint));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    bindScope(q, institution);
+    q.execute();
+    while (q.next())
+        take(q.row());
+}
+
 } // namespace
 
 QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, db::Transaction& tr,
@@ -65,93 +81,69 @@ QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, d
     QMap<TWorkerKey, TWorkerVacationData> all;
     TBatchIndex index(all);
     tr.startIfNeeded();
-    {
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral(
-            "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, dic_vidpustka_vid_id,"
-            " reg_kadr_rabota_id, reg_key_rabota_id, period_date_from, period_date_to, vidp_date_from, vidp_date_to,"
-            " vidp_kilk_dniv, vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays, adddays,"
-            " nazva_dolgn, nazva_podr from reg_kadr_vidp") + batchScope(institution, QString(), where));
-        bindScope(q, institution);
-        q.execute();
-        while (q.next()) {
-            const QList<QVariant>& v = q.row();
-            TVacationRecord r;
-            r.id = v[5].toInt();
-            r.kind = batchInt(v[6], 0);
-            r.postId = batchInt(v[7], -1);
-            r.keyPostId = batchInt(v[8], -1);
-            r.year = {v[9].toDate(), v[10].toDate()};
-            r.from = v[11].toDate();
-            r.to = v[12].toDate();
-            r.due = batchInt(v[13], 0);
-            r.used = batchInt(v[14], 0);
-            r.rest = batchInt(v[15], 0);
-            r.comp = batchInt(v[16], 0);
-            r.recallFrom = v[17].toDate();
-            r.recallTo = v[18].toDate();
-            r.recallDays = batchInt(v[19], 0);
-            r.subDays = batchInt(v[20], 0);
-            r.addDays = batchInt(v[21], 0);
-            r.postName = v[22].toString();
-            r.podrName = v[23].toString();
-            index.of(batchKey(v)).records << r;
-        }
-    }
-    {
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral(
-            "select rr.dic_oblast_id, rr.gruppa, rr.territoriy, rr.nom_ustan, rr.reg_kadr_pd_id, rr.reg_kadr_rabota_id,"
-            " rr.priyiom_date_on, rr.stan_zapisi, rr.noviy, rr.dic_tip_sumis_id, rr.nazva_pos_shtat, rr.nazva_podr,"
-            " rs.reg_shtat_id, rs.vidp_osn_dni, rs.dic_vidpustka_vid_id1, rs.vidp_dod_dni1, rs.dic_vidpustka_vid_id2,"
-            " rs.vidp_dod_dni2 from reg_kadr_rabota rr left join reg_shtat rs on (rs.dic_oblast_id = rr.org_dic_oblast_id"
-            " and rs.gruppa = rr.org_gruppa and rs.territoriy = rr.org_territoriy and rs.nom_ustan = rr.org_nom_ustan"
-            " and rs.reg_shtat_id = rr.reg_shtat_id)") + batchScope(institution, QStringLiteral("rr."), where));
-        bindScope(q, institution);
-        q.execute();
-        while (q.next()) {
-            const QList<QVariant>& v = q.row();
-            TPostInfo p;
-            p.id = v[5].toInt();
-            p.hired = v[6].toDate();
-            p.state = v[7].toString();
-            p.main = v[8].toString().trimmed() == QStringLiteral("так");
-            p.employmentKind = batchInt(v[9], 0);
-            p.postName = v[10].toString();
-            p.podrName = v[11].toString();
-            p.staff.found = v[12].isValid();
-            p.staff.mainDays = batchInt(v[13], 0);
-            p.staff.kind1 = batchInt(v[14], 0);
-            p.staff.days1 = batchInt(v[15], 0);
-            p.staff.kind2 = batchInt(v[16], 0);
-            p.staff.days2 = batchInt(v[17], 0);
-            index.of(batchKey(v)).posts << p;
-        }
-    }
-    {
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id,"
-                                " transfer_rabota_id from posttransfer") + batchScope(institution, QString(), where));
-        bindScope(q, institution);
-        q.execute();
-        while (q.next()) {
-            const QList<QVariant>& v = q.row();
-            index.of(batchKey(v)).transfers << TPostTransfer{v[5].toInt(), v[6].toInt()};
-        }
-    }
-    {
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, neprac_date_from,"
-                                " neprac_date_to from reg_kadr_neprac where dic_vidsutnist_id = :kind") +
-                 batchScope(institution, QString(), QStringLiteral(" and")));
-        q.setParam(QStringLiteral("kind"), SickLeaveAbsenceKind);
-        bindScope(q, institution);
-        q.execute();
-        while (q.next()) {
-            const QList<QVariant>& v = q.row();
-            index.of(batchKey(v)).sickLeaves << TLeave{v[5].toDate(), v[6].toDate()};
-        }
-    }
+    const QString records = QStringLiteral(
+        "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, dic_vidpustka_vid_id,"
+        " reg_kadr_rabota_id, reg_key_rabota_id, period_date_from, period_date_to, vidp_date_from, vidp_date_to,"
+        " vidp_kilk_dniv, vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays, adddays,"
+        " nazva_dolgn, nazva_podr from reg_kadr_vidp");
+    eachRow(db, tr, records, institution, QString(), where, [&](const QList<QVariant>& v) {
+        TVacationRecord r;
+        r.id = v[5].toInt();
+        r.kind = batchInt(v[6], 0);
+        r.postId = batchInt(v[7], -1);
+        r.keyPostId = batchInt(v[8], -1);
+        r.year = {v[9].toDate(), v[10].toDate()};
+        r.from = v[11].toDate();
+        r.to = v[12].toDate();
+        r.due = batchInt(v[13], 0);
+        r.used = batchInt(v[14], 0);
+        r.rest = batchInt(v[15], 0);
+        r.comp = batchInt(v[16], 0);
+        r.recallFrom = v[17].toDate();
+        r.recallTo = v[18].toDate();
+        r.recallDays = batchInt(v[19], 0);
+        r.subDays = batchInt(v[20], 0);
+        r.addDays = batchInt(v[21], 0);
+        r.postName = v[22].toString();
+        r.podrName = v[23].toString();
+        index.of(batchKey(v)).records << r;
+    });
+    const QString posts = QStringLiteral(
+        "select rr.dic_oblast_id, rr.gruppa, rr.territoriy, rr.nom_ustan, rr.reg_kadr_pd_id, rr.reg_kadr_rabota_id,"
+        " rr.priyiom_date_on, rr.stan_zapisi, rr.noviy, rr.dic_tip_sumis_id, rr.nazva_pos_shtat, rr.nazva_podr,"
+        " rs.reg_shtat_id, rs.vidp_osn_dni, rs.dic_vidpustka_vid_id1, rs.vidp_dod_dni1, rs.dic_vidpustka_vid_id2,"
+        " rs.vidp_dod_dni2 from reg_kadr_rabota rr left join reg_shtat rs on (rs.dic_oblast_id = rr.org_dic_oblast_id"
+        " and rs.gruppa = rr.org_gruppa and rs.territoriy = rr.org_territoriy and rs.nom_ustan = rr.org_nom_ustan"
+        " and rs.reg_shtat_id = rr.reg_shtat_id)");
+    eachRow(db, tr, posts, institution, QStringLiteral("rr."), where, [&](const QList<QVariant>& v) {
+        TPostInfo p;
+        p.id = v[5].toInt();
+        p.hired = v[6].toDate();
+        p.state = v[7].toString();
+        p.main = v[8].toString().trimmed() == QStringLiteral("так");
+        p.employmentKind = batchInt(v[9], 0);
+        p.postName = v[10].toString();
+        p.podrName = v[11].toString();
+        p.staff.found = v[12].isValid();
+        p.staff.mainDays = batchInt(v[13], 0);
+        p.staff.kind1 = batchInt(v[14], 0);
+        p.staff.days1 = batchInt(v[15], 0);
+        p.staff.kind2 = batchInt(v[16], 0);
+        p.staff.days2 = batchInt(v[17], 0);
+        index.of(batchKey(v)).posts << p;
+    });
+    eachRow(db, tr,
+            QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id,"
+                           " transfer_rabota_id from posttransfer"),
+            institution, QString(), where, [&](const QList<QVariant>& v) {
+                index.of(batchKey(v)).transfers << TPostTransfer{v[5].toInt(), v[6].toInt()};
+            });
+    eachRow(db, tr,
+            QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, neprac_date_from,"
+                           " neprac_date_to from reg_kadr_neprac where dic_vidsutnist_id = :kind"),
+            institution, QString(), QStringLiteral(" and"),
+            [&](const QList<QVariant>& v) { index.of(batchKey(v)).sickLeaves << TLeave{v[5].toDate(), v[6].toDate()}; },
+            {{QStringLiteral("kind"), SickLeaveAbsenceKind}});
     // in the order of their numbers, as the reading of one worker gives them (sorted here: a sort
     // of the whole tables on the server costs more than the reading)
     for (auto it = all.begin(); it != all.end(); ++it) {
@@ -174,24 +166,20 @@ QMap<TWorkerKey, QList<TRestRow>> ReadAllVacationRests(db::Database& db, db::Tra
                                                        const std::optional<TInstitutionKey>& institution) {
     QMap<TWorkerKey, QList<TRestRow>> all;
     tr.startIfNeeded();
-    db::Query q(db, tr);
-    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, postname, podrname, vtype,"
-                            " typename, bperiod, eperiod, rest, postid from REG_VACATION_REST") +
-             batchScope(institution, QString(), QStringLiteral(" where")));
-    bindScope(q, institution);
-    q.execute();
-    while (q.next()) {
-        const QList<QVariant>& v = q.row();
-        TRestRow r;
-        r.postName = v[5].toString();
-        r.podrName = v[6].toString();
-        r.kind = batchInt(v[7], 0);
-        r.kindName = v[8].toString();
-        r.year = {v[9].toDate(), v[10].toDate()};
-        r.rest = batchInt(v[11], 0);
-        r.postId = batchInt(v[12], -1);
-        all[batchKey(v)] << r;
-    }
+    eachRow(db, tr,
+            QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, postname, podrname, vtype,"
+                           " typename, bperiod, eperiod, rest, postid from REG_VACATION_REST"),
+            institution, QString(), QStringLiteral(" where"), [&](const QList<QVariant>& v) {
+                TRestRow r;
+                r.postName = v[5].toString();
+                r.podrName = v[6].toString();
+                r.kind = batchInt(v[7], 0);
+                r.kindName = v[8].toString();
+                r.year = {v[9].toDate(), v[10].toDate()};
+                r.rest = batchInt(v[11], 0);
+                r.postId = batchInt(v[12], -1);
+                all[batchKey(v)] << r;
+            });
     return all;
 }
 

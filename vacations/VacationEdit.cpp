@@ -5,6 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyParams.h"
+#include "core/keys/KeyRows.h"
 #include "core/rules/Dates.h"
 #include "core/rules/Formatting.h"
 #include "core/settings/Settings.h"
@@ -352,6 +353,13 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
     QVariantMap base{{QStringLiteral("kind"), row.kind}, {QStringLiteral("id"), row.id}};
     if (row.postId >= 1)
         base.insert(QStringLiteral("post"), row.postId);
+    // the same with the working year as :p1 and :p2
+    const auto withYear = [&] {
+        QVariantMap p = base;
+        p.insert(QStringLiteral("p1"), row.year.begin);
+        p.insert(QStringLiteral("p2"), row.year.end);
+        return p;
+    };
     // a record an order brought about is changed only when the settings allow it, or on a yes
     if (row.id > 0) {
         TSettings* settings = TSettings::GetInstance();
@@ -381,9 +389,7 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
                 return declined(QStringLiteral("period"));
             if (!row.recall) {
                 // another record of the kind and post whose working year overlaps this one
-                QVariantMap p = base;
-                p.insert(QStringLiteral("p1"), row.year.begin);
-                p.insert(QStringLiteral("p2"), row.year.end);
+                QVariantMap p = withYear();
                 const bool other = firstOf(db, tr,
                                          QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") +
                                              QLatin1String(kEditWorker) +
@@ -421,9 +427,7 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
             if (row.from.isValid() && row.from < row.year.begin)
                 return TSaveStop{DatesOrderMessage(QCoreApplication::translate("TVacationForm", "За період з:"), QCoreApplication::translate("TVacationForm", "Відпустка з:")), QStringLiteral("period2")};
             if (!row.recall && row.from.isValid()) {
-                QVariantMap p = base;
-                p.insert(QStringLiteral("p1"), row.year.begin);
-                p.insert(QStringLiteral("p2"), row.year.end);
+                QVariantMap p = withYear();
                 p.insert(QStringLiteral("d1"), row.from);
                 if (firstOf(db, tr,
                           QStringLiteral("select first 1 otziv_date_to from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
@@ -435,9 +439,7 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
             }
             // the days still left in the working period when an earlier vacation of it is recorded
             if (!row.recall && row.from.isValid()) {
-                QVariantMap p = base;
-                p.insert(QStringLiteral("p1"), row.year.begin);
-                p.insert(QStringLiteral("p2"), row.year.end);
+                QVariantMap p = withYear();
                 const auto first = firstOf(db, tr,
                                            QStringLiteral("select first 1 vidp_date_from from reg_kadr_vidp where") +
                                                QLatin1String(kEditWorker) +
@@ -640,13 +642,8 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row, const QVariantMap
         // only the columns that differ from the record as read when the edit began, each on the
         // condition that it still holds that value: another workstation's change meanwhile is
         // refused with a message, not overwritten; a record deleted meanwhile is not reported saved
-        db::StoredRowKey key{QStringLiteral("REG_KADR_VIDP"),
-                             {{QStringLiteral("DIC_OBLAST_ID"), row.worker.Institution.Region},
-                              {QStringLiteral("GRUPPA"), row.worker.Institution.Group},
-                              {QStringLiteral("TERRITORIY"), row.worker.Institution.Territory},
-                              {QStringLiteral("NOM_USTAN"), row.worker.Institution.Institution},
-                              {QStringLiteral("REG_KADR_PD_ID"), row.worker.Worker},
-                              {QStringLiteral("REG_KADR_VIDP_ID"), id}}};
+        db::StoredRowKey key =
+            WorkerRowKey(QStringLiteral("REG_KADR_VIDP"), row.worker, {{QStringLiteral("REG_KADR_VIDP_ID"), id}});
         QVariantMap edited;
         for (const auto& [column, param] : kEditedColumns)
             edited.insert(QString::fromLatin1(column), p.value(QString::fromLatin1(param)));

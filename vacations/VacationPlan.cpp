@@ -7,6 +7,8 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyParams.h"
+#include "core/keys/KeyRows.h"
+#include "vacations/DocumentStamp.h"
 #include "vacations/WorkerVacations.h"
 
 #include <QCoreApplication>
@@ -446,27 +448,18 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
         };
         QVariantMap p = InstitutionKeyMap(h.institution);
         const bool isNew = h.id <= 0;
-        // the stored schedule must still be the one this workstation read: every store of the
-        // header moves its P_DATE; the header stays locked until the store ends
-        const auto stamp = [&] {
-            const db::StoredRowKey stored{QStringLiteral("REG_VACATION"),
-                                          {{QStringLiteral("DIC_OBLAST_ID"), h.institution.Region},
-                                           {QStringLiteral("GRUPPA"), h.institution.Group},
-                                           {QStringLiteral("TERRITORIY"), h.institution.Territory},
-                                           {QStringLiteral("NOM_USTAN"), h.institution.Institution},
-                                           {QStringLiteral("REG_VACATION_ID"), h.id}}};
-            return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
+        // the stored schedule must still be the one this workstation read
+        const auto stored = [&] {
+            return InstitutionRowKey(QStringLiteral("REG_VACATION"), h.institution, {{QStringLiteral("REG_VACATION_ID"), h.id}});
         };
-        if (!isNew) {
-            const std::optional<QVariant> now = stamp();
-            if (!now)
-                throw db::DbError::forUser(QCoreApplication::translate(
-                    "VacationPlan", "Графік відпусток не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
-            if (!db::SameStoredValue(*now, h.changedAt.isValid() ? QVariant(h.changedAt) : QVariant()))
-                throw db::DbError::forUser(QCoreApplication::translate(
+        if (!isNew)
+            CheckDocumentStamp(
+                db, tr, stored(), h.changedAt,
+                QCoreApplication::translate(
+                    "VacationPlan", "Графік відпусток не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."),
+                QCoreApplication::translate(
                     "VacationPlan", "Графік відпусток не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
                                     "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
-        }
         if (isNew) {
             const auto id = q.firstValue(QStringLiteral("select gen_id(gen_reg_vacation_id, 1) from rdb$database"));
             h.id = id ? id->toInt() : 0;
@@ -557,7 +550,7 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
             }
             r.changed = false;
         }
-        h.changedAt = stamp().value_or(QVariant()).toDateTime();
+        h.changedAt = LockDocumentStamp(db, tr, stored()).value_or(QVariant()).toDateTime();
         tr.commit();
     } catch (...) {
         if (tr.isActive())

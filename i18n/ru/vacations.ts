@@ -7,6 +7,14 @@
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1016,14 +1024,6 @@
     <message>
         <source>Працівник кадр. служби</source>
         <translation>Работник отдела кадров</translation>
-    </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
-        <source>Скинути</source>
-        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Позначати добові чергування при друку звіту</source>

@@ -85,6 +85,15 @@ void addKeyParts(TStaffListQuery& q, const TStaffScope& s, const QString& alias)
             q.AddCondition(QStringLiteral("%1.%2 = %v").arg(alias, QLatin1String(p.column)), {p.value});
 }
 
+// The scope's institutions on `alias`: the known parts of its key, then, where the scope holds
+// several institutions, the conditions of the institutions' filter.
+void addScopeConditions(TStaffListQuery& q, const TStaffScope& s, const QString& alias, const TInstitutionFilter& institutions)
+{
+    addKeyParts(q, s, alias);
+    if (s.SeveralInstitutions())
+        addInstitutionConditions(q, institutions);
+}
+
 QString rowKindCondition(TStaffRowKind kind)
 {
     // an empty count is none: a new row whose occupied rates are not counted yet stays listed
@@ -169,9 +178,7 @@ TStaffListQuery TStaffListQuery::Subdivisions(const TSubdivisionFilter& subdivis
     if (scope.noInstitutions)
         q.MakeEmpty();
     addSubdivisionConditions(q, subdivisions);
-    addKeyParts(q, scope, QStringLiteral("podr"));
-    if (scope.SeveralInstitutions())
-        addInstitutionConditions(q, institutions);
+    addScopeConditions(q, scope, QStringLiteral("podr"), institutions);
     q.m_orderBy = QStringLiteral("podr.dic_oblast_id, podr.gruppa, podr.territoriy, podr.nom_ustan, podr.prioritet, "
                                  "podr.dic_podrazd_id");
     return q;
@@ -232,9 +239,7 @@ TStaffListQuery TStaffListQuery::StaffRows(const TStaffRowFilter& f, const TSubd
         }
     } else {
         addSubdivisionConditions(q, subdivisions);
-        addKeyParts(q, scope, QStringLiteral("shtat"));
-        if (scope.SeveralInstitutions())
-            addInstitutionConditions(q, institutions);
+        addScopeConditions(q, scope, QStringLiteral("shtat"), institutions);
     }
     q.m_orderBy = QStringLiteral("shtat.dic_oblast_id, shtat.gruppa, shtat.territoriy, shtat.nom_ustan, podr.prioritet, "
                                  "podr.nazva, shtat.prioritet, shtat.nazva");
@@ -356,9 +361,7 @@ TStaffListQuery TStaffListQuery::WorkersOfInstitutions(const TStaffScope& scope,
     TStaffListQuery q = Workers();
     if (scope.noInstitutions)
         q.MakeEmpty();
-    addKeyParts(q, scope, QStringLiteral("rabota"));
-    if (scope.SeveralInstitutions())
-        addInstitutionConditions(q, institutions);
+    addScopeConditions(q, scope, QStringLiteral("rabota"), institutions);
     return q;
 }
 

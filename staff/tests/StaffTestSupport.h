@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <initializer_list>
 #include <memory>
@@ -52,5 +53,35 @@ inline std::optional<TInstitutionKey> FillDemoOnTestDate(test::RulesFixture& f, 
         return std::nullopt;
     return TInstitutionKey{parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
 }
+
+// The base of the tests that run on such a demo database and its institution; a test class
+// derives from QObject first and from this.
+class TDemoInstitutionTest {
+protected:
+    std::unique_ptr<test::RulesFixture> m_f;
+    TInstitutionKey m_inst;
+
+    // A fresh demo of `workers` workers from `seed` (FillDemoOnTestDate); false when it has no
+    // institution.
+    bool openDemo(int workers, int seed) {
+        m_f = std::make_unique<test::RulesFixture>();
+        const std::optional<TInstitutionKey> inst = FillDemoOnTestDate(*m_f, workers, seed);
+        if (inst)
+            m_inst = *inst;
+        return inst.has_value();
+    }
+    // The institution's key as the parameters :r, :g, :t and :i, and the condition on them (on
+    // the columns after `alias`).
+    QVariantMap instParams() const {
+        return {{QStringLiteral("r"), m_inst.Region},
+                {QStringLiteral("g"), m_inst.Group},
+                {QStringLiteral("t"), m_inst.Territory},
+                {QStringLiteral("i"), m_inst.Institution}};
+    }
+    QString instWhere(const char* alias = "") const {
+        return QStringLiteral("%1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :i")
+            .arg(QLatin1String(alias));
+    }
+};
 
 } // namespace vc::staff

@@ -23,19 +23,10 @@ using namespace vc;
 using namespace vc::staff;
 using namespace vc::test;
 
-class TstPaymentReport : public QObject {
+class TstPaymentReport : public QObject, protected TDemoInstitutionTest {
     Q_OBJECT
-    std::unique_ptr<RulesFixture> m_f;
     OfficeTestEnv m_env;
-    TInstitutionKey m_inst;
 
-    QVariantMap instParams() const
-    {
-        return {{QStringLiteral("r"), m_inst.Region},
-                {QStringLiteral("g"), m_inst.Group},
-                {QStringLiteral("t"), m_inst.Territory},
-                {QStringLiteral("i"), m_inst.Institution}};
-    }
     // rates of the posts (state 1) and of the vacancies on the staff rows of the subdivisions
     // whose code is `code` or begins with `code.`; every subdivision when the code is empty
     db::Decimal ratesBySql(const QString& code)
@@ -165,10 +156,7 @@ class TstPaymentReport : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<RulesFixture>();
-        const std::optional<TInstitutionKey> inst = FillDemoOnTestDate(*m_f, 80, 5);
-        QVERIFY(inst);
-        m_inst = *inst;
+        QVERIFY(openDemo(80, 5));
         // a pay component on a staff row and on a worker's post, so that the fund carries some
         m_f->exec(QStringLiteral("insert into reg_shtat_opl (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
                                  "reg_shtat_opl_id, dic_opl_id, procent, summa, opl_from, salary_list) select first 3 "

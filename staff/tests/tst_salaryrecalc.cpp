@@ -19,24 +19,10 @@
 using namespace vc;
 using namespace vc::staff;
 
-class TstSalaryRecalc : public QObject {
+class TstSalaryRecalc : public QObject, protected TDemoInstitutionTest {
     Q_OBJECT
-    std::unique_ptr<test::RulesFixture> m_f;
-    TInstitutionKey m_inst;
     int m_rowA = 0, m_rowB = 0, m_rowC = 0, m_rowD = 0, m_head = 0;
 
-    QVariantMap instParams() const
-    {
-        return {{QStringLiteral("r"), m_inst.Region},
-                {QStringLiteral("g"), m_inst.Group},
-                {QStringLiteral("t"), m_inst.Territory},
-                {QStringLiteral("i"), m_inst.Institution}};
-    }
-    QString instWhere(const char* alias = "") const
-    {
-        return QStringLiteral("%1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :i")
-            .arg(QLatin1String(alias));
-    }
     // every stored salary of the institution's rows and the amounts of their components
     QMap<int, QString> snapshot()
     {
@@ -128,10 +114,7 @@ class TstSalaryRecalc : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        const std::optional<TInstitutionKey> inst = FillDemoOnTestDate(*m_f, 60, 11);
-        QVERIFY(inst);
-        m_inst = *inst;
+        QVERIFY(openDemo(60, 11));
         m_head = m_f->value(QStringLiteral("select nach_reg_shtat_id from reg_ustan where ") + instWhere(), instParams())
                      .toInt();
         QVERIFY(m_head > 0);

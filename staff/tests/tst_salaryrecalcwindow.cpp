@@ -56,25 +56,12 @@ public:
 
 } // namespace
 
-class TstSalaryRecalcWindow : public QObject {
+class TstSalaryRecalcWindow : public QObject, protected TDemoInstitutionTest {
     Q_OBJECT
-    std::unique_ptr<test::RulesFixture> m_f;
-    TInstitutionKey m_inst;
     int m_subdivisions = 0;
     FakeWait m_wait;
     IWaitWindow* m_previous = nullptr;
 
-    QVariantMap instParams() const
-    {
-        return {{QStringLiteral("r"), m_inst.Region},
-                {QStringLiteral("g"), m_inst.Group},
-                {QStringLiteral("t"), m_inst.Territory},
-                {QStringLiteral("i"), m_inst.Institution}};
-    }
-    static QString instWhere()
-    {
-        return QStringLiteral("dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :i");
-    }
     // every column of every row of the institution the modes may touch
     QStringList dump()
     {
@@ -123,10 +110,7 @@ class TstSalaryRecalcWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        m_f = std::make_unique<test::RulesFixture>();
-        const std::optional<TInstitutionKey> inst = FillDemoOnTestDate(*m_f, 40, 7);
-        QVERIFY(inst);
-        m_inst = *inst;
+        QVERIFY(openDemo(40, 7));
         m_subdivisions =
             m_f->value(QStringLiteral("select count(*) from dic_podrazd where ") + instWhere(), instParams()).toInt();
         QVERIFY(m_subdivisions > 1);

@@ -44,6 +44,8 @@ TChangeListForm::~TChangeListForm() = default;
 
 QAction* TChangeListForm::Action(const QString& name) const { return findChild<QAction*>(name); }
 
+void TChangeListForm::PrintZ() { ExportGridToOffice(m_list.get(), m_grid, 0); }
+
 QAction* TChangeListForm::addCommand(const QString& caption, const char* name, const QKeySequence& key,
                                      std::function<void()> run, bool toolbar)
 {
@@ -166,7 +168,7 @@ QAction* TChangeListForm::addListCommands(const TListCommands& run)
     addCommand(tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), run.remove);
     addCommand(tr("Фiльтр"), "FilterZ", QKeySequence(Qt::Key_F12), [this] { FilterZ(); });
     addCommand(tr("Скасувати фільтр"), "CancelFilterZ", QKeySequence(Qt::Key_F9), [this] { CancelFilterZ(); });
-    addCommand(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), run.print);
+    addCommand(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), [this] { PrintZ(); });
     return select;
 }
 

@@ -39,6 +39,8 @@ public:
 
     virtual void FilterZ() = 0;
     virtual void CancelFilterZ() = 0;
+    // "Друк": the list as the grid shows it, to the office program.
+    void PrintZ();
 
 protected:
     TChangeListForm(db::Database& database, QWidget* parent);
@@ -49,9 +51,9 @@ protected:
                         bool toolbar = true);
     // The commands both statement lists have, in this order: "Вибрати" (hidden, shown where the
     // window opens a statement), "Новий" (F7), "Копія" (F5), "Змінити" (F4), "Вилучити" (F8),
-    // "Фiльтр" (F12), "Скасувати фільтр" (F9) and "Друк" (F11). Answers "Вибрати".
+    // "Фiльтр" (F12), "Скасувати фільтр" (F9) and "Друк" (F11, PrintZ). Answers "Вибрати".
     struct TListCommands {
-        std::function<void()> select, create, copy, edit, remove, print;
+        std::function<void()> select, create, copy, edit, remove;
     };
     QAction* addListCommands(const TListCommands& run);
     // The menu "Правка" of `bar`: "Вибрати", "Новий", "Копія", "Змінити", "Вилучити".

@@ -23,7 +23,7 @@ TFormShtat_Zam::TFormShtat_Zam(db::Database& database, const TPostChangeRef& ref
     setObjectName(QStringLiteral("FormShtat_Zam"));
     setWindowTitle(tr("Відомість замін штатного розпису.  Посада: ") + ref.post + tr(".  Підрозділ: ") + ref.subdivision +
                    QLatin1Char('.'));
-    QAction* print = addCommand(tr("Друк"), "PrintZ", {}, [this] { ExportGridToOffice(m_list.get(), m_grid, 0); }, false);
+    QAction* print = addCommand(tr("Друк"), "PrintZ", {}, [this] { PrintZ(); }, false);
     print->setToolTip(tr("Друк (F11)"));
     QAction* filter = addCommand(tr("Фiльтр"), "FilterZ", {}, [this] { FilterZ(); }, false);
     filter->setVisible(false);

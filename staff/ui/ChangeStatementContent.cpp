@@ -56,7 +56,7 @@ TFormReg_Shtat_Zam::TFormReg_Shtat_Zam(db::Database& database, const TInstitutio
     top->setMenuBar(menu);
 
     addListCommands({[this] { EditZ(); }, [this] { NewZ(); }, [this] { CopyZ(); }, [this] { EditZ(); },
-                     [this] { DeleteZ(); }, [this] { PrintZ(); }});
+                     [this] { DeleteZ(); }});
     QAction* print = addCommand(tr("Друк відомості замін"), "ZamPrnA", {}, [this] { ZamPrnA(); });
     print->setToolTip(tr("Друк документу  відомість замін штатного розпису"));
     m_gridEnter = [this] { EditZ(); };
@@ -222,7 +222,6 @@ void TFormReg_Shtat_Zam::DeleteZ()
     FilterZ();
 }
 
-void TFormReg_Shtat_Zam::PrintZ() { ExportGridToOffice(m_list.get(), m_grid, 0); }
 
 void TFormReg_Shtat_Zam::ZamPrnA()
 {

@@ -25,7 +25,6 @@ public:
     void CopyZ();
     void EditZ();
     void DeleteZ();
-    void PrintZ();
     void ZamPrnA();
 
     TChangeRowFilter Filter() const;

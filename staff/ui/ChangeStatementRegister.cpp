@@ -113,7 +113,7 @@ TFormReg_Shtat_Zam_N::TFormReg_Shtat_Zam_N(db::Database& database, QWidget* pare
     top->setMenuBar(m_menu);
 
     QAction* select = addListCommands({[this] { SelectZ(); }, [this] { NewZ(); }, [this] { CopyZ(); },
-                                       [this] { EditZ(); }, [this] { DeleteZ(); }, [this] { PrintZ(); }});
+                                       [this] { EditZ(); }, [this] { DeleteZ(); }});
     QAction* zamPrn = addCommand(tr("Відомість замін штатного розпису"), "ZamPrn", {}, [this] { ZamPrn(); });
     addCommand(tr("Поновити"), "RefreshDS", {}, [this] { FilterZ(); }, false);
     // Opened as a register, "Вибрати" opens the content of the statement.
@@ -301,7 +301,6 @@ void TFormReg_Shtat_Zam_N::SelectZ()
     content.exec();
 }
 
-void TFormReg_Shtat_Zam_N::PrintZ() { ExportGridToOffice(m_list.get(), m_grid, 0); }
 
 void TFormReg_Shtat_Zam_N::ZamPrn()
 {

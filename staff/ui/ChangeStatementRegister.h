@@ -22,7 +22,6 @@ public:
     void EditZ();
     void DeleteZ();
     void SelectZ();
-    void PrintZ();
     void ZamPrn();
 
     const TInstitutionKey& Institution() const { return m_institution; }

@@ -43,6 +43,21 @@ namespace vc::staff {
 
 namespace {
 
+// The name of post `code` in the posts' dictionary, read in the default transaction; empty when
+// it is not there or cannot be read (the failure logged).
+QString postName(int code)
+{
+    try {
+        return scalarValue(transactionOrDefault(nullptr), QStringLiteral("select nazva from dic_dolgnost where k4_prof = :k"),
+                           {{QStringLiteral("k"), code}})
+            .value_or(QVariant())
+            .toString();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        return QString();
+    }
+}
+
 // The rows of a dictionary select (id, name) in a combo box, an empty entry first.
 void fillCombo(QComboBox* box, const QString& sql, const QVariantMap& params = {})
 {
@@ -472,19 +487,7 @@ void TFormReg_ShtatEd::showRow(const TStaffRowRecord& row)
     m_loading = true;
     setComboId(m_podrazd, row.value(QStringLiteral("DIC_PODRAZD_ID")));
     m_prioritet->setText(intText(row.value(QStringLiteral("PRIORITET"))));
-    QString postName;
-    if (!row.isNull(QStringLiteral("K4_PROF"))) {
-        try {
-            postName = scalarValue(transactionOrDefault(nullptr),
-                                   QStringLiteral("select nazva from dic_dolgnost where k4_prof = :k"),
-                                   {{QStringLiteral("k"), row.intOf(QStringLiteral("K4_PROF"))}})
-                           .value_or(QVariant())
-                           .toString();
-        } catch (const std::exception& e) {
-            WriteLog(QString::fromUtf8(e.what()));
-        }
-    }
-    m_post->setText(postName);
+    m_post->setText(row.isNull(QStringLiteral("K4_PROF")) ? QString() : postName(row.intOf(QStringLiteral("K4_PROF"))));
     m_nazva->setText(row.value(QStringLiteral("NAZVA")).toString());
     setComboId(m_medPrac, row.value(QStringLiteral("DIC_MED_PRAC_ID")));
     setComboId(m_tipPrac, row.value(QStringLiteral("DIC_TIP_PRAC_ID")));
@@ -525,19 +528,8 @@ void TFormReg_ShtatEd::showRow(const TStaffRowRecord& row)
     m_vidpDays[0]->setText(intText(row.value(QStringLiteral("VIDP_DOD_DNI1"))));
     m_vidpDays[1]->setText(intText(row.value(QStringLiteral("VIDP_DOD_DNI2"))));
     m_phone->setChecked(row.intOf(QStringLiteral("PRINTPHONE")) == 1);
-    QString reportName;
-    if (row.intOf(QStringLiteral("K4_PROF_Z")) != 0) {
-        try {
-            reportName = scalarValue(transactionOrDefault(nullptr),
-                                     QStringLiteral("select nazva from dic_dolgnost where k4_prof = :k"),
-                                     {{QStringLiteral("k"), row.intOf(QStringLiteral("K4_PROF_Z"))}})
-                             .value_or(QVariant())
-                             .toString();
-        } catch (const std::exception& e) {
-            WriteLog(QString::fromUtf8(e.what()));
-        }
-    }
-    m_reportPost->setText(reportName);
+    const int reportPost = row.intOf(QStringLiteral("K4_PROF_Z"));
+    m_reportPost->setText(reportPost != 0 ? postName(reportPost) : QString());
     // the financing captions of intern posts
     const int post = row.intOf(QStringLiteral("K4_PROF"));
     const bool intern = post == 1035 || post == 4006;

@@ -5,6 +5,8 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyRows.h"
+#include "vacations/DocumentStamp.h"
 #include "vacations/VacationCalendar.h"
 
 #include <QCoreApplication>
@@ -22,6 +24,28 @@ void bindInstitution(db::Query& q, const TInstitutionKey& k, const QString& pref
     q.setParam(prefix + QStringLiteral("gruppa"), k.Group);
     q.setParam(prefix + QStringLiteral("territoriy"), k.Territory);
     q.setParam(prefix + QStringLiteral("nom_ustan"), k.Institution);
+}
+
+// The schedules ("rs") of an institution for a month, of one subdivision or (`bySubdivision`
+// false) of the whole institution: the condition after "where", its values bound by bindMonth.
+QString monthCondition(bool bySubdivision) {
+    return QStringLiteral(" rs.dic_oblast_id = :p_dic_oblast_id and rs.gruppa = :p_gruppa and rs.territoriy = :p_territoriy"
+                          " and rs.nom_ustan = :p_nom_ustan and rs.report_year = :p_year and rs.report_month = :p_month") +
+           (bySubdivision ? QStringLiteral(" and rs.sub_dic_oblast_id = :s_dic_oblast_id and rs.sub_gruppa = :s_gruppa"
+                                           " and rs.sub_territoriy = :s_territoriy and rs.sub_nom_ustan = :s_nom_ustan"
+                                           " and rs.dic_podrazd_id = :s_id")
+                          : QStringLiteral(" and rs.sub_dic_oblast_id is null"));
+}
+
+void bindMonth(db::Query& q, const TInstitutionKey& institution, const std::optional<TSubdivisionKey>& subdivision,
+               int year, int month) {
+    bindInstitution(q, institution);
+    q.setParam(QStringLiteral("p_year"), year);
+    q.setParam(QStringLiteral("p_month"), month);
+    if (subdivision) {
+        bindInstitution(q, subdivision->Institution, QStringLiteral("s_"));
+        q.setParam(QStringLiteral("s_id"), subdivision->Subdivision);
+    }
 }
 
 QVariant schedNullable(int v, bool present) { return present ? QVariant(v) : QVariant(); }
@@ -144,27 +168,13 @@ std::optional<int> TScheduleStore::FindSchedule(db::Database& db, db::Transactio
                                                 const TScheduleScope& scope) {
     tr.startIfNeeded();
     db::Query q(db, tr);
-    QString sql = QStringLiteral(
-        "select first 1 rs.reg_schedule_id from reg_schedule rs where rs.dic_oblast_id = :p_dic_oblast_id"
-        " and rs.gruppa = :p_gruppa and rs.territoriy = :p_territoriy and rs.nom_ustan = :p_nom_ustan"
-        " and rs.report_year = :p_year and rs.report_month = :p_month");
-    if (subdivision)
-        sql += QStringLiteral(" and rs.sub_dic_oblast_id = :s_dic_oblast_id and rs.sub_gruppa = :s_gruppa"
-                              " and rs.sub_territoriy = :s_territoriy and rs.sub_nom_ustan = :s_nom_ustan"
-                              " and rs.dic_podrazd_id = :s_id");
-    else
-        sql += QStringLiteral(" and rs.sub_dic_oblast_id is null");
+    QString sql = QStringLiteral("select first 1 rs.reg_schedule_id from reg_schedule rs where") +
+                  monthCondition(subdivision.has_value());
     if (scope.SchedulerUser)
         sql += QStringLiteral(" and rs.c_user = :p_user");
     sql += QStringLiteral(" order by rs.repdate desc, rs.reg_schedule_id desc");
     q.setSql(sql);
-    bindInstitution(q, institution);
-    q.setParam(QStringLiteral("p_year"), year);
-    q.setParam(QStringLiteral("p_month"), month);
-    if (subdivision) {
-        bindInstitution(q, subdivision->Institution, QStringLiteral("s_"));
-        q.setParam(QStringLiteral("s_id"), subdivision->Subdivision);
-    }
+    bindMonth(q, institution, subdivision, year, month);
     if (scope.SchedulerUser)
         q.setParam(QStringLiteral("p_user"), scope.User);
     q.execute();
@@ -177,25 +187,10 @@ bool TScheduleStore::ExistsForPeriod(db::Database& db, const TScheduleHeader& he
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(db, tr);
-    QString sql = QStringLiteral(
-        "select first 1 rs.reg_schedule_id from reg_schedule rs where rs.dic_oblast_id = :p_dic_oblast_id"
-        " and rs.gruppa = :p_gruppa and rs.territoriy = :p_territoriy and rs.nom_ustan = :p_nom_ustan"
-        " and rs.report_year = :p_year and rs.report_month = :p_month and rs.reg_schedule_id <> :p_id");
-    if (header.Subdivision)
-        sql += QStringLiteral(" and rs.dic_podrazd_id = :s_id and rs.sub_dic_oblast_id = :s_dic_oblast_id"
-                              " and rs.sub_gruppa = :s_gruppa and rs.sub_territoriy = :s_territoriy"
-                              " and rs.sub_nom_ustan = :s_nom_ustan");
-    else
-        sql += QStringLiteral(" and rs.sub_dic_oblast_id is null");
-    q.setSql(sql);
-    bindInstitution(q, header.Institution);
-    q.setParam(QStringLiteral("p_year"), header.Year);
-    q.setParam(QStringLiteral("p_month"), header.Month);
+    q.setSql(QStringLiteral("select first 1 rs.reg_schedule_id from reg_schedule rs where") +
+             monthCondition(header.Subdivision.has_value()) + QStringLiteral(" and rs.reg_schedule_id <> :p_id"));
+    bindMonth(q, header.Institution, header.Subdivision, header.Year, header.Month);
     q.setParam(QStringLiteral("p_id"), header.Id);
-    if (header.Subdivision) {
-        bindInstitution(q, header.Subdivision->Institution, QStringLiteral("s_"));
-        q.setParam(QStringLiteral("s_id"), header.Subdivision->Subdivision);
-    }
     q.execute();
     return q.next();
 }
@@ -524,27 +519,17 @@ std::optional<TScheduleSignatory> TScheduleStore::Signatory(db::Database& db, co
 void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMonth& month) {
     db::Transaction tr(db);
     tr.start();
-    // the stored schedule must still be the one this workstation read: every store of the
-    // header moves its P_DATE; the header stays locked until the store ends
-    const auto stamp = [&] {
-        const db::StoredRowKey stored{QStringLiteral("REG_SCHEDULE"),
-                                      {{QStringLiteral("DIC_OBLAST_ID"), header.Institution.Region},
-                                       {QStringLiteral("GRUPPA"), header.Institution.Group},
-                                       {QStringLiteral("TERRITORIY"), header.Institution.Territory},
-                                       {QStringLiteral("NOM_USTAN"), header.Institution.Institution},
-                                       {QStringLiteral("REG_SCHEDULE_ID"), header.Id}}};
-        return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
-    };
-    if (!month.IsNew()) {
-        const std::optional<QVariant> now = stamp();
-        if (!now)
-            throw db::DbError::forUser(QCoreApplication::translate(
-                "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
-        if (!db::SameStoredValue(*now, header.ChangedAt.isValid() ? QVariant(header.ChangedAt) : QVariant()))
-            throw db::DbError::forUser(QCoreApplication::translate(
+    // the stored schedule must still be the one this workstation read
+    const db::StoredRowKey stored =
+        InstitutionRowKey(QStringLiteral("REG_SCHEDULE"), header.Institution, {{QStringLiteral("REG_SCHEDULE_ID"), header.Id}});
+    if (!month.IsNew())
+        vacations::CheckDocumentStamp(
+            db, tr, stored, header.ChangedAt,
+            QCoreApplication::translate(
+                "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."),
+            QCoreApplication::translate(
                 "ScheduleStore", "Графік роботи не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
                                  "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
-    }
     db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "update or insert into reg_schedule (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id,"
@@ -619,7 +604,7 @@ void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMo
             ins.execute();
         }
     }
-    const QDateTime changedAt = stamp().value_or(QVariant()).toDateTime();
+    const QDateTime changedAt = vacations::LockDocumentStamp(db, tr, stored).value_or(QVariant()).toDateTime();
     tr.commit();
     header.ChangedAt = changedAt;
     month.SetStored();

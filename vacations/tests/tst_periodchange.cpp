@@ -20,10 +20,9 @@
 using namespace vc;
 using namespace vc::vacations;
 
-class TstPeriodChange : public QObject, protected test::VacationDatabase {
+class TstPeriodChange : public QObject, protected test::OneWorkerDatabase {
     Q_OBJECT
 
-    const TWorkerKey worker{{3, 1, 2, 1}, 7};
     const TVacationPeriod y1{QDate(2023, 6, 1), QDate(2024, 5, 31)};
     const TVacationPeriod y2{QDate(2024, 6, 1), QDate(2025, 5, 31)};
 
@@ -48,10 +47,7 @@ class TstPeriodChange : public QObject, protected test::VacationDatabase {
 
 private slots:
     void initTestCase() {
-        openDatabase();
-        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')"));
-        exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio)"
-                            " values (3, 1, 2, 1, 7, 'Мар''яна Дем''яненко')"));
+        openWithWorker();
         exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
                             " reg_kadr_rabota_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, priyiom_date_on, nazva_pos_shtat,"
                             " nazva_podr) values (3, 1, 2, 1, 7, 1, 1, 0, '1', 'так', '2023-06-01', 'Сестра медична',"

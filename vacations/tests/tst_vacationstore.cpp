@@ -21,10 +21,9 @@
 using namespace vc;
 using namespace vc::vacations;
 
-class TstVacationStore : public QObject, protected test::VacationDatabase {
+class TstVacationStore : public QObject, protected test::OneWorkerDatabase {
     Q_OBJECT
 
-    const TWorkerKey worker{{3, 1, 2, 1}, 7};
     const QString postName = QStringLiteral("Сестра медична з обов'язків здоров'я");
     const QString podrName = QStringLiteral("Кам'янець-Подільське відділення");
 

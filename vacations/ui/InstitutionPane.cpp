@@ -15,6 +15,7 @@
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "vacations/schedules/ui/ScheduleSession.h"
+#include "vacations/ui/VacationGrids.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,17 +66,10 @@ TInstitutionPane::TInstitutionPane(QSplitter* split, QWidget* owner) : QStackedW
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addWidget(m_tree);
-    m_list = new QTableWidget(this);
-    m_list->setObjectName(QStringLiteral("InstitutionList"));
     const QStringList captions{tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
                                tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
                                tr("Тип закладу (скорочений)")};
-    m_list->setColumnCount(int(captions.size()));
-    m_list->setHorizontalHeaderLabels(captions);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
+    m_list = VacationGrid(this, QStringLiteral("InstitutionList"), captions);
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     addWidget(m_list);
 
@@ -441,6 +435,45 @@ QWidget* WorkerStatusLine(QWidget* parent, const QString& editName, const QStrin
     if (edit)
         *edit = names;
     return line;
+}
+
+TSignerLine SignerLine(QWidget* parent, const TSignerNames& names, int number, const QString& postHint,
+                       const std::function<void()>& pick, const std::function<void()>& clear) {
+    auto* line = new QWidget(parent);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* post = new QLineEdit(line);
+    post->setObjectName(names.post.arg(number));
+    post->setPlaceholderText(postHint);
+    auto* name = new QLineEdit(line);
+    name->setObjectName(names.name.arg(number));
+    name->setPlaceholderText(QCoreApplication::translate("InstitutionPane", "ПІБ"));
+    auto* picker = new QToolButton(line);
+    picker->setObjectName(names.pick.arg(number));
+    picker->setText(QStringLiteral("..."));
+    picker->setToolTip(QCoreApplication::translate("InstitutionPane", "Вибрати (Ctrl+F1)"));
+    auto* clearer = new QToolButton(line);
+    clearer->setObjectName(names.clear.arg(number));
+    clearer->setText(QStringLiteral("X"));
+    clearer->setToolTip(QCoreApplication::translate("InstitutionPane", "Скинути"));
+    QObject::connect(picker, &QToolButton::clicked, line, pick);
+    if (clear)
+        QObject::connect(clearer, &QToolButton::clicked, line, clear);
+    else
+        QObject::connect(clearer, &QToolButton::clicked, line, [post, name] {
+            post->clear();
+            name->clear();
+        });
+    for (QLineEdit* e : {post, name}) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
+        key->setContext(Qt::WidgetShortcut);
+        QObject::connect(key, &QShortcut::activated, picker, &QToolButton::click);
+    }
+    layout->addWidget(post, 1);
+    layout->addWidget(name, 1);
+    layout->addWidget(picker);
+    layout->addWidget(clearer);
+    return {line, post, name, clearer};
 }
 
 QList<int> WorkerStatusCodes(const QString& names) { return TFormSelectViewStatus::Codes(names); }

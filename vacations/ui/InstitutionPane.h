@@ -152,4 +152,20 @@ QWidget* WorkerStatusLine(QWidget* parent, const QString& editName, const QStrin
 // The status codes of the names a status line holds.
 QList<int> WorkerStatusCodes(const QString& names);
 
+// One of those who sign a schedule, a sheet or a plan, on a line of the window's conditions: the
+// post (`postHint` shown while it is empty) and the name, typed or taken from a worker by "..."
+// (also Ctrl+F1 in either field), and "X" clearing them. `pick` runs for "...", `clear` for "X"
+// (none: both fields emptied). The object names are `<names>%1` with `number`.
+struct TSignerNames {
+    QString post, name, pick, clear;
+};
+struct TSignerLine {
+    QWidget* line;
+    QLineEdit* post;
+    QLineEdit* name;
+    QToolButton* clear;
+};
+TSignerLine SignerLine(QWidget* parent, const TSignerNames& names, int number, const QString& postHint,
+                       const std::function<void()>& pick, const std::function<void()>& clear = {});
+
 } // namespace vc::vacations

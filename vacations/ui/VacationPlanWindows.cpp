@@ -324,38 +324,17 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
     cl->addRow(tr("Підрозділ"), subLine);
     const QString signers[3] = {tr("Відповідальна особа"), tr("Керівник підрозділу"), tr("Працівник кадр. служби")};
     const TPlanSigner* stored[3] = {&header.responsible, &header.head, &header.hr};
+    const TSignerNames signerNames{QStringLiteral("eSignerPost%1"), QStringLiteral("eSignerName%1"),
+                                   QStringLiteral("sbSigner%1"), QStringLiteral("sbSignerClear%1")};
     for (int i = 0; i < 3; ++i) {
-        auto* line = new QHBoxLayout();
-        m_signerPost[i] = new QLineEdit(stored[i]->post, cond);
-        m_signerPost[i]->setObjectName(QStringLiteral("eSignerPost%1").arg(i));
-        m_signerPost[i]->setPlaceholderText(tr("Посада"));
-        m_signerName[i] = new QLineEdit(stored[i]->name, cond);
-        m_signerName[i]->setObjectName(QStringLiteral("eSignerName%1").arg(i));
-        m_signerName[i]->setPlaceholderText(tr("ПІБ"));
         // picked from the workers (the button, Ctrl+F1 in either field) or cleared
-        auto* pick = new QToolButton(cond);
-        pick->setObjectName(QStringLiteral("sbSigner%1").arg(i));
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        auto* clear = new QToolButton(cond);
-        clear->setObjectName(QStringLiteral("sbSignerClear%1").arg(i));
-        clear->setText(QStringLiteral("X"));
-        clear->setToolTip(tr("Скинути"));
-        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
-        connect(clear, &QToolButton::clicked, this, [this, i] {
-            m_signerPost[i]->clear();
-            m_signerName[i]->clear();
-        });
-        for (QLineEdit* e : {m_signerPost[i], m_signerName[i]}) {
-            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
-            key->setContext(Qt::WidgetShortcut);
-            connect(key, &QShortcut::activated, pick, &QToolButton::click);
-        }
-        line->addWidget(m_signerPost[i], 1);
-        line->addWidget(m_signerName[i], 1);
-        line->addWidget(pick);
-        line->addWidget(clear);
-        cl->addRow(signers[i], line);
+        const TSignerLine line =
+            SignerLine(cond, signerNames, i, tr("Посада"), [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        m_signerPost[i] = line.post;
+        m_signerName[i] = line.name;
+        m_signerPost[i]->setText(stored[i]->post);
+        m_signerName[i]->setText(stored[i]->name);
+        cl->addRow(signers[i], line.line);
     }
     // the statuses' names are the dictionary's own (never translated): the forming reads their
     // codes back from them
@@ -572,14 +551,10 @@ void TFVacationScheduleDetails::EditRow() {
     if (i < 0)
         return;
     TVacationPlanRow row = m_rows[i];
-    TFVacationScheduleDetailsEd ed(row, m_header.kind, m_header.year, m_calendar, m_counts, this);
-    if (ed.exec() != QDialog::Accepted)
-        return;
-    row.changed = true;
-    m_rows[i] = row;
-    m_needSave = true;
-    showRows();
-    m_grid->selectRow(i);
+    editAt(i, row, [this, i](TVacationPlanRow& edited) {
+        edited.changed = true;
+        m_rows[i] = edited;
+    });
 }
 
 void TFVacationScheduleDetails::SplitRow() {
@@ -589,10 +564,15 @@ void TFVacationScheduleDetails::SplitRow() {
     TVacationPlanRow part = m_rows[i];
     part.detailsId = 0;
     part.changed = true;
-    TFVacationScheduleDetailsEd ed(part, m_header.kind, m_header.year, m_calendar, m_counts, this);
+    // a cancelled editor drops the copy
+    editAt(i, part, [this, i](TVacationPlanRow& edited) { m_rows.insert(i, edited); });
+}
+
+void TFVacationScheduleDetails::editAt(int i, TVacationPlanRow& row, const std::function<void(TVacationPlanRow&)>& take) {
+    TFVacationScheduleDetailsEd ed(row, m_header.kind, m_header.year, m_calendar, m_counts, this);
     if (ed.exec() != QDialog::Accepted)
-        return; // the copy is dropped
-    m_rows.insert(i, part);
+        return;
+    take(row);
     m_needSave = true;
     showRows();
     m_grid->selectRow(i);
@@ -640,21 +620,21 @@ bool TFVacationScheduleDetails::Print() {
     return PrintVacationPlan(m_header, m_rows);
 }
 
-void TFVacationScheduleDetails::closeEvent(QCloseEvent* e) {
+void TFVacationScheduleDetails::offerSave() {
     if (!m_closing && m_needSave) {
         m_closing = true;
         if (AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
             RunGuarded(this, [this] { SaveSchedule(); });
     }
+}
+
+void TFVacationScheduleDetails::closeEvent(QCloseEvent* e) {
+    offerSave();
     TFParent::closeEvent(e);
 }
 
 void TFVacationScheduleDetails::reject() {
-    if (!m_closing && m_needSave) {
-        m_closing = true;
-        if (AskYesNo(tr("Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?"), TMsgDlgBtn::mbYes))
-            RunGuarded(this, [this] { SaveSchedule(); });
-    }
+    offerSave();
     TFParent::reject();
 }
 

@@ -6,6 +6,7 @@
 #include "vacations/VacationPlan.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -129,6 +130,11 @@ protected:
     void reject() override;
 
 private:
+    // The row editor on `row` (to stand at `i`); when it is accepted, `take` puts the row into
+    // the schedule and the grid shows it at `i`.
+    void editAt(int i, TVacationPlanRow& row, const std::function<void(TVacationPlanRow&)>& take);
+    // Before the window closes with changes: the question whether to save them (asked once).
+    void offerSave();
     void takeConditions();
     void showRows();
     void lockConditions();

@@ -227,36 +227,19 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     m_subdivision->setObjectName(QStringLiteral("SubdivisionBox"));
     form->addRow(tr("Підрозділ"), m_subdivision);
     const QString signers[3] = {tr("Відповідальна особа"), tr("Керівник підрозділу"), tr("Працівник кадр. служби")};
+    const vacations::TSignerNames signerNames{QStringLiteral("eSignerPost%1"), QStringLiteral("eSignerName%1"),
+                                              QStringLiteral("bSignerSelect%1"), QStringLiteral("bSignerClear%1")};
     for (int i = 0; i < 3; ++i) {
-        auto* line = new QWidget(settings);
-        auto* ll = new QHBoxLayout(line);
-        ll->setContentsMargins(0, 0, 0, 0);
-        m_signerPost[size_t(i)] = new QLineEdit(line);
-        m_signerPost[size_t(i)]->setObjectName(QStringLiteral("eSignerPost%1").arg(i));
-        m_signerPost[size_t(i)]->setPlaceholderText(tr("Посада"));
-        m_signerName[size_t(i)] = new QLineEdit(line);
-        m_signerName[size_t(i)]->setObjectName(QStringLiteral("eSignerName%1").arg(i));
-        m_signerName[size_t(i)]->setPlaceholderText(tr("ПІБ"));
-        auto* pick = new QToolButton(line);
-        pick->setObjectName(QStringLiteral("bSignerSelect%1").arg(i));
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        m_signerClear[size_t(i)] = new QToolButton(line);
-        m_signerClear[size_t(i)]->setObjectName(QStringLiteral("bSignerClear%1").arg(i));
-        m_signerClear[size_t(i)]->setText(QStringLiteral("X"));
-        m_signerClear[size_t(i)]->setToolTip(tr("Скинути"));
-        ll->addWidget(m_signerPost[size_t(i)], 1);
-        ll->addWidget(m_signerName[size_t(i)], 1);
-        ll->addWidget(pick);
-        ll->addWidget(m_signerClear[size_t(i)]);
-        form->addRow(signers[i], line);
-        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
-        connect(m_signerClear[size_t(i)], &QToolButton::clicked, this, [this, i] { ClearSigner(i); });
+        const vacations::TSignerLine line = vacations::SignerLine(
+            settings, signerNames, i, tr("Посада"), [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); },
+            [this, i] { ClearSigner(i); });
+        m_signerPost[size_t(i)] = line.post;
+        m_signerName[size_t(i)] = line.name;
+        m_signerClear[size_t(i)] = line.clear;
+        form->addRow(signers[i], line.line);
         // typed text is the signature as printed and stored
-        connect(m_signerPost[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { signer(i).PostName = t; });
-        connect(m_signerName[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { signer(i).Name = t; });
-        for (QLineEdit* e : {m_signerPost[size_t(i)], m_signerName[size_t(i)]})
-            e->installEventFilter(this);
+        connect(line.post, &QLineEdit::textEdited, this, [this, i](const QString& t) { signer(i).PostName = t; });
+        connect(line.name, &QLineEdit::textEdited, this, [this, i](const QString& t) { signer(i).Name = t; });
         showSigner(i);
     }
     // "Статус працівника": the statuses of the workers a schedule is formed for (not stored)
@@ -814,20 +797,6 @@ void TFScheduleDetails::PickSigner(int which) {
 void TFScheduleDetails::ClearSigner(int which) {
     signer(which) = TScheduleSignatory{};
     showSigner(which);
-}
-
-bool TFScheduleDetails::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-            for (int i = 0; i < 3; ++i)
-                if (watched == m_signerPost[size_t(i)] || watched == m_signerName[size_t(i)]) {
-                    RunGuarded(this, [this, i] { PickSigner(i); });
-                    return true;
-                }
-        }
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 bool TFScheduleDetails::PrintSchedule() {

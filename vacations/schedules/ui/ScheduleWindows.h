@@ -97,7 +97,6 @@ private:
     void readSettings();
     void showSigner(int which);
     TScheduleSignatory& signer(int which);
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void fillGrid();
     void showRow(int row);
     // Every row shown again (after an edit of the month).

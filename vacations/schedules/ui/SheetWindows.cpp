@@ -236,39 +236,14 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     form->addRow(tr("Позначати вихідні дні"), dayOff);
     // the three who sign the sheet: a post and a name each, typed or taken from a worker
     const QString signerCaptions[3] = {tr("Відповідальн.особа"), tr("Керівник підрозділу"), tr("Прац. кадр. служби")};
+    const vacations::TSignerNames signerNames{QStringLiteral("SignerPost%1"), QStringLiteral("SignerName%1"),
+                                              QStringLiteral("SignerPick%1"), QStringLiteral("SignerClear%1")};
     for (int i = 0; i < 3; ++i) {
-        auto* line = new QWidget(cond);
-        auto* ll = new QHBoxLayout(line);
-        ll->setContentsMargins(0, 0, 0, 0);
-        m_signerPost[size_t(i)] = new QLineEdit(line);
-        m_signerPost[size_t(i)]->setObjectName(QStringLiteral("SignerPost%1").arg(i));
-        m_signerPost[size_t(i)]->setPlaceholderText(tr("посада"));
-        m_signerName[size_t(i)] = new QLineEdit(line);
-        m_signerName[size_t(i)]->setObjectName(QStringLiteral("SignerName%1").arg(i));
-        m_signerName[size_t(i)]->setPlaceholderText(tr("ПІБ"));
-        auto* pick = new QToolButton(line);
-        pick->setObjectName(QStringLiteral("SignerPick%1").arg(i));
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        auto* clear = new QToolButton(line);
-        clear->setObjectName(QStringLiteral("SignerClear%1").arg(i));
-        clear->setText(QStringLiteral("X"));
-        clear->setToolTip(tr("Скинути"));
-        ll->addWidget(m_signerPost[size_t(i)], 1);
-        ll->addWidget(m_signerName[size_t(i)], 1);
-        ll->addWidget(pick);
-        ll->addWidget(clear);
-        form->addRow(signerCaptions[i], line);
-        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
-        connect(clear, &QToolButton::clicked, this, [this, i] {
-            m_signerPost[size_t(i)]->clear();
-            m_signerName[size_t(i)]->clear();
-        });
-        for (QLineEdit* e : {m_signerPost[size_t(i)], m_signerName[size_t(i)]}) {
-            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
-            key->setContext(Qt::WidgetShortcut);
-            connect(key, &QShortcut::activated, pick, &QToolButton::click);
-        }
+        const vacations::TSignerLine line = vacations::SignerLine(
+            cond, signerNames, i, tr("посада"), [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        m_signerPost[size_t(i)] = line.post;
+        m_signerName[size_t(i)] = line.name;
+        form->addRow(signerCaptions[i], line.line);
     }
     auto* buttons = new QHBoxLayout;
     auto* build = new QPushButton(tr("Сформувати"), cond);

@@ -1,0 +1,39 @@
+#pragma once
+// A key as the stored-row writes name a row (core/db/StoredRow.h): the four institution columns
+// of the row's table, then the columns of the row's own key (upper case).
+#include "core/db/StoredRow.h"
+#include "core/keys/Keys.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace vc {
+
+// The row of `table` of institution `k` whose own key columns hold `own`.
+inline db::StoredRowKey InstitutionRowKey(const QString& table, const TInstitutionKey& k, const QVariantMap& own = {})
+{
+    db::StoredRowKey row{table, own};
+    row.key.insert(QStringLiteral("DIC_OBLAST_ID"), k.Region);
+    row.key.insert(QStringLiteral("GRUPPA"), k.Group);
+    row.key.insert(QStringLiteral("TERRITORIY"), k.Territory);
+    row.key.insert(QStringLiteral("NOM_USTAN"), k.Institution);
+    return row;
+}
+
+// The same of a worker's rows: the worker's number under REG_KADR_PD_ID.
+inline db::StoredRowKey WorkerRowKey(const QString& table, const TWorkerKey& w, const QVariantMap& own = {})
+{
+    QVariantMap key = own;
+    key.insert(QStringLiteral("REG_KADR_PD_ID"), w.Worker);
+    return InstitutionRowKey(table, w.Institution, key);
+}
+
+// The same of a staff row's rows: the row's number under REG_SHTAT_ID.
+inline db::StoredRowKey StaffRowKey(const QString& table, const TStaffKey& s, const QVariantMap& own = {})
+{
+    QVariantMap key = own;
+    key.insert(QStringLiteral("REG_SHTAT_ID"), s.Staff);
+    return InstitutionRowKey(table, s.Institution, key);
+}
+
+} // namespace vc
