@@ -209,12 +209,8 @@ void TFormDic_Nas_Punkt::build() {
     m_tree->installEventFilter(this);
     m_grid = new QTableView(m_splitter);
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetupBrowseGrid(m_grid);
     m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(19);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
     m_model = new db::DataSetModel(m_ds.get());

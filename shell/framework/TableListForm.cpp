@@ -124,13 +124,9 @@ void TTableListForm::buildWindow() {
 
     m_grid = new QTableView(m_splitter);
     m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetupBrowseGrid(m_grid);
     m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionsMovable(true);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     m_grid->horizontalHeader()->setHighlightSections(false);
