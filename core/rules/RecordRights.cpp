@@ -3,6 +3,7 @@
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/RowRemoval.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/metadata/SysTable.h"
@@ -81,20 +82,12 @@ bool deleteRecord(db::DataSet& ds, const QString& keyField, TRecordAction action
     const int rowsBefore = ds.recordCount();
     try {
         tr.startIfNeeded();
-        ds.remove();
-        if (ds.cachedUpdates())
-            ds.applyUpdates();
-        if (!ds.isEmpty())
-            position = currentKey(ds, keyFields);
-        tr.commit();
-        if (ds.cachedUpdates())
-            ds.commitUpdates();
+        db::RemoveRowAndCommit(ds, tr, [&] {
+            if (!ds.isEmpty())
+                position = currentKey(ds, keyFields);
+        });
     } catch (...) {
-        try {
-            if (tr.isActive())
-                tr.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
+        db::RollbackRetainingQuietly(tr);
         try {
             if (ds.cachedUpdates())
                 ds.cancelUpdates();

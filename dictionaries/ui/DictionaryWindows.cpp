@@ -3,6 +3,7 @@
 #include "core/db/DataSet.h"
 #include "core/files/RunnableFiles.h"
 #include "core/db/Query.h"
+#include "core/db/RowRemoval.h"
 #include "core/db/SelectRows.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -720,14 +721,9 @@ bool TFormDic_Zvit::DeleteRecord() {
     db::Transaction& tr = ds.updateTransaction();
     try {
         tr.startIfNeeded();
-        ds.remove();
-        tr.commit();
+        db::RemoveRowAndCommit(ds, tr);
     } catch (...) {
-        try {
-            if (tr.isActive())
-                tr.rollbackRetaining();
-        } catch (const std::exception&) {
-        }
+        db::RollbackRetainingQuietly(tr);
         try {
             ApplyFilter();
         } catch (const std::exception&) {

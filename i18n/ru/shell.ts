@@ -105,6 +105,21 @@
     </message>
 </context>
 <context>
+    <name>FilterCommands</name>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+</context>
+<context>
     <name>LogOn</name>
     <message>
         <source>Невірний пароль або ім&apos;я користувача</source>

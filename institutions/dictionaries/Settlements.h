@@ -11,22 +11,10 @@
 #include "core/db/Forward.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/TableEditForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenuBar;
-class QSplitter;
-class QTableView;
-class QToolBar;
-class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QWidget;
 
 namespace vc {
 class TTypingPause;

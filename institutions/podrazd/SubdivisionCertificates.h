@@ -3,6 +3,7 @@
 // of the subdivision editor (TFormReg_Podrazd_Sert) and the modal editor of one certificate
 // (TFormReg_Podrazd_SertEd). The list edits through its own data set with cached changes; a
 // certificate is stored only by the editor's save, closing the editor discards the rest.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/FieldEditors.h"
@@ -22,12 +23,6 @@ namespace vc {
 class TTypingPause;
 class TDateEdit;
 class TFormStorage;
-namespace db {
-class Database;
-class Transaction;
-class DataSet;
-class DataSetModel;
-} // namespace db
 } // namespace vc
 
 namespace vc::podrazd {

@@ -10,25 +10,12 @@
 #include "shell/forms/FormBases.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableEditForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
 #include <QHash>
 #include <functional>
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QSplitter;
-class QTableView;
-class QToolBar;
-class QWidget;
-class QTabWidget;
-class QToolButton;
 
 namespace vc {
 class TTypingPause;
@@ -170,7 +157,6 @@ private:
     int m_sortColumn = -1, m_ustanSortColumn = -1;
     bool m_sortAscending = true, m_ustanSortAscending = true;
 };
-
 
 // "Експорт в eHealth" of the current subdivision, set by the web services; unset, the register
 // shows no such command.

@@ -1,6 +1,7 @@
 #include "personnel/cardtabs/CardTabRows.h"
 
 #include "core/db/Query.h"
+#include "core/db/RowRemoval.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
@@ -67,14 +68,10 @@ void DeleteCardRow(db::DataSet& ds, const std::function<void(db::Transaction&)>&
     db::Transaction& tr = ds.updateTransaction();
     tr.startIfNeeded();
     try {
-        ds.remove();
-        if (ds.cachedUpdates())
-            ds.applyUpdates();
-        if (further)
-            further(tr);
-        tr.commit();
-        if (ds.cachedUpdates())
-            ds.commitUpdates();
+        db::RemoveRowAndCommit(ds, tr, [&] {
+            if (further)
+                further(tr);
+        });
     } catch (...) {
         try {
             if (tr.isActive())

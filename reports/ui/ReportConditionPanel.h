@@ -11,16 +11,10 @@
 // made of dictionary numbers and bound parameters only.
 
 #include "core/keys/Keys.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QVariantMap>
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace vc::stat {
 

@@ -16,6 +16,7 @@
 #include "reports/output/ListTable.h"
 #include "reports/output/ReportConditions.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDate>
 #include <QList>
@@ -26,20 +27,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QTableWidget;
-class QToolButton;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::reports {
 

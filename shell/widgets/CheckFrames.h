@@ -2,17 +2,11 @@
 // Criterion frames: a check box that switches one input on and off (a text, a list choice, a
 // number range or a date range). The universal report places many of them on its criteria pages
 // and reads them when it builds its selection.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QFrame>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-
 namespace vc {
-
-class TDateEdit;
 
 class TCheckFrame : public QFrame {
     Q_OBJECT

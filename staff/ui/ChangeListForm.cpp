@@ -1,5 +1,6 @@
 #include "staff/ui/ChangeListForm.h"
 #include "shell/forms/DialogButtons.h"
+#include "shell/forms/FilterCommands.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
@@ -100,18 +101,11 @@ void TChangeListForm::buildBody(const QList<db::DataSetColumn>& columns, QGridLa
     m_filterPanel = new QWidget;
     m_filterPanel->setObjectName(QStringLiteral("FilterPanel"));
     m_filterPanel->setLayout(filters);
-    auto* filterButton = new QPushButton(tr("Фiльтр (F12)"));
-    filterButton->setObjectName(QStringLiteral("FilterButton"));
-    auto* cancelButton = new QPushButton(tr("Скасувати фільтр (F9)"));
-    cancelButton->setObjectName(QStringLiteral("CancelFilterButton"));
-    m_auto = new QCheckBox(tr("авто"));
-    m_auto->setObjectName(QStringLiteral("AutoCheck"));
-    m_auto->setChecked(true);
+    const TFilterCommands commands = MakeFilterCommands(this, [this] { FilterZ(); }, [this] { CancelFilterZ(); });
+    m_auto = commands.autoFilter;
     filters->addWidget(m_auto, 0, buttonColumn);
-    filters->addWidget(filterButton, 1, buttonColumn);
-    filters->addWidget(cancelButton, 2, buttonColumn);
-    connect(filterButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { FilterZ(); }); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CancelFilterZ(); }); });
+    filters->addWidget(commands.filter, 1, buttonColumn);
+    filters->addWidget(commands.cancel, 2, buttonColumn);
     connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             autoFilter();

@@ -15,22 +15,10 @@
 #include "staff/ui/StaffFilterValues.h"
 #include "staff/ui/StaffRowEditing.h"
 #include "staff/ui/StaffRowPicker.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QSpinBox;
-class QTabWidget;
-class QTableView;
-class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace vc {
 class TFormDic_Podrazd;

@@ -8,17 +8,10 @@
 #include "shell/forms/FormBases.h"
 #include "shell/framework/TableListForm.h"
 #include "staff/StaffRowSave.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
 
 namespace vc::staff {
 

@@ -7,17 +7,10 @@
 #include "core/db/Forward.h"
 #include "personnel/cardtabs/CertificateRegister.h"
 #include "webservices/Certificates.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
 #include <QPair>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTableWidget;
 
 namespace vc::webservices {
 

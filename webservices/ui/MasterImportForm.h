@@ -4,20 +4,9 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "webservices/Master.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QStackedWidget;
-class QTableWidget;
-class QWidget;
 
 namespace vc::webservices {
 

@@ -18,22 +18,12 @@
 #include "personnel/card/CardData.h"
 #include "personnel/card/CardValidation.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QPointer>
 
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::orders {
 class TOrderItem;

@@ -2,6 +2,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/forms/DialogButtons.h"
+#include "shell/forms/FilterCommands.h"
 
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
@@ -205,19 +206,12 @@ TFormRegIntern::TFormRegIntern(db::Database& database, QWidget* parent)
     fl->addWidget(m_outYear, 1, 3);
     fl->addWidget(new QLabel(tr("Розподілені")), 1, 4);
     fl->addWidget(m_distributed, 1, 5);
-    auto* filterButton = new QPushButton(tr("Фiльтр (F12)"));
-    filterButton->setObjectName(QStringLiteral("FilterButton"));
-    auto* cancelButton = new QPushButton(tr("Скасувати фільтр (F9)"));
-    cancelButton->setObjectName(QStringLiteral("CancelFilterButton"));
-    m_auto = new QCheckBox(tr("авто"));
-    m_auto->setObjectName(QStringLiteral("AutoCheck"));
-    m_auto->setChecked(true);
-    fl->addWidget(filterButton, 0, 6);
-    fl->addWidget(cancelButton, 1, 6);
+    const TFilterCommands commands = MakeFilterCommands(this, [this] { FilterZ(); }, [this] { CancelFilterZ(); });
+    m_auto = commands.autoFilter;
+    fl->addWidget(commands.filter, 0, 6);
+    fl->addWidget(commands.cancel, 1, 6);
     fl->addWidget(m_auto, 0, 7);
     top->addWidget(filters);
-    connect(filterButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { FilterZ(); }); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CancelFilterZ(); }); });
     auto* pause = new TTypingPause(this, [this] { autoFilter(); });
     for (QLineEdit* e : {m_name, m_institutionName, m_postName, m_outYear})
         connect(e, &QLineEdit::textEdited, pause, &TTypingPause::Restart);

@@ -11,23 +11,13 @@
 #include "personnel/posts/PostStore.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDate>
 #include <QMap>
 #include <QVariantMap>
 #include <initializer_list>
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::personnel {
 

@@ -8,19 +8,11 @@
 #include "core/keys/Keys.h"
 #include "core/db/DataSetModel.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QColor>
 #include <QMap>
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QTableView;
-class QToolBar;
-class QWidget;
 
 namespace vc::db {
 class Database;

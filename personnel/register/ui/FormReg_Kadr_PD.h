@@ -3,6 +3,7 @@
 // of every institution) in one of four views, narrowed by the filter panel, with one card table
 // of the current worker below, and the commands on cards and posts. The list statement comes
 // from TWorkerListQuery; the window only reads its controls into a filter and a scope.
+#include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "personnel/register/WorkerDetails.h"
 #include "personnel/register/PaymentView.h"
@@ -33,12 +34,6 @@ class QToolButton;
 
 namespace vc {
 class TDateEdit;
-namespace db {
-class Database;
-class Transaction;
-class DataSet;
-class DataSetModel;
-} // namespace db
 } // namespace vc
 
 namespace vc::orders {

@@ -3,16 +3,7 @@
 // again the next time.
 #include "personnel/register/CardP2.h"
 #include "shell/forms/FormBases.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-
-namespace vc {
-class TDateEdit;
-}
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::personnel {
 

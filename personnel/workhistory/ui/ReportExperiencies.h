@@ -4,22 +4,10 @@
 
 #include "personnel/workhistory/ExperienceReport.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QAbstractTableModel>
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QTableView;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::personnel {
 

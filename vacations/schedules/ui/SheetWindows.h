@@ -3,25 +3,12 @@
 // "Імпорт лікарняних листів": the file of certificates, its matches, the import and its log.
 #include "vacations/schedules/SickLeaveImport.h"
 #include "vacations/schedules/TimeSheet.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
 
 #include <array>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QStackedWidget;
-class QTabWidget;
-class QTableWidget;
-class QToolButton;
 
 namespace vc {
 class TFormStorage;
