@@ -7,9 +7,11 @@
 #include "core/data/VellData.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "shell/widgets/DateEdit.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
 
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
