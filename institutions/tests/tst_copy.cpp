@@ -55,6 +55,18 @@ class TstCopy : public QObject, protected test::CopyTestDatabase {
     TInstitutionKey A, B, C, D, E;
 
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
+
+    // Puts remote-subdivision mode and the workstation number back as they were when the guard
+    // goes out of scope.
+    static auto keepWorkstationSettings() {
+        TSettings* settings = TSettings::GetInstance();
+        const bool wasRemote = settings->boolValue(TIniSetting::isEnableRemoteDepartment);
+        const int wasWorkstation = settings->intValue(TIniSetting::isWorkstationId);
+        return qScopeGuard([settings, wasRemote, wasWorkstation] {
+            settings->SetValue(TIniSetting::isEnableRemoteDepartment, wasRemote);
+            settings->SetValue(TIniSetting::isWorkstationId, wasWorkstation);
+        });
+    }
     QList<QVariantList> rows(const QString& sql, const QVariantMap& params) { return test::SelectRows(*m_db, sql, params); }
     void card(const TInstitutionKey& k, int id, const QString& surname, const QString& name, const QDate& born,
               QString ident = QString()) {
@@ -302,12 +314,7 @@ private slots:
         subdivision(H, 1, "001", "Терапія");
         subdivision(H, 7, "002", "Хірургія");
         TSettings* settings = TSettings::GetInstance();
-        const bool wasRemote = settings->boolValue(TIniSetting::isEnableRemoteDepartment);
-        const int wasWorkstation = settings->intValue(TIniSetting::isWorkstationId);
-        const auto restore = qScopeGuard([&] {
-            settings->SetValue(TIniSetting::isEnableRemoteDepartment, wasRemote);
-            settings->SetValue(TIniSetting::isWorkstationId, wasWorkstation);
-        });
+        const auto restore = keepWorkstationSettings();
         auto next = [&](bool remote) {
             settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
             settings->SetValue(TIniSetting::isWorkstationId, 3);
@@ -327,12 +334,7 @@ private slots:
     // remote-subdivision mode is on; only in that mode do the rows below the block not count.
     void tableIdsStartTheWorkstationBlock() {
         TSettings* settings = TSettings::GetInstance();
-        const bool wasRemote = settings->boolValue(TIniSetting::isEnableRemoteDepartment);
-        const int wasWorkstation = settings->intValue(TIniSetting::isWorkstationId);
-        const auto restore = qScopeGuard([&] {
-            settings->SetValue(TIniSetting::isEnableRemoteDepartment, wasRemote);
-            settings->SetValue(TIniSetting::isWorkstationId, wasWorkstation);
-        });
+        const auto restore = keepWorkstationSettings();
         settings->SetValue(TIniSetting::isWorkstationId, 3);
         for (const bool remote : {false, true}) {
             settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
