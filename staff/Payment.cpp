@@ -199,44 +199,19 @@ db::Decimal TPayment::staffSalary(const TStaffKey& staff, int category, bool vac
         path.removeLast();
         return exactPercent(b, r.percent);
     };
-    auto headKey = [&]() -> std::optional<TStaffKey> {
-        std::unique_ptr<db::Query> qOwn;
-        db::Query& q = preparedQuery(*FTransaction, QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, "
-                                "nach_reg_shtat_id from reg_ustan where ") +
-                 institutionWhere(), qOwn);
-        q.setParams(institutionParams(staff.Institution));
-        q.execute();
-        if (!q.next())
-            return std::nullopt;
-        return StaffKeyAt(q);
-    };
     db::Decimal result(0, 2);
     switch (r.calcType) {
     case salarytype::Manual:
         result = r.salary;
         break;
     case salarytype::ChiefPhysicianPercent:
-        result = percentOfRow(headKey());
+        result = percentOfRow(HeadStaffRow(*FTransaction, staff.Institution));
         break;
-    case salarytype::ChiefAccountantPercent: {
-        const auto v = scalarValue(*FTransaction,
-                                   QStringLiteral("select first 1 reg_shtat_id from reg_shtat where k4_prof = 201 and ") +
-                                       institutionWhere() + QStringLiteral(" order by reg_shtat_id"),
-                                   institutionParams(staff.Institution));
-        result = percentOfRow(v ? std::optional<TStaffKey>(TStaffKey{staff.Institution, intValue(*v)}) : std::nullopt);
+    case salarytype::ChiefAccountantPercent:
+        result = percentOfRow(ChiefAccountantStaffRow(*FTransaction, staff.Institution));
         break;
-    }
     case salarytype::HeadSalary:
-        if (!FCalculateSalary) {
-            result = r.salary;
-        } else if (const auto head = headKey()) {
-            result = r.salary;
-            if (*head == staff) {
-                const db::Decimal h = HeadSalaryInForce(FDate, staff.Institution, FTransaction);
-                if (h.units != 0)
-                    result = h;
-            }
-        }
+        result = HeadRowSalary(*FTransaction, staff, r.salary, FDate, FCalculateSalary);
         break;
     case salarytype::Tariff: {
         if (r.headRow())
@@ -426,13 +401,7 @@ db::Decimal TPayment::vacantPayment(const TStaffKey& staff, int category, int pa
 
 db::Decimal TPayment::HeadSalaryInForce(const QDate& date, const TInstitutionKey& institution, db::Transaction* tr)
 {
-    QVariantMap p = institutionParams(institution);
-    p.insert(QStringLiteral("d"), date);
-    const auto v = scalarValue(transactionOrDefault(tr),
-                               QStringLiteral("select first 1 salary from dic_head_salary where begindate <= :d and ") +
-                                   institutionWhere() + QStringLiteral(" order by begindate desc, dic_head_salary_id desc"),
-                               p);
-    return v ? moneyValue(*v) : db::Decimal(0, 2);
+    return staff::HeadSalaryInForce(transactionOrDefault(tr), institution, date);
 }
 
 bool TPayment::EqualHeadSalary(const QDate& date, const TStaffKey& staff, const db::Decimal& value, db::Transaction* tr)

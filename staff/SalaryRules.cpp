@@ -23,43 +23,6 @@ int rulesSetting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); 
 // Percentage rows may follow each other only this deep; a row met again stops at once.
 constexpr int kMaxPercentDepth = 16;
 
-// The head's staff row named by the institution; nullopt when the institution has no row.
-std::optional<TStaffKey> headStaffRow(db::Transaction& tr, const TInstitutionKey& institution)
-{
-    std::unique_ptr<db::Query> qOwn;
-    db::Query& q = preparedQuery(tr, QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id "
-                            "from reg_ustan where ") +
-             institutionWhere(), qOwn);
-    q.setParams(institutionParams(institution));
-    q.execute();
-    if (!q.next())
-        return std::nullopt;
-    return StaffKeyAt(q);
-}
-
-std::optional<TStaffKey> chiefAccountantRow(db::Transaction& tr, const TInstitutionKey& institution)
-{
-    std::unique_ptr<db::Query> qOwn;
-    db::Query& q = preparedQuery(tr, QStringLiteral("select first 1 reg_shtat_id from reg_shtat where k4_prof = 201 and ") + institutionWhere() +
-             QStringLiteral(" order by reg_shtat_id"), qOwn);
-    q.setParams(institutionParams(institution));
-    q.execute();
-    if (!q.next())
-        return std::nullopt;
-    return TStaffKey{institution, intValue(q.value(0))};
-}
-
-db::Decimal headSalaryInForce(db::Transaction& tr, const TInstitutionKey& institution, const QDate& date)
-{
-    QVariantMap p = institutionParams(institution);
-    p.insert(QStringLiteral("d"), date);
-    const auto v = scalarValue(tr,
-                               QStringLiteral("select first 1 salary from dic_head_salary where begindate <= :d and ") +
-                                   institutionWhere() + QStringLiteral(" order by begindate desc"),
-                               p);
-    return v ? moneyValue(*v) : db::Decimal(0, 2);
-}
-
 db::Decimal levelSalary(const TStaffRowPay& r, int inc)
 {
     switch (inc) {
@@ -160,26 +123,17 @@ db::Decimal staffSalary(db::Transaction& tr, const TStaffKey& staff, const QDate
         result = r.salary;
         break;
     case salarytype::ChiefPhysicianPercent: {
-        const auto head = headStaffRow(tr, staff.Institution);
+        const auto head = HeadStaffRow(tr, staff.Institution);
         if (head)
             result = PercentOf(percentBase(tr, staff, head, date, useDic, path), r.percent, 2);
         break;
     }
     case salarytype::ChiefAccountantPercent:
-        result = PercentOf(percentBase(tr, staff, chiefAccountantRow(tr, staff.Institution), date, useDic, path),
+        result = PercentOf(percentBase(tr, staff, ChiefAccountantStaffRow(tr, staff.Institution), date, useDic, path),
                            r.percent, 2);
         break;
     case salarytype::HeadSalary:
-        if (!useDic) {
-            result = r.salary;
-        } else if (const auto head = headStaffRow(tr, staff.Institution)) {
-            result = r.salary;
-            if (*head == staff) {
-                const db::Decimal h = headSalaryInForce(tr, staff.Institution, date);
-                if (h.units != 0)
-                    result = h;
-            }
-        }
+        result = HeadRowSalary(tr, staff, r.salary, date, useDic);
         break;
     case salarytype::Tariff:
         result = tariffRowSalary(tr, staff, r, date, incTariff, mvalue, useDic, vacant);
@@ -201,6 +155,58 @@ const int kBuiltInAmounts[7][8] = {
 };
 
 } // namespace
+
+std::optional<TStaffKey> HeadStaffRow(db::Transaction& tr, const TInstitutionKey& institution)
+{
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(tr, QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id "
+                            "from reg_ustan where ") +
+             institutionWhere(), qOwn);
+    q.setParams(institutionParams(institution));
+    q.execute();
+    if (!q.next())
+        return std::nullopt;
+    return StaffKeyAt(q);
+}
+
+std::optional<TStaffKey> ChiefAccountantStaffRow(db::Transaction& tr, const TInstitutionKey& institution)
+{
+    std::unique_ptr<db::Query> qOwn;
+    db::Query& q = preparedQuery(tr, QStringLiteral("select first 1 reg_shtat_id from reg_shtat where k4_prof = 201 and ") + institutionWhere() +
+             QStringLiteral(" order by reg_shtat_id"), qOwn);
+    q.setParams(institutionParams(institution));
+    q.execute();
+    if (!q.next())
+        return std::nullopt;
+    return TStaffKey{institution, intValue(q.value(0))};
+}
+
+db::Decimal HeadSalaryInForce(db::Transaction& tr, const TInstitutionKey& institution, const QDate& date)
+{
+    QVariantMap p = institutionParams(institution);
+    p.insert(QStringLiteral("d"), date);
+    const auto v = scalarValue(tr,
+                               QStringLiteral("select first 1 salary from dic_head_salary where begindate <= :d and ") +
+                                   institutionWhere() + QStringLiteral(" order by begindate desc, dic_head_salary_id desc"),
+                               p);
+    return v ? moneyValue(*v) : db::Decimal(0, 2);
+}
+
+db::Decimal HeadRowSalary(db::Transaction& tr, const TStaffKey& staff, const db::Decimal& stored, const QDate& date,
+                          bool fromDictionary)
+{
+    if (!fromDictionary)
+        return stored;
+    const auto head = HeadStaffRow(tr, staff.Institution);
+    if (!head)
+        return db::Decimal(0, 2);
+    if (*head == staff) {
+        const db::Decimal h = HeadSalaryInForce(tr, staff.Institution, date);
+        if (h.units != 0)
+            return h;
+    }
+    return stored;
+}
 
 QDate TariffListStart() { return QDate(2011, 7, 1); }
 QDate MinimalWageFloorEnd() { return QDate(2017, 1, 1); }

@@ -45,6 +45,20 @@ int GradesForCategory(int category);
 // The mean of the values above 0, rounded half away from zero to kopecks; 0 when none is.
 db::Decimal PositiveAverage(const QList<db::Decimal>& values);
 
+// The institution's head row, named by REG_USTAN (NACH_*); nullopt when the institution has no
+// row there.
+std::optional<TStaffKey> HeadStaffRow(db::Transaction& tr, const TInstitutionKey& institution);
+// The institution's first chief-accountant row (post code 201, lowest id); nullopt when none.
+std::optional<TStaffKey> ChiefAccountantStaffRow(db::Transaction& tr, const TInstitutionKey& institution);
+// The head salary in force for the institution on the date: the row with the latest BEGINDATE
+// not after it, of rows with the same date the highest DIC_HEAD_SALARY_ID; 0 when none.
+db::Decimal HeadSalaryInForce(db::Transaction& tr, const TInstitutionKey& institution, const QDate& date);
+// The salary of a row paid as the head (calculation type HeadSalary), not yet rounded: without
+// `fromDictionary` its `stored` salary; with it, 0 when the institution names no head row, the
+// head salary in force for the head's own row (`stored` when that is 0), `stored` for any other.
+db::Decimal HeadRowSalary(db::Transaction& tr, const TStaffKey& staff, const db::Decimal& stored, const QDate& date,
+                          bool fromDictionary);
+
 class TPaymentUtil {
 public:
     // The minimum wage in force on the date (the row with the latest BEGINDATE not after it);

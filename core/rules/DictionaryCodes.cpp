@@ -159,18 +159,21 @@ QString GetNewDictionaryCode(const QString& tableName, const QStringList& keyFie
 // ---------------------------------------------------------------------------------------------
 // record identifiers
 
-int GetNextRecordId(db::Transaction& tr, const QString& tableName, const TInstitutionKey& institution, int workerId) {
+namespace {
+
+// The rule of NextInstitutionRowId; `where` names the caller in the log.
+int nextRowId(db::Transaction& tr, const QString& tableName, const TInstitutionKey& institution,
+              std::optional<int> workerId, const QString& where) {
     const QString table = identifier(tableName, "table");
-    const int n = GetWorkstationRangeIndex();
-    const qint64 blockStart = qint64(n) * WorkstationBlockSize;
+    const qint64 blockStart = qint64(GetWorkstationRangeIndex()) * WorkstationBlockSize;
     const QString idColumn = table + QStringLiteral("_ID");
 
     const SqlCondition inst = TInstitutionUtil::GetParamCondition(institution);
     QString sql = QStringLiteral("select max(%1) as max_id from %2 where %3").arg(idColumn, table, inst.text);
     QVariantMap params = inst.params;
-    if (table != QLatin1String("REG_KADR_PD")) {
+    if (workerId) {
         sql += QStringLiteral(" and reg_kadr_pd_id = :reg_kadr_pd_id");
-        params.insert(QStringLiteral("reg_kadr_pd_id"), workerId);
+        params.insert(QStringLiteral("reg_kadr_pd_id"), *workerId);
     }
     if (isRemoteMode()) {
         sql += QStringLiteral(" and %1 > :block_from and %1 < :block_till").arg(idColumn);
@@ -178,10 +181,24 @@ int GetNextRecordId(db::Transaction& tr, const QString& tableName, const TInstit
         params.insert(QStringLiteral("block_till"), blockStart + WorkstationBlockSize);
     }
 
-    const QVariant max = ScalarIn(tr, sql, params, QStringLiteral("GetNextRecordId")).value_or(QVariant());
+    tr.startIfNeeded();
+    const QVariant max = ScalarIn(tr, sql, params, where).value_or(QVariant());
     if (!max.isValid() || max.isNull())
         return int(blockStart + 1);
     return max.toInt() + 1;
+}
+
+} // namespace
+
+int NextInstitutionRowId(db::Transaction& tr, const QString& tableName, const TInstitutionKey& institution,
+                         std::optional<int> workerId) {
+    return nextRowId(tr, tableName, institution, workerId, QStringLiteral("NextInstitutionRowId"));
+}
+
+int GetNextRecordId(db::Transaction& tr, const QString& tableName, const TInstitutionKey& institution, int workerId) {
+    const bool cards = identifier(tableName, "table") == QLatin1String("REG_KADR_PD");
+    return nextRowId(tr, tableName, institution, cards ? std::nullopt : std::optional<int>(workerId),
+                     QStringLiteral("GetNextRecordId"));
 }
 
 int GetNextRecordId(const QString& tableName, const TInstitutionKey& institution, int workerId) {

@@ -24,6 +24,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 namespace vc {
 
@@ -54,10 +55,16 @@ QString GetNewDictionaryCode(const QString& tableName, const QStringList& keyFie
                              db::Transaction* atrans = nullptr);
 
 // The next identifier (column <table>_ID) of a table of institution data: max + 1 within the
-// institution and, except for REG_KADR_PD, within the worker; within this workstation's block in
-// remote mode; n * 100,000 + 1 when there is none. Read in `tr`, which must be the transaction
-// that inserts the row. Database errors are logged and raised (a guessed number would collide
-// later).
+// institution and, when `workerId` is given, within that worker; only identifiers inside this
+// workstation's block count in remote mode; the block's first number, n * 100,000 + 1, when
+// none does (in remote mode or not). Read in `tr` (started when needed), which must be the
+// transaction that inserts the row. Database errors are logged and raised.
+int NextInstitutionRowId(db::Transaction& tr, const QString& tableName, const TInstitutionKey& institution,
+                         std::optional<int> workerId = std::nullopt);
+
+// The next identifier of a table of institution data as NextInstitutionRowId gives it, within
+// the worker except for REG_KADR_PD. Read in `tr`, which must be the transaction that inserts
+// the row. Database errors are logged and raised (a guessed number would collide later).
 int GetNextRecordId(db::Transaction& tr, const QString& tableName, const TInstitutionKey& institution,
                     int workerId);
 // The same in the default transaction of the main connection.

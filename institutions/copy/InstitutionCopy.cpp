@@ -8,6 +8,7 @@
 #include "core/keys/KeyParams.h"
 #include "core/log/Log.h"
 #include "core/metadata/SysTable.h"
+#include "core/rules/DictionaryCodes.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -354,7 +355,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
     // Identifiers of a subtree copy come from a counter taken once.
     int counter = 0;
     if (run.toInstitution && (table == QLatin1String("DIC_PODRAZD") || table == QLatin1String("REG_SHTAT")))
-        counter = NextTableId(m_db, tr, run.newKey, table);
+        counter = NextInstitutionRowId(tr, table, run.newKey);
 
     bool ok = true;
     auto& protocol = run.result.Protocol[lineIndex];
@@ -377,7 +378,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
 
         if (table == QLatin1String("REG_USTAN_SERT")) {
             out[QStringLiteral("DIC_PODRAZD_ID")] = run.subdivision;
-            out[QStringLiteral("REG_PODRAZD_SERT_ID")] = NextTableId(m_db, tr, run.newKey, QStringLiteral("REG_PODRAZD_SERT"));
+            out[QStringLiteral("REG_PODRAZD_SERT_ID")] = NextInstitutionRowId(tr, QStringLiteral("REG_PODRAZD_SERT"), run.newKey);
             out[QStringLiteral("SERT_DATE_FROM")] = src.value(QStringLiteral("SERT_DATE_FROM"));
             out[QStringLiteral("SERT_DATE_TO")] = src.value(QStringLiteral("SERT_DATE_TO"));
             out[QStringLiteral("SERT_NOM")] = src.value(QStringLiteral("SERT_NOM"));
@@ -393,7 +394,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
             out[QStringLiteral("AKRED_NAZVA")] = akred;
         } else if (table == QLatin1String("DIC_PODRAZD")) {
             const int oldId = src.value(QStringLiteral("DIC_PODRAZD_ID")).toInt();
-            const int newId = run.toInstitution ? counter++ : NextTableId(m_db, tr, run.newKey, table);
+            const int newId = run.toInstitution ? counter++ : NextInstitutionRowId(tr, table, run.newKey);
             out[QStringLiteral("DIC_PODRAZD_ID")] = newId;
             run.result.department.Add(oldId, newId);
             // The new code: under the copy of the parent, or at the top of what is copied.
@@ -424,7 +425,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
             }
             out[QStringLiteral("DIC_PODRAZD_ID")] = dep;
             if (table == QLatin1String("REG_SHTAT")) {
-                const int newId = run.toInstitution ? counter++ : NextTableId(m_db, tr, run.newKey, table);
+                const int newId = run.toInstitution ? counter++ : NextInstitutionRowId(tr, table, run.newKey);
                 out[QStringLiteral("REG_SHTAT_ID")] = newId;
                 run.result.shtat.Add(src.value(QStringLiteral("REG_SHTAT_ID")).toInt(), newId);
             }
@@ -451,7 +452,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
                 --protocol.RCopied;
                 protocol.Err = true;
             } else {
-                const int newId = NextTableId(m_db, tr, run.newKey, table);
+                const int newId = NextInstitutionRowId(tr, table, run.newKey);
                 out[QStringLiteral("REG_KADR_PD_ID")] = newId;
                 run.result.personnel.Add(oldId, newId);
                 run.cardLinks.insert(oldId, {src.value(QStringLiteral("REG_KADR_RABOTA_ID")),
@@ -466,7 +467,7 @@ bool TInstitutionCopier::copyTable(Run& run, int index, const QString& table) {
             }
             out[QStringLiteral("REG_KADR_PD_ID")] = newWorker;
             const QString idColumn = table + QStringLiteral("_ID");
-            const int newId = NextTableId(m_db, tr, run.newKey, table, newWorker);
+            const int newId = NextInstitutionRowId(tr, table, run.newKey, newWorker);
             out[idColumn] = newId;
             if (table == QLatin1String("REG_KADR_ATTEST"))
                 run.result.attest.Add(src.value(idColumn).toInt(), newId, oldWorker, newWorker);

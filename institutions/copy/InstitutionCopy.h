@@ -9,7 +9,6 @@
 #include "core/keys/Keys.h"
 #include "institutions/copy/CopyClearing.h"
 #include "institutions/copy/OldNewKeys.h"
-#include "institutions/ustan/InstitutionTableIds.h"
 
 #include <QDate>
 #include <QHash>

@@ -9,7 +9,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/keys/KeyParams.h"
 #include "core/keys/SelectionLists.h"
-#include "institutions/ustan/InstitutionTableIds.h"
+#include "core/rules/DictionaryCodes.h"
 #include "institutions/ustan/UstanData.h"
 #include "shell/startup/StartUp.h"
 
@@ -197,8 +197,8 @@ const QString kWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g
 
 } // namespace
 
-int NextSubdivisionId(db::Database& database, db::Transaction& tr, const TInstitutionKey& key) {
-    return NextTableId(database, tr, key, QStringLiteral("DIC_PODRAZD"));
+int NextSubdivisionId(db::Database& /*database*/, db::Transaction& tr, const TInstitutionKey& key) {
+    return NextInstitutionRowId(tr, QStringLiteral("DIC_PODRAZD"), key);
 }
 
 bool HasStaffRows(db::Database& database, const TSubdivisionKey& key) {

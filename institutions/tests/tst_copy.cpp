@@ -9,6 +9,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/DictionaryCodes.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/TestDatabase.h"
 #include "institutions/tests/InstitutionSql.h"
@@ -54,6 +55,18 @@ class TstCopy : public QObject, protected test::CopyTestDatabase {
     TInstitutionKey A, B, C, D, E;
 
     void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
+
+    // Puts remote-subdivision mode and the workstation number back as they were when the guard
+    // goes out of scope.
+    static auto keepWorkstationSettings() {
+        TSettings* settings = TSettings::GetInstance();
+        const bool wasRemote = settings->boolValue(TIniSetting::isEnableRemoteDepartment);
+        const int wasWorkstation = settings->intValue(TIniSetting::isWorkstationId);
+        return qScopeGuard([settings, wasRemote, wasWorkstation] {
+            settings->SetValue(TIniSetting::isEnableRemoteDepartment, wasRemote);
+            settings->SetValue(TIniSetting::isWorkstationId, wasWorkstation);
+        });
+    }
     QList<QVariantList> rows(const QString& sql, const QVariantMap& params) { return test::SelectRows(*m_db, sql, params); }
     void card(const TInstitutionKey& k, int id, const QString& surname, const QString& name, const QDate& born,
               QString ident = QString()) {
@@ -284,9 +297,9 @@ private slots:
         QCOMPARE(NextPriorityAfterLast(*m_db, tr, A), QString("003"));
         QCOMPARE(NextPriorityAfterLast(*m_db, tr, B), QString("004.003"));
         QCOMPARE(NextPriorityAfterLast(*m_db, tr, C), QString());
-        QCOMPARE(NextTableId(*m_db, tr, A, "REG_SHTAT"), 3);
-        QCOMPARE(NextTableId(*m_db, tr, C, "REG_SHTAT"), 1);
-        QCOMPARE(NextTableId(*m_db, tr, A, "REG_RODYNA", 2), 8);
+        QCOMPARE(NextInstitutionRowId(tr, "REG_SHTAT", A), 3);
+        QCOMPARE(NextInstitutionRowId(tr, "REG_SHTAT", C), 1);
+        QCOMPARE(NextInstitutionRowId(tr, "REG_RODYNA", A, 2), 8);
         tr.commit();
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 4)), 1);
         QCOMPARE(FindExistingWorker(*m_db, A, "123451", "Мар'яненко", "Мар'яна", "Іванівна", QDate(1980, 3, 5)), -1);
@@ -301,12 +314,7 @@ private slots:
         subdivision(H, 1, "001", "Терапія");
         subdivision(H, 7, "002", "Хірургія");
         TSettings* settings = TSettings::GetInstance();
-        const bool wasRemote = settings->boolValue(TIniSetting::isEnableRemoteDepartment);
-        const int wasWorkstation = settings->intValue(TIniSetting::isWorkstationId);
-        const auto restore = qScopeGuard([&] {
-            settings->SetValue(TIniSetting::isEnableRemoteDepartment, wasRemote);
-            settings->SetValue(TIniSetting::isWorkstationId, wasWorkstation);
-        });
+        const auto restore = keepWorkstationSettings();
         auto next = [&](bool remote) {
             settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
             settings->SetValue(TIniSetting::isWorkstationId, 3);
@@ -320,6 +328,23 @@ private slots:
         subdivision(H, 200005, "003", "Поліклініка");
         QCOMPARE(next(true), 200006);
         QCOMPARE(next(false), 200006);
+    }
+
+    // Workstation 3 numbers in block 2: an empty table starts at 2 * 100,000 + 1 whether or not
+    // remote-subdivision mode is on; only in that mode do the rows below the block not count.
+    void tableIdsStartTheWorkstationBlock() {
+        TSettings* settings = TSettings::GetInstance();
+        const auto restore = keepWorkstationSettings();
+        settings->SetValue(TIniSetting::isWorkstationId, 3);
+        for (const bool remote : {false, true}) {
+            settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            QCOMPARE(NextInstitutionRowId(tr, "REG_SHTAT", C), 200001);
+            QCOMPARE(NextInstitutionRowId(tr, "REG_RODYNA", C, 2), 200001);
+            QCOMPARE(NextInstitutionRowId(tr, "REG_SHTAT", A), remote ? 200001 : 3);
+            QCOMPARE(NextInstitutionRowId(tr, "REG_RODYNA", A, 2), remote ? 200001 : 8);
+            tr.commit();
+        }
     }
 
     void roundTrip() {

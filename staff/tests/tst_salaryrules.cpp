@@ -7,6 +7,7 @@
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
+#include "staff/Payment.h"
 #include "staff/SalaryRules.h"
 #include "staff/tests/StaffTestSupport.h"
 
@@ -209,6 +210,49 @@ private slots:
         TSettings::GetInstance()->SetValue(TIniSetting::vl4OthersVacanciesCalculatingMethod, othersMethod);
         const TStaffKey key{{3, 1, 2, institution}, rowId};
         QCOMPARE(TPaymentUtil::GetStaffSalary(key, kTestDate, inc, mvalue, useDic, vacant).toString(), expected);
+    }
+
+    // Two head salaries from the same date: the one entered later (the higher code) is in force,
+    // for the salary of a staff row and for the payment calculation alike; a later date still
+    // wins over a higher code. Each institution enters its two rows in the other order.
+    void headSalaryOnTheSameDateIsTheLaterEntry()
+    {
+        struct Entry {
+            int id;
+            const char* begin;
+            const char* salary;
+        };
+        struct Case {
+            TInstitutionKey institution;
+            QList<Entry> entries;
+            const char* expected;
+        };
+        const QList<Case> cases{
+            {{3, 1, 2, 12}, {{41, "2026-01-01", "27000"}, {42, "2026-01-01", "30000"}, {49, "2025-06-01", "50000"}},
+             "30000.00"},
+            {{3, 1, 2, 13}, {{44, "2026-01-01", "31000"}, {43, "2026-01-01", "28000"}}, "31000.00"},
+        };
+        for (const Case& c : cases) {
+            const TInstitutionKey& k = c.institution;
+            m_f->exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, "
+                                     "nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, "
+                                     "nach_reg_shtat_id) values (%1, %2, %3, %4, 'Лікарня', %1, %2, %3, %4, 1)")
+                          .arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution));
+            row(k, 1, 4, "null", 0, 1, 1, "20000", "null", "null", "null");
+            for (const Entry& e : c.entries)
+                m_f->exec(QStringLiteral("insert into dic_head_salary (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                         "dic_head_salary_id, begindate, salary) values (%1, %2, %3, %4, %5, '%6', %7)")
+                              .arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution).arg(e.id)
+                              .arg(QLatin1String(e.begin), QLatin1String(e.salary)));
+            const TStaffKey head{k, 1};
+            const QString expected = QLatin1String(c.expected);
+            QCOMPARE(TPaymentUtil::GetStaffSalary(head, kTestDate, 0, false, true, false).toString(), expected);
+            TPayment p;
+            p.SetDate(kTestDate);
+            p.SetCalculateSalary(true);
+            QCOMPARE(p.StaffSalary(head, 0, false).toString(), expected);
+            QCOMPARE(TPayment::HeadSalaryInForce(kTestDate, k).toString(), expected);
+        }
     }
 
     void yearlyFundSumsTwelveMonths()
