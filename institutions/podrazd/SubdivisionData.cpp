@@ -9,7 +9,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/keys/KeyParams.h"
 #include "core/keys/SelectionLists.h"
-#include "core/rules/DictionaryCodes.h"
+#include "core/settings/Settings.h"
 #include "institutions/ustan/UstanData.h"
 #include "shell/startup/StartUp.h"
 
@@ -197,8 +197,25 @@ const QString kWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g
 
 } // namespace
 
-int NextSubdivisionId(db::Database& /*database*/, db::Transaction& tr, const TInstitutionKey& key) {
-    return NextInstitutionRowId(tr, QStringLiteral("DIC_PODRAZD"), key);
+// A new subdivision's identifier: the institution's largest plus one; in remote-subdivision mode
+// the largest within this workstation's block of 100,000, the block's first when it has none.
+// Without that mode an institution's first subdivision is 1, whatever the workstation.
+int NextSubdivisionId(db::Database& database, db::Transaction& tr, const TInstitutionKey& key) {
+    QString sql = QStringLiteral("select max(dic_podrazd_id) from dic_podrazd") + kWhere;
+    const bool remote = TSettings::GetInstance()->boolValue(TIniSetting::isEnableRemoteDepartment);
+    const int block = GetWorkstationRangeIndex();
+    if (remote)
+        sql += QStringLiteral(" and dic_podrazd_id > :low and dic_podrazd_id < :high");
+    tr.startIfNeeded();
+    db::Query q(database, tr);
+    q.prepare(sql);
+    BindInstitutionKey(q, key);
+    if (remote) {
+        q.setParam(QStringLiteral("low"), block * 100000);
+        q.setParam(QStringLiteral("high"), (block + 1) * 100000);
+    }
+    const QVariant max = q.scalar();
+    return max.isValid() && !max.isNull() ? max.toInt() + 1 : (remote ? block : 0) * 100000 + 1;
 }
 
 bool HasStaffRows(db::Database& database, const TSubdivisionKey& key) {
