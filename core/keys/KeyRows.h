@@ -36,4 +36,22 @@ inline db::StoredRowKey StaffRowKey(const QString& table, const TStaffKey& s, co
     return InstitutionRowKey(table, s.Institution, key);
 }
 
+// The same of a post's rows: the worker's rows, the post's number under REG_KADR_RABOTA_ID.
+inline db::StoredRowKey PostRowKey(const QString& table, const TPostKey& p, const QVariantMap& own = {})
+{
+    QVariantMap key = own;
+    key.insert(QStringLiteral("REG_KADR_RABOTA_ID"), p.Post);
+    return WorkerRowKey(table, p.Worker, key);
+}
+
+// The same of an order's rows: the order's registry under DIC_GR_NAKAZ_ID, its number under
+// REG_NAKAZ_ID.
+inline db::StoredRowKey OrderRowKey(const QString& table, const TOrderKey& o, const QVariantMap& own = {})
+{
+    QVariantMap key = own;
+    key.insert(QStringLiteral("DIC_GR_NAKAZ_ID"), o.Group);
+    key.insert(QStringLiteral("REG_NAKAZ_ID"), o.Order);
+    return InstitutionRowKey(table, o.Institution, key);
+}
+
 } // namespace vc
