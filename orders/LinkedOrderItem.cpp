@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
+#include "core/keys/KeyRows.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderStatements.h"
 #include "shell/declension/PersonalName.h"
@@ -395,16 +396,9 @@ bool TOrderItem::Save() {
             p.insert(QStringLiteral("notice"), m_noticeDate.isValid() ? QVariant(m_noticeDate) : QVariant());
             if (m_loaded) {
                 const TOrderItemKey key = Key();
-                const db::StoredRowKey row{
-                    QStringLiteral("REG_NAKAZ_TXT_P"),
-                    {{QStringLiteral("DIC_OBLAST_ID"), key.Order.Institution.Region},
-                     {QStringLiteral("GRUPPA"), key.Order.Institution.Group},
-                     {QStringLiteral("TERRITORIY"), key.Order.Institution.Territory},
-                     {QStringLiteral("NOM_USTAN"), key.Order.Institution.Institution},
-                     {QStringLiteral("DIC_GR_NAKAZ_ID"), key.Order.Group},
-                     {QStringLiteral("REG_NAKAZ_ID"), key.Order.Order},
-                     {QStringLiteral("REG_NAKAZ_TXT_ID"), key.Paragraph},
-                     {QStringLiteral("REG_NAKAZ_TXT_P_ID"), key.Item}}};
+                const db::StoredRowKey row = OrderRowKey(QStringLiteral("REG_NAKAZ_TXT_P"), key.Order,
+                                                         {{QStringLiteral("REG_NAKAZ_TXT_ID"), key.Paragraph},
+                                                          {QStringLiteral("REG_NAKAZ_TXT_P_ID"), key.Item}});
                 QVariantMap edited{{QStringLiteral("TXT_PUNKT"), m_text},
                                    {QStringLiteral("TXT_PIDSTAVA"), m_reasonText},
                                    {QStringLiteral("TXT_END"), m_endingText},

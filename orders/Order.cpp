@@ -6,6 +6,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyRows.h"
 #include "orders/DicOrderItem.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderStatements.h"
@@ -28,13 +29,7 @@ QVariantMap orderParams(const TInstitutionKey& inst, int registry, int order) {
 
 // The order's row as the stored-row writes name it.
 db::StoredRowKey orderRow(const TInstitutionKey& inst, int registry, int order) {
-    return {QStringLiteral("REG_NAKAZ"),
-            {{QStringLiteral("DIC_OBLAST_ID"), inst.Region},
-             {QStringLiteral("GRUPPA"), inst.Group},
-             {QStringLiteral("TERRITORIY"), inst.Territory},
-             {QStringLiteral("NOM_USTAN"), inst.Institution},
-             {QStringLiteral("DIC_GR_NAKAZ_ID"), registry},
-             {QStringLiteral("REG_NAKAZ_ID"), order}}};
+    return OrderRowKey(QStringLiteral("REG_NAKAZ"), {inst, registry, order});
 }
 
 QString orderCondition(const QString& prefix = {}) {

@@ -43,18 +43,6 @@ db::Decimal moneyValue(const QVariant& v)
     return Kopecks(v.toDouble());
 }
 
-TInstitutionKey InstitutionKeyAt(const db::Query& q)
-{
-    return {intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))};
-}
-
-TStaffKey StaffKeyAt(const db::Query& q) { return {InstitutionKeyAt(q), intValue(q.value(4))}; }
-
-TPostKey PostKeyAt(const db::Query& q, int postColumn)
-{
-    return {{InstitutionKeyAt(q), intValue(q.value(4))}, intValue(q.value(postColumn))};
-}
-
 SqlCondition StaffPaysOfListSql(const QString& calculationList, const TStaffKey& staff, const QDate& date,
                                 bool& salaryNamed)
 {

@@ -7,6 +7,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
+#include "core/keys/QueryKeys.h"
 
 #include <QDate>
 #include <QString>
@@ -33,13 +34,6 @@ QString staffWhere(const QString& alias = QString(), const QString& prefix = QSt
 QVariantMap staffParams(const TStaffKey& key, const QString& prefix = QString());
 QString workerWhere(const QString& alias = QString(), const QString& prefix = QString());
 QVariantMap workerParams(const TWorkerKey& key, const QString& prefix = QString());
-
-// Keys read from the current row of a query whose first columns are an institution's four
-// (dic_oblast_id, gruppa, territoriy, nom_ustan); a staff row's or a worker's number follows as
-// the fifth, and a post's number stands in column `postColumn`.
-TInstitutionKey InstitutionKeyAt(const db::Query& q);
-TStaffKey StaffKeyAt(const db::Query& q);
-TPostKey PostKeyAt(const db::Query& q, int postColumn = 5);
 
 // "from reg_shtat_opl k_opl where …": the staff row's pays valid at `date`, restricted to the
 // kinds of the calculation list; `salaryNamed` tells whether the list names the salary.

@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/QueryKeys.h"
 #include "core/tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -245,6 +246,26 @@ private slots:
             QCOMPARE(v.value<double>(), c.number);
             sel.close();
         }
+        tr.rollback();
+    }
+
+    // A key read from a row: the institution's four parts first, then the worker's (or staff
+    // row's) number, the post's in the column named (the sixth unless told); a null part reads 0,
+    // a NUMERIC one its value rounded half away from zero.
+    void keysReadFromRow() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select 7, 1, cast(null as integer), 10, cast(2.5 as numeric(9,1)), 12, 30 "
+                                 "from rdb$database"));
+        q.execute();
+        QVERIFY(q.next());
+        const vc::TInstitutionKey institution{7, 1, 0, 10};
+        QCOMPARE(vc::InstitutionKeyAt(q), institution);
+        QCOMPARE(vc::StaffKeyAt(q), (vc::TStaffKey{institution, 3}));
+        QCOMPARE(vc::WorkerKeyAt(q), (vc::TWorkerKey{institution, 3}));
+        QCOMPARE(vc::PostKeyAt(q), (vc::TPostKey{{institution, 3}, 12}));
+        QCOMPARE(vc::PostKeyAt(q, 6), (vc::TPostKey{{institution, 3}, 30}));
+        q.close();
         tr.rollback();
     }
 

@@ -7,6 +7,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyRows.h"
 #include "core/settings/Settings.h"
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
@@ -117,13 +118,7 @@ void LockStaffRows(db::Database& database, db::Transaction& tr, const QList<TSta
         if (s.Staff <= 0 || done.contains(s))
             continue;
         done.insert(s);
-        db::LockStoredRow(database, tr,
-                          {QStringLiteral("REG_SHTAT"),
-                           {{QStringLiteral("DIC_OBLAST_ID"), s.Institution.Region},
-                            {QStringLiteral("GRUPPA"), s.Institution.Group},
-                            {QStringLiteral("TERRITORIY"), s.Institution.Territory},
-                            {QStringLiteral("NOM_USTAN"), s.Institution.Institution},
-                            {QStringLiteral("REG_SHTAT_ID"), s.Staff}}});
+        db::LockStoredRow(database, tr, StaffRowKey(QStringLiteral("REG_SHTAT"), s));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/keys/KeyRows.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerNames.h"
 #include "personnel/objects/WorkerSql.h"
@@ -72,13 +73,7 @@ QVariantMap postParams(const TPostKey& p) {
 
 // The post as the shared stored-row checks name it.
 db::StoredRowKey storedPost(const TPostKey& p) {
-    return {QStringLiteral("REG_KADR_RABOTA"),
-            {{QStringLiteral("DIC_OBLAST_ID"), p.Worker.Institution.Region},
-             {QStringLiteral("GRUPPA"), p.Worker.Institution.Group},
-             {QStringLiteral("TERRITORIY"), p.Worker.Institution.Territory},
-             {QStringLiteral("NOM_USTAN"), p.Worker.Institution.Institution},
-             {QStringLiteral("REG_KADR_PD_ID"), p.Worker.Worker},
-             {QStringLiteral("REG_KADR_RABOTA_ID"), p.Post}}};
+    return PostRowKey(QStringLiteral("REG_KADR_RABOTA"), p);
 }
 
 // The post the user chose, locked for the operation and read as it is now. It is refused in the

@@ -6,6 +6,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyRows.h"
+#include "core/keys/QueryKeys.h"
 #include "vacations/DocumentStamp.h"
 #include "vacations/VacationCalendar.h"
 
@@ -94,9 +95,7 @@ QMap<TPostKey, QMap<int, TScheduleCell>> readScheduleDays(db::Database& db, db::
     q.setParam(QStringLiteral("p_id"), id);
     q.execute();
     while (q.next()) {
-        const TPostKey k{{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()},
-                          q.value(4).toInt()},
-                         q.value(5).toInt()};
+        const TPostKey k = PostKeyAt(q);
         out[k].insert(q.value(6).toInt(), schedCellOf(q, 7));
     }
     return out;
@@ -312,9 +311,7 @@ TScheduleMonth TScheduleStore::Form(db::Database& db, const TScheduleHeader& hea
     const TWorkType emptyType;
     QMap<TPostKey, int> index;
     while (q.next()) {
-        const TPostKey k{{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()},
-                          q.value(4).toInt()},
-                         q.value(5).toInt()};
+        const TPostKey k = PostKeyAt(q);
         auto it = index.find(k);
         if (it == index.end()) {
             TSchedulePost post;
@@ -376,9 +373,7 @@ TScheduleMonth TScheduleStore::Form(db::Database& db, const TScheduleHeader& hea
     q.setParam(QStringLiteral("d2"), month.Till().addDays(1));
     q.execute();
     while (q.next())
-        vacations[TWorkerKey{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()},
-                             q.value(4).toInt()}]
-            .append({q.value(5).toDate(), q.value(6).toDate(), q.value(7).toInt()});
+        vacations[WorkerKeyAt(q)].append({q.value(5).toDate(), q.value(6).toDate(), q.value(7).toInt()});
     q.close();
     tr.commit();
 

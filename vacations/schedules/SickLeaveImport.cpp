@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/keys/KeyParams.h"
+#include "core/keys/QueryKeys.h"
 #include "vacations/VacationCalendar.h"
 
 #include <QCoreApplication>
@@ -160,7 +161,7 @@ void TSickLeaveImport::Match(db::Database& db, db::Transaction& tr, TSickCertifi
         c.State = SickNoWorker;
         return;
     }
-    c.Worker = TWorkerKey{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
+    c.Worker = WorkerKeyAt(q);
     const bool sameName = q.value(6).toString().trimmed().compare(c.Surname.trimmed(), Qt::CaseInsensitive) == 0 &&
                           q.value(7).toString().trimmed().compare(c.Name.trimmed(), Qt::CaseInsensitive) == 0 &&
                           q.value(8).toString().trimmed().compare(c.Patronymic.trimmed(), Qt::CaseInsensitive) == 0;

@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/QueryKeys.h"
 #include "vacations/VacationCalendar.h"
 
 #include <QCoreApplication>
@@ -246,9 +247,7 @@ TTimeSheet TTimeSheet::Build(db::Database& db, const TSheetOptions& o) {
     int number = 1;
     int subdivisions = 0;
     while (q.next()) {
-        const TPostKey k{{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()},
-                          q.value(4).toInt()},
-                         q.value(5).toInt()};
+        const TPostKey k = PostKeyAt(q);
         const int sub = q.value(6).toInt();
         if (firstRow || sub != lastSubdivision) {
             firstRow = false;
@@ -344,9 +343,8 @@ TTimeSheet TTimeSheet::Build(db::Database& db, const TSheetOptions& o) {
         q.setParam(QStringLiteral("d2"), o.Till);
         q.execute();
         while (q.next())
-            absences[TWorkerKey{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()},
-                                q.value(4).toInt()}]
-                .append({q.value(5).toDate(), q.value(6).toDate(), q.value(7).toInt(), vacation});
+            absences[WorkerKeyAt(q)].append(
+                {q.value(5).toDate(), q.value(6).toDate(), q.value(7).toInt(), vacation});
         q.close();
     }
     tr.commit();
