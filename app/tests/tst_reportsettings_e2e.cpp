@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -207,6 +208,81 @@ private slots:
         QCOMPARE(other.size(), 1);
         m_institutions << TInstitutionKey{other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt()};
         QVERIFY(!expected(m_institutions[0]).names.isEmpty());
+    }
+
+    // "Тип закладу (скор.)" of "Кількість працівників на неповних ставках": every short institution
+    // type of the dictionary in a list by name, none ticked at first; the type ticked is shown
+    // (its name, also the hint), only institutions of that type are listed, and it is ticked again
+    // when the list opens next.
+    void institutionTypePicker()
+    {
+        const QList<QVariantList> types = apptest::Rows(
+            database(), QStringLiteral("select dic_tip_ustan_id, nazva from dic_tip_ustan order by nazva"));
+        QStringList names;
+        for (const QVariantList& t : types)
+            names << t[1].toString().trimmed();
+        // the type of the first institution, so that some are listed
+        const int type = apptest::Scalar(database(),
+                                         QStringLiteral("select dic_tip_ustan_id from reg_ustan where dic_oblast_id = :r and "
+                                                        "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                         key(m_institutions[0]))
+                             .toInt();
+        int row = -1;
+        for (int i = 0; i < types.size(); ++i)
+            if (types[i][0].toInt() == type)
+                row = i;
+        QVERIFY(row >= 0);
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actEmployeesAtPartialRates"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TZvitTuning*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const auto ticks = [](QListWidget* list) {
+                QList<bool> ticked;
+                for (int i = 0; i < list->count(); ++i)
+                    ticked << (list->item(i)->checkState() == Qt::Checked);
+                return ticked;
+            };
+            QVERIFY(apptest::WithWindows([&] { apptest::ClickButton<QAbstractButton>(window, "SpeedButton5"); },
+                                         {[&](QWidget* picker) {
+                                             QCOMPARE(picker->windowTitle(), QStringLiteral("Типи закладу (скорочений)"));
+                                             auto* list = apptest::Find<QListWidget>(picker, QStringLiteral("PickList"));
+                                             QVERIFY(list);
+                                             QStringList texts;
+                                             for (int i = 0; i < list->count(); ++i)
+                                                 texts << list->item(i)->text();
+                                             QCOMPARE(texts, names);
+                                             QCOMPARE(ticks(list), QList<bool>(names.size(), false));
+                                             list->item(row)->setCheckState(Qt::Checked);
+                                             qobject_cast<QDialog*>(picker)->accept();
+                                         }}));
+            auto* edit = apptest::Find<QLineEdit>(window, QStringLiteral("dbeTip_Ustan"));
+            QCOMPARE(edit->text(), names[row]);
+            QCOMPARE(edit->toolTip(), names[row]);
+            apptest::ClickButton<QAbstractButton>(window, "sbUstanCancel");
+            apptest::ClickButton<QAbstractButton>(window, "isUstanGrid");
+            QVERIFY(!window->ListedInstitutions().isEmpty());
+            for (const TInstitutionKey& k : window->ListedInstitutions())
+                QCOMPARE(apptest::Scalar(database(),
+                                         QStringLiteral("select dic_tip_ustan_id from reg_ustan where dic_oblast_id = :r and "
+                                                        "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                         key(k))
+                             .toInt(),
+                         type);
+            QVERIFY(apptest::WithWindows([&] { apptest::ClickButton<QAbstractButton>(window, "SpeedButton5"); },
+                                         {[&](QWidget* picker) {
+                                             QList<bool> expected(names.size(), false);
+                                             expected[row] = true;
+                                             QCOMPARE(ticks(apptest::Find<QListWidget>(picker, QStringLiteral("PickList"))), expected);
+                                             qobject_cast<QDialog*>(picker)->reject();
+                                         }}));
+            QCOMPARE(edit->text(), names[row]);
+            // the window keeps its conditions for the next time: the type reset, the list hidden
+            apptest::ClickButton<QAbstractButton>(window, "SpeedButton_5");
+            QVERIFY(edit->text().isEmpty());
+            apptest::ClickButton<QAbstractButton>(window, "isUstanGrid");
+            QVERIFY(!window->InstitutionList()->isVisible());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 
     // "Кількість працівників на неповних ставках" of the main menu: the level cleared, two

@@ -20,6 +20,7 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/StoredDocument.h"
 #include "app/tests/FittingWindow.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/WindowActions.h"
 #include "core/db/Database.h"
 #include "core/rules/Lookups.h"
@@ -47,6 +48,7 @@
 #include <QSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -1772,6 +1774,67 @@ private slots:
         }
         QCOMPARE(listed, expected);
         QCOMPARE(headers, int(institutions.size()));
+    }
+
+    // "Причина відсут.прац." of the incapacity report: every absence reason of the dictionary in a
+    // list by name, none ticked at first; the reasons ticked are the report's condition, their
+    // names shown (";" between them, one a line in the hint) and ticked again when the list opens
+    // next, where cancelling keeps them.
+    void incapacityReasonPicker()
+    {
+        const QList<QVariantList> reasons = apptest::Rows(
+            database(), QStringLiteral("select dic_vidsutnist_id, nazva from dic_vidsutnist order by nazva, dic_vidsutnist_id"));
+        QVERIFY(reasons.size() >= 3);
+        QStringList names;
+        for (const QVariantList& r : reasons)
+            names << r[1].toString().trimmed();
+        const QList<int> picked{reasons[0][0].toInt(), reasons[2][0].toInt()};
+        const QStringList pickedNames{names[0], names[2]};
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        const bool ran = apptest::RunFittingWindow<lists::TReportWorkDaysForm>(*m_program, QStringLiteral("WorkDaysReportAction"), [&](lists::TReportWorkDaysForm* window) {
+            const auto listed = [](QWidget* dialog, QStringList& texts, QList<bool>& ticked) {
+                auto* list = apptest::Find<QListWidget>(dialog, QStringLiteral("ReasonList"));
+                QVERIFY(list);
+                for (int i = 0; i < list->count(); ++i) {
+                    texts << list->item(i)->text();
+                    ticked << (list->item(i)->checkState() == Qt::Checked);
+                }
+            };
+            const auto openList = [&](const std::function<void(QWidget*)>& answer) {
+                QVERIFY(apptest::WithWindows([&] { apptest::ClickButton<QToolButton>(window, "sbReason"); }, {answer}));
+            };
+            auto* edit = apptest::Find<QLineEdit>(window, QStringLiteral("edReason"));
+            QVERIFY(edit);
+            openList([&](QWidget* dialog) {
+                QCOMPARE(dialog->objectName(), QStringLiteral("ReasonPicker"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Причина відсут.прац."));
+                QStringList texts;
+                QList<bool> ticked;
+                listed(dialog, texts, ticked);
+                QCOMPARE(texts, names);
+                QCOMPARE(ticked, QList<bool>(names.size(), false));
+                auto* list = apptest::Find<QListWidget>(dialog, QStringLiteral("ReasonList"));
+                list->item(0)->setCheckState(Qt::Checked);
+                list->item(2)->setCheckState(Qt::Checked);
+                qobject_cast<QDialog*>(dialog)->accept();
+            });
+            QCOMPARE(edit->text(), pickedNames.join(u';'));
+            QCOMPARE(edit->toolTip(), pickedNames.join(u'\n'));
+            QCOMPARE(window->Conditions().reasons, picked);
+            openList([&](QWidget* dialog) {
+                QStringList texts;
+                QList<bool> ticked;
+                listed(dialog, texts, ticked);
+                QList<bool> expected(names.size(), false);
+                expected[0] = expected[2] = true;
+                QCOMPARE(ticked, expected);
+                apptest::Find<QListWidget>(dialog, QStringLiteral("ReasonList"))->item(1)->setCheckState(Qt::Checked);
+                qobject_cast<QDialog*>(dialog)->reject();
+            });
+            QCOMPARE(edit->text(), pickedNames.join(u';'));
+            QCOMPARE(window->Conditions().reasons, picked);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 
     // The sick-leave protocol: only reasons 5 and 6, a reason-6 leave with a document shows the

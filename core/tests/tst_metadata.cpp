@@ -15,7 +15,7 @@
 #include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
 #include "core/tests/support/FileBytes.h"
-#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,12 +39,10 @@ QString readLog() { return QString::fromUtf8(test::FileBytes(logFilePath())); }
 
 // Metadata reads, generated statements and the structure check, on a copy of the full schema
 // and on small databases made for a case.
-class TstMetadata : public QObject {
+class TstMetadata : public test::SchemaTest {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
     std::unique_ptr<db::Transaction> m_tr;
     QList<MessageRequest> m_messages;
 
@@ -58,7 +56,7 @@ private slots:
     void initTestCase() {
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_home->isValid());
-        m_db = test::AttachSchema(*m_home, m_schema);
+        attachSchema(*m_home);
         m_tr = std::make_unique<db::Transaction>(*m_db, db::TransactionParams::readOnly());
         m_tr->start();
         SetMessageHandler([this](const MessageRequest &r) {
@@ -77,7 +75,7 @@ private slots:
         setDefaultTransaction(nullptr);
         setMainConnection(nullptr);
         m_tr.reset();
-        m_db.reset();
+        dropSchema();
         TSettings::FreeInstance();
     }
 

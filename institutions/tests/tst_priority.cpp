@@ -5,7 +5,7 @@
 #include "core/keys/KeyParams.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaTest.h"
 #include "institutions/podrazd/PriorityCodes.h"
 
 #include <QTest>
@@ -15,14 +15,11 @@ using namespace vc;
 
 Q_DECLARE_METATYPE(vc::TRenumberShift)
 
-class TstPriority : public QObject {
+class TstPriority : public test::SchemaTest {
     Q_OBJECT
 
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
     TInstitutionKey m_key;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) { test::ExecuteCommitted(*m_db, sql, params); }
     void setRows(const QStringList& codes) {
         exec("delete from dic_podrazd where dic_oblast_id=:r and gruppa=:g and territoriy=:t and nom_ustan=:u",
              InstitutionKeyMap(m_key));
@@ -50,7 +47,7 @@ class TstPriority : public QObject {
 
 private slots:
     void initTestCase() {
-        m_db = test::AttachSchema(m_schema);
+        attachSchema();
         db::Transaction tr(*m_db);
         tr.start();
         db::Query q(*m_db, tr);

@@ -13,18 +13,12 @@ namespace vc::reports {
 QList<int> TFormRows::Held(db::Database& database, int reportId)
 {
     QList<int> out;
-    db::Transaction trans(database, db::TransactionParams::readOnly());
-    trans.start();
-    db::Query q(database, trans);
-    reports::RunSelect(q, QStringLiteral("select nom_str from dic_zvit where dic_zvit_id = :report and nom_str is not null"),
-                       {{QStringLiteral("report"), reportId}});
-    while (q.next()) {
-        const int n = q.value(0).toInt() / 100;
-        if (!out.contains(n))
-            out << n;
-    }
-    q.close();
-    trans.commit();
+    ReadEachRow(database, QStringLiteral("select nom_str from dic_zvit where dic_zvit_id = :report and nom_str is not null"),
+                {{QStringLiteral("report"), reportId}}, [&](const db::Query& q) {
+                    const int n = q.value(0).toInt() / 100;
+                    if (!out.contains(n))
+                        out << n;
+                });
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -82,29 +76,23 @@ QString TFormRows::Form20Notice(db::Database& database, int reportId, const QLis
 
 QString TFormRows::SesNotice(db::Database& database, int reportId)
 {
-    db::Transaction trans(database, db::TransactionParams::readOnly());
-    trans.start();
-    db::Query q(database, trans);
-    // a line of a single speciality or post names a speciality, a post code other than "*" or its
-    // own select; the staff-category lines name only the staff type
-    reports::RunSelect(
-        q,
-        QStringLiteral("select nom_str, dic_spec_id, trim(coalesce(kod_z, '*')), trim(coalesce(kod_po, '*')), prim "
-                       "from dic_zvit where dic_zvit_id = :report order by nom_str"),
-        {{QStringLiteral("report"), reportId}});
     QList<int> held;
     bool speciality = false;
-    while (q.next()) {
-        const int n = q.value(0).toInt() / 100;
-        if (!held.contains(n))
-            held << n;
-        const QString from = q.value(2).toString(), to = q.value(3).toString();
-        if (q.value(1).isValid() || (!from.isEmpty() && from != QLatin1String("*")) || (!to.isEmpty() && to != QLatin1String("*")) ||
-            !q.value(4).toString().trimmed().isEmpty())
-            speciality = true;
-    }
-    q.close();
-    trans.commit();
+    // a line of a single speciality or post names a speciality, a post code other than "*" or its
+    // own select; the staff-category lines name only the staff type
+    ReadEachRow(
+        database,
+        QStringLiteral("select nom_str, dic_spec_id, trim(coalesce(kod_z, '*')), trim(coalesce(kod_po, '*')), prim "
+                       "from dic_zvit where dic_zvit_id = :report order by nom_str"),
+        {{QStringLiteral("report"), reportId}}, [&](const db::Query& q) {
+            const int n = q.value(0).toInt() / 100;
+            if (!held.contains(n))
+                held << n;
+            const QString from = q.value(2).toString(), to = q.value(3).toString();
+            if (q.value(1).isValid() || (!from.isEmpty() && from != QLatin1String("*")) ||
+                (!to.isEmpty() && to != QLatin1String("*")) || !q.value(4).toString().trimmed().isEmpty())
+                speciality = true;
+        });
     if (held.isEmpty())
         return tr("У довіднику «Звіти» немає жодного визначення рядків цієї форми: звіт буде порожнім.") + u' ' + HowToAdd();
     if (speciality)

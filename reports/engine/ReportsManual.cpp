@@ -114,11 +114,11 @@ QList<TManualRow> ReportsManualRows(db::Database& database, int reportId)
     // the post codes are text ("*" for no bound): only a number names a post
     const QString postJoin = QStringLiteral(
         " left join dic_dolgnost %1 on (%1.k4_prof = case when trim(z.%2) similar to '[0-9]{1,9}' then cast(trim(z.%2) as integer) end)");
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
-    reports::RunSelect(
-        q,
+    QList<TManualRow> out;
+    QString lastNumber = QStringLiteral("-1"), lastStaff = QStringLiteral("-1");
+    const QString base = ReportBaseSelect(reportId);
+    reports::ReadEachRow(
+        database,
         QStringLiteral("select z.nom_str, z.nazva, z.dic_med_prac_id, z.u_dic_med_prac_id, mp.nazva, z.dic_spec_id, "
                        "z.u_dic_spec_id, sp.nazva, z.kod_z, z.u_kod_z, dz.nazva, z.kod_po, z.u_kod_po, dpo.nazva, z.prim "
                        "from dic_zvit z left join dic_med_prac mp on (mp.dic_med_prac_id = z.dic_med_prac_id) "
@@ -126,47 +126,41 @@ QList<TManualRow> ReportsManualRows(db::Database& database, int reportId)
             postJoin.arg(QStringLiteral("dz"), QStringLiteral("kod_z")) +
             postJoin.arg(QStringLiteral("dpo"), QStringLiteral("kod_po")) +
             QStringLiteral(" where z.dic_zvit_id = :id order by z.nom_str, z.dic_med_prac_id, z.dic_spec_id, z.kod_z, z.kod_po"),
-        {{QStringLiteral("id"), reportId}});
-    QList<TManualRow> out;
-    QString lastNumber = QStringLiteral("-1"), lastStaff = QStringLiteral("-1");
-    const QString base = ReportBaseSelect(reportId);
-    while (q.next()) {
-        const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
-        QString staff;
-        if (reportId >= 22 && reportId <= 25)
-            staff = reportId % 2 == 0 ? QStringLiteral("лікарі, провізори") : QStringLiteral("середній медперсонал, фармацевти");
-        else if (!q.value(2).isNull())
-            staff = conditionPrefix(QStringLiteral("тип мед.персоналу"), q.value(3)) + text(4);
-        TManualRow row;
-        const QString number = q.value(0).isNull() ? QString() : q.value(0).toString();
-        if (number != lastNumber) {
-            lastNumber = number;
-            row.name = text(1);
-            row.number = withoutLast(number, 2);
-            lastStaff = staff;
-            row.staff = staff;
-        } else if (staff != lastStaff) {
-            lastStaff = staff;
-            row.staff = staff;
-        }
-        if (!q.value(5).isNull()) {
-            row.speciality = conditionPrefix(QStringLiteral("спеціальність"), q.value(6)) + text(7) + QStringLiteral(" (") + text(5) + QLatin1Char(')');
-            row.speciality.replace(QStringLiteral("спеціальність < - (0)"), QStringLiteral("автоматично, пустий рядок"));
-        }
-        QStringList posts;
-        for (int c : {8, 11})
-            if (!q.value(c).isNull() && !text(c).isEmpty())
-                posts << conditionPrefix(QStringLiteral("посада"), q.value(c + 1)) + text(c + 2) + QStringLiteral(" (") + text(c) + QLatin1Char(')');
-        row.post = posts.join(QStringLiteral(" та "));
-        if (!q.value(14).isNull() && !base.isEmpty()) {
-            QString prim = q.value(14).toString();
-            prim.remove(base);
-            row.condition = withoutLast(prim, 2);
-        }
-        out << row;
-    }
-    q.close();
-    tr.commit();
+        {{QStringLiteral("id"), reportId}}, [&](const db::Query& q) {
+            const auto text = [&](int i) { return q.value(i).toString().trimmed(); };
+            QString staff;
+            if (reportId >= 22 && reportId <= 25)
+                staff = reportId % 2 == 0 ? QStringLiteral("лікарі, провізори") : QStringLiteral("середній медперсонал, фармацевти");
+            else if (!q.value(2).isNull())
+                staff = conditionPrefix(QStringLiteral("тип мед.персоналу"), q.value(3)) + text(4);
+            TManualRow row;
+            const QString number = q.value(0).isNull() ? QString() : q.value(0).toString();
+            if (number != lastNumber) {
+                lastNumber = number;
+                row.name = text(1);
+                row.number = withoutLast(number, 2);
+                lastStaff = staff;
+                row.staff = staff;
+            } else if (staff != lastStaff) {
+                lastStaff = staff;
+                row.staff = staff;
+            }
+            if (!q.value(5).isNull()) {
+                row.speciality = conditionPrefix(QStringLiteral("спеціальність"), q.value(6)) + text(7) + QStringLiteral(" (") + text(5) + QLatin1Char(')');
+                row.speciality.replace(QStringLiteral("спеціальність < - (0)"), QStringLiteral("автоматично, пустий рядок"));
+            }
+            QStringList posts;
+            for (int c : {8, 11})
+                if (!q.value(c).isNull() && !text(c).isEmpty())
+                    posts << conditionPrefix(QStringLiteral("посада"), q.value(c + 1)) + text(c + 2) + QStringLiteral(" (") + text(c) + QLatin1Char(')');
+            row.post = posts.join(QStringLiteral(" та "));
+            if (!q.value(14).isNull() && !base.isEmpty()) {
+                QString prim = q.value(14).toString();
+                prim.remove(base);
+                row.condition = withoutLast(prim, 2);
+            }
+            out << row;
+        });
     return out;
 }
 

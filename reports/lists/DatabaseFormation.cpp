@@ -117,23 +117,19 @@ QString DatabaseFormationSignature(db::Database& database, const TInstitutionSco
     const QString line = QStringLiteral(" ____________________________");
     QString head = QCoreApplication::translate("vc::lists::DatabaseFormation", "Головний лікар");
     if (scope.Complete()) {
-        db::RunInTransaction(database, [&](db::Transaction& tr) {
-            QVariantMap params;
-            db::Query q(database, tr);
-            reports::RunSelect(
-                q,
-                QStringLiteral("select n.nazva from reg_ustan u left join dic_nach n on u.dic_nach_id = n.dic_nach_id "
-                               "where 0 = 0") +
-                    ScopeCondition(scope, QStringLiteral("u"), params),
-                params);
-            if (q.next()) {
+        QVariantMap params;
+        reports::ReadFirstRow(
+            database,
+            QStringLiteral("select n.nazva from reg_ustan u left join dic_nach n on u.dic_nach_id = n.dic_nach_id "
+                           "where 0 = 0") +
+                ScopeCondition(scope, QStringLiteral("u"), params),
+            params, [&](const db::Query& q) {
                 QString name = q.value(0).toString().trimmed();
                 if (!name.isEmpty()) {
                     name[0] = name[0].toUpper();
                     head = name;
                 }
-            }
-        }, db::TransactionParams::readOnly());
+            });
     }
     return head + line;
 }

@@ -196,65 +196,61 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
     };
     QList<Line> lines;
     QMap<TWorkerKey, TWorkingPeriod> periods;
-    db::RunInTransaction(database, [&](db::Transaction& tr) {
-        db::Query q(database, tr);
-        reports::RunSelect(q, sql, params);
-        while (q.next()) {
-            Line l;
-            TIncapacityRow& r = l.row;
-            r.worker = {{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
-            r.tabNumber = q.value(5).toString();
-            r.name = q.value(6).toString() + QLatin1Char(' ') + q.value(7).toString() + QLatin1Char(' ') + q.value(8).toString();
-            r.postname = q.value(9).toString();
-            l.subdivision = q.value(10).toInt();
-            l.priority = q.value(11).toString();
-            l.subdivisionName = q.value(12).toString();
-            l.reasonId = q.value(13).toInt();
-            r.reason = q.value(14).toString();
-            if (detailed && l.reasonId == kSickLeaveDocumentReason && q.value(19).isValid())
-                r.reason += QStringLiteral(" (") + q.value(19).toString() + QLatin1Char(')');
-            r.days = q.value(15).toInt();
-            r.workDays = q.value(16).toInt();
-            if (detailed) {
-                r.begin = q.value(17).toDate();
-                r.end = q.value(18).toDate();
-            }
-            if (c.variant == 2) {
-                r.docNumber = q.value(19).toString();
-                r.docDate = q.value(20).toDateTime();
-            }
-            if (periodMode) {
-                // only the absences inside the worker's working period; without the detailed view
-                // the row shows the period
-                auto known = periods.constFind(r.worker);
-                if (known == periods.constEnd())
-                    known = periods.insert(r.worker, WorkingPeriodOf(database, r.worker, c.workingDate,
-                                                                     c.period == TIncapacityPeriod::TwoWorkingPeriods));
-                const QDate from = q.value(17).toDate(), to = q.value(18).toDate();
-                if (!from.isValid() || !to.isValid() || from < known->first || to > known->last)
-                    continue;
-                if (!detailed) {
-                    r.begin = known->first;
-                    r.end = known->last;
-                }
-            }
-            l.institutionName = q.value(21).toString().trimmed();
-            l.staffType = q.value(22).toInt();
-            l.staffTypeName = q.value(23).toString().trimmed();
-            // rows of one worker (and reason) come together: without the detailed view they add up
-            if (!detailed && !lines.isEmpty()) {
-                Line& last = lines.last();
-                if (last.row.worker == r.worker && (!c.byReason || last.reasonId == l.reasonId)) {
-                    last.row.days += r.days;
-                    last.row.workDays += r.workDays;
-                    continue;
-                }
-            }
-            if (!detailed && !c.byReason)
-                r.reason.clear();
-            lines << l;
+    reports::ReadEachRow(database, sql, params, [&](const db::Query& q) {
+        Line l;
+        TIncapacityRow& r = l.row;
+        r.worker = {{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
+        r.tabNumber = q.value(5).toString();
+        r.name = q.value(6).toString() + QLatin1Char(' ') + q.value(7).toString() + QLatin1Char(' ') + q.value(8).toString();
+        r.postname = q.value(9).toString();
+        l.subdivision = q.value(10).toInt();
+        l.priority = q.value(11).toString();
+        l.subdivisionName = q.value(12).toString();
+        l.reasonId = q.value(13).toInt();
+        r.reason = q.value(14).toString();
+        if (detailed && l.reasonId == kSickLeaveDocumentReason && q.value(19).isValid())
+            r.reason += QStringLiteral(" (") + q.value(19).toString() + QLatin1Char(')');
+        r.days = q.value(15).toInt();
+        r.workDays = q.value(16).toInt();
+        if (detailed) {
+            r.begin = q.value(17).toDate();
+            r.end = q.value(18).toDate();
         }
-    }, db::TransactionParams::readOnly());
+        if (c.variant == 2) {
+            r.docNumber = q.value(19).toString();
+            r.docDate = q.value(20).toDateTime();
+        }
+        if (periodMode) {
+            // only the absences inside the worker's working period; without the detailed view
+            // the row shows the period
+            auto known = periods.constFind(r.worker);
+            if (known == periods.constEnd())
+                known = periods.insert(r.worker, WorkingPeriodOf(database, r.worker, c.workingDate,
+                                                                 c.period == TIncapacityPeriod::TwoWorkingPeriods));
+            const QDate from = q.value(17).toDate(), to = q.value(18).toDate();
+            if (!from.isValid() || !to.isValid() || from < known->first || to > known->last)
+                return;
+            if (!detailed) {
+                r.begin = known->first;
+                r.end = known->last;
+            }
+        }
+        l.institutionName = q.value(21).toString().trimmed();
+        l.staffType = q.value(22).toInt();
+        l.staffTypeName = q.value(23).toString().trimmed();
+        // rows of one worker (and reason) come together: without the detailed view they add up
+        if (!detailed && !lines.isEmpty()) {
+            Line& last = lines.last();
+            if (last.row.worker == r.worker && (!c.byReason || last.reasonId == l.reasonId)) {
+                last.row.days += r.days;
+                last.row.workDays += r.workDays;
+                return;
+            }
+        }
+        if (!detailed && !c.byReason)
+            r.reason.clear();
+        lines << l;
+    });
 
     QList<TIncapacityRow> rows;
     TInstitutionKey institution{0, 0, 0, 0};

@@ -44,21 +44,17 @@ void ScopeNames(db::Database& database, const TInstitutionScope& scope, QString 
         names[i].clear();
     if (scope.Whole())
         return;
-    db::RunInTransaction(database, [&](db::Transaction& tr) {
-        QVariantMap params;
-        db::Query q(database, tr);
-        reports::RunSelect(q,
-                           QStringLiteral("select first 1 ustan.nazva_obl, ustan.nazva_grp, ustan.nazva_ter, "
-                                          "ustan.povna_nazva from reg_ustan ustan where 0 = 0") +
-                               ScopeCondition(scope, QStringLiteral("ustan"), params),
-                           params);
-        if (!q.next())
-            return;
-        const int parts[4] = {scope.Region, scope.Group, scope.Territory, scope.Institution};
-        for (int i = 0; i < 4; ++i)
-            if (parts[i] != -1)
-                names[i] = q.value(i).toString().trimmed();
-    }, db::TransactionParams::readOnly());
+    QVariantMap params;
+    reports::ReadFirstRow(database,
+                          QStringLiteral("select first 1 ustan.nazva_obl, ustan.nazva_grp, ustan.nazva_ter, "
+                                         "ustan.povna_nazva from reg_ustan ustan where 0 = 0") +
+                              ScopeCondition(scope, QStringLiteral("ustan"), params),
+                          params, [&](const db::Query& q) {
+                              const int parts[4] = {scope.Region, scope.Group, scope.Territory, scope.Institution};
+                              for (int i = 0; i < 4; ++i)
+                                  if (parts[i] != -1)
+                                      names[i] = q.value(i).toString().trimmed();
+                          });
 }
 
 QString ScopeCondition(const TInstitutionScope& scope, const QString& alias, QVariantMap& params)

@@ -294,42 +294,38 @@ void TReportConditionPanel::fillList()
     m_marks.clear();
     if (m_listSwitch->isChecked()) {
         db::Database* database = mainConnection();
-        if (database && database->isAttached())
-            db::RunInTransaction(*database, [&](db::Transaction& tr) {
-                const SqlCondition scope = TInstitutionUtil::GetScopeCondition(m_institution);
-                QVariantMap params = scope.params;
-                QString sql = QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva, nazva_tip_ustan, "
-                                             "nazva_tip_zakladu, nazva_ter, nazva_grp, nazva_obl from reg_ustan where ") +
-                              scope.text;
-                const int typeShort = m_typeShort->currentData().isValid() ? m_typeShort->currentData().toInt() : -1;
-                const int typeLong = m_typeLong->currentData().isValid() ? m_typeLong->currentData().toInt() : -1;
-                if (typeShort >= 0) {
-                    sql += QStringLiteral(" and dic_tip_ustan_id = :ts");
-                    params.insert(QStringLiteral("ts"), typeShort);
+        if (database && database->isAttached()) {
+            const SqlCondition scope = TInstitutionUtil::GetScopeCondition(m_institution);
+            QVariantMap params = scope.params;
+            QString sql = QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva, nazva_tip_ustan, "
+                                         "nazva_tip_zakladu, nazva_ter, nazva_grp, nazva_obl from reg_ustan where ") +
+                          scope.text;
+            const int typeShort = m_typeShort->currentData().isValid() ? m_typeShort->currentData().toInt() : -1;
+            const int typeLong = m_typeLong->currentData().isValid() ? m_typeLong->currentData().toInt() : -1;
+            if (typeShort >= 0) {
+                sql += QStringLiteral(" and dic_tip_ustan_id = :ts");
+                params.insert(QStringLiteral("ts"), typeShort);
+            }
+            if (typeLong >= 0) {
+                sql += QStringLiteral(" and dic_tip_zakladu_id = :tl");
+                params.insert(QStringLiteral("tl"), typeLong);
+            }
+            QList<QStringList> rows;
+            reports::ReadEachRow(*database, sql + QStringLiteral(" order by 1, 2, 3, 4"), params, [&](const db::Query& q) {
+                m_listKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+                rows << QStringList{QString(), q.value(9).toString().trimmed(), q.value(8).toString().trimmed(),
+                                    q.value(7).toString().trimmed(), q.value(3).toString(), q.value(4).toString().trimmed(),
+                                    q.value(5).toString().trimmed(), q.value(6).toString().trimmed()};
+            });
+            m_list->setRowCount(int(rows.size()));
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c) {
+                    auto* item = new QTableWidgetItem(rows[r][c]);
+                    if (c == 0)
+                        item->setCheckState(Qt::Unchecked);
+                    m_list->setItem(r, c, item);
                 }
-                if (typeLong >= 0) {
-                    sql += QStringLiteral(" and dic_tip_zakladu_id = :tl");
-                    params.insert(QStringLiteral("tl"), typeLong);
-                }
-                db::Query q(*database, tr);
-                reports::RunSelect(q, sql + QStringLiteral(" order by 1, 2, 3, 4"), params);
-                QList<QStringList> rows;
-                while (q.next()) {
-                    m_listKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-                    rows << QStringList{QString(), q.value(9).toString().trimmed(), q.value(8).toString().trimmed(),
-                                        q.value(7).toString().trimmed(), q.value(3).toString(), q.value(4).toString().trimmed(),
-                                        q.value(5).toString().trimmed(), q.value(6).toString().trimmed()};
-                }
-                q.close();
-                m_list->setRowCount(int(rows.size()));
-                for (int r = 0; r < rows.size(); ++r)
-                    for (int c = 0; c < rows[r].size(); ++c) {
-                        auto* item = new QTableWidgetItem(rows[r][c]);
-                        if (c == 0)
-                            item->setCheckState(Qt::Unchecked);
-                        m_list->setItem(r, c, item);
-                    }
-            }, db::TransactionParams::readOnly());
+        }
         m_marks = QList<bool>(m_listKeys.size(), false);
         m_list->resizeColumnsToContents();
         if (m_list->rowCount() > 0)
@@ -415,20 +411,14 @@ void TReportConditionPanel::pickSubdivision()
     if (!database)
         return;
     QString name, priority;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        reports::RunSelect(
-            q,
-            QStringLiteral(
-                "select nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
-                "and nom_ustan = :u and dic_podrazd_id = :id"),
-            InstitutionKeyMap(key.Institution, {{QStringLiteral("id"), key.Subdivision}}));
-        if (q.next()) {
+    reports::ReadFirstRow(
+        *database,
+        QStringLiteral("select nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                       "and nom_ustan = :u and dic_podrazd_id = :id"),
+        InstitutionKeyMap(key.Institution, {{QStringLiteral("id"), key.Subdivision}}), [&](const db::Query& q) {
             name = q.value(0).toString().trimmed();
             priority = q.value(1).toString().trimmed();
-        }
-        q.close();
-    }, db::TransactionParams::readOnly());
+        });
     SetSubdivision(key.Subdivision, name, priority);
 }
 

@@ -177,15 +177,9 @@ QWidget* TReportForm::conditionsPage()
         m_status->setObjectName(QStringLiteral("cbStatus"));
         m_status->setEditable(true);
         m_status->addItem(QString());
-        if (db::Database* database = mainConnection()) {
-            db::Transaction tr(*database, db::TransactionParams::readOnly());
-            tr.start();
-            db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select distinct nazva3 nazva from DIC_STAN_ZAPISI order by nazva"));
-            q.execute();
-            while (q.next())
-                m_status->addItem(q.value(0).toString());
-        }
+        if (db::Database* database = mainConnection())
+            reports::ReadEachRow(*database, QStringLiteral("select distinct nazva3 nazva from DIC_STAN_ZAPISI order by nazva"), {},
+                                 [&](const db::Query& q) { m_status->addItem(q.value(0).toString()); });
         m_status->setEditText(QStringLiteral("основні працівники, тимч. відсутні працівники, працюючі декретниці"));
         auto* pick = new QToolButton;
         pick->setObjectName(QStringLiteral("sbStatus"));

@@ -113,13 +113,8 @@ void fillCombo(QComboBox* box, const QString& sql, int current)
     db::Database* database = mainConnection();
     if (!database)
         return;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(sql);
-        q.execute();
-        while (q.next())
-            box->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
-    }, db::TransactionParams::readOnly());
+    reports::ReadEachRow(*database, sql, {},
+                         [&](const db::Query& q) { box->addItem(q.value(1).toString().trimmed(), q.value(0).toInt()); });
     // a stale id shows no text and is cleared
     const int at = box->findData(current);
     box->setCurrentIndex(at < 0 ? 0 : at);
@@ -845,13 +840,10 @@ bool TZvitTuning::restoreLastInstitution()
             params.insert(QLatin1String(columns[i]), values[i]);
         }
     QStringList names;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        reports::RunSelect(q, sql, params);
-        if (q.next())
-            for (int i = 0; i < 4; ++i)
-                names << q.value(i).toString().trimmed();
-    }, db::TransactionParams::readOnly());
+    reports::ReadFirstRow(*database, sql, params, [&](const db::Query& q) {
+        for (int i = 0; i < 4; ++i)
+            names << q.value(i).toString().trimmed();
+    });
     if (names.isEmpty())
         return false;
     const TInstitutionKey was = m_level;

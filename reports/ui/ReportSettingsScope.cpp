@@ -23,13 +23,13 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/StaffRowPicker.h"
 #include "core/rules/Dates.h"
+#include "reports/lists/ui/CheckedRowsPicker.h"
 #include "reports/output/ReportQuery.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +37,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -57,47 +56,6 @@ namespace vc::reports {
 
 namespace {
 
-// A list of dictionary rows ticked by the user (the institution types).
-std::optional<QList<int>> pickChecked(QWidget* parent, const QString& caption, const QString& sql, const QList<int>& current,
-                                      QStringList* names)
-{
-    db::Database* database = mainConnection();
-    if (!database)
-        return std::nullopt;
-    QDialog d(parent);
-    d.setWindowTitle(caption);
-    auto* l = new QVBoxLayout(&d);
-    auto* list = new QListWidget;
-    list->setObjectName(QStringLiteral("PickList"));
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(sql);
-        q.execute();
-        while (q.next()) {
-            auto* item = new QListWidgetItem(q.value(1).toString().trimmed(), list);
-            item->setData(Qt::UserRole, q.value(0).toInt());
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(current.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
-        }
-    }, db::TransactionParams::readOnly());
-    l->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    l->addWidget(buttons);
-    d.resize(520, 420);
-    if (d.exec() != QDialog::Accepted)
-        return std::nullopt;
-    QList<int> ids;
-    names->clear();
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked) {
-            ids << list->item(i)->data(Qt::UserRole).toInt();
-            *names << list->item(i)->text();
-        }
-    return ids;
-}
-
 QList<int> namedCodes(const QString& sql, const QStringList& names)
 {
     QList<int> out;
@@ -105,13 +63,8 @@ QList<int> namedCodes(const QString& sql, const QStringList& names)
     if (!database || names.isEmpty())
         return out;
     QHash<QString, QList<int>> byName;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(sql);
-        q.execute();
-        while (q.next())
-            byName[q.value(1).toString().trimmed()] << q.value(0).toInt();
-    }, db::TransactionParams::readOnly());
+    reports::ReadEachRow(*database, sql, {},
+                         [&](const db::Query& q) { byName[q.value(1).toString().trimmed()] << q.value(0).toInt(); });
     for (const QString& n : names)
         out << byName.value(n.trimmed());
     return out;
@@ -124,16 +77,11 @@ QString subdivisionNameOf(const TSubdivisionKey& s)
     QString name;
     if (!database)
         return name;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        reports::RunSelect(
-            q,
-            QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
-                           "and nom_ustan = :u and dic_podrazd_id = :id"),
-            InstitutionKeyMap(s.Institution, {{QStringLiteral("id"), s.Subdivision}}));
-        if (q.next())
-            name = q.value(0).toString();
-    }, db::TransactionParams::readOnly());
+    reports::ReadFirstRow(*database,
+                          QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                         "and nom_ustan = :u and dic_podrazd_id = :id"),
+                          InstitutionKeyMap(s.Institution, {{QStringLiteral("id"), s.Subdivision}}),
+                          [&](const db::Query& q) { name = q.value(0).toString(); });
     return name;
 }
 
@@ -255,16 +203,12 @@ void TZvitTuning::fillInstitutionList()
     sql += QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan");
     m_listed.clear();
     QList<QStringList> texts;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        reports::RunSelect(q, sql, p);
-        while (q.next()) {
-            m_listed << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-            texts << QStringList{q.value(4).toString().trimmed(), q.value(5).toString().trimmed(), q.value(6).toString().trimmed(),
-                                 q.value(3).toString(),           q.value(7).toString().trimmed(), q.value(8).toString().trimmed(),
-                                 q.value(9).toString().trimmed()};
-        }
-    }, db::TransactionParams::readOnly());
+    reports::ReadEachRow(*database, sql, p, [&](const db::Query& q) {
+        m_listed << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        texts << QStringList{q.value(4).toString().trimmed(), q.value(5).toString().trimmed(), q.value(6).toString().trimmed(),
+                             q.value(3).toString(),           q.value(7).toString().trimmed(), q.value(8).toString().trimmed(),
+                             q.value(9).toString().trimmed()};
+    });
     // marks of institutions no longer listed go
     std::set<TInstitutionKey> kept;
     for (const TInstitutionKey& k : m_listed)
@@ -482,15 +426,19 @@ void TZvitTuning::pickNames(bool posts)
 
 void TZvitTuning::pickInstitutionTypes(bool full)
 {
-    QStringList names;
-    const std::optional<QList<int>> ids =
-        full ? pickChecked(this, tr("Тип закладу (повний)"),
-                           QStringLiteral("select dic_tip_zakladu_id, nazva from dic_tip_zakladu order by nazva"), m_tipZakladu, &names)
-             : pickChecked(this, tr("Типи закладу (скорочений)"),
-                           QStringLiteral("select dic_tip_ustan_id, nazva from dic_tip_ustan order by nazva"), m_tipUstan, &names);
-    if (!ids)
+    db::Database* database = mainConnection();
+    if (!database)
         return;
-    (full ? m_tipZakladu : m_tipUstan) = *ids;
+    const std::optional<lists::TCheckedRows> chosen = lists::PickCheckedRows(
+        this, *database,
+        {full ? tr("Тип закладу (повний)") : tr("Типи закладу (скорочений)"), QString(), QStringLiteral("PickList"), QSize(520, 420)},
+        full ? QStringLiteral("select dic_tip_zakladu_id, nazva from dic_tip_zakladu order by nazva")
+             : QStringLiteral("select dic_tip_ustan_id, nazva from dic_tip_ustan order by nazva"),
+        full ? m_tipZakladu : m_tipUstan);
+    if (!chosen)
+        return;
+    const QStringList& names = chosen->names;
+    (full ? m_tipZakladu : m_tipUstan) = chosen->ids;
     (full ? m_tipZakladuNames : m_tipUstanNames) = names;
     (full ? m_tipZakladuEdit : m_tipUstanEdit)->setText(names.join(QStringLiteral(";")));
     (full ? m_tipZakladuEdit : m_tipUstanEdit)->setToolTip(names.join(QLatin1Char('\n')));

@@ -242,19 +242,13 @@ void TStatReportForm::setInstitution(const TInstitutionKey& key)
     db::Database* database = mainConnection();
     if (m_institution.Region > 0 && database) {
         RunGuarded(this, [&] {
-            db::RunInTransaction(*database, [&](db::Transaction& tr) {
-                db::Query q(*database, tr);
-                reports::RunSelect(
-                    q,
-                    QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = "
-                                   ":g and territoriy = :t and nom_ustan = :u"),
-                    InstitutionKeyMap(m_institution));
-                if (q.next()) {
-                    m_institutionName = q.value(0).toString().trimmed();
-                    m_edrpou = q.value(1).toString().trimmed();
-                }
-                q.close();
-            }, db::TransactionParams::readOnly());
+            reports::ReadFirstRow(*database,
+                                  QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and "
+                                                 "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                  InstitutionKeyMap(m_institution), [&](const db::Query& q) {
+                                      m_institutionName = q.value(0).toString().trimmed();
+                                      m_edrpou = q.value(1).toString().trimmed();
+                                  });
         });
     }
     m_name->setText(m_institution.Region > 0 ? m_institutionName : tr("Усі заклади"));

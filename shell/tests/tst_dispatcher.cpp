@@ -7,7 +7,7 @@
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/state/RegisterNavigation.h"
-#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaCopyTest.h"
 #include "core/state/RegisterState.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -20,13 +20,11 @@
 
 using namespace vc;
 
-class TstDispatcher : public QObject {
+// The data module (on a schema copy) is the one whose default transaction the dispatcher keeps open.
+class TstDispatcher : public test::SchemaCopyTest {
     Q_OBJECT
     TCommandDispatcher& d = TCommandDispatcher::instance();
     QStringList log;
-    // the data module whose default transaction the dispatcher keeps open
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<TVellData> m_data;
     bool defaultTransactionOpen() { return m_data->pFIBTransaction1().isActive(); }
 
     // A register window that, when shown, resets the command code as registers do and then runs
@@ -53,7 +51,7 @@ class TstDispatcher : public QObject {
 private slots:
     void initTestCase()
     {
-        test::AttachSchemaCopy(m_schema, m_data);
+        attachSchemaCopy();
     }
     void init()
     {

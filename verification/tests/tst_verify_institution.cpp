@@ -6,7 +6,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "core/tests/support/TestDatabase.h"
+#include "core/tests/support/SchemaTest.h"
 #include "verification/VerifyInstitution.h"
 #include "verification/VerifyPhone.h"
 
@@ -44,22 +44,11 @@ TRowValues valuesOf(const QVariantMap& m) {
 
 } // namespace
 
-class TstVerifyInstitution : public QObject {
+class TstVerifyInstitution : public test::SchemaTest {
     Q_OBJECT
     QTemporaryDir m_home;
-    std::unique_ptr<test::SchemaDatabase> m_schema;
-    std::unique_ptr<db::Database> m_db;
     std::unique_ptr<db::Transaction> m_tr;
 
-    void exec(const QString& sql, const QVariantMap& params = {}) {
-        db::Query q(*m_db, *m_tr);
-        q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            q.setParam(it.key(), it.value());
-        m_tr->startIfNeeded();
-        q.execute();
-        m_tr->commit();
-    }
     void addInstitution(int number, const QVariantMap& values) {
         QStringList cols{"dic_oblast_id", "gruppa", "territoriy", "nom_ustan", "nazva_obl", "nazva_grp", "nazva_ter"};
         QStringList params{":o", ":g", ":t", ":n", ":no", ":ng", ":nt"};
@@ -75,8 +64,12 @@ class TstVerifyInstitution : public QObject {
 
 private slots:
     void initTestCase() {
-        m_db = test::AttachSchema(m_home, m_schema);
+        attachSchema(m_home);
         m_tr = std::make_unique<db::Transaction>(*m_db);
+    }
+    void cleanupTestCase() {
+        m_tr.reset();
+        dropSchema();
     }
 
     void phoneNumbers_data() {

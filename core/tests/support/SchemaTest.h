@@ -18,6 +18,8 @@ protected:
 
     // For initTestCase: the fresh copy made and attached.
     void attachSchema() { m_db = AttachSchema(m_schema); }
+    // The same with `home` as the work folder (VELLUMCARE_HOME).
+    void attachSchema(const QTemporaryDir& home) { m_db = AttachSchema(home, m_schema); }
     // For cleanupTestCase: the connection closed, then the copy removed.
     void dropSchema()
     {

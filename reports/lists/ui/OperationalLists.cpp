@@ -752,17 +752,9 @@ bool TfReportOperational::Build()
         // the age list needs the procedures of version 13
         db::Database* database = mainConnection();
         int version = 0;
-        if (database) {
-            db::Transaction tr(*database, db::TransactionParams::readOnly());
-            tr.start();
-            db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select version from dic_tables where nazva = 'PROCEDURE'"));
-            q.execute();
-            if (q.next())
-                version = q.value(0).toInt();
-            q.close();
-            tr.commit();
-        }
+        if (database)
+            reports::ReadFirstRow(*database, QStringLiteral("select version from dic_tables where nazva = 'PROCEDURE'"), {},
+                                  [&](const db::Query& q) { version = q.value(0).toInt(); });
         if (version <= 12) {
             ShowError(tr("Довідник 'Оперативні звіти' необхідно оновити"));
             return false;

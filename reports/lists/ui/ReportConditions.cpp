@@ -188,15 +188,11 @@ void TReportConditionsForm::fillSubdivisions()
     if (m_institution.IsEmpty() || !database)
         return;
     RunGuarded(this, [&] {
-        db::RunInTransaction(*database, [&](db::Transaction& tr) {
-            db::Query q(*database, tr);
-            reports::RunSelect(q,
-                               QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") +
-                                   staff::institutionWhere() + QStringLiteral(" order by prioritet"),
-                               staff::institutionParams(m_institution));
-            while (q.next())
-                m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0));
-        }, db::TransactionParams::readOnly());
+        reports::ReadEachRow(*database,
+                             QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") +
+                                 staff::institutionWhere() + QStringLiteral(" order by prioritet"),
+                             staff::institutionParams(m_institution),
+                             [&](const db::Query& q) { m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0)); });
     });
 }
 

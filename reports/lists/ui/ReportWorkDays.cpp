@@ -12,8 +12,10 @@
 #include "office/grid/GridToExcel.h"
 #include "office/office/OpenOffice.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/lists/ui/CheckedRowsPicker.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/lists/ui/WindowKeys.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -24,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +33,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -75,16 +75,12 @@ QStringList staffTypeNames()
     db::Database* database = mainConnection();
     if (!database)
         return names;
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id"));
-        q.execute();
-        while (q.next()) {
-            const QString n = q.value(0).toString().trimmed();
-            if (!n.isEmpty() && !names.contains(n))
-                names << n;
-        }
-    }, db::TransactionParams::readOnly());
+    reports::ReadEachRow(*database, QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id"), {},
+                         [&](const db::Query& q) {
+                             const QString n = q.value(0).toString().trimmed();
+                             if (!n.isEmpty() && !names.contains(n))
+                                 names << n;
+                         });
     return names;
 }
 
@@ -326,39 +322,14 @@ void TReportWorkDaysForm::pickReasons()
     db::Database* database = mainConnection();
     if (!database)
         return;
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("ReasonPicker"));
-    dialog.setWindowTitle(tr("Причина відсут.прац."));
-    auto* l = new QVBoxLayout(&dialog);
-    auto* list = new QListWidget;
-    list->setObjectName(QStringLiteral("ReasonList"));
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        db::Query q(*database, tr);
-        q.prepare(QStringLiteral("select dic_vidsutnist_id, nazva from dic_vidsutnist order by nazva, dic_vidsutnist_id"));
-        q.execute();
-        while (q.next()) {
-            auto* item = new QListWidgetItem(q.value(1).toString().trimmed(), list);
-            item->setData(Qt::UserRole, q.value(0).toInt());
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(m_reasons.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
-        }
-    }, db::TransactionParams::readOnly());
-    l->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    l->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<TCheckedRows> chosen = PickCheckedRows(
+        this, *database, {tr("Причина відсут.прац."), QStringLiteral("ReasonPicker"), QStringLiteral("ReasonList"), QSize()},
+        QStringLiteral("select dic_vidsutnist_id, nazva from dic_vidsutnist order by nazva, dic_vidsutnist_id"), m_reasons);
+    if (!chosen)
         return;
-    m_reasons.clear();
-    QStringList chosen;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked) {
-            m_reasons << list->item(i)->data(Qt::UserRole).toInt();
-            chosen << list->item(i)->text();
-        }
-    m_reasonEdit->setText(chosen.join(QStringLiteral(";")));
-    m_reasonEdit->setToolTip(chosen.join(QLatin1Char('\n')));
+    m_reasons = chosen->ids;
+    m_reasonEdit->setText(chosen->names.join(QStringLiteral(";")));
+    m_reasonEdit->setToolTip(chosen->names.join(QLatin1Char('\n')));
 }
 
 TIncapacityConditions TReportWorkDaysForm::Conditions() const

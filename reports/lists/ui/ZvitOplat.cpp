@@ -8,6 +8,7 @@
 #include "office/export/SuiteChoice.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/lists/ui/WindowKeys.h"
+#include "reports/output/ReportQuery.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
@@ -340,13 +341,8 @@ void TZvitOplat::fillPaymentKinds()
     if (!database)
         return;
     RunGuarded(this, [&] {
-        db::RunInTransaction(*database, [&](db::Transaction& tr) {
-            db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select dic_opl_id, nazva from dic_opl order by dic_opl_id"));
-            q.execute();
-            while (q.next())
-                m_payment->addItem(q.value(1).toString().trimmed(), q.value(0));
-        }, db::TransactionParams::readOnly());
+        reports::ReadEachRow(*database, QStringLiteral("select dic_opl_id, nazva from dic_opl order by dic_opl_id"), {},
+                             [&](const db::Query& q) { m_payment->addItem(q.value(1).toString().trimmed(), q.value(0)); });
     });
 }
 

@@ -606,23 +606,19 @@ void TZvitShtatPodr::SetInstitution(const TInstitutionKey& key)
     m_cond.territory = parts[2];
     m_cond.institution = parts[3];
     if (db::Database* database = mainConnection(); database && m_cond.region != -1) {
-        db::RunInTransaction(*database, [&](db::Transaction& tr) {
-            QString sql = QStringLiteral("select first 1 povna_nazva, nazva_obl, nazva_grp, nazva_ter from reg_ustan where 1 = 1");
-            QVariantMap params;
-            sql += reports::ChosenKeyCondition({m_cond.region, m_cond.group, m_cond.territory, m_cond.institution}, QString(),
-                                               params);
-            db::Query q(*database, tr);
-            reports::RunSelect(q, sql, params);
-            if (q.next()) {
-                m_cond.regionName = q.value(1).toString().trimmed();
-                if (m_cond.group != -1)
-                    m_cond.groupName = q.value(2).toString().trimmed();
-                if (m_cond.territory != -1)
-                    m_cond.territoryName = q.value(3).toString().trimmed();
-                if (m_cond.institution != -1)
-                    m_cond.institutionName = q.value(0).toString().trimmed();
-            }
-        }, db::TransactionParams::readOnly());
+        QString sql = QStringLiteral("select first 1 povna_nazva, nazva_obl, nazva_grp, nazva_ter from reg_ustan where 1 = 1");
+        QVariantMap params;
+        sql += reports::ChosenKeyCondition({m_cond.region, m_cond.group, m_cond.territory, m_cond.institution}, QString(),
+                                           params);
+        reports::ReadFirstRow(*database, sql, params, [&](const db::Query& q) {
+            m_cond.regionName = q.value(1).toString().trimmed();
+            if (m_cond.group != -1)
+                m_cond.groupName = q.value(2).toString().trimmed();
+            if (m_cond.territory != -1)
+                m_cond.territoryName = q.value(3).toString().trimmed();
+            if (m_cond.institution != -1)
+                m_cond.institutionName = q.value(0).toString().trimmed();
+        });
     }
     if (m_cond.WholeInstitution()) {
         m_institution = m_cond.Key();
@@ -641,19 +637,16 @@ void TZvitShtatPodr::SetSubdivision(int id)
     m_cond.subdivisionName.clear();
     db::Database* database = mainConnection();
     if (id != -1 && database && m_cond.WholeInstitution()) {
-        db::RunInTransaction(*database, [&](db::Transaction& tr) {
-            db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select prioritet, nazva from dic_podrazd where ") + staff::institutionWhere() +
-                      QStringLiteral(" and dic_podrazd_id = :id"));
-            q.setParams(staff::institutionParams(m_cond.Key()));
-            q.setParam(QStringLiteral("id"), id);
-            q.execute();
-            if (q.next()) {
-                m_cond.subdivision = id;
-                m_cond.prioritet = q.value(0).toString().trimmed();
-                m_cond.subdivisionName = q.value(1).toString().trimmed();
-            }
-        }, db::TransactionParams::readOnly());
+        QVariantMap params = staff::institutionParams(m_cond.Key());
+        params.insert(QStringLiteral("id"), id);
+        reports::ReadFirstRow(*database,
+                              QStringLiteral("select prioritet, nazva from dic_podrazd where ") + staff::institutionWhere() +
+                                  QStringLiteral(" and dic_podrazd_id = :id"),
+                              params, [&](const db::Query& q) {
+                                  m_cond.subdivision = id;
+                                  m_cond.prioritet = q.value(0).toString().trimmed();
+                                  m_cond.subdivisionName = q.value(1).toString().trimmed();
+                              });
     }
     showConditions();
 }

@@ -407,14 +407,11 @@ void TUnivers_Sel::fillFromQuery(QComboBox* combo, const QString& query)
 {
     if (!m_lists.contains(query)) {
         QStringList values;
-        db::Transaction tr(*mainConnection(), db::TransactionParams::readOnly());
-        db::Query q(*mainConnection(), tr);
-        q.prepare(query);
-        q.execute();
-        const int col = q.fieldCount() > 1 ? 1 : 0;
-        while (q.next())
+        reports::ReadEachRow(*mainConnection(), query, {}, [&](const db::Query& q) {
+            const int col = q.fieldCount() > 1 ? 1 : 0;
             if (q.value(col).isValid())
                 values << q.value(col).toString().trimmed();
+        });
         m_lists.insert(query, values);
     }
     const QStringList& values = m_lists[query];
@@ -584,17 +581,12 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         const TInstitutionKey key = TRegisterState::instance().CurrentInstitution;
         if (key.IsEmpty() || !mainConnection())
             return;
-        db::Database& database = *mainConnection();
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
         // the column is one of the table above, never a typed text
-        reports::RunSelect(
-            q,
+        reports::ReadFirstRow(
+            *mainConnection(),
             QStringLiteral("select ") + window.mid(10) +
                 QStringLiteral(" from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-            InstitutionKeyMap(key));
-        if (q.next())
-            setValueText(frame, q.value(0).toString().trimmed());
+            InstitutionKeyMap(key), [&](const db::Query& q) { setValueText(frame, q.value(0).toString().trimmed()); });
         return;
     }
     if (window == QLatin1String("DIC_TIP_DOGOV")) {
@@ -617,15 +609,12 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         TStaffKey chosen;
         if (!staff::staffRowPicker()(database, request, chosen, this) || chosen.Staff <= 0)
             return;
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        reports::RunSelect(
-            q,
+        reports::ReadFirstRow(
+            database,
             QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
                            "nom_ustan = :u and reg_shtat_id = :s"),
-            InstitutionKeyMap(chosen.Institution, {{QStringLiteral("s"), chosen.Staff}}));
-        if (q.next())
-            setValueText(frame, q.value(0).toString().trimmed());
+            InstitutionKeyMap(chosen.Institution, {{QStringLiteral("s"), chosen.Staff}}),
+            [&](const db::Query& q) { setValueText(frame, q.value(0).toString().trimmed()); });
         return;
     }
     if (window == QLatin1String("DIC_PODRAZD+")) {
@@ -758,18 +747,16 @@ void TUnivers_Sel::pickSubdivisions(TCheckFrame* frame)
     const bool numbered = number && number->CheckBox1()->isChecked();
     if (chosen.Count() == 1) {
         const TSubdivisionKey key = chosen[0];
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select nazva, prioritet") + ofInstitution + QStringLiteral(" and dic_podrazd_id = :s"));
         QVariantMap params = keyParams();
         params.insert(QStringLiteral("s"), key.Subdivision);
-        q.setParams(params);
-        q.execute();
-        if (q.next()) {
-            setValueText(frame, q.value(0).toString().trimmed());
-            if (numbered)
-                setValueText(number, PriorityToDisplay(q.value(1).toString().trimmed()));
-        }
+        reports::ReadFirstRow(database,
+                              QStringLiteral("select nazva, prioritet") + ofInstitution +
+                                  QStringLiteral(" and dic_podrazd_id = :s"),
+                              params, [&](const db::Query& q) {
+                                  setValueText(frame, q.value(0).toString().trimmed());
+                                  if (numbered)
+                                      setValueText(number, PriorityToDisplay(q.value(1).toString().trimmed()));
+                              });
         return;
     }
     setValueText(frame, QString());

@@ -36,6 +36,7 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "reports/universal/ui/PostStatusPicker.h"
+#include "reports/output/ReportQuery.h"
 
 #include <QAction>
 #include <QDir>
@@ -83,13 +84,9 @@ SelectionLookups TUnivers_Sel::lookups()
         l.medPrac << qMakePair(q.value(0).toInt(), q.value(1).toString().trimmed());
     l.inDictionary = [database](const QString& table, const QString& column, const QString& value) {
         try {
-            db::Transaction t(*database, db::TransactionParams::readOnly());
-            db::Query probe(*database, t);
             // the table and column come from the catalogue, the value is bound
-            probe.prepare(QStringLiteral("select first 1 1 from %1 where %2 = ?").arg(table, column));
-            probe.setParam(0, value);
-            probe.execute();
-            return probe.next();
+            return reports::ReadFirstRow(*database, QStringLiteral("select first 1 1 from %1 where %2 = :value").arg(table, column),
+                                         {{QStringLiteral("value"), value}});
         } catch (const std::exception&) {
             return false;
         }
