@@ -9,17 +9,10 @@
 #include "dictionaries/Recoding.h"
 #include "dictionaries/ui/DicMarkList.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QDialog;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::dictionaries {
 

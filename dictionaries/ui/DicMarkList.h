@@ -6,11 +6,9 @@
 // dictionary or none. Two columns: the narrow mark and "Назва таблиці", as wide as the grid
 // but for 40 pixels.
 #include "core/db/Forward.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QWidget>
-
-class QCheckBox;
-class QTableWidget;
 
 namespace vc::dictionaries {
 

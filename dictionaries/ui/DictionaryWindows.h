@@ -3,14 +3,9 @@
 #include "dictionaries/DictionaryFilters.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <memory>
-
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QSpinBox;
-class QToolButton;
 
 namespace vc {
 struct TFilterStatement;

@@ -5,11 +5,7 @@
 #include "core/keys/Keys.h"
 #include "dictionaries/ui/PeriodListForm.h"
 #include "shell/framework/TableEditForm.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::dictionaries {
 

@@ -4,14 +4,11 @@
 // first shows the masters' choice, each narrowed by the ones above it, then the records under
 // the chosen masters. A one-column dictionary shows its records at once.
 #include "core/db/Forward.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
-
-class QComboBox;
-class QLineEdit;
-class QTableWidget;
 
 namespace vc::dictionaries {
 

@@ -6,14 +6,9 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "institutions/copy/InstitutionCopy.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QToolButton;
 
 namespace vc {
 

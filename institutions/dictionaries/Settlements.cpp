@@ -8,6 +8,7 @@
 #include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/RowRemoval.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
@@ -857,11 +858,7 @@ bool TFormDic_Nas_Punkt::DeleteRecord() {
         m_ds->remove();
         tr.commit();
     } catch (...) {
-        try {
-            if (tr.isActive())
-                tr.rollbackRetaining();
-        } catch (...) {
-        }
+        db::RollbackRetainingQuietly(tr);
         // show what the database holds; the user is told why the delete failed, not why the
         // list could not be read again
         try {

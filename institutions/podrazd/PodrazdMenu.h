@@ -3,12 +3,10 @@
 // printing, renumbering) and the main menu's dictionaries, registers, documents, service and
 // help entries. A register entry stores its register code and closes the window, a report or
 // service entry its command code; dictionaries and manuals run on top of the window.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QList>
 #include <QString>
-
-class QAction;
-class QDialog;
-class QMenuBar;
 
 namespace vc {
 

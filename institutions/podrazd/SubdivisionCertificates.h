@@ -7,21 +7,14 @@
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/FieldEditors.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QLineEdit;
-class QTableView;
-class QToolBar;
-class QWidget;
-
 namespace vc {
 class TTypingPause;
-class TDateEdit;
 class TFormStorage;
 } // namespace vc
 

@@ -6,11 +6,9 @@
 // entry stores its command code and closes the window (the dispatcher runs it, checking the
 // user's rights); the register's own entry is ticked and does nothing; dictionaries and other
 // main-window commands run on top of the register. An entry is enabled as the main window's is.
-#include <QList>
+#include "shell/widgets/WidgetClasses.h"
 
-class QAction;
-class QDialog;
-class QMenuBar;
+#include <QList>
 
 namespace vc::ustan {
 

@@ -10,17 +10,12 @@
 #include "shell/forms/FormBases.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QObject>
 #include <functional>
 #include <optional>
-
-class QComboBox;
-class QFormLayout;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace vc::ustan {
 

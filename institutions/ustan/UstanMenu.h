@@ -5,10 +5,9 @@
 // register; manuals open from the folder "Doc"; the register's own actions (Правка, Вид, the
 // printouts, the checks, the bulk deletions) stand in the menu as they are.
 
-#include <QString>
+#include "shell/widgets/WidgetClasses.h"
 
-class QDialog;
-class QMenuBar;
+#include <QString>
 
 namespace vc::ustan {
 

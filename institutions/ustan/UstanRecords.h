@@ -8,17 +8,11 @@
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/FieldEditors.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QLineEdit;
-class QComboBox;
-class QTableView;
-class QToolBar;
-class QWidget;
 
 namespace vc {
 class TTypingPause;

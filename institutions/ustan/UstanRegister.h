@@ -10,6 +10,7 @@
 #include "institutions/ustan/UstanData.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "verification/VerifyInstitution.h"
 
 #include <QColor>
@@ -17,18 +18,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QAction;
-class QMenuBar;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSplitter;
-class QStackedWidget;
-class QTableView;
-class QTableWidget;
-class QTreeView;
 
 namespace vc {
 class TTypingPause;

@@ -5,9 +5,7 @@
 
 #include "core/db/Forward.h"
 #include "shell/forms/FormBases.h"
-
-class QRadioButton;
-class QTableWidget;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::orders {
 

@@ -3,10 +3,7 @@
 // (during a vacation, during an absence, the pay clause), with the built-in texts ("Шаблон") and
 // the worker placeholders in a case ("Додати поле"). The settings window opens it.
 #include "shell/forms/FormBases.h"
-
-class QComboBox;
-class QListWidget;
-class QPlainTextEdit;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::orders {
 

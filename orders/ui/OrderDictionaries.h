@@ -14,9 +14,7 @@
 #include "core/db/Forward.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
-
-class QComboBox;
-class QLineEdit;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::orders {
 

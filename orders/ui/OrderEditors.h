@@ -8,23 +8,9 @@
 #include "orders/OrderKinds.h"
 #include "orders/OrderLists.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QSpinBox;
-class QStackedWidget;
-class QTableWidget;
-class QTreeWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::orders {
 

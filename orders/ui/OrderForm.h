@@ -9,20 +9,9 @@
 #include "orders/LinkedOrderItem.h"
 #include "orders/OrderLists.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QSpinBox;
-class QTableWidget;
-class QToolBar;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::orders {
 

@@ -10,12 +10,7 @@
 #include "orders/ui/OrderTypeEditor.h"
 #include "shell/forms/FormBases.h"
 #include "shell/framework/TableListForm.h"
-
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::orders {
 

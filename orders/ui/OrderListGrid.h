@@ -3,11 +3,10 @@
 // one chosen at a time, no row numbers, the last column stretched and no word wrap; with
 // `titlesWhole` each column at least as wide as its title, whatever the language.
 
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QString>
 #include <QStringList>
-
-class QTableWidget;
-class QWidget;
 
 namespace vc::orders {
 

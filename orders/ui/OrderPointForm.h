@@ -8,20 +8,9 @@
 #include "orders/LinkedOrderItem.h"
 #include "orders/PersonnelSelect.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDate>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::orders {
 

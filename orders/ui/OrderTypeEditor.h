@@ -5,11 +5,9 @@
 #include "core/db/Forward.h"
 #include "orders/OrderKinds.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QList>
-
-class QComboBox;
-class QLineEdit;
 
 namespace vc::orders {
 

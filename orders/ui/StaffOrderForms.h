@@ -9,16 +9,9 @@
 #include "core/keys/Keys.h"
 #include "orders/StaffOrder.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
-
-class QComboBox;
-class QLineEdit;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::orders {
 

@@ -5,18 +5,11 @@
 // hired workers (a double click opens the worker's card) and the document ("Друк звіту").
 
 #include "reports/engine/StatReport.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include "core/keys/Keys.h"
 
 #include <QDialog>
-
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::stat {
 

@@ -9,17 +9,10 @@
 // condition.
 
 #include "core/keys/SelectionLists.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QVariantMap>
 #include <QWidget>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::stat {
 

@@ -12,17 +12,10 @@
 #include "reports/engine/ReportEngine.h"
 #include "core/keys/SelectionLists.h"
 #include "reports/lists/ui/ReportConditions.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QSplitter;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::reports {
 

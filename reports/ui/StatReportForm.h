@@ -9,25 +9,13 @@
 // into the report's template (F11).
 
 #include "reports/engine/StatReport.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include "core/keys/Keys.h"
 
 #include <QDialog>
 
 #include <memory>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QSpinBox;
-class QPushButton;
-class QTableView;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::stat {
 class TMilitaryListConditions;

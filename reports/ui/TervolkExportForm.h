@@ -10,14 +10,7 @@
 #include "reports/engine/TervolkExport.h"
 #include "reports/output/ListTable.h"
 #include "shell/forms/FormBases.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QToolButton;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::reports {
 

@@ -4,14 +4,9 @@
 // newest maintenance backup) or an archive the user picks; "Несумісна версія бази даних" is shown
 // when the database is newer than the program.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QString>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace vc::service {
 

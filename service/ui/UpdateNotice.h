@@ -4,9 +4,7 @@
 // saved into a folder the user picks when asked to; it is installed with the system's package
 // manager, never run by the program.
 #include "shell/forms/FormBases.h"
-
-class QLabel;
-class QPushButton;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::service {
 

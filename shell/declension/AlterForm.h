@@ -4,12 +4,9 @@
 #include "core/keys/Keys.h"
 #include "shell/declension/AlterStore.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <memory>
-
-class QTableWidget;
-class QPushButton;
-class QWidget;
 
 namespace vc {
 

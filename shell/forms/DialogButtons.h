@@ -2,13 +2,11 @@
 // The two buttons at the foot of an editing dialog: "Зберегти" (bOk, hint F2) and "Скасувати"
 // (bCancel, hint Esc), at the right of a row added to the dialog's layout. The caller connects
 // them (a save that may fail keeps the dialog open).
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QString>
 
 #include <functional>
-
-class QBoxLayout;
-class QDialog;
-class QPushButton;
 
 namespace vc {
 

@@ -2,11 +2,11 @@
 // The commands of a register's filter panel: the buttons "Фiльтр (F12)" and "Скасувати фільтр
 // (F9)" and the check box "авто" (on at first), named as the stored layouts know them
 // (FilterButton, CancelFilterButton, AutoCheck). The caller places them on its panel.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <functional>
 
-class QCheckBox;
 class QObject;
-class QPushButton;
 
 namespace vc {
 

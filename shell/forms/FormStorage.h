@@ -3,14 +3,14 @@
 // filter panel on, "авто") and the column layout of its grids (order, widths, hidden columns)
 // live in the layout file, in the section named after the window (the grids in "<window>\<grid>").
 // They are read when the window is first shown and written when it is hidden.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
 
-class QWidget;
 class QObject;
-class QTableView;
 
 namespace vc {
 

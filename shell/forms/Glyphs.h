@@ -4,13 +4,11 @@
 // table, by window class (or window name), when the window is first shown. Where the theme lacks
 // a picture (no theme at all, a minimal machine) the program's own picture of the name stands in
 // (core/data/ImageList.h); only a name neither knows leaves the button as it is (with its caption).
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QIcon>
 #include <QList>
 #include <QString>
-
-class QToolBar;
-class QTreeView;
-class QWidget;
 
 namespace vc {
 

@@ -2,15 +2,10 @@
 // The top of a register window: the window's layout (narrow margins), its menu bar
 // (ActionMainMenuBar1) and below it the tool bar (ActionToolBar1) with the pictures at the
 // program's small size. The caller adds the window's body to the layout answered.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QList>
 #include <QString>
-
-class QAction;
-class QMenu;
-class QMenuBar;
-class QToolBar;
-class QVBoxLayout;
-class QWidget;
 
 namespace vc {
 

@@ -7,6 +7,7 @@
 // field at once while the data set is editing or inserting; a change of the row (a value set by
 // code, a refresh) is shown in the widget.
 #include "shell/framework/TableDef.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QList>
@@ -17,9 +18,6 @@
 
 #include <functional>
 #include <optional>
-
-class QLineEdit;
-class QToolButton;
 
 namespace vc::db {
 class Database;

@@ -3,12 +3,11 @@
 // Змінити, Вилучити, Фiльтр, Скасувати фільтр, Друк, the two view switches (Панель інструментів,
 // Фільтрація записів: checkable, on, left for the window to connect) and the two column fits,
 // each with the name, key and picture every list window gives it.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QList>
 
 #include <functional>
-
-class QAction;
-class QWidget;
 
 namespace vc {
 

@@ -2,6 +2,7 @@
 
 #include "core/db/DataSet.h"
 #include "core/db/DbError.h"
+#include "core/db/RowRemoval.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/DictionaryCodes.h"
@@ -202,11 +203,7 @@ bool TTableEditForm::SaveRecord() {
         PostRow();
         StoreFurther(tr);
     } catch (const std::exception& e) {
-        try {
-            if (tr.isActive())
-                tr.rollbackRetaining();
-        } catch (...) {
-        }
+        db::RollbackRetainingQuietly(tr);
         if (m_def.dictionaryCodes)
             ShortenDictionaryCode(m_ds);
         MyExcept(this, &e);

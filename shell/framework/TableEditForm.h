@@ -12,11 +12,9 @@
 #include "shell/forms/FormBases.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableDef.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
 
 namespace vc::db {
 class DataSet;

@@ -12,6 +12,7 @@
 #include "core/rules/RecordRights.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableDef.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QStringList>
@@ -19,19 +20,7 @@
 #include <memory>
 #include <optional>
 
-class QAction;
-class QCheckBox;
-class QHBoxLayout;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QSpinBox;
 class QShortcut;
-class QSplitter;
-class QTableView;
-class QToolBar;
-class QToolButton;
-class QWidget;
 
 namespace vc::db {
 class DataSet;

@@ -3,13 +3,12 @@
 // the tests find it by) with the caption `caption`, its key working anywhere in the window and
 // nowhere else, added to the window. `run`, when given, runs guarded: a fault is shown to the user
 // and the window stays.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QKeySequence>
 #include <QString>
 
 #include <functional>
-
-class QAction;
-class QWidget;
 
 namespace vc {
 

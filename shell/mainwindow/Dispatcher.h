@@ -12,6 +12,7 @@
 // A menu command whose window or routine nobody registered is not available: the main window
 // shows it disabled.
 #include "shell/mainwindow/MenuTable.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QString>
@@ -20,9 +21,7 @@
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QObject;
-class QWidget;
 
 namespace vc {
 

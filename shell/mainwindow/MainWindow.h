@@ -4,6 +4,7 @@
 // through the dispatcher (Dispatcher.h), which the register windows use too.
 #include "shell/forms/FormBases.h"
 #include "shell/mainwindow/RoleGating.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QList>
@@ -11,12 +12,6 @@
 
 #include <functional>
 #include <memory>
-
-class QAction;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QStatusBar;
 
 namespace vc {
 

@@ -4,16 +4,10 @@
 #include "core/keys/Keys.h"
 #include "shell/filter/Filter.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QTableView;
-class QToolButton;
-class QAction;
 
 namespace vc {
 class TTypingPause;
@@ -23,8 +17,6 @@ class DataSet;
 class DataSetModel;
 class Transaction;
 } // namespace db
-
-class TDateEdit;
 
 // The subdivision access of a schedule-only user (user administration): the condition on the
 // subdivision columns with the given prefix ("shtat."), beginning with " and ", or empty for no

@@ -5,24 +5,12 @@
 // VellumCare.ini [Nakaz]; the user's templates to the program's ".INI" [UserTemplates].
 #include "shell/forms/FormBases.h"
 #include "shell/settingsui/PrgTuningData.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QList>
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTableView;
-class QButtonGroup;
 
 namespace vc {
 
@@ -30,8 +18,6 @@ namespace db {
 class DataSet;
 class Transaction;
 } // namespace db
-
-class TDateEdit;
 
 // The page the opener asks for (0: none); reset once the window used it.
 extern int SettingsStartPage;

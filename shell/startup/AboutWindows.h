@@ -1,12 +1,11 @@
 #pragma once
 // The start-up splash, the About box and the busy window of long database work.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
 
-class QLabel;
 class QMovie;
-class QPushButton;
 
 namespace vc {
 

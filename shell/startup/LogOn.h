@@ -2,15 +2,11 @@
 // Log-on: the log-on dialog, the database location dialog, the recent-users file and the
 // connection loop that opens the main database and checks the user.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 
 namespace vc::db {
 class Database;

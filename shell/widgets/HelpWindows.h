@@ -4,14 +4,9 @@
 // text window; TFormHelpPage, a page of the users' manuals, and the table that names the page of
 // every window, which F1 opens.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QPlainTextEdit;
-class QPushButton;
-class QTextBrowser;
-class QTextEdit;
 
 namespace vc {
 

@@ -6,10 +6,9 @@
 //    program entering it lands on the button; Tab and Shift+Tab land on the button when it lies
 //    the way they go, else go on past the field, so that the focus never rests in a box nobody can
 //    type in and never bounces between the box and its button.
-#include <functional>
+#include "shell/widgets/WidgetClasses.h"
 
-class QAbstractButton;
-class QWidget;
+#include <functional>
 
 namespace vc {
 

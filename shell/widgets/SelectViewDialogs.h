@@ -6,15 +6,11 @@
 // ("основні працівники, кандидати"), and SQL conditions (with a table prefix, on the bare column
 // for a client-side filter, and as a comma-separated list of identifiers).
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QList>
 #include <QMap>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QPushButton;
 
 namespace vc {
 

@@ -3,11 +3,9 @@
 // standardisation, backup archives, imports): plain, heading and error lines, a running bar while
 // the work goes on, and an "Ok" button the run enables when it is finished. One instance for the
 // whole run; shown without blocking; closing it only hides it.
-#include <QDialog>
+#include "shell/widgets/WidgetClasses.h"
 
-class QProgressBar;
-class QPushButton;
-class QTextEdit;
+#include <QDialog>
 
 namespace vc {
 

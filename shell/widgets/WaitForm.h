@@ -6,17 +6,13 @@
 // tool bars and working panels of the main window and the register windows are disabled, and
 // the percentage of the first bar is shown in the program's title.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QList>
 #include <QPointer>
 #include <functional>
 
-class QFrame;
-class QLabel;
-class QMenu;
-class QProgressBar;
 class QShortcut;
-class QToolButton;
 
 namespace vc {
 

@@ -5,25 +5,12 @@
 
 #include "core/db/DataSetModel.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/ChangeStatements.h"
 
 #include <QKeySequence>
 #include <functional>
 #include <memory>
-
-class QAction;
-class QBoxLayout;
-class QCheckBox;
-class QGridLayout;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QTableView;
-class QToolBar;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::staff {
 

@@ -2,12 +2,8 @@
 // "Зміст відомості замін": the rows of one change statement (rates added to or removed from staff
 // rows from a date) with their totals, the row editor "Відомість замін" and the statement's print.
 
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/ui/ChangeListForm.h"
-
-class QComboBox;
-class QLineEdit;
-class QMenuBar;
-class QTableWidget;
 
 namespace vc::staff {
 

@@ -2,11 +2,8 @@
 // "Реєстр відомостей замін": the change statements of the current institution (register 4 of the
 // dispatcher) with the editor "Відомість замін", the content of a statement and its print.
 
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/ui/ChangeListForm.h"
-
-class QLineEdit;
-class QSpinBox;
-class QMenuBar;
 
 namespace vc::staff {
 

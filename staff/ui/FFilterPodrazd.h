@@ -6,11 +6,8 @@
 
 #include "core/db/Forward.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/ui/StaffFilterValues.h"
-
-class QComboBox;
-class QLineEdit;
-class QSpinBox;
 
 namespace vc::staff {
 

@@ -5,19 +5,10 @@
 
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/StaffPostPayments.h"
 
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::staff {
 

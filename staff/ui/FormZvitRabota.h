@@ -5,13 +5,11 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/WorkerPosts.h"
 
 #include <QVariant>
 #include <memory>
-
-class QPushButton;
-class QTableView;
 
 namespace vc::staff {
 

@@ -6,20 +6,12 @@
 // back.
 
 #include "core/keys/Keys.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/SalaryRecalc.h"
 #include "staff/payments/PaymentVerification.h"
 
 #include <QDialog>
 #include <memory>
-
-class QCheckBox;
-class QLineEdit;
-class QComboBox;
-class QDateEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc {
 class TFormStorage;

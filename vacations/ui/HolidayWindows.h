@@ -6,15 +6,9 @@
 #include "core/ui/GridRoutines.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDate>
-
-class QAction;
-class QSplitter;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::vacations {
 

@@ -5,6 +5,7 @@
 // registers), the subdivision filter beside the schedules, and the condition of the schedules listed.
 #include "core/db/Forward.h"
 #include "core/objects/Institution.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QList>
 #include <QStackedWidget>
@@ -12,17 +13,7 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QHBoxLayout;
 class QModelIndex;
-class QToolButton;
-class QSplitter;
-class QTableWidget;
-class QTreeView;
-
-class QLineEdit;
 
 namespace vc {
 class TFormStorage;

@@ -2,14 +2,8 @@
 // "Зміна робочого періоду відпустки": one working period of a post and vacation kind moved to new
 // dates.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/PeriodChange.h"
-
-class QComboBox;
-class QPushButton;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::vacations {
 

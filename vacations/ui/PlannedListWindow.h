@@ -2,21 +2,9 @@
 // "Заплановані відпустки": the lists of the vacations planned in the schedules, by workers or by
 // medical-personnel type, the workers' notices, and the unused vacation days.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/PlannedLists.h"
 #include "vacations/WorkerVacations.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
-class QTabWidget;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::vacations {
 

@@ -2,13 +2,10 @@
 // "Відпустки та лікарняні що змінили тривалість відпустки у робочому році": the unpaid leaves
 // that were not counted towards a working year with the reduction of its days due, and the sick
 // leaves inside its annual vacations.
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/SubdaysDetail.h"
 
 #include <QDialog>
-
-class QLabel;
-class QPlainTextEdit;
-class QTableWidget;
 
 namespace vc::vacations {
 

@@ -3,22 +3,10 @@
 // compensation, recall, order) kept consistent while typed, checked and stored with the recount
 // of its working year in one transaction by "Зберегти".
 #include "orders/LinkedOrderItem.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/VacationEdit.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QCalendarWidget;
-class QPushButton;
-class QSpinBox;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::vacations {
 

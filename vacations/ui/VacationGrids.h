@@ -1,11 +1,10 @@
 #pragma once
 // The read-only lists of the vacation windows: whole rows, one chosen at a time, no row numbers,
 // and their cells of plain text (bold for the totals).
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QString>
 #include <QStringList>
-
-class QTableWidget;
-class QWidget;
 
 namespace vc::vacations {
 

@@ -3,27 +3,13 @@
 // window that forms, plans, stores and prints one schedule, and the editor of one planned
 // vacation ("Планування відпустки").
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/VacationPlan.h"
 
 #include <QList>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QTableWidget;
-class QToolButton;
-class QTreeView;
-class QSplitter;
-
-namespace vc {
-class TDateEdit;
-}
 namespace vc::ustan {
 class TUstanTreeModel;
 }

@@ -4,21 +4,13 @@
 // the list's filter and form P-3. Docked in the personnel card's "Відпустки" page; also run
 // hidden for one command on a worker (from the personnel register) and shown for picking one of
 // the worker's vacations.
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/VacationEdit.h"
 #include "vacations/VacationFilter.h"
 
 #include <QWidget>
 
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QMenu;
-class QMenuBar;
-class QTableWidget;
-class QTabWidget;
-class QToolButton;
 
 namespace vc {
 class TFormStorage;

@@ -2,14 +2,10 @@
 // "Повідомлення": the stored errors and warnings of the registers with the workers' names, and
 // the notes of the installed version. A tool window of the main window, not modal; closing it
 // hides it. A double click on a worker's message opens his card.
+#include "shell/widgets/WidgetClasses.h"
 #include "verification/ApplicationMessages.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QTabWidget;
-class QTableWidget;
-class QTextBrowser;
 
 namespace vc {
 

@@ -4,15 +4,11 @@
 // run behind the wait window; and the window of its outcome: the personnel and staff-schedule
 // protocols and the values the repairs changed, exported to a spreadsheet on request.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "verification/RegisterVerification.h"
 
 #include <functional>
 #include <optional>
-
-class QCheckBox;
-class QRadioButton;
-class QTableWidget;
-class QTabWidget;
 
 namespace vc {
 

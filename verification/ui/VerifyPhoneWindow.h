@@ -3,10 +3,8 @@
 // numbers, the run, and the list of the problems found with the rewritten numbers, exported to
 // the sheet "Телефони".
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "verification/VerifyPhone.h"
-
-class QCheckBox;
-class QTableWidget;
 
 namespace vc {
 

@@ -2,11 +2,8 @@
 // "Перевірка реєстрів": what the register check covers (the personnel cards; the current
 // institution or every institution of the list), and the protocol window of a check.
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "verification/VerifyWorkers.h"
-
-class QCheckBox;
-class QRadioButton;
-class QTableWidget;
 
 namespace vc {
 

@@ -1,19 +1,13 @@
 #pragma once
 // The parts the windows of the checks are built of: their named options, their dialog buttons
 // and the read-only tables of their protocols.
+#include "shell/widgets/WidgetClasses.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <utility>
-
-class QBoxLayout;
-class QCheckBox;
-class QDialog;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QWidget;
 
 namespace vc {
 

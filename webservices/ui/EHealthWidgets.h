@@ -1,6 +1,7 @@
 #pragma once
 // Widgets shared by the eHealth windows: the lists filled from a national dictionary, the
 // sign-in window and the settlement search.
+#include "shell/widgets/WidgetClasses.h"
 #include "webservices/ehealth/EHealth.h"
 
 #include <QDialog>
@@ -9,14 +10,6 @@
 #include <QUrl>
 
 #include <functional>
-
-class QComboBox;
-class QDialogButtonBox;
-class QGridLayout;
-class QLabel;
-class QPushButton;
-class QLineEdit;
-class QTableWidget;
 
 namespace vc::webservices {
 

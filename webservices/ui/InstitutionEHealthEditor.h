@@ -2,19 +2,13 @@
 // "Дані для EHealth" of an institution: the legal-entity file of the national eHealth register,
 // checked, consented to and written where the user chooses.
 #include "core/db/Forward.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "webservices/ehealth/EHealthLegalEntity.h"
 
 #include <QDialog>
 #include <QMap>
 
 #include <functional>
-
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::webservices {
 

@@ -2,14 +2,11 @@
 // "Дані для EHealth" of a subdivision: its division in the national eHealth register, created or
 // updated, and the division's id stored on the subdivision.
 #include "core/db/Forward.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "webservices/ehealth/EHealthData.h"
 
 #include <QDialog>
 #include <QMap>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
 namespace vc::webservices {
 

@@ -2,17 +2,11 @@
 // "Дані для EHealth" of a worker: one post of the worker sent to the national eHealth register
 // as an employee request, the request's id stored on the post.
 #include "core/db/Forward.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "webservices/ehealth/EHealthWorker.h"
 
 #include <QDialog>
 #include <QMap>
-
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::webservices {
 

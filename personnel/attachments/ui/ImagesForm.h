@@ -6,20 +6,12 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QSize>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QPdfDocument;
 class QPdfView;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
-class QSlider;
-class QSpinBox;
-class QTableWidget;
 
 namespace vc::personnel {
 

@@ -3,11 +3,9 @@
 
 #include "personnel/card/CardCommands.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QMap>
-
-class QCheckBox;
-class QLabel;
 
 namespace vc::personnel {
 

@@ -5,12 +5,10 @@
 
 #include "personnel/card/CardData.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QVariantMap>
 #include <functional>
-
-class QLineEdit;
-class QPushButton;
 
 namespace vc::personnel {
 

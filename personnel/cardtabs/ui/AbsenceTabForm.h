@@ -4,12 +4,7 @@
 // worker and asks before one that overlaps a vacation. "Друк посвідчення" prints the certificate
 // of the current business trip (a blank form on any other row or an empty list).
 #include "personnel/cardtabs/ui/CardTabForm.h"
-
-class QLabel;
-
-namespace vc {
-class TDateEdit;
-}
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::cardtabs {
 

@@ -9,15 +9,13 @@
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/RestrictedDictionaries.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QList>
 #include <QStringList>
 #include <functional>
 #include <optional>
 #include <utility>
-
-class QComboBox;
-class QLineEdit;
 
 namespace vc::cardtabs {
 

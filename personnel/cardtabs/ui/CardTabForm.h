@@ -18,17 +18,13 @@
 #include "personnel/cardtabs/CardChecks.h"
 #include "personnel/cardtabs/CardTabDef.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include "core/db/Transaction.h"
 
 #include <QPointer>
 #include <functional>
 #include <QStringList>
-
-class QFormLayout;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace vc::orders {
 class TOrderItem;

@@ -5,9 +5,7 @@
 #include "core/db/Forward.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
-
-class QCheckBox;
-class QComboBox;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::cardtabs {
 

@@ -8,14 +8,11 @@
 #include "core/db/Forward.h"
 #include "personnel/cardtabs/Institutions.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
 #include <QList>
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
 
 namespace vc::cardtabs {
 

@@ -10,17 +10,9 @@
 // and that copy are stored in one transaction.
 #include "personnel/cardtabs/MilitaryNotice.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::cardtabs {
 

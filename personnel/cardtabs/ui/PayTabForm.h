@@ -15,17 +15,9 @@
 // "Показувати" (rows in force at the working date, rows withdrawn before it, all rows).
 #include "personnel/cardtabs/PaySummary.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <optional>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::cardtabs {
 

@@ -7,19 +7,9 @@
 #include "core/keys/Keys.h"
 #include "personnel/interns/StudentRegister.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QTableView;
-class QTreeWidget;
-class QTreeWidgetItem;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::personnel {
 

@@ -6,16 +6,10 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QMap>
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QTableView;
-class QToolBar;
 
 namespace vc::personnel {
 

@@ -5,14 +5,9 @@
 #include "core/db/Forward.h"
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QVariantMap>
-
-class QLineEdit;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::personnel {
 

@@ -7,18 +7,11 @@
 #include "personnel/posts/WorkerOperations.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QWidget;
-class QLineEdit;
-class QPushButton;
-
 namespace vc {
-class TDateEdit;
 namespace orders {
 class TOrderItem;
 }

@@ -8,18 +8,10 @@
 #include "orders/LinkedOrderItem.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QList>
 #include <QVariantMap>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::personnel {
 

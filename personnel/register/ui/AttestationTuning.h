@@ -5,19 +5,9 @@
 #include "core/db/Forward.h"
 #include "personnel/register/AttestationSheet.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QToolButton;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::personnel {
 

@@ -7,14 +7,7 @@
 // dialog edits a filter; the register applies it.
 #include "personnel/register/WorkerListQuery.h"
 #include "shell/forms/FormBases.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
-namespace vc {
-class TDateEdit;
-}
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::personnel {
 

@@ -2,12 +2,9 @@
 // The pickers of the personnel register's filter controls, shared by the register's panel and its
 // "Фільтр-умови" dialog: the "..." button beside a control (hint "Вибрати (Ctrl+F1)"; Ctrl+F1 in
 // the control presses it) and what each picker puts into its control.
-#include <functional>
+#include "shell/widgets/WidgetClasses.h"
 
-class QComboBox;
-class QLineEdit;
-class QToolButton;
-class QWidget;
+#include <functional>
 
 namespace vc::personnel {
 

@@ -10,31 +10,11 @@
 #include "personnel/register/WorkerListQuery.h"
 #include "institutions/ustan/UstanData.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "verification/VerifyWorkers.h"
 
 #include <QHash>
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QPushButton;
-class QLineEdit;
-class QMenuBar;
-class QSplitter;
-class QStackedWidget;
-class QTableView;
-class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QToolBar;
-class QToolButton;
-
-namespace vc {
-class TDateEdit;
-} // namespace vc
 
 namespace vc::orders {
 class IOrderItem;

@@ -4,14 +4,11 @@
 // post is the one returned, whichever row is current.
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QList>
 
-class QLabel;
-class QLineEdit;
 class QStandardItemModel;
-class QTableView;
-class QCheckBox;
 
 namespace vc::personnel {
 

@@ -3,11 +3,9 @@
 // and the administrator's entry) and the main menu's dictionaries, registers, documents, service
 // and help entries. A register entry stores its register code and closes the window, a report or
 // service entry its command code (the dispatcher runs it); dictionaries run on top of it.
-#include <QList>
+#include "shell/widgets/WidgetClasses.h"
 
-class QAction;
-class QDialog;
-class QMenuBar;
+#include <QList>
 
 namespace vc::personnel {
 

@@ -10,20 +10,11 @@
 #include "orders/LinkedOrderItem.h"
 #include "personnel/workhistory/WorkBookEntrySave.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <optional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QTableView;
-class QToolButton;
-
 namespace vc {
-class TDateEdit;
 namespace db {
 class DataSet;
 }

@@ -10,20 +10,10 @@
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/workhistory/SurnameChange.h"
 #include "personnel/workhistory/ui/WorkBookEditors.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QPointer>
 #include <QStandardItemModel>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-class QSpinBox;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::personnel {
 

@@ -14,21 +14,12 @@
 
 #include "reports/lists/ui/ReportConditions.h"
 #include "reports/output/OperationalReport.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QVariantList>
 
 #include <functional>
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::lists {
 

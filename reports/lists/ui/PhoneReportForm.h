@@ -5,13 +5,7 @@
 
 #include "reports/lists/PhoneDirectory.h"
 #include "shell/forms/FormBases.h"
-
-class QCheckBox;
-class QLineEdit;
-class QTableWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QWidget;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::lists {
 

@@ -6,25 +6,13 @@
 #include "core/keys/Keys.h"
 #include "reports/lists/MilitaryPersons.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
 
-class QComboBox;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QTabWidget;
-
 namespace vc {
-class TDateEdit;
 class TWaitForm;
 }
-
-class QToolButton;
-class QVBoxLayout;
 
 namespace vc::lists {
 

@@ -4,12 +4,10 @@
 // whole-row selection, columns fitted, and the shown columns and rows handed to the office export.
 
 #include "office/office/GridData.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QString>
 #include <QVariant>
-
-class QTableWidget;
-class QTableWidgetItem;
 
 namespace vc::lists {
 

@@ -8,13 +8,7 @@
 
 #include "reports/lists/IncapacityReport.h"
 #include "reports/lists/ui/ReportConditions.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QSpinBox;
-class QTabWidget;
-class QTableWidget;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::lists {
 

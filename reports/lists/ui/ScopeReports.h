@@ -9,12 +9,9 @@
 #include "reports/lists/DatabaseFormation.h"
 #include "reports/lists/MilitaryPersons.h"
 #include "reports/lists/ui/ReportConditions.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QVariantList>
-
-class QLineEdit;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::lists {
 

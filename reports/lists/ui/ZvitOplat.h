@@ -7,16 +7,10 @@
 
 #include "core/keys/Keys.h"
 #include "reports/lists/ui/ReportConditions.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/PaymentReport.h"
 #include "staff/TariffListPrint.h"
 #include "staff/payments/PaymentByCategory.h"
-
-class QComboBox;
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::lists {
 

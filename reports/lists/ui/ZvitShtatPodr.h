@@ -8,19 +8,7 @@
 #include "reports/lists/StaffScheduleReport.h"
 #include "reports/lists/SubdivisionSummary.h"
 #include "reports/lists/ui/ReportConditions.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QTableWidget;
-
-namespace vc {
-class TDateEdit;
-}
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::lists {
 

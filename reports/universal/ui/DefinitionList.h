@@ -3,10 +3,7 @@
 // ("Вибрати") and to keep them (new, copy, rename, delete), filtered by the beginning of the name
 // (at once while "авто" is ticked), printed, its column widths fitted.
 #include "shell/forms/FormBases.h"
-
-class QCheckBox;
-class QLineEdit;
-class QTableWidget;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::universal {
 

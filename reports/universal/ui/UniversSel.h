@@ -6,17 +6,11 @@
 // kept by "Зберегти" and "Завантажити".
 #include "reports/universal/Selection.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QHash>
 #include <QMap>
 #include <QPointer>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QTabWidget;
-class QTableWidget;
-class QToolButton;
 
 namespace vc {
 class TCheckFrame;

@@ -1,13 +1,9 @@
 #pragma once
 // "Системний лог": the audit log of changed rows, filtered, printed and deleted by SYSDBA.
 #include "service/care/AuditLog.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QTableWidget;
 
 namespace vc::care {
 

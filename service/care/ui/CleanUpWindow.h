@@ -2,13 +2,9 @@
 // "Очистка бази": the kinds of old records with how many rows each would delete, in the current
 // institution or in all; the deletion after a backup and, when asked, the database maintenance.
 #include "service/care/CleanUp.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QDateEdit;
-class QLabel;
-class QRadioButton;
 
 namespace vc::care {
 

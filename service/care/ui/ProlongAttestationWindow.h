@@ -2,13 +2,9 @@
 // "Подовження дати атестації": the attestations of the current institution's staff of one kind
 // to prolong until a chosen date, searched first, then prolonged in one run.
 #include "service/care/ProlongAttestation.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QComboBox;
-class QDateEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace vc::care {
 

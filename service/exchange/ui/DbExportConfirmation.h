@@ -2,10 +2,7 @@
 // "Експорт інформації": what the exchange export takes besides the rows (the workers' personal
 // data and photos, the order registry), the archive it writes and the archive's password.
 #include "shell/forms/FormBases.h"
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::service {
 

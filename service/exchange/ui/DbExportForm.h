@@ -5,16 +5,10 @@
 #include "core/keys/Keys.h"
 #include "service/exchange/DbExport.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <memory>
 #include <optional>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QTabWidget;
 
 namespace vc::db {
 class Database;

@@ -9,16 +9,11 @@
 #include "service/exchange/DbExport.h"
 #include "service/exchange/RegisterExport.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QMap>
 #include <QSet>
 #include <functional>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 
 namespace vc::db {
 class Database;

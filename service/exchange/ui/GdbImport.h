@@ -5,15 +5,9 @@
 // import could not take and the institutions met shown after.
 #include "service/exchange/DbImport.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <memory>
-
-class QButtonGroup;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 
 namespace vc::db {
 class Database;

@@ -6,13 +6,9 @@
 // Key columns are not listed: they are ticked with their table and always exported.
 #include "service/exchange/RegisterExport.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <functional>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QTableWidget;
 
 namespace vc::db {
 class Database;

@@ -3,11 +3,7 @@
 // dialog "Налаштування експорту інформації" (database, user, password, how often), and the run.
 #include "service/exchange/WorkerDataExport.h"
 #include "shell/forms/FormBases.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
+#include "shell/widgets/WidgetClasses.h"
 
 namespace vc::db {
 class Database;

@@ -6,16 +6,9 @@
 // goes through TSecurityService, which checks the caller's rights itself.
 #include "service/security/SecurityService.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 
 #include <QDialog>
-
-class QAction;
-class QCheckBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTableWidget;
-class QToolBar;
 
 namespace vc::security {
 

@@ -7,16 +7,8 @@
 
 #include "core/keys/Keys.h"
 #include "shell/forms/FormBases.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "staff/payments/MassPayment.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
-namespace vc {
-class TDateEdit;
-}
 
 namespace vc::staff {
 

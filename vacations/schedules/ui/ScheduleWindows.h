@@ -1,23 +1,13 @@
 #pragma once
 // The windows of the monthly work schedules: the register of schedules (register code 7), the
 // schedule of one month with its settings and its grid, and the working-day dialog of the grid.
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/schedules/ScheduleEdit.h"
 #include "vacations/schedules/ScheduleStore.h"
 
 #include <QDialog>
 
 #include <memory>
-
-class QAction;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QSpinBox;
-class QSplitter;
-class QTabWidget;
-class QTableWidget;
-class QToolButton;
-class QTreeView;
 
 namespace vc {
 class TFormStorage;

@@ -4,15 +4,10 @@
 // days with the days off around it; the totals are counted as the fields change.
 #include "shell/framework/TableEditForm.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/widgets/WidgetClasses.h"
 #include "vacations/schedules/WorkType.h"
 
 #include <array>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QSpinBox;
-class QWidget;
 
 namespace vc::schedules {
 
