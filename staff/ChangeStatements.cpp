@@ -73,7 +73,8 @@ TChangeSql ChangeStatementListSql(const TInstitutionKey& institution, const TCha
     TChangeSql st;
     st.sql = QStringLiteral("select * from reg_shtat_zam_n where ") + institutionWhere();
     st.params = institutionParams(institution);
-    if (filter.numberFrom > 0) {
+    // a bound the user moved from its end counts, the other then stands at its end
+    if (filter.numberFrom > 0 || filter.numberTo < TChangeStatementFilter().numberTo) {
         st.sql += QStringLiteral(" and (dokum_nom >= :number_from and dokum_nom <= :number_to)");
         st.params.insert(QStringLiteral("number_from"), filter.numberFrom);
         st.params.insert(QStringLiteral("number_to"), filter.numberTo);

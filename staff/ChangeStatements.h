@@ -29,7 +29,7 @@ struct TChangeSql {
 // ---- statements (reg_shtat_zam_n)
 
 struct TChangeStatementFilter {
-    int numberFrom = 0;          // 0: no number condition, whatever numberTo holds
+    int numberFrom = 0;          // both at their ends (0, 999999999): no number condition
     int numberTo = 999999999;
     QDate dateFrom, dateTo;      // invalid: open
     QString note;                // the beginning of the note, any letter case

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace vc;
@@ -97,6 +98,15 @@ private slots:
             QCOMPARE(reg->DataSet().recordCount(), 1);
             apptest::ClickButton(reg, "CancelFilterButton");
             QVERIFY(note->text().isEmpty());
+            QCOMPARE(reg->DataSet().recordCount(), kStatements);
+            // "Номер … по" alone: the statements are numbered 1 and 2
+            auto* numberTo = apptest::Find<QSpinBox>(reg, QStringLiteral("NumberTo"));
+            QVERIFY(numberTo);
+            numberTo->setValue(1);
+            apptest::ClickButton(reg, "FilterButton");
+            QCOMPARE(reg->DataSet().recordCount(), 1);
+            apptest::ClickButton(reg, "CancelFilterButton");
+            QCOMPARE(numberTo->value(), 999999999);
             QCOMPARE(reg->DataSet().recordCount(), kStatements);
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));

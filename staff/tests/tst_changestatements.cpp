@@ -119,7 +119,8 @@ private slots:
         const QDate none;
         QTest::newRow("none") << 0 << 999999999 << none << none << "" << QStringList{"1", "2", "3", "4"};
         QTest::newRow("number range") << 2 << 3 << none << none << "" << QStringList{"2", "3"};
-        QTest::newRow("from 0 is off") << 0 << 1 << none << none << "" << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("up to a number") << 0 << 1 << none << none << "" << QStringList{"1"};
+        QTest::newRow("from a number") << 3 << 999999999 << none << none << "" << QStringList{"3", "4"};
         QTest::newRow("5 to 3 is empty") << 5 << 3 << none << none << "" << QStringList{};
         QTest::newRow("from a date") << 0 << 999999999 << QDate(2024, 5, 10) << none << "" << QStringList{"2", "3", "4"};
         QTest::newRow("up to a date") << 0 << 999999999 << none << QDate(2024, 5, 10) << "" << QStringList{"1", "2"};
