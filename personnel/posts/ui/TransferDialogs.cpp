@@ -42,6 +42,9 @@ QLineEdit* shown(QFormLayout* form, const QString& caption, const QString& name,
     auto* e = new QLineEdit(text);
     e->setObjectName(name);
     e->setReadOnly(true);
+    // wide enough for a post's name, and a longer one shows from its beginning
+    e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 24);
+    e->setCursorPosition(0);
     form->addRow(caption, e);
     return e;
 }
