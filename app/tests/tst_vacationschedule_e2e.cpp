@@ -254,6 +254,15 @@ private slots:
         withNewSchedule([&](TFVacationScheduleDetails* details) {
             details->KindBox()->setCurrentIndex(int(TPlanKind::Months));
             details->FormAction()->trigger();
+            // the workers' names, posts and months are shown whole
+            QStringList cut;
+            QTableWidget* grid = details->Grid();
+            for (int r = 0; r < grid->rowCount() && r < details->Rows().size(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (!details->Rows()[r].heading && !grid->isColumnHidden(c) && grid->item(r, c) &&
+                        grid->fontMetrics().horizontalAdvance(grid->item(r, c)->text()) > grid->columnWidth(c))
+                        cut << grid->item(r, c)->text();
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u';')));
             const int row = firstWorkerRow(details);
             QVERIFY(row < details->Rows().size());
             details->Grid()->selectRow(row);

@@ -507,6 +507,15 @@ void TFVacationScheduleDetails::showRows() {
         PutTextCell(m_grid, i, 15, r.substituteName);
     }
     const bool has = !m_rows.isEmpty();
+    if (has && !m_namesFitted) {
+        // names, posts and months readable at once; the user's own widths stay after that
+        m_namesFitted = true;
+        const int most = m_grid->fontMetrics().averageCharWidth() * 60;
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            m_grid->resizeColumnToContents(c);
+            m_grid->setColumnWidth(c, std::min(m_grid->columnWidth(c), most));
+        }
+    }
     for (QAction* a : {m_printAction, m_saveAction, m_editAction, m_splitAction, m_clearAction})
         a->setEnabled(has);
     if (has)
