@@ -216,6 +216,7 @@ private slots:
             auto* form = qobject_cast<care::TContinueAttestationForm*>(w);
             QVERIFY(form);
             w->findChild<QDateEdit*>(QStringLiteral("DateAttestation"))->setDate(QDate(2026, 6, 30));
+            QCOMPARE(w->findChild<QDateEdit*>(QStringLiteral("DateAttestation"))->text(), QStringLiteral("30.06.2026"));
             const int attestations = apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_attest")).toInt();
             QStringList asked;
             program.SetAnswerer([&](const MessageRequest& r) {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QContextMenuEvent>
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -215,6 +216,12 @@ bool AcceptTypedDate(TDateEdit* edit, const QString& caption) {
                              : text + QStringLiteral(" \"") + name + QStringLiteral("\": ") + edit->text().trimmed());
     edit->setFocus();
     return false;
+}
+
+QDateEdit* NewDateBox(const QDate& date, QWidget* parent) {
+    auto* box = new QDateEdit(date, parent);
+    box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return box;
 }
 
 } // namespace vc

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 class QCalendarWidget;
+class QDateEdit;
 
 namespace vc {
 
@@ -64,5 +65,9 @@ private:
 // the one the window shows beside the field; `caption` where none shows, or where it ends with
 // the one shown and names the field more fully (a range's "з" is "Дата народження з").
 bool AcceptTypedDate(TDateEdit* edit, const QString& caption = QString());
+
+// A date box that always holds a date (a period's bounds, a report's date), its year shown in
+// four digits like every other date of the program.
+QDateEdit* NewDateBox(const QDate& date, QWidget* parent);
 
 } // namespace vc

@@ -1,4 +1,5 @@
 #include "staff/ui/ShtatSalaryRecalc.h"
+#include "shell/widgets/DateEdit.h"
 #include "staff/ui/StaffRowEditing.h"
 #include "staff/ui/StaffRowPicker.h"
 
@@ -103,7 +104,7 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
         working = GetSystemDate(requireMainConnection());
     } catch (const std::exception&) {
     }
-    m_date = new QDateEdit(working.isValid() ? working : QDate::currentDate(), this);
+    m_date = NewDateBox(working.isValid() ? working : QDate::currentDate(), this);
     m_date->setObjectName(QStringLiteral("DateEdit1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -1,4 +1,5 @@
 #include "service/care/ui/AuditLogWindow.h"
+#include "shell/widgets/DateEdit.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/data/VellData.h"
@@ -71,10 +72,10 @@ TfRegLog::TfRegLog(QWidget* parent) : QDialog(parent)
     m_user = new QComboBox(this);
     m_user->setObjectName(QStringLiteral("cbUser"));
     m_useFrom = new QCheckBox(tr("з"), this);
-    m_from = new QDateEdit(QDate::currentDate(), this);
+    m_from = NewDateBox(QDate::currentDate(), this);
     m_from->setCalendarPopup(true);
     m_useTill = new QCheckBox(tr("по"), this);
-    m_till = new QDateEdit(QDate::currentDate(), this);
+    m_till = NewDateBox(QDate::currentDate(), this);
     m_till->setCalendarPopup(true);
     filters->addWidget(new QLabel(tr("Таблиця"), this), 0, 0);
     filters->addWidget(m_table, 0, 1);

@@ -1,4 +1,5 @@
 #include "service/care/ui/CleanUpWindow.h"
+#include "shell/widgets/DateEdit.h"
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -90,11 +91,11 @@ TFormGarbageCollector::TFormGarbageCollector(QWidget* parent) : QDialog(parent)
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel(tr("Видаляти за період:"), this));
     m_useFrom = new QCheckBox(tr("з"), this);
-    m_from = new QDateEdit(QDate(QDate::currentDate().year() - 1, 1, 1), this);
+    m_from = NewDateBox(QDate(QDate::currentDate().year() - 1, 1, 1), this);
     m_from->setCalendarPopup(true);
     m_useTill = new QCheckBox(tr("по"), this);
     m_useTill->setChecked(true);
-    m_till = new QDateEdit(QDate(QDate::currentDate().year() - 1, 12, 31), this);
+    m_till = NewDateBox(QDate(QDate::currentDate().year() - 1, 12, 31), this);
     m_till->setCalendarPopup(true);
     period->addWidget(m_useFrom);
     period->addWidget(m_from);

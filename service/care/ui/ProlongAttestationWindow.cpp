@@ -1,4 +1,5 @@
 #include "service/care/ui/ProlongAttestationWindow.h"
+#include "shell/widgets/DateEdit.h"
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -31,7 +32,7 @@ TContinueAttestationForm::TContinueAttestationForm(QWidget* parent) : QDialog(pa
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date = NewDateBox(QDate::currentDate(), this);
     m_date->setObjectName(QStringLiteral("DateAttestation"));
     m_date->setCalendarPopup(true);
     form->addRow(tr("Подовжити дату атестації до:"), m_date);

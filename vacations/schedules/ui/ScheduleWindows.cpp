@@ -1,4 +1,5 @@
 #include "vacations/schedules/ui/ScheduleWindows.h"
+#include "shell/widgets/DateEdit.h"
 #include "vacations/schedules/ui/ScheduleSession.h"
 #include "vacations/schedules/ui/SheetWindows.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
@@ -217,7 +218,7 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     pl->addWidget(m_year);
     pl->addStretch();
     // "Дата формування": the date the schedule is drawn up on, printed under it
-    m_repDate = new QDateEdit(header.RepDate.isValid() ? header.RepDate : WorkingDate(), settings);
+    m_repDate = NewDateBox(header.RepDate.isValid() ? header.RepDate : WorkingDate(), settings);
     m_repDate->setObjectName(QStringLiteral("RepDateEdit"));
     m_repDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_repDate->setCalendarPopup(true);
@@ -905,8 +906,8 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     auto* filter = new QHBoxLayout(panel);
     filter->setContentsMargins(0, 0, 0, 0);
     const QDate today = WorkingDate();
-    m_from = new QDateEdit(QDate(today.year(), 1, 1), panel);
-    m_till = new QDateEdit(QDate(today.year(), 12, 31).addYears(1), panel);
+    m_from = NewDateBox(QDate(today.year(), 1, 1), panel);
+    m_till = NewDateBox(QDate(today.year(), 12, 31).addYears(1), panel);
     m_from->setObjectName(QStringLiteral("FromDate"));
     m_till->setObjectName(QStringLiteral("TillDate"));
     for (auto* d : {m_from, m_till}) {

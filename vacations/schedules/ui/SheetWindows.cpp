@@ -1,4 +1,5 @@
 #include "vacations/schedules/ui/SheetWindows.h"
+#include "shell/widgets/DateEdit.h"
 #include "vacations/schedules/ui/ScheduleSession.h"
 
 #include "core/connection/DBProperties.h"
@@ -133,8 +134,8 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
             m_subdivisionPick->click();
     });
     const QDate today = WorkingDate();
-    m_from = new QDateEdit(QDate(today.year(), today.month(), 1), cond);
-    m_till = new QDateEdit(QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1), cond);
+    m_from = NewDateBox(QDate(today.year(), today.month(), 1), cond);
+    m_till = NewDateBox(QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1), cond);
     m_from->setObjectName(QStringLiteral("FromDate"));
     m_till->setObjectName(QStringLiteral("TillDate"));
     auto* period = new QWidget(cond);
@@ -171,7 +172,7 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     QWidget* statusLine =
         vacations::WorkerStatusLine(cond, QStringLiteral("StatusEdit"), QStringLiteral("StatusPick"), &m_status, [this] { clearSheet(); });
     form->addRow(tr("Статус працівника"), statusLine);
-    m_reportDate = new QDateEdit(today, cond);
+    m_reportDate = NewDateBox(today, cond);
     m_reportDate->setObjectName(QStringLiteral("ReportDate"));
     m_reportDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_reportDate->setCalendarPopup(true);
