@@ -42,8 +42,8 @@ QLineEdit* shown(QFormLayout* form, const QString& caption, const QString& name,
     auto* e = new QLineEdit(text);
     e->setObjectName(name);
     e->setReadOnly(true);
-    // wide enough for a post's name, and a longer one shows from its beginning
-    e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 24);
+    // wide enough for a post's or a subdivision's name, and a longer one shows from its beginning
+    e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 40);
     e->setCursorPosition(0);
     form->addRow(caption, e);
     return e;
