@@ -315,31 +315,24 @@ private slots:
         subdivision(H, 7, "002", "Хірургія");
         TSettings* settings = TSettings::GetInstance();
         const auto restore = keepWorkstationSettings();
-        auto next = [&](bool remote) {
+        auto next = [&](bool remote, const TInstitutionKey& of) {
             settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
             settings->SetValue(TIniSetting::isWorkstationId, 3);
             db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-            const int id = podrazd::NextSubdivisionId(*m_db, tr, H);
+            const int id = podrazd::NextSubdivisionId(*m_db, tr, of);
             tr.commit();
             return id;
         };
-        QCOMPARE(next(false), 8);
-        QCOMPARE(next(true), 200001);
+        QCOMPARE(next(false, H), 8);
+        QCOMPARE(next(true, H), 200001);
         subdivision(H, 200005, "003", "Поліклініка");
-        QCOMPARE(next(true), 200006);
-        QCOMPARE(next(false), 200006);
+        QCOMPARE(next(true, H), 200006);
+        QCOMPARE(next(false, H), 200006);
         // an institution's first subdivision: 1 outside remote mode, the block's first in it
         const TInstitutionKey empty{m_region, 1, 1, 13};
         institution(empty, "Лікарня без підрозділів");
-        auto first = [&](bool remote) {
-            settings->SetValue(TIniSetting::isEnableRemoteDepartment, remote);
-            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
-            const int id = podrazd::NextSubdivisionId(*m_db, tr, empty);
-            tr.commit();
-            return id;
-        };
-        QCOMPARE(first(false), 1);
-        QCOMPARE(first(true), 200001);
+        QCOMPARE(next(false, empty), 1);
+        QCOMPARE(next(true, empty), 200001);
     }
 
     // Workstation 3 numbers in block 2: an empty table starts at 2 * 100,000 + 1 whether or not

@@ -507,9 +507,9 @@ void TFVacationScheduleDetails::showRows() {
         PutTextCell(m_grid, i, 15, r.substituteName);
     }
     const bool has = !m_rows.isEmpty();
-    if (has && !m_namesFitted) {
+    if (has && !m_columnsFitted) {
         // names, posts and months readable at once; the user's own widths stay after that
-        m_namesFitted = true;
+        m_columnsFitted = true;
         const int most = m_grid->fontMetrics().averageCharWidth() * 60;
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             m_grid->resizeColumnToContents(c);

@@ -131,7 +131,7 @@ private:
     bool m_isNew;
     bool m_needSave = false;
     bool m_closing = false;
-    bool m_namesFitted = false; // the columns fitted to the first rows shown
+    bool m_columnsFitted = false; // the columns fitted to the first rows shown
     TVacationCalendar m_calendar;
     bool m_counts = false;
     QTabWidget* m_pages = nullptr;
